@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace zv {
+
+/// Pixels in memory: four bytes each (red, green, blue, alpha), the top row first, no gap between rows.
+struct Bitmap {
+  static constexpr int kBytesPerPixel = 4;
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  /// Decodes a PNG file; throws std::runtime_error when it cannot.
+  static Bitmap Load(const std::filesystem::path& file);
+};
+
+}  // namespace zv

@@ -1,0 +1,42 @@
+#include "engine/assets/texture.h"
+
+#include <unordered_set>
+#include <utility>
+
+namespace zv {
+namespace {
+
+/// Never destroyed, because a texture may itself be a static.
+std::unordered_set<const Texture*>& Uploaded() {
+  static auto& textures = *new std::unordered_set<const Texture*>;
+  return textures;
+}
+
+}  // namespace
+
+Texture::Texture(std::filesystem::path file, int width, int height) : _file(std::move(file)), _pixels{width, height} {}
+
+Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)) {}
+
+Texture::~Texture() { ReleaseGpu(); }
+
+Bitmap Texture::ReadPixels() const { return _file.empty() ? _pixels : Bitmap::Load(_file); }
+
+void Texture::SetGpu(GpuHandle handle, std::function<void(GpuHandle)> release) const {
+  ReleaseGpu();
+  _gpu = handle;
+  _release = std::move(release);
+  Uploaded().insert(this);
+}
+
+void Texture::ReleaseAllGpu() {
+  while (!Uploaded().empty()) (*Uploaded().begin())->ReleaseGpu();
+}
+
+void Texture::ReleaseGpu() const {
+  Uploaded().erase(this);
+  const GpuHandle handle = std::exchange(_gpu, 0);
+  if (const auto release = std::exchange(_release, nullptr)) release(handle);
+}
+
+}  // namespace zv
