@@ -35,8 +35,8 @@ Size RasterSize(const Drawing& drawing, double scale) {
 Picture Rasterise(const Cache& cache, const Drawing& drawing, Size size) {
   const std::string width = std::to_string(size.width);
   const std::string height = std::to_string(size.height);
-  Picture picture = Picture::Load(
-      cache.Get(fmt::format("{}x{} {}", width, height, drawing.source), ".png", [&](const Path& png) {
+  Picture picture =
+      Picture::Load(cache.Get(fmt::format("{}x{} {}", width, height, drawing.source), ".png", [&](const Path& png) {
         Run({RSVG_CONVERT, "--width", width, "--height", height, "--output", png, drawing.file});
       }));
   picture.Premultiply();

@@ -71,7 +71,8 @@ void BuildSounds(const Cache& cache, const Path& folder, const std::vector<Path>
     At(recipe.string(), [&] {
       const Path clip = cache.Get(fmt::format("{}\n{}\n{}", kRevision, instruments, ReadBytes(recipe)), ".wav",
                                   [&](const Path& file) { SaveWave(Render(Recipe::Read(recipe), orchestra), file); });
-      std::filesystem::copy_file(clip, folder / recipe.filename().replace_extension(".wav"), std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy_file(clip, folder / recipe.filename().replace_extension(".wav"),
+                                 std::filesystem::copy_options::overwrite_existing);
     });
   }
 }

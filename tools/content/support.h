@@ -57,7 +57,8 @@ class Cache {
   explicit Cache(Path folder);
 
   /// The file for those ingredients; `make` is asked to write it when it is not there yet.
-  Path Get(std::string_view ingredients, std::string_view extension, const std::function<void(const Path&)>& make) const;
+  Path Get(std::string_view ingredients, std::string_view extension,
+           const std::function<void(const Path&)>& make) const;
 
  private:
   Path _folder;
