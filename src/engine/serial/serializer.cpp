@@ -1,0 +1,145 @@
+#include "engine/serial/serializer.h"
+
+#include <stdexcept>
+
+#include "engine/serial/json.h"
+#include "engine/values/text.h"
+
+namespace zv::serial_detail {
+namespace {
+
+using FloatNames = std::initializer_list<std::pair<std::string_view, float*>>;
+
+/// Reads the floats of a vector, rectangle or colour: an array of them, or an object that names them.
+void ReadFloats(const Value& value, FloatNames parts, SerialForm form) {
+  size_t index = 0;
+  for (const auto& [name, place] : parts) {
+    if (value.IsMap()) {
+      ReadField(value, name, Target::Of(*place), form);
+    } else {
+      ReadElement(ElementsOf(value, parts.size()), index++, Target::Of(*place), form);
+    }
+  }
+}
+
+template <class T>
+Value Plain(const T& source) {
+  return source;
+}
+Value Plain(TimeSpan span) { return span.Ticks(); }
+Value Plain(glm::vec2 vector) { return Value::List({vector.x, vector.y}); }
+Value Plain(glm::vec3 vector) { return Value::List({vector.x, vector.y, vector.z}); }
+
+void Fill(const Value& value, bool& flag, SerialForm) { flag = value.AsBool(); }
+void Fill(const Value& value, uint64_t& number, SerialForm) { number = value.AsUnsigned(); }
+void Fill(const Value& value, float& number, SerialForm) { number = value.AsFloat(); }
+void Fill(const Value& value, double& number, SerialForm) { number = value.AsDouble(); }
+void Fill(const Value& value, std::string& text, SerialForm) { text = value.IsNil() ? "" : value.AsText(); }
+void Fill(const Value& value, DateTime& time, SerialForm) { time = value.AsDateTime(); }
+void Fill(const Value& value, TimeSpan& span, SerialForm) { span = TimeSpan::FromTicks(value.AsLong()); }
+void Fill(const Value& value, Value& copy, SerialForm) { copy = value; }
+
+void Fill(const Value& value, Bytes& bytes, SerialForm) try {
+  bytes = value.IsNil() ? Bytes() : value.IsText() ? FromBase64(value.AsText()) : value.AsBinary();
+} catch (const std::invalid_argument& error) {
+  throw SerialError(error.what());
+}
+
+void Fill(const Value& value, glm::vec2& vector, SerialForm form) {
+  ReadFloats(value, {{"x", &vector.x}, {"y", &vector.y}}, form);
+}
+
+void Fill(const Value& value, glm::vec3& vector, SerialForm form) {
+  ReadFloats(value, {{"x", &vector.x}, {"y", &vector.y}, {"z", &vector.z}}, form);
+}
+
+[[noreturn]] void ThrowUnknownName(const Value& name) {
+  throw SerialError(fmt::format("\"{}\" is not a known name", name.AsText()));
+}
+
+}  // namespace
+
+template <class T>
+Value BuiltInSerializer<T>::Write(const T& source, SerialForm) {
+  return Plain(source);
+}
+
+template <class T>
+void BuiltInSerializer<T>::Read(const Value& value, T& target, SerialForm form) {
+  Fill(value, target, form);
+}
+
+template struct BuiltInSerializer<bool>;
+template struct BuiltInSerializer<uint64_t>;
+template struct BuiltInSerializer<float>;
+template struct BuiltInSerializer<double>;
+template struct BuiltInSerializer<std::string>;
+template struct BuiltInSerializer<Bytes>;
+template struct BuiltInSerializer<DateTime>;
+template struct BuiltInSerializer<TimeSpan>;
+template struct BuiltInSerializer<Value>;
+template struct BuiltInSerializer<glm::vec2>;
+template struct BuiltInSerializer<glm::vec3>;
+
+void WriteField(Value& record, std::string_view name, Value value) { record.Set(name, std::move(value)); }
+
+void ReadField(const Value& record, std::string_view name, Target target, SerialForm form) {
+  if (EntriesOf(record).empty() || name.empty()) return;
+  try {
+    if (const Value* value = record.Find(name)) target.read(*value, target.place, form);
+  } catch (SerialError& error) {
+    error.InField(name);
+    throw;
+  }
+}
+
+void ReadElement(const Value::Array& elements, size_t index, Target target, SerialForm form) try {
+  target.read(elements[index], target.place, form);
+} catch (SerialError& error) {
+  error.InElement(index);
+  throw;
+}
+
+void ReadEntry(const Value::Entry& entry, Target target, SerialForm form) try {
+  target.read(entry.value, target.place, form);
+} catch (SerialError& error) {
+  error.InField(entry.key.IsText() ? entry.key.AsText() : WriteJson(entry.key));
+  throw;
+}
+
+const Value::Array& ElementsOf(const Value& value) {
+  static const Value::Array none;
+  return value.IsNil() ? none : value.AsArray();
+}
+
+const Value::Array& ElementsOf(const Value& value, size_t count) {
+  const Value::Array& elements = value.AsArray();
+  if (elements.size() != count)
+    throw SerialError(fmt::format("expected {} elements, found {}", count, elements.size()));
+  return elements;
+}
+
+const Value::Map& EntriesOf(const Value& value) {
+  static const Value::Map none;
+  return value.IsNil() ? none : value.AsMap();
+}
+
+int ReadEnum(const Value& value, const EnumTable& names, SerialForm form) {
+  if (form != SerialForm::Json || !value.IsText()) return value.AsInt();
+  if (const std::optional<int> number = names.Parse(value.AsText(), LetterCase::Exact)) return *number;
+  ThrowUnknownName(value);
+}
+
+std::optional<int> ReadEnumKey(const Value& key, const EnumTable& names, SerialForm form) {
+  if (form == SerialForm::MessagePack || !key.IsText()) return NumericKey(key).AsInt();
+  const std::optional<int> number = names.Parse(key.AsText(), LetterCase::Exact);
+  if (!number && form == SerialForm::Json) ThrowUnknownName(key);
+  return number;
+}
+
+Value NumericKey(const Value& key) {
+  const std::optional<int64_t> number = key.IsText() ? ParseLong(key.AsText()) : std::nullopt;
+  return number ? Value(*number) : key;
+}
+
+}  // namespace zv::serial_detail
