@@ -8,7 +8,6 @@ endfunction()
 
 # One precompiled header of the standard library serves every target.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 add_library(zizovaza_pch OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_link_libraries(zizovaza_pch PRIVATE fmt::fmt)
 target_precompile_headers(zizovaza_pch PRIVATE
