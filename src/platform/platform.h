@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace zv {
+
+class EventLog;
+class LocalBackend;
+class OutsideWorld;
+class Preferences;
+class WebClient;
+struct DeviceInfo;
+struct Settings;
+
+struct PlatformOptions {
+  /// This device's folder. Empty: the user's own, see `Platform::DefaultDataDir`.
+  std::filesystem::path dataDir;
+  /// The local back end's folder, which two devices may share. Empty: "backend" in the data folder.
+  std::filesystem::path backendDir;
+  /// Overrides for the packaged settings. Empty: none.
+  std::filesystem::path settingsFile;
+  /// For programs that run frames as fast as they can: a frame then gives a real server a frame's worth of real time,
+  /// so that time-outs counted in frames stay fair.
+  bool unpacedFrames = false;
+};
+
+/// Owns everything through which the game meets the world outside. There is one at a time; make it before the game
+/// starts and let it go after the game has ended.
+class Platform {
+ public:
+  /// Throws `std::runtime_error` with one line for the user when a folder or the settings cannot be used.
+  explicit Platform(PlatformOptions options);
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+  ~Platform();
+
+  /// Throws `std::logic_error` when there is none.
+  static Platform& Get();
+  static std::filesystem::path DefaultDataDir();
+
+  const std::filesystem::path& DataDir() const;
+  const Settings& GetSettings() const;
+  const DeviceInfo& Device() const;
+  Preferences& Prefs() const;
+  EventLog& Events() const;
+  WebClient& Web() const;
+  OutsideWorld& World() const;
+  LocalBackend& Backend() const;
+
+ private:
+  struct Services;
+  std::unique_ptr<Services> _services;
+};
+
+}  // namespace zv
