@@ -38,13 +38,22 @@ class ViewContainer : public Component {
 
  protected:
   /// Counts as a transition for as long as it lives.
-  class Transition;
+  class Busy {
+   public:
+    explicit Busy(ViewContainer& container) : _container(container) { ++_container._transitions; }
+    Busy(const Busy&) = delete;
+    ~Busy() { --_container._transitions; }
+
+   private:
+    ViewContainer& _container;
+  };
 
   void OnCreate() override;
   /// Makes the view, unseen, and awaits its `Initialize`.
   Task<Ref<View>> Load(std::string key, ViewArgs args);
-  /// Calls `WillEnter` or `WillExit` and plays the transition; `onStep` gets how much is shown, from 0 to 1.
-  static Task<> Play(Ref<View> view, bool entering, bool animate, std::function<void(float)> onStep = {});
+  /// Each calls the view's `Will` hook and plays its transition; `onStep` gets the progress, from 0 to 1.
+  static Task<> Enter(Ref<View> view, Ref<View> partner, bool animate, std::function<void(float)> onStep = {});
+  static Task<> Exit(Ref<View> view, Ref<View> partner, bool animate, std::function<void(float)> onStep = {});
   static void AnnounceEntered(Ref<View> view);
   static void AnnounceExited(Ref<View> view);
   /// Takes the view out of the container, announces it and destroys it.
@@ -76,7 +85,7 @@ struct ModalOptions {
 /// A stack of modals. A push or pop during a transition waits its turn.
 class ModalContainer final : public ViewContainer {
  public:
-  /// Ends when the modal has entered, and before a close that was asked for meanwhile begins.
+  /// Ends when the modal has entered, before any close that was asked for meanwhile begins.
   Task<Ref<Modal>> Push(std::string key, ModalOptions options = {}, ViewArgs args = {});
   /// Closes the top modal that is not closing yet, if there is one.
   Task<> Pop(bool animate);
@@ -93,6 +102,7 @@ class ModalContainer final : public ViewContainer {
 
   Node& MakeBackdrop(const ModalOptions& options);
   Task<> RemoveTop(bool animate);
+  Entry* EntryOf(const Ref<Modal>& modal);
 
   std::vector<Entry> _entries;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/navigation/view_transition.h"
 #include "engine/scene/node.h"
 
 namespace zv {
@@ -59,6 +60,8 @@ class View : public Component {
  public:
   /// The key that it was loaded by.
   const std::string& Key() const { return GetNode().Name(); }
+  void SetEnterTransition(std::shared_ptr<ViewTransition> transition) { _enter = std::move(transition); }
+  void SetExitTransition(std::shared_ptr<ViewTransition> transition) { _exit = std::move(transition); }
 
   Signal<> OnEntered;
   /// It has left its container, which is no longer in transition. It is destroyed right after, unless it is a sheet.
@@ -71,28 +74,18 @@ class View : public Component {
   virtual void WillExit() {}
   virtual void DidExit() {}
 
-  /// Poses the view for a transition: `shown` runs from 0 to 1 on entering and back on leaving. A fade by default.
-  virtual void ApplyTransition(float shown, bool entering);
-  /// In seconds of real time.
-  virtual float TransitionDuration(bool entering) const;
-
  private:
   friend class ViewContainer;
+
+  std::shared_ptr<ViewTransition> _enter = MakeFadeTransition(true);
+  std::shared_ptr<ViewTransition> _exit = MakeFadeTransition(false);
 };
 
 /// A full-screen page in a `ScreenContainer`.
 class Screen : public View {};
 
 /// One of the side-by-side pages of a `SheetContainer`. It is made once, and enters and exits many times.
-class Sheet : public View {
- protected:
-  /// Slides in from the side on which it stands.
-  void ApplyTransition(float shown, bool entering) override;
-
- private:
-  friend class SheetContainer;
-  float _side = 0;
-};
+class Sheet : public View {};
 
 /// A view in an `ActivityContainer`, which comes and goes independently of its neighbours.
 class Activity : public View {};
@@ -103,10 +96,6 @@ class Modal : public View {
   /// Closes this modal, and any above it, as soon as its container is free. Closing again does nothing more.
   Task<> CloseAsync(bool animate = true);
   void Close() { CloseAsync().Forget(); }
-
- protected:
-  /// Pops up with a little overshoot.
-  void ApplyTransition(float shown, bool entering) override;
 };
 
 }  // namespace zv
