@@ -8,12 +8,11 @@ namespace zv {
 struct AudioClip;
 
 /// Plays any number of effects over one music track. Until `OpenDevice` succeeds it is silent, and otherwise behaves
-/// just the same. Volumes run from 0 to 1, and a null clip is silence.
+/// just the same. Volumes run from 0 to 1, and a null clip is silence. It belongs to the engine, and pauses with it.
 class SoundManager {
  public:
-  /// Starts sounding, beginning with the current music. False, and nothing worse, on a machine without sound.
+  /// Sounds whatever is started from now until the engine ends. False, and nothing worse, on a machine without sound.
   static bool OpenDevice();
-  static void CloseDevice();
 
   /// Plays the clip once, at `volume` times the effects volume; starts nothing when that is 0.
   static void PlayEffect(const AudioClip* clip, float volume = 1);
@@ -29,9 +28,6 @@ class SoundManager {
   static void SetEffectsVolume(float volume);
   static float MusicVolume();
   static void SetMusicVolume(float volume);
-
-  /// Holds everything where it is, while the application is in the background.
-  static void SetPaused(bool paused);
 
   /// The name of the music that was started last; empty when it was stopped.
   static std::string CurrentMusic();
