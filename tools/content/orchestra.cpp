@@ -15,7 +15,8 @@ std::string ExpandSweep(std::string_view factors, const Recipe::Note& note) {
   const auto arrow = factors.find('>');
   const double from = note.fromPitch * ParseNumber(factors.substr(0, arrow));
   const double to = note.toPitch * ParseNumber(arrow == std::string_view::npos ? factors : factors.substr(arrow + 1));
-  return from == to ? fmt::format("{:.2f}", from) : fmt::format("{:.2f}/{:.2f}", from, to);
+  // SoX's other exponential sweep, "/", gives a constant when a sawtooth or a triangle falls.
+  return from == to ? fmt::format("{:.2f}", from) : fmt::format("{:.2f}-{:.2f}", from, to);
 }
 
 std::string ExpandPitches(std::string_view text, const Recipe::Note& note) {
