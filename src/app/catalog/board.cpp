@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterBoard(AssetStore& /*assets*/) {}
+void RegisterBoard() {}
 
 }  // namespace zv

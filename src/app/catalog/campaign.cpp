@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterCampaign(AssetStore& /*assets*/) {}
+void RegisterCampaign() {}
 
 }  // namespace zv

@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterCheats(AssetStore& /*assets*/) {}
+void RegisterCheats() {}
 
 }  // namespace zv

@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterCommerce(AssetStore& /*assets*/) {}
+void RegisterCommerce() {}
 
 }  // namespace zv

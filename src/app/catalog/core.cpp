@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterCore(AssetStore& /*assets*/) {}
+void RegisterCore() {}
 
 }  // namespace zv

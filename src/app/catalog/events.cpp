@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterEvents(AssetStore& /*assets*/) {}
+void RegisterEvents() {}
 
 }  // namespace zv

@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterLobby(AssetStore& /*assets*/) {}
+void RegisterLobby() {}
 
 }  // namespace zv

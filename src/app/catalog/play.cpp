@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterPlay(AssetStore& /*assets*/) {}
+void RegisterPlay() {}
 
 }  // namespace zv

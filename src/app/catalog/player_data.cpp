@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterPlayerData(AssetStore& /*assets*/) {}
+void RegisterPlayerData() {}
 
 }  // namespace zv

@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterRemoteConfig(AssetStore& /*assets*/) {}
+void RegisterRemoteConfig() {}
 
 }  // namespace zv

@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterSeasonal(AssetStore& /*assets*/) {}
+void RegisterSeasonal() {}
 
 }  // namespace zv

@@ -2,6 +2,6 @@
 
 namespace zv {
 
-void RegisterUi(AssetStore& /*assets*/) {}
+void RegisterUi() {}
 
 }  // namespace zv
