@@ -1,0 +1,105 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/assets/content_path.h"
+#include "engine/assets/sprite_atlas.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace zv {
+namespace {
+
+using testing::HasSubstr;
+using Pixel = std::array<int, 4>;
+
+/// Runs the real builder, and reads what it made as the game does.
+class ContentBuilderTest : public EngineTest {
+ protected:
+  /// What the builder complained of; empty when it succeeded.
+  std::string Build(std::string_view command, std::string_view inputs) const {
+    const std::string line = fmt::format("cd '{}' && '{}' {} cache out/built {} 2>errors", folder.Path().string(),
+                                         ContentPath("../bin/zizovaza-content").string(), command, inputs);
+    return std::system(line.c_str()) == 0 ? "" : "failed: " + RequireFile(folder.Path() / "errors");
+  }
+  void Draw(std::string_view name, std::string_view attributes, std::string_view fill) const {
+    constexpr auto kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="100%" height="100%" {}/></svg>)";
+    folder.Write(name, fmt::format(kSvg, attributes, fill));
+  }
+  SpriteAtlas BuiltAtlas() const { return SpriteAtlas(folder.Path() / "out/built.json"); }
+
+  TempFolder folder;
+};
+
+/// The page's pixel at a texture coordinate, moved by whole pixels.
+Pixel PixelAt(const Sprite& sprite, glm::vec2 uv, int offset) {
+  const Bitmap page = sprite.texture->ReadPixels();
+  const int x = RoundToInt(uv.x * page.width) + offset;
+  const int y = RoundToInt(uv.y * page.height) + offset;
+  const auto* pixel = &page.rgba.at((y * page.width + x) * Bitmap::kBytesPerPixel);
+  return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+TEST_F(ContentBuilderTest, ASpriteKeepsItsMeasuresAndIsSafeToFilter) {
+  Draw("tile.svg", R"(stroke-width="3" width="41" height="22" viewBox="0 0 41 22" data-slice="1 2 3 4"
+                      data-pivot="0 1" data-ppu="50")",
+       R"(fill="red")");
+  Draw("mist.svg", R"(width="20" height="20")", R"(fill="white" fill-opacity="0.2")");
+  ASSERT_EQ(Build("atlas", "*.svg"), "");
+
+  const SpriteAtlas atlas = BuiltAtlas();
+  const Sprite& tile = *atlas.Find("tile");
+  EXPECT_EQ(tile.size, glm::vec2(41, 22));
+  EXPECT_EQ(tile.slice, (SpriteSlice{1, 2, 3, 4}));
+  EXPECT_EQ(tile.pivot, glm::vec2(0, 1));
+  EXPECT_EQ(tile.pixelsPerUnit, 50);
+  EXPECT_EQ(atlas.Find("absent"), nullptr);
+
+  // Just outside its corners a filter must find the sprite's own colour, though its size does not scale evenly.
+  EXPECT_EQ(PixelAt(tile, tile.uvTopLeft, -1), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(tile, tile.uvBottomRight, 0), (Pixel{255, 0, 0, 255}));
+  const Sprite& mist = *atlas.Find("mist");
+  EXPECT_EQ(PixelAt(mist, mist.uvTopLeft, 0), (Pixel{51, 51, 51, 51}));
+}
+
+TEST_F(ContentBuilderTest, WhatOverflowsAPageGetsAnotherAndAnEditIsSeen) {
+  folder.Write("atlas.json", R"({"scale": 1})");
+  Draw("sky.svg", R"(width="5000" height="4000")", R"(fill="blue")");
+  Draw("field.svg", R"(width="100" height="900")", R"(fill="blue")");
+  ASSERT_EQ(Build("atlas", "*.svg atlas.json"), "");
+  Draw("field.svg", R"(width="100" height="900")", R"(fill="lime")");
+  ASSERT_EQ(Build("atlas", "*.svg atlas.json"), "");
+
+  const SpriteAtlas atlas = BuiltAtlas();
+  const Sprite& field = *atlas.Find("field");
+  EXPECT_EQ(atlas.Find("sky")->texture->Width(), 2048);
+  EXPECT_EQ(field.texture->Height(), 904);
+  EXPECT_EQ(PixelAt(field, field.uvTopLeft, 0), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(ContentBuilderTest, ABadDrawingIsNamed) {
+  for (const char* attributes : {R"(width="100%" height="9")", R"(height="9")", R"(width="9" height="9" oops)",
+                                 R"(width="9" height="9" data-slice="5 0 5 0")"}) {
+    Draw("bad.svg", attributes, "");
+    EXPECT_THAT(Build("atlas", "bad.svg"), HasSubstr("error: bad.svg: ")) << attributes;
+  }
+}
+
+TEST_F(ContentBuilderTest, ALoopHasItsExactLengthAndABadRecipeIsNamed) {
+  folder.Write("instruments.txt", "bell\n  1 0.002 2 sine {1}\n");
+  folder.Write("tune.sound", "loop\nstep 0.25  # four to the second\nbell: C5 - | F#5+A5\n  .\n");
+  ASSERT_EQ(Build("sounds", "instruments.txt tune.sound"), "");
+  constexpr int kWaveHeader = 44, kBytesPerSecond = 2 * 44100;
+  EXPECT_EQ(std::ssize(RequireFile(folder.Path() / "out/built/tune.wav")), kWaveHeader + kBytesPerSecond);
+
+  for (const auto& [recipe, complaint] : {std::pair{"step 0.1\nbell: C5 H5", R"(line 2: "H5" is not a note)"},
+                                          std::pair{"gong: C5", R"(there is no instrument "gong")"},
+                                          std::pair{"effects wobble\nbell: C5", "sox failed"}}) {
+    folder.Write("tune.sound", recipe);
+    EXPECT_THAT(Build("sounds", "instruments.txt tune.sound"), HasSubstr(fmt::format("tune.sound: {}", complaint)));
+  }
+}
+
+}  // namespace
+}  // namespace zv
