@@ -32,6 +32,8 @@ struct Settings {
   std::string PingAddress;
   SignedServiceSettings Location;
   SignedServiceSettings GiftCode;
+  /// By this number the gift-code server tells the game from others.
+  int GameId = 0;
   /// Base addresses of the two reports, such as "https://reports.example.com", and the bearer token of both.
   std::string ConversionReportUrl;
   std::string PurchaseReportUrl;
@@ -54,6 +56,7 @@ struct Settings {
                                             Field{"pingAddress", &Settings::PingAddress},
                                             Field{"location", &Settings::Location},
                                             Field{"giftCode", &Settings::GiftCode},
+                                            Field{"gameId", &Settings::GameId},
                                             Field{"conversionReportUrl", &Settings::ConversionReportUrl},
                                             Field{"purchaseReportUrl", &Settings::PurchaseReportUrl},
                                             Field{"clientToken", &Settings::ClientToken},

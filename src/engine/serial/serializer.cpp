@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/base/color.h"
+#include "engine/base/math.h"
 #include "engine/serial/json.h"
 #include "engine/values/text.h"
 
@@ -29,6 +31,8 @@ Value Plain(const T& source) {
 Value Plain(TimeSpan span) { return span.Ticks(); }
 Value Plain(glm::vec2 vector) { return Value::List({vector.x, vector.y}); }
 Value Plain(glm::vec3 vector) { return Value::List({vector.x, vector.y, vector.z}); }
+Value Plain(const Rect& rect) { return Value::List({rect.min.x, rect.min.y, rect.Width(), rect.Height()}); }
+Value Plain(const Color& color) { return Value::List({color.r, color.g, color.b, color.a}); }
 
 void Fill(const Value& value, bool& flag, SerialForm) { flag = value.AsBool(); }
 void Fill(const Value& value, uint64_t& number, SerialForm) { number = value.AsUnsigned(); }
@@ -51,6 +55,20 @@ void Fill(const Value& value, glm::vec2& vector, SerialForm form) {
 
 void Fill(const Value& value, glm::vec3& vector, SerialForm form) {
   ReadFloats(value, {{"x", &vector.x}, {"y", &vector.y}, {"z", &vector.z}}, form);
+}
+
+void Fill(const Value& value, Rect& rect, SerialForm form) {
+  Vec2 size = rect.Size();
+  ReadFloats(value, {{"x", &rect.min.x}, {"y", &rect.min.y}, {"width", &size.x}, {"height", &size.y}}, form);
+  rect.max = rect.min + size;
+}
+
+void Fill(const Value& value, Color& color, SerialForm form) {
+  if (!value.IsText())
+    return ReadFloats(value, {{"r", &color.r}, {"g", &color.g}, {"b", &color.b}, {"a", &color.a}}, form);
+  const std::optional<Color> parsed = Color::Parse(value.AsText());
+  if (!parsed) throw SerialError(fmt::format("\"{}\" is not a colour", value.AsText()));
+  color = *parsed;
 }
 
 [[noreturn]] void ThrowUnknownName(const Value& name) {
@@ -80,6 +98,8 @@ template struct BuiltInSerializer<TimeSpan>;
 template struct BuiltInSerializer<Value>;
 template struct BuiltInSerializer<glm::vec2>;
 template struct BuiltInSerializer<glm::vec3>;
+template struct BuiltInSerializer<Rect>;
+template struct BuiltInSerializer<Color>;
 
 void WriteField(Value& record, std::string_view name, Value value) { record.Set(name, std::move(value)); }
 

@@ -11,6 +11,12 @@ namespace zv {
 
 enum class HttpMethod { Get, Head, Post };
 
+inline constexpr int kHttpOk = 200;
+inline constexpr int kHttpBadRequest = 400;
+inline constexpr int kHttpUnauthorized = 401;
+inline constexpr int kHttpNotFound = 404;
+inline constexpr int kHttpServerError = 500;
+
 /// Names and values, in the order in which they are sent.
 using WebFields = OrderedMap<std::string, std::string>;
 

@@ -1,0 +1,76 @@
+#include "platform/platform.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <unistd.h>
+
+#include "platform/device_info.h"
+#include "platform/event_log.h"
+#include "platform/local/local_backend.h"
+#include "platform/local/site_routes.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "platform/web/web_client.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+
+Platform* s_current = nullptr;
+
+fs::path WritableFolder(fs::path folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+  if (error)
+    throw std::runtime_error(fmt::format("cannot write to the folder {}: {}", folder.string(), error.message()));
+  return folder;
+}
+
+}  // namespace
+
+/// In the order in which they start. The settings come first, so that a bad file leaves nothing behind on the disk.
+struct Platform::Services {
+  const PlatformOptions options;
+  const Settings settings = Settings::Load(options.settingsFile);
+  const fs::path dataDir = WritableFolder(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+  Preferences preferences{dataDir / "device.db"};
+  EventLog events{dataDir / "events.jsonl"};
+  const DeviceInfo device = DeviceInfo::Detect(preferences, settings);
+  OutsideWorld world;
+  LocalBackend backend{WritableFolder(options.backendDir.empty() ? dataDir / "backend" : options.backendDir), world};
+  WebClient web{world, backend, options.unpacedFrames};
+};
+
+Platform::Platform(PlatformOptions options) {
+  if (s_current) throw std::logic_error("there is a platform already");
+  _services = std::make_unique<Services>(std::move(options));
+  AddSiteRoutes(_services->backend);
+  s_current = this;
+}
+
+Platform::~Platform() { s_current = nullptr; }
+
+Platform& Platform::Get() {
+  if (!s_current) throw std::logic_error("there is no platform");
+  return *s_current;
+}
+
+fs::path Platform::DefaultDataDir() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "zizovaza";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/zizovaza";
+  throw std::runtime_error("there is no home folder to save in: name a folder with --data-dir");
+}
+
+const fs::path& Platform::DataDir() const { return _services->dataDir; }
+const Settings& Platform::GetSettings() const { return _services->settings; }
+const DeviceInfo& Platform::Device() const { return _services->device; }
+Preferences& Platform::Prefs() const { return _services->preferences; }
+EventLog& Platform::Events() const { return _services->events; }
+WebClient& Platform::Web() const { return _services->web; }
+OutsideWorld& Platform::World() const { return _services->world; }
+LocalBackend& Platform::Backend() const { return _services->backend; }
+
+}  // namespace zv
