@@ -1,6 +1,6 @@
 #include "remoteconfig/remote_config_helper.h"
 
-#include "core/log_helper.h"
+#include "core/log/log_helper.h"
 #include "engine/crypto/compression.h"
 #include "engine/serial/message_pack.h"
 
