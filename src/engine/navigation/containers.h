@@ -49,8 +49,9 @@ class ViewContainer : public Component {
   };
 
   void OnCreate() override;
-  /// Makes the view, unseen, and awaits its `Initialize`.
-  Task<Ref<View>> Load(std::string key, ViewArgs args);
+  /// Makes the view, unseen, and awaits its `Initialize`. `Kind` is the class that it has to be of.
+  template <class Kind>
+  Task<Ref<Kind>> Load(std::string key, ViewArgs args);
   /// Each calls the view's `Will` hook and plays its transition; `onStep` gets the progress, from 0 to 1.
   static Task<> Enter(Ref<View> view, Ref<View> partner, bool animate, std::function<void(float)> onStep = {});
   static Task<> Exit(Ref<View> view, Ref<View> partner, bool animate, std::function<void(float)> onStep = {});
@@ -59,9 +60,12 @@ class ViewContainer : public Component {
   /// Takes the view out of the container, announces it and destroys it.
   void Dismiss(Ref<View> view);
   Wait UntilIdle();
+  View* Newest() const;
 
  private:
   static ViewContainer* FindAny(std::string_view name);
+  static Task<> Play(Ref<View> view, std::shared_ptr<ViewTransition> transition, Ref<View> partner, bool animate,
+                     std::function<void(float)> onStep);
 
   std::vector<Ref<View>> _views;
   int _transitions = 0;
@@ -78,6 +82,7 @@ class ScreenContainer final : public ViewContainer {
 
 struct ModalOptions {
   bool animate = true;
+  /// Scales the backdrop's own translucency.
   std::optional<float> backdropAlpha;
   std::optional<bool> closeOnBackdrop;
 };
@@ -87,24 +92,15 @@ class ModalContainer final : public ViewContainer {
  public:
   /// Ends when the modal has entered, before any close that was asked for meanwhile begins.
   Task<Ref<Modal>> Push(std::string key, ModalOptions options = {}, ViewArgs args = {});
-  /// Closes the top modal that is not closing yet, if there is one.
+  /// Closes the modal that is on top now, if there is one.
   Task<> Pop(bool animate);
   /// Closes `modal` and those above it. Ends when it has gone, whoever closed it.
   Task<> Close(Ref<Modal> modal, bool animate);
   Modal* Top() const;
 
  private:
-  struct Entry {
-    Ref<Modal> modal;
-    Ref<Node> backdrop;
-    bool closing = false;
-  };
-
   Node& MakeBackdrop(const ModalOptions& options);
   Task<> RemoveTop(bool animate);
-  Entry* EntryOf(const Ref<Modal>& modal);
-
-  std::vector<Entry> _entries;
 };
 
 /// Free-standing views, at most one of each key.

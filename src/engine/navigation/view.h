@@ -62,6 +62,7 @@ class View : public Component {
   const std::string& Key() const { return GetNode().Name(); }
   void SetEnterTransition(std::shared_ptr<ViewTransition> transition) { _enter = std::move(transition); }
   void SetExitTransition(std::shared_ptr<ViewTransition> transition) { _exit = std::move(transition); }
+  bool IsInitializing() const { return _initializing; }
 
   Signal<> OnEntered;
   /// It has left its container, which is no longer in transition. It is destroyed right after, unless it is a sheet.
@@ -79,6 +80,7 @@ class View : public Component {
 
   std::shared_ptr<ViewTransition> _enter = MakeFadeTransition(true);
   std::shared_ptr<ViewTransition> _exit = MakeFadeTransition(false);
+  bool _initializing = false;
 };
 
 /// A full-screen page in a `ScreenContainer`.
@@ -94,6 +96,7 @@ class Activity : public View {};
 class Modal : public View {
  public:
   /// Closes this modal, and any above it, as soon as its container is free. Closing again does nothing more.
+  /// Asked during `Initialize`, which the container is waiting for, the task ends at once and the close follows.
   Task<> CloseAsync(bool animate = true);
   void Close() { CloseAsync().Forget(); }
 };
