@@ -48,6 +48,7 @@ class IDragHandler {
 class IWheelHandler {
  public:
   virtual ~IWheelHandler() = default;
+  /// Positive notches scroll towards the start.
   virtual void OnWheel(float notches) = 0;
 };
 

@@ -46,8 +46,7 @@ class Input final : public Tracked {
   friend class InputBlock;
 
   void ApplyEvents();
-  void Apply(const PointerInput& pointer);
-  void Apply(const WheelInput& wheel);
+  void Apply(const WindowPointerEvent& pointer);
   void Apply(const TextInput& text);
   void Apply(Key key);
 

@@ -20,6 +20,7 @@ class Control : public Component, public IPointerHandler {
   Signal<bool> OnInteractableChanged;
 
  protected:
+  /// An override calls this one.
   void Build() override;
   void OnDisable() override;
   /// A click, while it is usable.

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "engine/ui/layout.h"
+#include "engine/scene/node.h"
 
 namespace zv {
 
-/// Makes its node fill a full-screen parent, less the edges that a notch or a system bar covers.
+/// Makes its node fill a full-screen parent, less what lies outside the camera's safe area.
 class SafeArea final : public Component {
- public:
-  /// The covered edges in screen pixels; none on a desktop.
-  static const Padding& ScreenInsets();
-  static void SetScreenInsets(Padding insets);
-
- private:
   void Build() override { Fit(); }
   void OnLayout() override { Fit(); }
   void CloneTo(Node& node) const override { node.Add<SafeArea>(); }

@@ -49,7 +49,7 @@ class TextField : public Control, public IKeyboardHandler {
   void Build() override;
   void OnLayout() override;
   void OnDisable() override;
-  void OnActivated(const PointerEvent&) override { BeginEditing(); }
+  void OnActivated(const PointerEvent& event) override;
 
  private:
   void OnTextInput(std::string_view text) override;
