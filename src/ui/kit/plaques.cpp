@@ -1,0 +1,68 @@
+#include "ui/kit/plaques.h"
+
+namespace zv::kit {
+namespace {
+
+Plaque& NewPlaque(Node& parent, std::string name, const Sprite* plate, Vec2 size) {
+  auto& plaque = parent.AddChild(std::move(name)).SetSize(size).Add<Plaque>();
+  plaque.plate = Picture(plaque.GetNode(), "plate", plate).Stretch();
+  return plaque;
+}
+
+/// Makes a part cover an area given in fractions of its parent.
+void Span(const Component& part, const Rect& area) { part.GetNode().Stretch().SetAnchors(area.min, area.max); }
+
+void AddLabel(Plaque& plaque, std::string text, const TextStyle& style, const Rect& area) {
+  plaque.label = Label(plaque.GetNode(), "label", std::move(text), style);
+  Span(*plaque.label, area);
+}
+
+/// An icon on the left end of a pill, a little taller than the pill.
+void AddEndIcon(Plaque& plaque, const Sprite* sprite) {
+  constexpr float kOverhang = 0.12f;
+  constexpr float kInset = 20;
+  // Wide enough that the pill's height alone decides the icon's size.
+  constexpr float kRoom = 160;
+  plaque.icon = Picture(plaque.GetNode(), "icon", sprite);
+  plaque.icon->GetNode().SetAnchors({0, -kOverhang}, {0, 1 + kOverhang}).SetSizeDelta({kRoom, 0}).At(kInset, 2);
+}
+
+}  // namespace
+
+Widget<Plaque> Ribbon(Node& parent, std::string name, std::string text, Tone tone) {
+  Plaque& ribbon = NewPlaque(parent, std::move(name), Toned("ribbon", tone), {760, 190});
+  AddLabel(ribbon, std::move(text), Outlined(kTitle.size, kWhite, OutlineOf(tone)), {{0, 0.33f}, {1, 0.93f}});
+  constexpr float kTailsWidth = 210;
+  ribbon.label->GetNode().SetSizeDelta({-kTailsWidth, 0});
+  return ribbon;
+}
+
+Widget<Plaque> RewardTile(Node& parent, std::string name, const Sprite* icon, std::string amount) {
+  Plaque& tile = NewPlaque(parent, std::move(name), Art("Kit/tile"), {200, 208});
+  tile.icon = Picture(tile.GetNode(), "icon", icon);
+  Span(*tile.icon, {{0.13f, 0.22f}, {0.87f, 0.92f}});
+  AddLabel(tile, std::move(amount), kNumber, {{0.05f, 0.02f}, {0.95f, 0.38f}});
+  return tile;
+}
+
+Widget<Plaque> TimerPill(Node& parent, std::string name, std::string text) {
+  Plaque& pill = NewPlaque(parent, std::move(name), Art("Kit/pill_timer"), {280, 72});
+  AddEndIcon(pill, Art("Kit/icon_clock"));
+  AddLabel(pill, std::move(text), Plain(kSmall.size, kCream), {{0.24f, 0.12f}, {0.92f, 0.88f}});
+  return pill;
+}
+
+Widget<Plaque> CounterPill(Node& parent, std::string name, const Sprite* icon, std::string text) {
+  Plaque& pill = NewPlaque(parent, std::move(name), Art("Kit/pill_counter"), {300, 92});
+  AddEndIcon(pill, icon);
+  AddLabel(pill, std::move(text), Plain(kBody.size, kInk), {{0.27f, 0.2f}, {0.85f, 0.9f}});
+  return pill;
+}
+
+Widget<Plaque> Badge(Node& parent, std::string name, std::string text) {
+  Plaque& badge = NewPlaque(parent, std::move(name), Art("Kit/badge"), {64, 64});
+  AddLabel(badge, std::move(text), Plain(kSmall.size, kWhite), {{0.18f, 0.12f}, {0.82f, 0.88f}});
+  return Widget(badge).Anchor(anchor::kTopRight).At(-12, -12);
+}
+
+}  // namespace zv::kit

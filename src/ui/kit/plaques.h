@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/kit/basics.h"
+
+namespace zv::kit {
+
+/// A plate with a text on it, and for some an icon. The parts follow its size.
+class Plaque final : public Component {
+ public:
+  void SetText(std::string text) { label->SetText(std::move(text)); }
+  void SetIcon(const Sprite* sprite) { icon->SetSprite(sprite); }
+
+  Ref<Image> plate;
+  /// Null for a ribbon and a badge.
+  Ref<Image> icon;
+  Ref<Text> label;
+};
+
+/// A title on a banner. 760 by 190.
+Widget<Plaque> Ribbon(Node& parent, std::string name, std::string text, Tone tone = Tone::Blue);
+/// An icon over its amount. 200 by 208; disable `plate` for a reward that floats free.
+Widget<Plaque> RewardTile(Node& parent, std::string name, const Sprite* icon, std::string amount);
+/// A stopwatch and the time left. 280 by 72.
+Widget<Plaque> TimerPill(Node& parent, std::string name, std::string text = {});
+/// A balance, as in the top bar. 300 by 92; a `PlusButton` fits on its right end.
+Widget<Plaque> CounterPill(Node& parent, std::string name, const Sprite* icon, std::string text = {});
+/// The red dot, on its parent's top right corner. 64 across.
+Widget<Plaque> Badge(Node& parent, std::string name, std::string text = "!");
+
+}  // namespace zv::kit
