@@ -16,6 +16,7 @@
 #include "engine/serial/field.h"
 #include "engine/serial/value.h"
 #include "engine/values/enum.h"
+#include "engine/values/nullable_list.h"
 #include "engine/values/ordered_map.h"
 #include "engine/values/ordered_set.h"
 
@@ -254,6 +255,28 @@ struct Serializer<std::shared_ptr<T>> {
     const auto made = value.IsNil() ? nullptr : std::make_shared<std::remove_const_t<T>>();
     if (made) ReadValue(value, *made, form);
     target = made;
+  }
+};
+
+/// A nil in place of a record is left out of the list, unless the record has a static `FromNil()` to keep its place.
+template <class T>
+struct Serializer<NullableList<T>> {
+  static Value Write(const NullableList<T>& list, SerialForm form) {
+    return list.IsNull() ? Value() : serial_detail::WriteElements(list, form);
+  }
+  static void Read(const Value& value, NullableList<T>& list, SerialForm form) {
+    using namespace serial_detail;
+    list = value.IsNil() ? NullableList<T>() : NullableList<T>::Empty();
+    const Value::Array& elements = ElementsOf(value);
+    for (size_t i = 0; i < elements.size(); ++i) {
+      if (Record<T> && elements[i].IsNil()) {
+        if constexpr (requires { T::FromNil(); }) list.push_back(T::FromNil());
+        continue;
+      }
+      T element{};
+      ReadElement(elements, i, Target::Of(element), form);
+      list.push_back(std::move(element));
+    }
   }
 };
 
