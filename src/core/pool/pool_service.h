@@ -10,6 +10,7 @@
 namespace zv {
 
 class PoolHolder;
+struct Template;
 
 /// One pool of nodes for each template key of the asset store. A spawned node is active and a root of the active
 /// scene, so it goes away with that scene; an idle one waits under the service, which outlives scenes.
@@ -35,6 +36,9 @@ class PoolService final : public Component {
 
  private:
   void OnDestroy() override;
+  static std::shared_ptr<PoolHolder> PoolOf(std::string_view key);
+  /// Makes the key's pool, unless another spawn has done so while the template loaded.
+  static Node* SpawnFrom(std::string_view key, std::shared_ptr<const Template> source);
 
   OrderedMap<std::string, std::shared_ptr<PoolHolder>> _poolDictionary;
 };

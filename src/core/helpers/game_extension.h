@@ -1,0 +1,33 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+
+namespace zv {
+
+class Node;
+
+enum class SheetAlignment { Left, Top, Right, Bottom, Center };
+
+/// Numbers and versions as the game writes and compares them.
+class GameExtension {
+ public:
+  /// "1.234.567".
+  static std::string FormatNumber(std::int64_t number);
+  /// Rounded to a whole number first.
+  static std::string FormatNumber(std::floating_point auto number) { return FormatNumber(std::llround(number)); }
+
+  /// "a.b.c" as a * 10000 + b * 1000 + c * 10, and 0 for an empty text. Throws `std::invalid_argument` for any other.
+  static int GetBundleCode(std::string_view version);
+  /// Whether `version` is the app's own or a later one.
+  static bool CheckVersion(std::string_view version);
+
+  /// Where a sheet on that side waits to slide in.
+  static Vec3 ToPosition(SheetAlignment alignment, const Node& rect);
+};
+
+}  // namespace zv

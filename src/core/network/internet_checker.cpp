@@ -1,0 +1,43 @@
+#include "core/network/internet_checker.h"
+
+#include "core/log/log_helper.h"
+#include "core/network/head_request.h"
+#include "platform/platform.h"
+#include "platform/settings.h"
+#include "platform/web/web_client.h"
+
+namespace zv {
+namespace {
+
+constexpr float kQuickTimeOut = 1;
+
+Task<bool> PingResolver(float timeOut) {
+  const std::string address = Platform::Get().GetSettings().PingAddress;
+  std::optional<int> milliseconds;
+  try {
+    milliseconds = co_await Platform::Get().Web().Ping(address, CancelToken::After(timeOut));
+  } catch (const Cancelled&) {
+    Log::Warning("Ping timeout");
+  }
+  if (milliseconds) {
+    LogHelper::LogFormat("[Ping] Thời gian đến {0}: {1} ms", address, *milliseconds);
+  } else {
+    LogHelper::LogWarning("[Ping] Không nhận được phản hồi từ IP.");
+  }
+  co_return milliseconds.value_or(0) > 0;
+}
+
+}  // namespace
+
+Task<> InternetChecker::CheckInternet(float timeOut) {
+  HaveInternet = co_await PingResolver(timeOut / 2);
+  const std::string page = Platform::Get().GetSettings().ConnectivityUrl;
+  HaveInternet = (co_await TryHeadRequest(OutsideService::Connectivity, page, timeOut)).has_value();
+}
+
+Task<bool> InternetChecker::QuickCheckInternet() {
+  co_await CheckInternet(kQuickTimeOut);
+  co_return HaveInternet;
+}
+
+}  // namespace zv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+namespace zv {
+
+class Canvas;
+class CanvasGroup;
+class LoadingScreenView;
+
+/// The overlay of start-up and scene loading, with a progress bar. There is one; a second destroys its own node.
+class LoadingScreen final : public Component {
+ public:
+  static constexpr int kMaxSortOrder = 30000;
+
+  explicit LoadingScreen(bool startVisible = true) : _startVisible(startVisible) {}
+
+  /// Where no scene has brought one, a hidden one is made.
+  static LoadingScreen& Instance();
+
+  bool IsShowing() const;
+  void SetVisibleImmediate(bool visible);
+  /// Input is blocked from the start of the fade in to the end of the fade out.
+  Task<> ShowAsync();
+  Task<> HideAsync();
+
+  float Progress() const { return _progress; }
+  void SetProgress(float value);
+
+  /// Puts it among the views at that order, so that a modal can show above it.
+  void SetSortOrder(int order);
+  void ResetSortOrder();
+
+ private:
+  void Build() override;
+  void OnCreate() override;
+  Task<> FadeTo(float alpha, Ease ease);
+
+  bool _startVisible;
+  float _progress = 0;
+  Ref<Canvas> _canvas;
+  Ref<CanvasGroup> _canvasGroup;
+  Ref<LoadingScreenView> _view;
+  Tween _fade;
+};
+
+}  // namespace zv
