@@ -24,7 +24,7 @@ class Timeline {
     Action onStart, onUpdate, onComplete, onKill;
   };
 
-  Timeline(const Tracked& target, double cycleLength);
+  Timeline(LifeFlag target, double cycleLength);
   virtual ~Timeline() = default;
 
   const LifeFlag& Target() const { return _target; }
@@ -64,9 +64,8 @@ class Timeline {
   virtual void Begin() {}
   virtual void Show(double /*timeInCycle*/, int /*cycle*/, const Pass&) {}
   /// Returns to the start of a cycle that has not been played yet.
-  virtual void Reset(const Pass& pass) { Show(0, 0, pass); }
+  virtual void Reset(const Pass&) {}
 
-  bool HasBegun() const { return _begun; }
   float Progress(double timeInCycle) const;
 
   double _cycleLength;
@@ -97,10 +96,11 @@ class Timeline {
 /// Animates one property.
 class ValueTimeline final : public Timeline {
  public:
-  ValueTimeline(const Tracked& target, double seconds) : Timeline(target, seconds) {}
+  ValueTimeline(const Tracked& target, double seconds) : Timeline(target.Life(), seconds) {}
 
   void Release() override;
 
+  /// Needed only where `from` is not given.
   std::function<TweenValue()> get;
   std::function<void(const TweenValue&)> set;
   std::optional<TweenValue> from;
@@ -114,12 +114,13 @@ class ValueTimeline final : public Timeline {
  private:
   void Begin() override;
   void Show(double timeInCycle, int cycle, const Pass& pass) override;
+  void Reset(const Pass& pass) override;
   TweenValue CurrentRestValue() const;
 };
 
 class SequenceTimeline final : public Timeline {
  public:
-  explicit SequenceTimeline(const Tracked& target) : Timeline(target, 0) {}
+  explicit SequenceTimeline(const Tracked& target) : Timeline(target.Life(), 0) {}
 
   void Append(std::shared_ptr<Timeline> part) { Insert(_lastAppended = _cycleLength, std::move(part)); }
   void Join(std::shared_ptr<Timeline> part) { Insert(_lastAppended, std::move(part)); }
