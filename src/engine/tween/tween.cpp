@@ -64,9 +64,15 @@ Tween Tween::RealTime(bool real) const {
 }
 
 Tween Tween::KeepAfterComplete() const { return Set(_timeline, &Timeline::Settings::keep, true); }
-Tween Tween::OnStart(Action callback) const { return Set(_timeline, &Timeline::Settings::onStart, std::move(callback)); }
-Tween Tween::OnUpdate(Action callback) const { return Set(_timeline, &Timeline::Settings::onUpdate, std::move(callback)); }
-Tween Tween::OnComplete(Action callback) const { return Set(_timeline, &Timeline::Settings::onComplete, std::move(callback)); }
+Tween Tween::OnStart(Action callback) const {
+  return Set(_timeline, &Timeline::Settings::onStart, std::move(callback));
+}
+Tween Tween::OnUpdate(Action callback) const {
+  return Set(_timeline, &Timeline::Settings::onUpdate, std::move(callback));
+}
+Tween Tween::OnComplete(Action callback) const {
+  return Set(_timeline, &Timeline::Settings::onComplete, std::move(callback));
+}
 Tween Tween::OnKill(Action callback) const { return Set(_timeline, &Timeline::Settings::onKill, std::move(callback)); }
 
 void Tween::Stop() const { Control(_timeline, &Timeline::Kill); }
@@ -128,7 +134,8 @@ Sequence Sequence::AppendCallback(Action callback) const {
 }
 
 Sequence Sequence::InsertCallback(float atSeconds, Action callback) const {
-  return Extend(*this, _timeline, [&](SequenceTimeline& live) { live.Insert(atSeconds, live.MakeCall(std::move(callback))); });
+  return Extend(*this, _timeline,
+                [&](SequenceTimeline& live) { live.Insert(atSeconds, live.MakeCall(std::move(callback))); });
 }
 
 void StopTweens(const Tracked& target, bool complete) {

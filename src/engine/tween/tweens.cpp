@@ -36,18 +36,29 @@ struct Property {
   void (*set)(Owner&, T);
 };
 
-constexpr Property<Node, Vec3> kPosition{[](const Node& n) { return n.Position(); }, [](Node& n, Vec3 v) { n.SetPosition(v); }};
-constexpr Property<Node, Vec2> kPlanePosition{[](const Node& n) { return Vec2(n.Position()); }, [](Node& n, Vec2 v) { n.SetPosition(v); }};
-constexpr Property<Node, Vec3> kLocalPosition{[](const Node& n) { return n.LocalPosition(); }, [](Node& n, Vec3 v) { n.SetLocalPosition(v); }};
-constexpr Property<Node, Vec2> kLocalPlanePosition{[](const Node& n) { return Vec2(n.LocalPosition()); }, [](Node& n, Vec2 v) { n.SetLocalPosition(v); }};
-constexpr Property<Node, Vec2> kAnchoredPosition{[](const Node& n) { return n.AnchoredPosition(); }, [](Node& n, Vec2 v) { n.SetAnchoredPosition(v); }};
-constexpr Property<Node, Vec3> kScale{[](const Node& n) { return n.LocalScale(); }, [](Node& n, Vec3 v) { n.SetLocalScale(v); }};
-constexpr Property<Node, float> kRotation{[](const Node& n) { return n.LocalRotation(); }, [](Node& n, float v) { n.SetLocalRotation(v); }};
+constexpr Property<Node, Vec3> kPosition{[](const Node& n) { return n.Position(); },
+                                         [](Node& n, Vec3 v) { n.SetPosition(v); }};
+constexpr Property<Node, Vec2> kPlanePosition{[](const Node& n) { return Vec2(n.Position()); },
+                                              [](Node& n, Vec2 v) { n.SetPosition(v); }};
+constexpr Property<Node, Vec3> kLocalPosition{[](const Node& n) { return n.LocalPosition(); },
+                                              [](Node& n, Vec3 v) { n.SetLocalPosition(v); }};
+constexpr Property<Node, Vec2> kLocalPlanePosition{[](const Node& n) { return Vec2(n.LocalPosition()); },
+                                                   [](Node& n, Vec2 v) { n.SetLocalPosition(v); }};
+constexpr Property<Node, Vec2> kAnchoredPosition{[](const Node& n) { return n.AnchoredPosition(); },
+                                                 [](Node& n, Vec2 v) { n.SetAnchoredPosition(v); }};
+constexpr Property<Node, Vec3> kScale{[](const Node& n) { return n.LocalScale(); },
+                                      [](Node& n, Vec3 v) { n.SetLocalScale(v); }};
+constexpr Property<Node, float> kRotation{[](const Node& n) { return n.LocalRotation(); },
+                                          [](Node& n, float v) { n.SetLocalRotation(v); }};
 constexpr Property<Node, Vec2> kSize{[](const Node& n) { return n.Size(); }, [](Node& n, Vec2 v) { n.SetSize(v); }};
-constexpr Property<CanvasGroup, float> kGroupAlpha{[](const CanvasGroup& g) { return g.Alpha(); }, [](CanvasGroup& g, float v) { g.SetAlpha(v); }};
-constexpr Property<Drawable, Color> kColor{[](const Drawable& d) { return d.GetColor(); }, [](Drawable& d, Color v) { d.SetColor(v); }};
-constexpr Property<Drawable, float> kAlpha{[](const Drawable& d) { return d.GetColor().a; }, [](Drawable& d, float v) { d.SetColor(d.GetColor().WithAlpha(v)); }};
-constexpr Property<Image, float> kFillAmount{[](const Image& i) { return i.FillAmount(); }, [](Image& i, float v) { i.SetFillAmount(v); }};
+constexpr Property<CanvasGroup, float> kGroupAlpha{[](const CanvasGroup& g) { return g.Alpha(); },
+                                                   [](CanvasGroup& g, float v) { g.SetAlpha(v); }};
+constexpr Property<Drawable, Color> kColor{[](const Drawable& d) { return d.GetColor(); },
+                                           [](Drawable& d, Color v) { d.SetColor(v); }};
+constexpr Property<Drawable, float> kAlpha{[](const Drawable& d) { return d.GetColor().a; },
+                                           [](Drawable& d, float v) { d.SetColor(d.GetColor().WithAlpha(v)); }};
+constexpr Property<Image, float> kFillAmount{[](const Image& i) { return i.FillAmount(); },
+                                             [](Image& i, float v) { i.SetFillAmount(v); }};
 
 /// One axis of a node's vector.
 template <const auto& Vector, int Axis>
@@ -102,7 +113,8 @@ Tween Swing(Node& node, const Property<Node, T>& property, std::vector<Vec3> pea
 float Decay(int swing, int count) { return 1 - static_cast<float>(swing) / static_cast<float>(count); }
 
 template <class T>
-Tween Punch(Node& node, const Property<Node, T>& property, Vec3 strength, float seconds, float frequency, float elasticity) {
+Tween Punch(Node& node, const Property<Node, T>& property, Vec3 strength, float seconds, float frequency,
+            float elasticity) {
   std::vector<Vec3> peaks;
   for (int swing = 0, count = SwingCount(seconds, frequency); swing < count; ++swing) {
     peaks.push_back(strength * Decay(swing, count) * (swing % 2 == 0 ? 1 : -Clamp01(elasticity)));
@@ -111,7 +123,8 @@ Tween Punch(Node& node, const Property<Node, T>& property, Vec3 strength, float 
 }
 
 template <class T>
-Tween Shake(Node& node, const Property<Node, T>& property, Vec3 strength, float seconds, float frequency, float randomness) {
+Tween Shake(Node& node, const Property<Node, T>& property, Vec3 strength, float seconds, float frequency,
+            float randomness) {
   Random& random = Random::Cosmetic();
   std::vector<Vec3> peaks;
   // A single number can only go to and fro, so it starts along its one axis.
@@ -155,13 +168,21 @@ Vec3 PointAlong(const std::vector<Vec3>& line, float fraction) {
 
 }  // namespace
 
-Tween Value(const Tracked& target, float from, float to, float seconds, std::function<void(float)> set) { return Between(target, from, to, seconds, std::move(set)); }
+Tween Value(const Tracked& target, float from, float to, float seconds, std::function<void(float)> set) {
+  return Between(target, from, to, seconds, std::move(set));
+}
 
-Tween Value(const Tracked& target, Vec2 from, Vec2 to, float seconds, std::function<void(Vec2)> set) { return Between(target, from, to, seconds, std::move(set)); }
+Tween Value(const Tracked& target, Vec2 from, Vec2 to, float seconds, std::function<void(Vec2)> set) {
+  return Between(target, from, to, seconds, std::move(set));
+}
 
-Tween Value(const Tracked& target, Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> set) { return Between(target, from, to, seconds, std::move(set)); }
+Tween Value(const Tracked& target, Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> set) {
+  return Between(target, from, to, seconds, std::move(set));
+}
 
-Tween Value(const Tracked& target, Color from, Color to, float seconds, std::function<void(Color)> set) { return Between(target, from, to, seconds, std::move(set)); }
+Tween Value(const Tracked& target, Color from, Color to, float seconds, std::function<void(Color)> set) {
+  return Between(target, from, to, seconds, std::move(set));
+}
 
 Tween DelayedCall(const Tracked& target, float seconds, Action callback) {
   return Sequence(target).AppendInterval(seconds).OnComplete(std::move(callback));
@@ -174,11 +195,19 @@ Tween MoveY(Node& node, float to, float seconds) { return Tween(Start(node, kAxi
 Tween MoveZ(Node& node, float to, float seconds) { return Tween(Start(node, kAxis<kPosition, 2>, to, seconds)); }
 Tween LocalMove(Node& node, Vec3 to, float seconds) { return Tween(Start(node, kLocalPosition, to, seconds)); }
 Tween LocalMove(Node& node, Vec2 to, float seconds) { return Tween(Start(node, kLocalPlanePosition, to, seconds)); }
-Tween LocalMoveX(Node& node, float to, float seconds) { return Tween(Start(node, kAxis<kLocalPosition, 0>, to, seconds)); }
-Tween LocalMoveY(Node& node, float to, float seconds) { return Tween(Start(node, kAxis<kLocalPosition, 1>, to, seconds)); }
+Tween LocalMoveX(Node& node, float to, float seconds) {
+  return Tween(Start(node, kAxis<kLocalPosition, 0>, to, seconds));
+}
+Tween LocalMoveY(Node& node, float to, float seconds) {
+  return Tween(Start(node, kAxis<kLocalPosition, 1>, to, seconds));
+}
 Tween AnchoredMove(Node& node, Vec2 to, float seconds) { return Tween(Start(node, kAnchoredPosition, to, seconds)); }
-Tween AnchoredMoveX(Node& node, float to, float seconds) { return Tween(Start(node, kAxis<kAnchoredPosition, 0>, to, seconds)); }
-Tween AnchoredMoveY(Node& node, float to, float seconds) { return Tween(Start(node, kAxis<kAnchoredPosition, 1>, to, seconds)); }
+Tween AnchoredMoveX(Node& node, float to, float seconds) {
+  return Tween(Start(node, kAxis<kAnchoredPosition, 0>, to, seconds));
+}
+Tween AnchoredMoveY(Node& node, float to, float seconds) {
+  return Tween(Start(node, kAxis<kAnchoredPosition, 1>, to, seconds));
+}
 Tween Scale(Node& node, float to, float seconds) { return Tween(Start(node, kScale, to, seconds)); }
 Tween Scale(Node& node, Vec3 to, float seconds) { return Tween(Start(node, kScale, to, seconds)); }
 Tween ScaleX(Node& node, float to, float seconds) { return Tween(Start(node, kAxis<kScale, 0>, to, seconds)); }
@@ -188,36 +217,60 @@ Tween Rotate(Node& node, float toDegrees, float seconds) { return Tween(Start(no
 
 Tween RotateShortest(Node& node, float toDegrees, float seconds) {
   auto timeline = Start(node, kRotation, toDegrees, seconds);
-  timeline->offset = [toDegrees](const TweenValue& start, float progress) { return DeltaAngle(start.x, toDegrees) * progress; };
+  timeline->offset = [toDegrees](const TweenValue& start, float progress) {
+    return DeltaAngle(start.x, toDegrees) * progress;
+  };
   return Tween(timeline);
 }
 
-Tween Fade(CanvasGroup& group, float toAlpha, float seconds) { return Tween(Start(group, kGroupAlpha, toAlpha, seconds)); }
-Tween Fade(Drawable& drawable, float toAlpha, float seconds) { return Tween(Start(drawable, kAlpha, toAlpha, seconds)); }
+Tween Fade(CanvasGroup& group, float toAlpha, float seconds) {
+  return Tween(Start(group, kGroupAlpha, toAlpha, seconds));
+}
+Tween Fade(Drawable& drawable, float toAlpha, float seconds) {
+  return Tween(Start(drawable, kAlpha, toAlpha, seconds));
+}
 Tween Tint(Drawable& drawable, Color to, float seconds) { return Tween(Start(drawable, kColor, to, seconds)); }
 Tween Fill(Image& image, float toAmount, float seconds) { return Tween(Start(image, kFillAmount, toAmount, seconds)); }
 
-Tween PunchPosition(Node& node, Vec3 strength, float seconds, float frequency, float elasticity) { return Punch(node, kLocalPosition, strength, seconds, frequency, elasticity); }
+Tween PunchPosition(Node& node, Vec3 strength, float seconds, float frequency, float elasticity) {
+  return Punch(node, kLocalPosition, strength, seconds, frequency, elasticity);
+}
 
-Tween PunchScale(Node& node, Vec3 strength, float seconds, float frequency, float elasticity) { return Punch(node, kScale, strength, seconds, frequency, elasticity); }
+Tween PunchScale(Node& node, Vec3 strength, float seconds, float frequency, float elasticity) {
+  return Punch(node, kScale, strength, seconds, frequency, elasticity);
+}
 
-Tween PunchScale(Node& node, float strength, float seconds, float frequency, float elasticity) { return Punch(node, kScale, Vec3(strength), seconds, frequency, elasticity); }
+Tween PunchScale(Node& node, float strength, float seconds, float frequency, float elasticity) {
+  return Punch(node, kScale, Vec3(strength), seconds, frequency, elasticity);
+}
 
-Tween PunchRotation(Node& node, float degrees, float seconds, float frequency, float elasticity) { return Punch(node, kRotation, Vec3(degrees), seconds, frequency, elasticity); }
+Tween PunchRotation(Node& node, float degrees, float seconds, float frequency, float elasticity) {
+  return Punch(node, kRotation, Vec3(degrees), seconds, frequency, elasticity);
+}
 
-Tween ShakePosition(Node& node, Vec3 strength, float seconds, float frequency, float randomness) { return Shake(node, kLocalPosition, strength, seconds, frequency, randomness); }
+Tween ShakePosition(Node& node, Vec3 strength, float seconds, float frequency, float randomness) {
+  return Shake(node, kLocalPosition, strength, seconds, frequency, randomness);
+}
 
-Tween ShakePosition(Node& node, float strength, float seconds, float frequency, float randomness) { return Shake(node, kLocalPosition, Vec3(strength, strength, 0), seconds, frequency, randomness); }
+Tween ShakePosition(Node& node, float strength, float seconds, float frequency, float randomness) {
+  return Shake(node, kLocalPosition, Vec3(strength, strength, 0), seconds, frequency, randomness);
+}
 
-Tween ShakeScale(Node& node, Vec3 strength, float seconds, float frequency, float randomness) { return Shake(node, kScale, strength, seconds, frequency, randomness); }
+Tween ShakeScale(Node& node, Vec3 strength, float seconds, float frequency, float randomness) {
+  return Shake(node, kScale, strength, seconds, frequency, randomness);
+}
 
-Tween ShakeRotation(Node& node, float degrees, float seconds, float frequency, float randomness) { return Shake(node, kRotation, Vec3(degrees), seconds, frequency, randomness); }
+Tween ShakeRotation(Node& node, float degrees, float seconds, float frequency, float randomness) {
+  return Shake(node, kRotation, Vec3(degrees), seconds, frequency, randomness);
+}
 
 Sequence Jump(Node& node, Vec3 to, float height, int hops, float seconds, Ease ease) {
   const Vec3 from = node.Position();
   const Sequence jump(node);
   for (int hop = 0; hop < hops; ++hop) {
-    const auto groundAt = [&](int index) { return std::lerp(from.y, to.y, static_cast<float>(index) / static_cast<float>(hops)); };
+    const auto groundAt = [&](int index) {
+      return std::lerp(from.y, to.y, static_cast<float>(index) / static_cast<float>(hops));
+    };
     const float half = seconds / static_cast<float>(2 * hops);
     jump.Append(MoveY(node, std::max(groundAt(hop), groundAt(hop + 1)) + height, half).Eased(Ease::OutQuad));
     jump.Append(MoveY(node, groundAt(hop + 1), half).Eased(Ease::InQuad));
@@ -230,7 +283,8 @@ Sequence Jump(Node& node, Vec3 to, float height, int hops, float seconds, Ease e
 Tween Path(Node& node, std::vector<Vec3> waypoints, float seconds, PathShape shape) {
   waypoints.insert(waypoints.begin(), node.Position());
   if (shape == PathShape::Smooth) waypoints = Smoothed(waypoints);
-  return Value(node, 0.0f, 1.0f, seconds, [&node, line = std::move(waypoints)](float progress) { node.SetPosition(PointAlong(line, progress)); });
+  return Value(node, 0.0f, 1.0f, seconds,
+               [&node, line = std::move(waypoints)](float progress) { node.SetPosition(PointAlong(line, progress)); });
 }
 
 }  // namespace zv::tween
