@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 namespace zv {
 
 class Text;
+namespace kit {
+class LabelButton;
+}
 
 /// Shows the log in the game. It stays out of sight until the developer code brings up its popup: a small counter of
 /// lines and errors, which opens the console.
@@ -61,7 +65,7 @@ class DebugConsole final : public Component, public IListSource {
   Ref<RecyclingList> _list;
   Ref<Text> _ruler;
   Ref<Text> _popupCounts;
-  Ref<Text> _filterLabels[kSeverityCount];
+  Ref<kit::LabelButton> _filters[kSeverityCount];
 };
 
 }  // namespace zv

@@ -13,6 +13,8 @@ class LoadingScreenView;
 class LoadingScreen final : public Component {
  public:
   static constexpr int kMaxSortOrder = 30000;
+  /// Over the screens and under the modals.
+  static constexpr int kBehindModalsSortOrder = 100;
 
   explicit LoadingScreen(bool startVisible = true) : _startVisible(startVisible) {}
 
@@ -28,14 +30,15 @@ class LoadingScreen final : public Component {
   float Progress() const { return _progress; }
   void SetProgress(float value);
 
-  /// Puts it among the views at that order, so that a modal can show above it.
+  /// A lower order lets a modal show above it.
   void SetSortOrder(int order);
-  void ResetSortOrder();
+  void ResetSortOrder() { SetSortOrder(kMaxSortOrder); }
 
  private:
   void Build() override;
   void OnCreate() override;
   Task<> FadeTo(float alpha, Ease ease);
+  void SetPresent(bool present);
 
   bool _startVisible;
   float _progress = 0;
@@ -43,6 +46,7 @@ class LoadingScreen final : public Component {
   Ref<CanvasGroup> _canvasGroup;
   Ref<LoadingScreenView> _view;
   Tween _fade;
+  float _fadeTarget = 0;
 };
 
 }  // namespace zv

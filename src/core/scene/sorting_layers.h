@@ -14,14 +14,10 @@ struct SortingLayers {
   static constexpr std::string_view kDefault = SortingLayer::kDefault;
   /// Parts of the board that must show over all their neighbours.
   static constexpr std::string_view kBlock = "Block";
-  /// Every view, and the boxes that are lifted over a view's dimming.
+  /// Every view and overlay, and the boxes that are lifted over a view's dimming.
   static constexpr std::string_view kUi = "UI";
-  /// What a tutorial lifts over the views.
-  static constexpr std::string_view kTutorial = "Tutorial";
-  /// The transition cover, the loading screen and the debug console.
-  static constexpr std::string_view kOverlay = "Overlay";
 
-  static void Define() { SortingLayer::Define({kBgGameplay, kDefault, kBlock, kUi, kTutorial, kOverlay}); }
+  static void Define() { SortingLayer::Define({kBgGameplay, kDefault, kBlock, kUi}); }
 };
 
 }  // namespace zv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace zv {
+
+class CoverMaterial;
+class Image;
+
+/// Animates the full-screen cover: how far it is open, and the pattern that drifts over it. It runs on real time, and
+/// a slow frame stretches an animation instead of skipping part of it. The latest animation takes over from any other.
+class BackgroundRevealController final : public Component {
+ public:
+  /// Closes the cover, which then stays.
+  Task<> PlayRevealIn();
+  /// Opens the cover, and hides it unless something else has taken over.
+  Task<> PlayRevealOut();
+  void SetCovered();
+
+  bool IsVisible() const;
+  const CoverMaterial& GetMaterial() const { return *_material; }
+
+ private:
+  enum class DecorPhase { Idle, Intro };
+
+  void Build() override;
+  void OnUpdate() override;
+  void SetVisible(bool visible);
+  /// False when it was taken over.
+  Task<bool> Animate(float from, float to);
+  void TickDecor();
+  Vec2 AdvanceIntro(float step);
+
+  Ref<Image> _image;
+  std::shared_ptr<CoverMaterial> _material;
+  DecorPhase _decorPhase = DecorPhase::Idle;
+  float _decorPhaseTime = 0;
+  int _animVersion = 0;
+};
+
+}  // namespace zv
