@@ -7,10 +7,12 @@
 
 #include "platform/device_info.h"
 #include "platform/event_log.h"
+#include "platform/haptics/vibrator.h"
 #include "platform/local/local_backend.h"
 #include "platform/local/site_routes.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "platform/social/social_sdk.h"
 #include "platform/web/web_client.h"
 
 namespace zv {
@@ -39,6 +41,8 @@ struct Platform::Services {
   Preferences preferences{dataDir / "device.db"};
   EventLog events{dataDir / "events.jsonl"};
   const DeviceInfo device = DeviceInfo::Detect(preferences, settings);
+  SocialSdk social{events};
+  Vibrator vibrator{events};
   OutsideWorld world;
   LocalBackend backend{WritableFolder(options.backendDir.empty() ? dataDir / "backend" : options.backendDir), world};
   WebClient web{world, backend, options.unpacedFrames};
@@ -70,6 +74,8 @@ const DeviceInfo& Platform::Device() const { return _services->device; }
 Preferences& Platform::Prefs() const { return _services->preferences; }
 EventLog& Platform::Events() const { return _services->events; }
 WebClient& Platform::Web() const { return _services->web; }
+SocialSdk& Platform::Social() const { return _services->social; }
+Vibrator& Platform::Vibration() const { return _services->vibrator; }
 OutsideWorld& Platform::World() const { return _services->world; }
 LocalBackend& Platform::Backend() const { return _services->backend; }
 

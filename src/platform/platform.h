@@ -9,6 +9,8 @@ class EventLog;
 class LocalBackend;
 class OutsideWorld;
 class Preferences;
+class SocialSdk;
+class Vibrator;
 class WebClient;
 struct DeviceInfo;
 struct Settings;
@@ -45,6 +47,8 @@ class Platform {
   Preferences& Prefs() const;
   EventLog& Events() const;
   WebClient& Web() const;
+  SocialSdk& Social() const;
+  Vibrator& Vibration() const;
   OutsideWorld& World() const;
   LocalBackend& Backend() const;
 

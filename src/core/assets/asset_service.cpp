@@ -2,9 +2,12 @@
 
 #include <map>
 
+#include "campaign/boosters/booster_type.h"
 #include "core/log/log_helper.h"
 #include "engine/assets/sprite_atlas.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/rig/rig_data.h"
+#include "engine/values/text.h"
 
 namespace zv {
 namespace {
@@ -101,6 +104,10 @@ std::shared_ptr<AudioClip> AssetService::LoadSound(std::string_view key) { retur
 
 Task<std::shared_ptr<AudioClip>> AssetService::LoadSoundAsync(std::string key) {
   return LoadAsync<AudioClip>(std::move(key));
+}
+
+std::shared_ptr<RigData> AssetService::LoadBoosterSkeleton(BoosterType boosterType) {
+  return Load<RigData>(ToLower(NameOf(boosterType)));
 }
 
 std::shared_ptr<SpriteAtlas> AssetService::LoadSpriteAtlas(std::string_view key) { return Load<SpriteAtlas>(key); }

@@ -79,7 +79,9 @@ void DebugConsole::BuildWindow(Node& parent) {
   content.Add<SafeArea>();
 
   Node& toolbar = kit::Row(content, "toolbar", 12).Anchor(anchor::kTop).At(0, -kToolbarHeight / 2);
-  kit::TextButton(toolbar, "clear", "Clear", kit::Tone::Purple).Sized(190, 104)->OnClick.Connect(this, &DebugConsole::Clear);
+  kit::TextButton(toolbar, "clear", "Clear", kit::Tone::Purple)
+      .Sized(190, 104)
+      ->OnClick.Connect(this, &DebugConsole::Clear);
   for (const Severity severity : {kInfo, kWarning, kError}) {
     _filters[severity] = kit::TextButton(toolbar, ToLower(kLooks[severity].name), {}).Sized(226, 104);
     _filters[severity]->OnClick.Connect(this, [this, severity] { ToggleFilter(severity); });

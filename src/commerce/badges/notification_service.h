@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zv {
+
+/// The tree of in-app badges.
+// TODO(commerce): build it.
+class NotificationService {
+ public:
+  static void Initialize() {}
+};
+
+}  // namespace zv
