@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 constexpr double kDefaultScale = 0.75;
 constexpr int kMaxPageSide = 2048;
 /// Pixels of repeated edge around each sprite, so that filtering sees no neighbour and tiles meet without a seam.
-constexpr int kBorder = 2;
+constexpr int kBorder = 4;
 
 double ReadScale(const Path& settings) {
   const double scale = Json::parse(ReadBytes(settings)).value("scale", kDefaultScale);

@@ -74,6 +74,7 @@ class Batch {
 
  private:
   void Submit(Kind kind, std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices, Vec2 shading);
+  Rect Append(std::span<const MeshVertex> vertices, const Affine& toScreen, bool glyphs, Vec2 shading);
   std::array<std::uint8_t, 4> Pack(Color color, bool glyphs) const;
   Call& Place(Kind kind, const Rect& bounds);
 

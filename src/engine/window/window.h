@@ -8,6 +8,8 @@
 #include "engine/base/signal.h"
 #include "engine/window/input_events.h"
 
+union SDL_Event;
+
 namespace zv {
 
 struct RenderStats;
@@ -58,6 +60,9 @@ class Window final : public Tracked {
   struct Native;
 
   void Present();
+  void Dispatch(const SDL_Event& event);
+  void DispatchWindowEvent(int type);
+  void EmitPointer(WindowPointerEvent::Type type, int x, int y, Vec2 wheel = Vec2(0));
   void MatchCameraToWindow();
 
   std::unique_ptr<Native> _native;

@@ -1,0 +1,163 @@
+#include "engine/render/batch.h"
+
+#include "engine/assets/sprite.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace zv {
+namespace {
+
+constexpr int kGridColumns = 64;
+constexpr int kGridRows = std::tuple_size_v<Batch::Coverage>;
+constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); }
+
+/// A rectangle of grid cells.
+struct Cells {
+  int firstRow;
+  int lastRow;
+  std::uint64_t columns;
+
+  bool Touches(const Batch::Coverage& coverage) const {
+    for (int row = firstRow; row <= lastRow; ++row) {
+      if (coverage[row] & columns) return true;
+    }
+    return false;
+  }
+  void Mark(Batch::Coverage& coverage) const {
+    for (int row = firstRow; row <= lastRow; ++row) coverage[row] |= columns;
+  }
+};
+
+Cells CellsUnder(Vec2 min, Vec2 max) {
+  const auto cell = [](float at, int count) { return static_cast<int>(Clamp(at, 0.0f, static_cast<float>(count - 1))); };
+  constexpr std::uint64_t kAll = ~std::uint64_t{0};
+  const std::uint64_t columns = kAll << cell(min.x, kGridColumns) & kAll >> (kGridColumns - 1 - cell(max.x, kGridColumns));
+  return {cell(min.y, kGridRows), cell(max.y, kGridRows), columns};
+}
+
+}  // namespace
+
+void Batch::Begin(const Camera& camera) {
+  const float scale = camera.PixelsPerUnit();
+  _worldToScreen = {{scale, 0}, {0, scale}, 1, Vec3(camera.WorldToScreen(Vec2(0)), 0)};
+  _screen = {Vec2(0), camera.ScreenSize()};
+  _cellsPerPixel = Vec2(kGridColumns, kGridRows) / camera.ScreenSize();
+  _vertices.clear();
+  _callCount = 0;
+  GlyphAtlas::Get().ClearIfFull();
+}
+
+void Batch::Add(const Drawable& drawable, const DrawState& state) {
+  _tint = drawable.GetColor().WithAlpha(drawable.Alpha() * state.alpha);
+  _clip = {_worldToScreen.Point(state.clip.min), _worldToScreen.Point(state.clip.max)};
+  if (_tint.a <= 0 || _clip.IsEmpty()) return;
+  _grey = Clamp01(std::max(drawable.Grey(), state.grey));
+  _blend = drawable.Blend();
+  _material = drawable.GetMaterial() ? drawable.GetMaterial().get() : state.material;
+  SetTransform(drawable.GetNode().WorldTransform());
+  drawable.Emit(*this);
+}
+
+void Batch::SetTransform(const Affine& toWorld) { _toScreen = _worldToScreen * toWorld; }
+
+float Batch::PixelSize() const {
+  constexpr float kLeastArea = 1e-12f;
+  return 1 / std::sqrt(std::max(std::abs(_toScreen.Determinant()), kLeastArea));
+}
+
+Mesh& Batch::Scratch() {
+  _scratch.Clear();
+  return _scratch;
+}
+
+void Batch::DrawSprite(const Sprite* sprite, const Rect& rect, Color color) {
+  const Rect uv = UvRect(sprite);
+  const MeshVertex corners[] = {{rect.min, uv.min, color},
+                                {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
+                                {rect.max, uv.max, color},
+                                {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}};
+  Submit({sprite ? sprite->texture : nullptr, _material}, corners, kQuadIndices, {_grey, 0});
+}
+
+void Batch::DrawMesh(const Texture* texture, const Mesh& mesh) {
+  const auto isVertex = [&](std::uint32_t index) { return index < mesh.vertices.size(); };
+  if (mesh.indices.size() % 3 != 0 || !std::ranges::all_of(mesh.indices, isVertex)) {
+    throw std::out_of_range("a mesh's indices do not make triangles of its vertices");
+  }
+  Submit({texture, _material}, mesh.vertices, mesh.indices, {_grey, 0});
+}
+
+void Batch::DrawGlyphs(const Mesh& mesh, float edge, float fieldSpan) {
+  // The edge is one pixel soft, but in tiny text it must still fade out before the field does.
+  const float sharpness = std::max(fieldSpan / PixelSize(), 0.5f / edge);
+  Submit({.glyphs = true}, mesh.vertices, mesh.indices, {sharpness, 0.5f - edge * sharpness});
+}
+
+void Batch::Submit(Kind kind, std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices, Vec2 shading) {
+  if (indices.empty()) return;
+  const auto first = static_cast<std::uint32_t>(_vertices.size());
+  const Rect bounds = Append(vertices, _toScreen, kind.glyphs, shading);
+  const Rect visible = bounds.Intersection(_clip).Intersection(_screen);
+  if (visible.IsEmpty()) return _vertices.resize(first);
+
+  // Cutting the shapes, not the pixels, lets clipped and unclipped ones share a call.
+  if (!_clip.Contains(bounds.min) || !_clip.Contains(bounds.max)) {
+    _clipped.vertices.assign(vertices.begin(), vertices.end());
+    _clipped.indices.assign(indices.begin(), indices.end());
+    for (MeshVertex& vertex : _clipped.vertices) vertex.position = _toScreen.Point(vertex.position);
+    _clipped.Clip(_clip);
+    _vertices.resize(first);
+    Append(_clipped.vertices, Affine{}, kind.glyphs, shading);
+    indices = _clipped.indices;
+  }
+  std::vector<std::uint32_t>& placed = Place(kind, visible).indices;
+  for (const std::uint32_t index : indices) placed.push_back(first + index);
+}
+
+Rect Batch::Append(std::span<const MeshVertex> vertices, const Affine& toScreen, bool glyphs, Vec2 shading) {
+  Rect bounds{Vec2(DrawState::kFar), Vec2(-DrawState::kFar)};
+  const Color* color = nullptr;
+  std::array<std::uint8_t, 4> packed{};
+  for (const MeshVertex& vertex : vertices) {
+    if (!color || *color != vertex.color) packed = Pack(vertex.color, glyphs);
+    color = &vertex.color;
+    const Vec2 position = toScreen.Point(vertex.position);
+    bounds = bounds.Including(position);
+    _vertices.push_back({position, vertex.uv, packed, shading});
+  }
+  return bounds;
+}
+
+std::array<std::uint8_t, 4> Batch::Pack(Color color, bool glyphs) const {
+  color = color * _tint;
+  if (glyphs && _grey > 0) {
+    const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    color = Lerp(color, Color{luma, luma, luma, color.a}, _grey);
+  }
+  const float alpha = Clamp01(color.a);
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+          ToByte(_blend == BlendMode::Additive ? 0 : alpha)};
+}
+
+Batch::Call& Batch::Place(Kind kind, const Rect& bounds) {
+  const Cells cells = CellsUnder(bounds.min * _cellsPerPixel, bounds.max * _cellsPerPixel);
+  Call* home = nullptr;
+  for (std::size_t i = _callCount; i-- > 0;) {
+    if (_calls[i].kind == kind) home = &_calls[i];
+    if (cells.Touches(_calls[i].coverage)) break;
+  }
+  if (!home) {
+    if (_callCount == _calls.size()) _calls.emplace_back();
+    home = &_calls[_callCount++];
+    home->kind = kind;
+    home->indices.clear();
+    home->coverage = {};
+  }
+  cells.Mark(home->coverage);
+  return *home;
+}
+
+}  // namespace zv

@@ -1,0 +1,181 @@
+#include "engine/render/renderer.h"
+
+#include <cstddef>
+#include <GLES3/gl3.h>
+#include "engine/assets/texture.h"
+#include "engine/base/log.h"
+#include "engine/base/scope_exit.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace zv {
+namespace {
+
+/// Smaller levels would blend neighbours on an atlas page into each other.
+constexpr int kSmallestMipLevel = 3;
+constexpr int kMaterialTextureUnit = 1;
+
+GLuint NewBoundTexture(GLint minFilter) {
+  GLuint handle = 0;
+  glGenTextures(1, &handle);
+  glBindTexture(GL_TEXTURE_2D, handle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return handle;
+}
+
+void BindTexture(const Texture& texture) {
+  if (texture.Gpu()) return glBindTexture(GL_TEXTURE_2D, texture.Gpu());
+  // A page that cannot be read is reported once, and stays invisible.
+  Bitmap pixels{1, 1, {0, 0, 0, 0}};
+  Guarded([&] { pixels = texture.ReadPixels(); });
+  texture.SetGpu(NewBoundTexture(GL_LINEAR_MIPMAP_NEAREST), [](GLuint handle) { glDeleteTextures(1, &handle); });
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+class ProgramUniforms final : public Uniforms {
+ public:
+  explicit ProgramUniforms(const ShaderProgram& program) : _program(program) {}
+
+  void Set(const char* name, float value) override { glUniform1f(_program.Location(name), value); }
+  void Set(const char* name, Vec2 value) override { glUniform2f(_program.Location(name), value.x, value.y); }
+  void Set(const char* name, const Rect& value) override {
+    glUniform4f(_program.Location(name), value.min.x, value.min.y, value.max.x, value.max.y);
+  }
+  void Set(const char* name, Color value) override {
+    glUniform4f(_program.Location(name), value.r * value.a, value.g * value.a, value.b * value.a, value.a);
+  }
+  void Set(const char* name, const Texture& value) override {
+    glActiveTexture(GL_TEXTURE0 + kMaterialTextureUnit);
+    BindTexture(value);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(_program.Location(name), kMaterialTextureUnit);
+  }
+
+ private:
+  const ShaderProgram& _program;
+};
+
+void DescribeAttribute(ShaderProgram::Attribute attribute, int count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Batch::Vertex), reinterpret_cast<void*>(offset));
+}
+
+template <class T>
+void Upload(GLenum buffer, std::span<const T> data) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+}
+
+void FlipRows(Bitmap& bitmap) {
+  const std::ptrdiff_t stride = bitmap.width * Bitmap::kBytesPerPixel;
+  const auto row = [&](int y) { return bitmap.rgba.data() + y * stride; };
+  for (int y = 0; y < bitmap.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+  glGenVertexArrays(1, &_vertexArray);
+  glGenBuffers(1, &_vertexBuffer);
+  glGenBuffers(1, &_indexBuffer);
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+  DescribeAttribute(ShaderProgram::kPosition, 2, GL_FLOAT, offsetof(Batch::Vertex, position));
+  DescribeAttribute(ShaderProgram::kUv, 2, GL_FLOAT, offsetof(Batch::Vertex, uv));
+  DescribeAttribute(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Batch::Vertex, color));
+  DescribeAttribute(ShaderProgram::kShading, 2, GL_FLOAT, offsetof(Batch::Vertex, shading));
+  glDisable(GL_DITHER);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Renderer::~Renderer() {
+  Texture::ReleaseAllGpu();
+  glDeleteTextures(1, &_glyphTexture);
+  glDeleteBuffers(1, &_vertexBuffer);
+  glDeleteBuffers(1, &_indexBuffer);
+  glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void Renderer::Draw() {
+  const Camera& camera = Camera::Main();
+  const Batch& batch = _builder.Build();
+  glViewport(0, 0, RoundToInt(camera.ScreenSize().x), RoundToInt(camera.ScreenSize().y));
+  glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  UploadGeometry(batch);
+  std::size_t offset = 0;
+  for (const Batch::Call& call : batch.Calls()) {
+    Prepare(call.kind);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+    offset += std::span(call.indices).size_bytes();
+  }
+}
+
+Bitmap Renderer::Capture() {
+  const Vec2 size = Camera::Main().ScreenSize();
+  Bitmap picture{RoundToInt(size.x), RoundToInt(size.y)};
+  const GLuint target = NewBoundTexture(GL_LINEAR);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  const ScopeExit release([&] {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &target);
+  });
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, picture.width, picture.height);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error("the graphics driver cannot draw a picture of that size");
+  }
+  Draw();
+  picture.rgba.resize(static_cast<std::size_t>(picture.width) * picture.height * Bitmap::kBytesPerPixel);
+  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+  FlipRows(picture);
+  return picture;
+}
+
+void Renderer::UploadGeometry(const Batch& batch) {
+  _indices.clear();
+  for (const Batch::Call& call : batch.Calls()) _indices.insert(_indices.end(), call.indices.begin(), call.indices.end());
+  Upload(GL_ARRAY_BUFFER, batch.Vertices());
+  Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
+}
+
+void Renderer::Prepare(const Batch::Kind& kind) {
+  using enum ShaderProgram::Source;
+  const ShaderProgram::Source source = kind.glyphs ? Glyphs : kind.texture ? Sprite : PlainColor;
+  const std::string_view code = kind.material ? kind.material->Code() : std::string_view();
+  const ShaderProgram& program = _programs.try_emplace({source, code.data()}, source, code).first->second;
+  program.Use();
+  if (kind.glyphs) BindGlyphAtlas();
+  if (kind.texture) BindTexture(*kind.texture);
+
+  ProgramUniforms uniforms(program);
+  uniforms.Set("uScreenSize", Camera::Main().ScreenSize());
+  if (!kind.material) return;
+  uniforms.Set("uWorldView", Camera::Main().View());
+  kind.material->Apply(uniforms);
+}
+
+void Renderer::BindGlyphAtlas() {
+  constexpr int kSide = GlyphAtlas::kSide;
+  if (!_glyphTexture) {
+    _glyphTexture = NewBoundTexture(GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSide, kSide);
+  }
+  glBindTexture(GL_TEXTURE_2D, _glyphTexture);
+  const GlyphAtlas& atlas = GlyphAtlas::Get();
+  if (std::exchange(_glyphRevision, atlas.Revision()) == atlas.Revision()) return;
+  const auto rows = static_cast<GLsizei>(atlas.Pixels().size() / kSide);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, rows, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+}
+
+}  // namespace zv
