@@ -32,9 +32,12 @@ struct Cells {
 };
 
 Cells CellsUnder(Vec2 min, Vec2 max) {
-  const auto cell = [](float at, int count) { return static_cast<int>(Clamp(at, 0.0f, static_cast<float>(count - 1))); };
+  const auto cell = [](float at, int count) {
+    return static_cast<int>(Clamp(at, 0.0f, static_cast<float>(count - 1)));
+  };
   constexpr std::uint64_t kAll = ~std::uint64_t{0};
-  const std::uint64_t columns = kAll << cell(min.x, kGridColumns) & kAll >> (kGridColumns - 1 - cell(max.x, kGridColumns));
+  const std::uint64_t columns =
+      kAll << cell(min.x, kGridColumns) & kAll >> (kGridColumns - 1 - cell(max.x, kGridColumns));
   return {cell(min.y, kGridRows), cell(max.y, kGridRows), columns};
 }
 
@@ -96,7 +99,8 @@ void Batch::DrawGlyphs(const Mesh& mesh, float edge, float fieldSpan) {
   Submit({.glyphs = true}, mesh.vertices, mesh.indices, {sharpness, 0.5f - edge * sharpness});
 }
 
-void Batch::Submit(Kind kind, std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices, Vec2 shading) {
+void Batch::Submit(Kind kind, std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
+                   Vec2 shading) {
   if (indices.empty()) return;
   const auto first = static_cast<std::uint32_t>(_vertices.size());
   const Rect bounds = Append(vertices, _toScreen, kind.glyphs, shading);

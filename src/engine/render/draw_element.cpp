@@ -1,6 +1,5 @@
 #include "engine/render/draw_element.h"
 
-
 namespace zv {
 
 void SortedElement::CopySortingTo(SortedElement& copy) const {

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <tuple>
+
 #include "engine/scene/node.h"
 
 namespace zv {
@@ -61,7 +62,8 @@ std::size_t DrawList::OpenGroup(const SortedElement& element, std::size_t parent
 
 void DrawList::Enter(const SortedElement& element, std::size_t group, bool isGroup, std::size_t index) {
   const float z = element.GetNode().Position().z;
-  _groups[group].entries.push_back({element.Layer().Rank(), element.SortingOrder(), std::isnan(z) ? 0 : z, isGroup, index});
+  _groups[group].entries.push_back(
+      {element.Layer().Rank(), element.SortingOrder(), std::isnan(z) ? 0 : z, isGroup, index});
 }
 
 void DrawList::Flatten(std::size_t group) {

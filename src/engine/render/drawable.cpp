@@ -1,6 +1,5 @@
 #include "engine/render/drawable.h"
 
-
 namespace zv {
 
 void Drawable::CopyLookTo(Drawable& copy) const {

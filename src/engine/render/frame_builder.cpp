@@ -1,6 +1,7 @@
 #include "engine/render/frame_builder.h"
 
 #include <chrono>
+
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"

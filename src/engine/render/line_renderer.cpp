@@ -81,8 +81,10 @@ struct Band {
     const Vec2 bottom = uv.At({alongTile, 0});
     const Color clear = kWhite.WithAlpha(0);
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    mesh.vertices.insert(mesh.vertices.end(), {{left + fringe, top, clear}, {left - fringe, top, kWhite},
-                                               {right + fringe, bottom, kWhite}, {right - fringe, bottom, clear}});
+    mesh.vertices.insert(mesh.vertices.end(), {{left + fringe, top, clear},
+                                               {left - fringe, top, kWhite},
+                                               {right + fringe, bottom, kWhite},
+                                               {right - fringe, bottom, clear}});
     for (std::uint32_t i = first; joined && i + 1 < first + kRibVertices; ++i) {
       const std::uint32_t before = i - kRibVertices;
       mesh.indices.insert(mesh.indices.end(), {before, i, i + 1, before, i + 1, before + 1});

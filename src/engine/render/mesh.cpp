@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+
 #include "engine/assets/sprite.h"
 
 namespace zv {
@@ -113,7 +114,8 @@ void Mesh::Clip(const Rect& rect) {
   const Mesh whole = std::exchange(*this, {});
   for (std::size_t i = 0; i + 2 < whole.indices.size(); i += 3) {
     Polygon polygon;
-    for (int corner = 0; corner < 3; ++corner) polygon.corners[polygon.count++] = whole.vertices[whole.indices[i + corner]];
+    for (int corner = 0; corner < 3; ++corner)
+      polygon.corners[polygon.count++] = whole.vertices[whole.indices[i + corner]];
     for (int axis = 0; axis < 2; ++axis) polygon = polygon.Cut(axis, rect.min[axis], 1).Cut(axis, rect.max[axis], -1);
     const std::size_t hub = vertices.size();
     vertices.insert(vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);

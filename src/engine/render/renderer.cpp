@@ -1,7 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <cstddef>
+
 #include <GLES3/gl3.h>
+
 #include "engine/assets/texture.h"
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
@@ -34,7 +36,8 @@ void BindTexture(const Texture& texture) {
   Guarded([&] { pixels = texture.ReadPixels(); });
   texture.SetGpu(NewBoundTexture(GL_LINEAR_MIPMAP_NEAREST), [](GLuint handle) { glDeleteTextures(1, &handle); });
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.rgba.data());
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -63,7 +66,8 @@ class ProgramUniforms final : public Uniforms {
 
 void DescribeAttribute(ShaderProgram::Attribute attribute, int count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Batch::Vertex), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Batch::Vertex),
+                        reinterpret_cast<void*>(offset));
 }
 
 template <class T>
@@ -113,7 +117,8 @@ void Renderer::Draw() {
   std::size_t offset = 0;
   for (const Batch::Call& call : batch.Calls()) {
     Prepare(call.kind);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(offset));
     offset += std::span(call.indices).size_bytes();
   }
 }
@@ -144,7 +149,8 @@ Bitmap Renderer::Capture() {
 
 void Renderer::UploadGeometry(const Batch& batch) {
   _indices.clear();
-  for (const Batch::Call& call : batch.Calls()) _indices.insert(_indices.end(), call.indices.begin(), call.indices.end());
+  for (const Batch::Call& call : batch.Calls())
+    _indices.insert(_indices.end(), call.indices.begin(), call.indices.end());
   Upload(GL_ARRAY_BUFFER, batch.Vertices());
   Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indices);
 }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 

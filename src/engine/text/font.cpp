@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <stdexcept>
+
 #include <hb-ot.h>
 #include <hb.h>
+
 #include "engine/assets/content_path.h"
 
 namespace zv {
@@ -12,7 +14,8 @@ namespace {
 constexpr int kCurveSteps = 8;
 
 hb_font_t* Open(const std::filesystem::path& file) {
-  const std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)> blob(hb_blob_create_from_file(file.c_str()), hb_blob_destroy);
+  const std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)> blob(hb_blob_create_from_file(file.c_str()),
+                                                                    hb_blob_destroy);
   const std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)> face(hb_face_create(blob.get(), 0), hb_face_destroy);
   if (hb_face_get_glyph_count(face.get()) == 0) throw std::runtime_error("cannot read the font " + file.string());
   return hb_font_create(face.get());
@@ -74,7 +77,8 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text) const {
 }
 
 std::vector<Font::Segment> Font::Outline(GlyphId glyph) const {
-  const std::unique_ptr<hb_draw_funcs_t, decltype(&hb_draw_funcs_destroy)> pen(hb_draw_funcs_create(), hb_draw_funcs_destroy);
+  const std::unique_ptr<hb_draw_funcs_t, decltype(&hb_draw_funcs_destroy)> pen(hb_draw_funcs_create(),
+                                                                               hb_draw_funcs_destroy);
   hb_draw_funcs_set_line_to_func(pen.get(), LineTo, nullptr, nullptr);
   hb_draw_funcs_set_cubic_to_func(pen.get(), CubicTo, nullptr, nullptr);
   std::vector<Segment> outline;

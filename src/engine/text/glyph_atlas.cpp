@@ -1,5 +1,6 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <utility>
 
 namespace zv {
 namespace {
@@ -11,7 +12,10 @@ constexpr float kSpanPixels = GlyphAtlas::kFieldSpan * GlyphAtlas::kPixelsPerEm;
 class DistanceField {
  public:
   DistanceField(int width, int height, std::span<const Font::Segment> outline)
-      : _width(width), _height(height), _squared(width * height, kReachPixels * kReachPixels), _crossings(width * height) {
+      : _width(width),
+        _height(height),
+        _squared(width * height, kReachPixels * kReachPixels),
+        _crossings(width * height) {
     for (const Font::Segment& segment : outline) {
       Measure(segment);
       Cross(segment);

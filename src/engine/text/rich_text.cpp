@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+
 #include "engine/values/text.h"
 
 namespace zv {
@@ -51,8 +52,11 @@ class OpenTags {
     if (name == "color") return Change(_colors, closing, ParseColor(value));
     if (name == "size") return Change(_sizes, closing, ParseLength(value));
     if (name == "indent") return Change(_indents, closing, ParseLength(value));
-    bool* flag = tag == "b" ? &_flags.bold : tag == "i" ? &_flags.italic : tag == "s" ? &_flags.struck
-                 : tag == "u" ? &_flags.underlined : nullptr;
+    bool* flag = tag == "b"   ? &_flags.bold
+                 : tag == "i" ? &_flags.italic
+                 : tag == "s" ? &_flags.struck
+                 : tag == "u" ? &_flags.underlined
+                              : nullptr;
     if (flag) *flag = !closing;
     return flag != nullptr;
   }
@@ -61,7 +65,8 @@ class OpenTags {
     Markup markup = _flags;
     if (!_colors.empty()) markup.color = _colors.back();
     if (!_sizes.empty()) markup.scale = std::min(Relative(_sizes.back()), kLargestScale);
-    if (!_indents.empty()) (_indents.back().percent ? markup.indentFraction : markup.indentEms) = Relative(_indents.back());
+    if (!_indents.empty())
+      (_indents.back().percent ? markup.indentFraction : markup.indentEms) = Relative(_indents.back());
     return markup;
   }
 

@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include <string>
+
 #include "engine/render/batch.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -30,7 +31,8 @@ float Fraction(TextVAlign align) { return align == TextVAlign::Bottom ? 0 : alig
 /// Leaves off the margin of the field that a pass does not reach.
 GlyphAtlas::Glyph Trimmed(const GlyphAtlas::Glyph& glyph, float margin) {
   const Vec2 fraction = margin / glyph.bounds.Size();
-  return {{glyph.bounds.min + margin, glyph.bounds.max - margin}, {glyph.uv.At(fraction), glyph.uv.At(1.0f - fraction)}};
+  return {{glyph.bounds.min + margin, glyph.bounds.max - margin},
+          {glyph.uv.At(fraction), glyph.uv.At(1.0f - fraction)}};
 }
 
 }  // namespace
@@ -137,25 +139,30 @@ Rect TextLayout::CaretRect(std::size_t byteOffset) const {
 }
 
 std::size_t TextLayout::CaretAt(Vec2 point) const {
-  const auto line = std::find_if(_lines.begin(), _lines.end() - 1, [&](const Line& l) { return point.y >= l.rect.min.y; });
+  const auto line =
+      std::find_if(_lines.begin(), _lines.end() - 1, [&](const Line& l) { return point.y >= l.rect.min.y; });
   const auto characters = std::span(_characters).subspan(line->begin, line->end - line->begin);
   // Backwards, so that of an accent and the letter after it, which start at one place, the letter wins.
-  return std::min_element(characters.rbegin(), characters.rend(), [&](const Character& a, const Character& b) {
-           return std::abs(Pen(a).x - point.x) < std::abs(Pen(b).x - point.x);
-         })->byteOffset;
+  return std::min_element(characters.rbegin(), characters.rend(),
+                          [&](const Character& a, const Character& b) {
+                            return std::abs(Pen(a).x - point.x) < std::abs(Pen(b).x - point.x);
+                          })
+      ->byteOffset;
 }
 
 void TextLayout::Emit(Batch& batch, const TextStyle& style) const {
   if (_size <= 0) return;
   const float outline = Clamp(style.outlineWidth / style.size, 0.0f, kWidestOutline);
-  const bool anyBold = std::ranges::any_of(_characters, [](const Character& character) { return character.markup.bold; });
+  const bool anyBold =
+      std::ranges::any_of(_characters, [](const Character& character) { return character.markup.bold; });
   const auto draw = [&](const Pass& pass) {
     EmitPass(batch, pass, false);
     if (anyBold) EmitPass(batch, pass, true);
   };
   // What lies under the letters fades sooner than they do, or it would show through and muddy them.
   const auto beneath = [&](Color color) { return color.WithAlpha(color.a * batch.Alpha() * style.color.a); };
-  if (style.shadowOffset != Vec2(0)) draw({style.shadowOffset * (_size / style.size), outline, beneath(style.shadowColor), false});
+  if (style.shadowOffset != Vec2(0))
+    draw({style.shadowOffset * (_size / style.size), outline, beneath(style.shadowColor), false});
   if (outline > 0) draw({Vec2(0), outline, beneath(style.outlineColor), false});
   draw({Vec2(0), 0, style.color, true});
 }
@@ -176,7 +183,8 @@ void TextLayout::EmitPass(Batch& batch, const Pass& pass, bool bold) const {
     const float em = _size * character.markup.scale;
     mesh.AddQuad({pen + bounds.min * em, pen + bounds.max * em}, uv, colorOf(character.markup));
     if (!character.markup.italic) continue;
-    for (MeshVertex& corner : std::span(mesh.vertices).last(4)) corner.position.x += (corner.position.y - pen.y) * kItalicSlant;
+    for (MeshVertex& corner : std::span(mesh.vertices).last(4))
+      corner.position.x += (corner.position.y - pen.y) * kItalicSlant;
   }
   for (const Character& character : _characters) {
     const Markup& markup = character.markup;
@@ -192,7 +200,8 @@ void TextLayout::AddRules(Mesh& mesh, const Character& character, Vec2 pen, Colo
   const float em = _size * character.markup.scale;
   const Vec2 size(character.advance * _size, bounds.Height() * em * kRuleThinning);
   const auto addRule = [&](float height) {
-    mesh.AddQuad(Rect::FromCenter(pen + Vec2(size.x / 2, height * em), size), {uv.At({0.5f, 0}), uv.At({0.5f, 1})}, color);
+    mesh.AddQuad(Rect::FromCenter(pen + Vec2(size.x / 2, height * em), size), {uv.At({0.5f, 0}), uv.At({0.5f, 1})},
+                 color);
   };
   if (character.markup.struck) addRule(kStrikeHeight);
   if (character.markup.underlined) addRule(kUnderlineHeight);

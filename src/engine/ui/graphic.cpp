@@ -16,7 +16,8 @@ void Graphic::CopyGraphicTo(Graphic& copy) const {
 bool ShownGraphic::Contains(Vec2 world) const {
   const Node& node = graphic->GetNode();
   const Affine& toWorld = node.WorldTransform();
-  return state.clip.Contains(world) && toWorld.Determinant() != 0 && node.LocalRect().Contains(toWorld.Inverse().Point(world));
+  return state.clip.Contains(world) && toWorld.Determinant() != 0 &&
+         node.LocalRect().Contains(toWorld.Inverse().Point(world));
 }
 
 Rect ShownGraphic::VisibleRect() const {

@@ -1,8 +1,10 @@
 #include "engine/window/device.h"
 
 #include <memory>
+
 #include <SDL.h>
 #include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 
@@ -15,7 +17,7 @@ template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 
 /// One field of the user's first locale.
-std::string LocaleField(const char* SDL_Locale::*field, const char* fallback) {
+std::string LocaleField(const char* SDL_Locale::* field, const char* fallback) {
   const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
   const bool known = locales && locales->language && std::string_view(locales->language) != "C";
   return known && (*locales).*field ? (*locales).*field : fallback;
@@ -41,7 +43,8 @@ void Device::OpenUrl(const std::string& url) {
     return Log::Warning(fmt::format("'{}' is not an address that can be opened", url));
   }
   OnOpenUrl.Emit(url);
-  if (_windowShown && SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open an address: {}", SDL_GetError()));
+  if (_windowShown && SDL_OpenURL(url.c_str()) != 0)
+    Log::Warning(fmt::format("Cannot open an address: {}", SDL_GetError()));
 }
 
 std::string Device::Language() const { return LocaleField(&SDL_Locale::language, "en"); }

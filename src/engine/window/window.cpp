@@ -3,9 +3,11 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
@@ -22,7 +24,9 @@ constexpr int kSmallestSide = 200;
 /// Leaves room for a title bar.
 constexpr float kLargestShareOfDesktop = 0.94f;
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
 
 /// SDL's video system, for as long as it lives.
 struct Video {
@@ -40,7 +44,8 @@ struct Video {
     const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (started && !blind) return;
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("there is no display to open a window on: start it from a desktop session, or under xvfb-run");
+    throw std::runtime_error(
+        "there is no display to open a window on: start it from a desktop session, or under xvfb-run");
   }
   Video(const Video&) = delete;
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -60,7 +65,8 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   const Vec2 size = InitialSize(options);
   const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -77,9 +83,11 @@ SDL_GLContext OpenContext(SDL_Window* window) {
 
 std::optional<Key> ToKey(const SDL_Keysym& key) {
   static const std::map<SDL_Keycode, Key> kPlain = {
-      {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-      {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-      {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}};
+      {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
+      {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace},
+      {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+      {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},
+      {SDLK_END, Key::End}};
   static const std::map<SDL_Keycode, Key> kShortcuts = {
       {SDLK_a, Key::SelectAll}, {SDLK_c, Key::Copy}, {SDLK_x, Key::Cut}, {SDLK_v, Key::Paste}};
   const auto& keys = key.mod & (KMOD_CTRL | KMOD_GUI) ? kShortcuts : kPlain;
