@@ -5,6 +5,7 @@
 
 namespace zv {
 
+class Cloud;
 class EventLog;
 class LocalBackend;
 class OutsideWorld;
@@ -49,6 +50,7 @@ class Platform {
   WebClient& Web() const;
   SocialSdk& Social() const;
   Vibrator& Vibration() const;
+  Cloud& GetCloud() const;
   OutsideWorld& World() const;
   LocalBackend& Backend() const;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "campaign/tutorial/tutorial_collection.h"
+#include "playerdata/records/base_data_repository.h"
+
+namespace zv {
+
+/// Reads and changes the "player_tutorial" record, saving every change.
+class TutorialDataRepository final : public BaseDataRepository<TutorialCollection> {
+ public:
+  using BaseDataRepository::BaseDataRepository;
+};
+
+}  // namespace zv

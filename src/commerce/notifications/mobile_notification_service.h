@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playerdata/services/base_service.h"
+
+namespace zv {
+
+/// Schedules local notifications.
+class MobileNotificationService final : public BaseService {
+  // TODO(commerce): the service itself.
+};
+
+}  // namespace zv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "commerce/rate_us/player_rate_us_collection.h"
+#include "playerdata/records/base_data_repository.h"
+
+namespace zv {
+
+/// Reads and changes the "player_rate_us" record, saving every change.
+class RateUsDataRepository final : public BaseDataRepository<PlayerRateUsCollection> {
+ public:
+  using BaseDataRepository::BaseDataRepository;
+};
+
+}  // namespace zv

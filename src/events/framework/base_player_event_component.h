@@ -1,0 +1,30 @@
+#pragma once
+
+#include "playerdata/records/base_player_component.h"
+
+namespace zv {
+
+/// What the record of every timed event holds.
+struct BasePlayerEventComponent : BasePlayerComponent {
+  /// The start of the current or last season.
+  DateTime TimeStartEvent;
+  /// A season has started for this player at some time.
+  bool IsUnlockEvent = false;
+  /// The end of a season that began before the event followed the schedule.
+  DateTime LegacyEventEndTime;
+  bool IsMigratedLiveOps = false;
+
+  /// Begins a season. An override calls this first, and then resets its own season's fields.
+  virtual void StartEvent(DateTime start) {
+    TimeStartEvent = start;
+    IsUnlockEvent = true;
+  }
+
+  static constexpr auto Fields = FieldsOver<BasePlayerComponent>(
+      Field{"TimeStartEvent", &BasePlayerEventComponent::TimeStartEvent}.Cloud("time_start_event"),
+      Field{"IsUnlockEvent", &BasePlayerEventComponent::IsUnlockEvent}.Cloud("is_unlock_event"),
+      Field{"LegacyEventEndTime", &BasePlayerEventComponent::LegacyEventEndTime}.Cloud("legacy_event_end_time"),
+      Field{"IsMigratedLiveOps", &BasePlayerEventComponent::IsMigratedLiveOps}.Cloud("is_migrated_live_ops"));
+};
+
+}  // namespace zv

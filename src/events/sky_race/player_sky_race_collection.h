@@ -1,0 +1,20 @@
+#pragma once
+
+#include "events/race/race_collection.h"
+
+namespace zv {
+
+/// The player's sky-race season.
+struct PlayerSkyRaceCollection : RaceCollection {
+  static constexpr std::string_view kCollection = "player_sky_race";
+
+  /// Levels started, and won, during this season's race.
+  int LevelCountPlay = 0;
+  int LevelCountWin = 0;
+
+  static constexpr auto Fields =
+      FieldsWith(Field{"LevelCountPlay", &PlayerSkyRaceCollection::LevelCountPlay}.Cloud("level_count_play"),
+                 Field{"LevelCountWin", &PlayerSkyRaceCollection::LevelCountWin}.Cloud("level_count_win"));
+};
+
+}  // namespace zv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/task/task.h"
+#include "engine/values/enum.h"
+
+namespace zv {
+
+class AccountPicker;
+class CloudAuth;
+class CloudDocuments;
+class CloudFunctions;
+
+/// Whether the device has what the cloud's client needs.
+ZV_ENUM(DependencyStatus, Available, UnavailableDisabled, UnavailableInvalid, UnavilableMissing, UnavailablePermission,
+        UnavailableUpdaterequired, UnavailableUpdating, UnavailableOther);
+
+/// The cloud back end.
+class Cloud {
+ public:
+  virtual ~Cloud() = default;
+
+  virtual Task<DependencyStatus> CheckDependencies() = 0;
+  /// The address of this installation for push messages.
+  virtual Task<std::string> GetPushToken() = 0;
+
+  virtual CloudAuth& Auth() = 0;
+  virtual AccountPicker& Accounts() = 0;
+  virtual CloudDocuments& Documents() = 0;
+  virtual CloudFunctions& Functions() = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,52 @@
+#include "playerdata/auth/auth_data_repository.h"
+
+#include "platform/device_info.h"
+#include "platform/platform.h"
+
+namespace zv {
+
+namespace {
+
+void StampDevice(PlayerAuthCollection& record) {
+  const DeviceInfo& device = Platform::Get().Device();
+  record.DeviceId = device.Id;
+  record.DeviceModel = device.Model;
+}
+
+}  // namespace
+
+bool AuthDataRepository::IsConflicted() const {
+  const PlayerAuthCollection* cloud = SnapshotFromFirestore();
+  if (!cloud) return false;
+  const PlayerAuthCollection* device = SnapshotFromDevice();
+  if (!device) return cloud->DeviceId != Platform::Get().Device().Id;
+  return device->DeviceId != cloud->DeviceId || !device->IsSelectedConflictData;
+}
+
+void AuthDataRepository::CreateNewPlayer() {
+  PlayerAuthCollection& record = PlayerData();
+  record.RegisterTime = TimeService::CurrentTime();
+  if (record.PlayerName.value_or("").empty())
+    record.PlayerName = fmt::format("Player_{0}", record.RegisterTime.UnixSeconds());
+  StampDevice(record);
+  Save();
+}
+
+void AuthDataRepository::SetSelectedConflictData(bool selected) {
+  if (PlayerAuthCollection* record = SnapshotFromDevice()) record->IsSelectedConflictData = selected;
+}
+
+void AuthDataRepository::SetLocalDeviceId() {
+  if (PlayerAuthCollection* record = SnapshotFromDevice()) StampDevice(*record);
+}
+
+void AuthDataRepository::SelectSnapshot(bool selectLocal, bool saveOnline) {
+  for (PlayerAuthCollection* copy : {SnapshotFromDevice(), SnapshotFromFirestore()}) {
+    if (!copy) continue;
+    StampDevice(*copy);
+    copy->IsSelectedConflictData = true;
+  }
+  BaseDataRepository::SelectSnapshot(selectLocal, saveOnline);
+}
+
+}  // namespace zv

@@ -1,0 +1,94 @@
+#include "playerdata/records/save_load_helper.h"
+
+#include <cstdlib>
+
+#include <cxxabi.h>
+
+#include "core/log/log_helper.h"
+#include "engine/serial/message_pack.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+#include "playerdata/cloud/firebase_service.h"
+
+namespace zv {
+
+namespace {
+
+/// The name of the record's type, without its namespace.
+std::string TypeName(const RecordType& type) {
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.info.name(), nullptr, nullptr, nullptr), &std::free);
+  const std::string name = demangled ? demangled.get() : type.info.name();
+  return name.substr(name.rfind(':') + 1);
+}
+
+Task<bool> Send(RecordType type, std::string playerId, Value document) {
+  if (playerId.empty()) {
+    LogHelper::LogErrorFormat("Can not save because Data not have Player Id at {}", type.collection);
+    co_return false;
+  }
+  try {
+    co_await FirebaseService::GetDocument(type.collection, playerId).Set(std::move(document));
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("[SAVE TO FIRESTORE] ERROR: {}", error.what());
+    co_return false;
+  }
+  LogHelper::LogFormat("[SAVE TO FIRESTORE] {} ID = {} SAVED", TypeName(type), playerId);
+  co_return true;
+}
+
+}  // namespace
+
+void SaveLoadHelper::SaveToDevice(const RecordType& type, const BasePlayerComponent& record) {
+  try {
+    Preferences& prefs = Platform::Get().Prefs();
+    prefs.SetString(type.collection, ToBase64(WriteMessagePack(type.write(record, SerialForm::MessagePack))));
+    prefs.Save();
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("[SAVE TO DEVICE] ERROR: {}", error.what());
+  }
+}
+
+std::shared_ptr<BasePlayerComponent> SaveLoadHelper::LoadFromDevice(const RecordType& type) {
+  const std::string stored = Platform::Get().Prefs().GetString(type.collection);
+  if (stored.empty()) return nullptr;
+  try {
+    return type.read(ParseMessagePack(FromBase64(stored)), SerialForm::MessagePack);
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("[LOAD FROM DEVICE] {} ERROR: {}", type.collection, error.what());
+    return nullptr;
+  }
+}
+
+Task<bool> SaveLoadHelper::SaveToFirestore(const RecordType& type, const BasePlayerComponent& record) {
+  return Send(type, record.PlayerId, type.write(record, SerialForm::Cloud));
+}
+
+Task<std::shared_ptr<BasePlayerComponent>> SaveLoadHelper::LoadFromFirestore(RecordType type, std::string playerId) {
+  try {
+    const std::optional<Value> document = co_await FirebaseService::GetDocument(type.collection, playerId).Get();
+    const auto record = document ? type.read(*document, SerialForm::Cloud) : nullptr;
+    LogHelper::LogFormat("[LOAD FROM FIRESTORE] {} ID = {} {}", TypeName(type), playerId,
+                         record ? "FOUND" : "not found");
+    co_return record;
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("[LOAD FROM FIRESTORE] {} ERROR: {}", TypeName(type), error.what());
+    throw;
+  }
+}
+
+Task<> SaveLoadHelper::DeleteAll(RecordType type, std::string playerId) {
+  Preferences& prefs = Platform::Get().Prefs();
+  prefs.DeleteKey(type.collection);
+  prefs.Save();
+  if (playerId.empty()) co_return;
+  try {
+    co_await FirebaseService::GetDocument(type.collection, playerId).Delete();
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("[DELETE FROM FIRESTORE] ERROR: {}", error.what());
+    throw;
+  }
+  LogHelper::LogFormat("[DELETE FROM FIRESTORE] {} ID = {} DELETED", type.collection, playerId);
+}
+
+}  // namespace zv

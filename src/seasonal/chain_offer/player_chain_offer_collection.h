@@ -1,0 +1,20 @@
+#pragma once
+
+#include "events/framework/base_player_event_component.h"
+
+namespace zv {
+
+/// The player's chain-offer season.
+struct PlayerChainOfferCollection : BasePlayerEventComponent {
+  static constexpr std::string_view kCollection = "player_chain_offer";
+
+  /// How many steps have been taken.
+  int StepBought = 0;
+  bool PopupShown = false;
+
+  static constexpr auto Fields = FieldsOver<BasePlayerEventComponent>(
+      Field{"StepBought", &PlayerChainOfferCollection::StepBought}.Cloud("step_bought"),
+      Field{"PopupShown", &PlayerChainOfferCollection::PopupShown}.Cloud("popup_shown"));
+};
+
+}  // namespace zv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "events/framework/base_player_event_component.h"
+
+namespace zv {
+
+/// The player's Halloween season.
+struct PlayerHalloweenCollection : BasePlayerEventComponent {
+  static constexpr std::string_view kCollection = "player_halloween";
+
+  /// Counts the seasons; 0 before the first.
+  int EventIndex = 0;
+  bool IsShowTutorial = false;
+  bool EventStarted = false;
+  int DusterCount = 0;
+  /// Also the index of the board in play.
+  int CompletedStage = 0;
+  int ClaimedStage = 0;
+  /// Each is x + y * the board's width.
+  std::vector<int> RevealedCells;
+  /// Dusters that the lobby has not yet flown to its button.
+  int PendingFlyDuster = 0;
+  bool IsOldUserChecked = false;
+  bool IsOldUserPending = false;
+  int OldUserUnlockLevel = 0;
+  bool IsStartDusterReceived = false;
+
+  static constexpr auto Fields = FieldsOver<BasePlayerEventComponent>(
+      Field{"EventIndex", &PlayerHalloweenCollection::EventIndex}.Cloud("event_index"),
+      Field{"IsShowTutorial", &PlayerHalloweenCollection::IsShowTutorial}.Cloud("is_show_tutorial"),
+      Field{"EventStarted", &PlayerHalloweenCollection::EventStarted}.Cloud("event_started"),
+      Field{"DusterCount", &PlayerHalloweenCollection::DusterCount}.Cloud("duster_count"),
+      Field{"CompletedStage", &PlayerHalloweenCollection::CompletedStage}.Cloud("completed_stage"),
+      Field{"ClaimedStage", &PlayerHalloweenCollection::ClaimedStage}.Cloud("claimed_stage"),
+      Field{"RevealedCells", &PlayerHalloweenCollection::RevealedCells}.Cloud("revealed_cells"),
+      Field{"PendingFlyDuster", &PlayerHalloweenCollection::PendingFlyDuster}.Cloud("pending_fly_duster"),
+      Field{"IsOldUserChecked", &PlayerHalloweenCollection::IsOldUserChecked}.Cloud("is_old_user_checked"),
+      Field{"IsOldUserPending", &PlayerHalloweenCollection::IsOldUserPending}.Cloud("is_old_user_pending"),
+      Field{"OldUserUnlockLevel", &PlayerHalloweenCollection::OldUserUnlockLevel}.Cloud("old_user_unlock_level"),
+      Field{"IsStartDusterReceived", &PlayerHalloweenCollection::IsStartDusterReceived}.Cloud("start_duster_received"));
+};
+
+}  // namespace zv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "playerdata/records/base_player_component.h"
+
+namespace zv {
+
+/// The player's win-streak season.
+struct PlayerWinStreakCollection : BasePlayerComponent {
+  static constexpr std::string_view kCollection = "player_win_streak";
+
+  bool HasOpenWinStreak = false;
+  int CurrentConsecutiveWin = 0;
+  /// Points not yet spent on milestones.
+  int CurrentPoint = 0;
+  std::vector<int> MileStonesClaimed;
+  DateTime TimeStartEvent;
+  /// Points that the lobby has not shown yet.
+  int PointNeedToAdd = 0;
+  bool IsUnlockEvent = false;
+  DateTime LegacyEventEndTime;
+  bool IsMigratedLiveOps = false;
+  /// Carried over from the last season.
+  std::vector<int> PendingRewardMileStones;
+  bool IsBannerShown = false;
+
+  static constexpr auto Fields = FieldsOver<BasePlayerComponent>(
+      Field{"HasOpenWinStreak", &PlayerWinStreakCollection::HasOpenWinStreak}.Cloud(),
+      Field{"CurrentConsecutiveWin", &PlayerWinStreakCollection::CurrentConsecutiveWin}.Cloud(),
+      Field{"CurrentPoint", &PlayerWinStreakCollection::CurrentPoint}.Cloud(),
+      Field{"MileStonesClaimed", &PlayerWinStreakCollection::MileStonesClaimed}.Cloud(),
+      Field{"TimeStartEvent", &PlayerWinStreakCollection::TimeStartEvent}.Cloud(),
+      Field{"PointNeedToAdd", &PlayerWinStreakCollection::PointNeedToAdd}.Cloud(),
+      Field{"IsUnlockEvent", &PlayerWinStreakCollection::IsUnlockEvent}.Cloud(),
+      Field{"LegacyEventEndTime", &PlayerWinStreakCollection::LegacyEventEndTime}.Cloud(),
+      Field{"IsMigratedLiveOps", &PlayerWinStreakCollection::IsMigratedLiveOps}.Cloud(),
+      Field{"PendingRewardMileStones", &PlayerWinStreakCollection::PendingRewardMileStones}.Cloud(),
+      Field{"IsBannerShown", &PlayerWinStreakCollection::IsBannerShown}.Cloud());
+};
+
+}  // namespace zv
