@@ -25,7 +25,8 @@ Widget<Image> SunRays(Node& parent, std::string name, Color color = kSun);
 /// Shows that something is being waited for. 160 across.
 Widget<Image> Spinner(Node& parent, std::string name);
 
-/// Centres its active children side by side, or one under the other. They keep their own sizes.
+/// Centres its active children side by side, or one under the other. They keep their own sizes. It has no size itself,
+/// so give it one when it stands in another row or column.
 Node& Row(Node& parent, std::string name, float spacing = 24);
 Node& Column(Node& parent, std::string name, float spacing = 24);
 
