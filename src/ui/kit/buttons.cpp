@@ -16,6 +16,10 @@ constexpr float kCurrencySize = 76;
 constexpr float kPartGap = 14;
 /// Small buttons get letters a little larger than their share, to stay readable.
 constexpr float kSmallFaceBoost = 1.12f;
+/// Below this share of its full size, a text reads better wrapped.
+constexpr float kWrapBelowScale = 0.62f;
+/// Of the text's width on one line; it keeps wide neighbours from squeezing the text away.
+constexpr float kLeastWrappedWidth = 0.25f;
 
 /// An icon button's icon, as fractions of the button.
 constexpr Rect kIconArea{{0.17f, 0.25f}, {0.83f, 0.88f}};
@@ -51,16 +55,31 @@ void LabelButton::SetTone(Tone tone) {
 }
 
 void LabelButton::OnLayout() {
-  const Vec2 size = GetNode().Size();
+  FaceInputs inputs{GetNode().Size(), _label->GetText(), _price->GetText(), _icon->GetSprite(), _currency->GetSprite()};
+  if (inputs == _fitted) return;
+  _fitted = std::move(inputs);
+  FitFace(_fitted.size);
+}
+
+void LabelButton::FitFace(Vec2 size) {
   const float heightRatio = size.y / kButtonSize.y;
   const float plateScale = std::min(1.0f, heightRatio);
   const float fullScale = std::max(heightRatio, std::min(1.0f, heightRatio * kSmallFaceBoost));
   const float room = std::max(0.0f, size.x - 2 * kFaceMargin * plateScale);
-  const float width = std::max(1.0f, LineUpFace());
-  _face->Sized(width, kFaceHeight).At(0, kFaceLift * plateScale).SetLocalScale(std::min(fullScale, room / width));
+
+  const float labelWidth = WidthOf(*_label);
+  float width = LineUpFace(labelWidth);
+  const bool wraps = room < width * fullScale * kWrapBelowScale && _label->GetText().contains(' ');
+  _label->SetWrap(wraps);
+  if (wraps) {
+    const float otherParts = width - labelWidth;
+    width = LineUpFace(std::max(room / fullScale - otherParts, labelWidth * kLeastWrappedWidth));
+  }
+  const float scale = width > 0 ? std::min(fullScale, room / width) : fullScale;
+  _face->Sized(width, kFaceHeight).At(0, kFaceLift * plateScale).SetLocalScale(scale);
 }
 
-float LabelButton::LineUpFace() {
+float LabelButton::LineUpFace(float labelWidth) {
   float end = 0;
   const auto append = [&end](const Component& part, float width) {
     if (width > 0 && end > 0) end += kPartGap;
@@ -68,7 +87,7 @@ float LabelButton::LineUpFace() {
     end += width;
   };
   append(*_icon, _icon->GetSprite() ? kIconSize : 0);
-  append(*_label, WidthOf(*_label));
+  append(*_label, labelWidth);
   append(*_currency, _currency->GetSprite() ? kCurrencySize : 0);
   append(*_price, WidthOf(*_price));
   return end;

@@ -6,7 +6,7 @@
 namespace zv::kit {
 
 /// A wide button whose face reads: icon, text, currency, price. Whichever of them it has are centred together, and
-/// scale with the button's height and down to its width.
+/// scale with the button's height and down to its width. A text that would get too small wraps.
 class LabelButton final : public Button {
  public:
   void SetText(std::string text) { _label->SetText(std::move(text)); }
@@ -20,11 +20,24 @@ class LabelButton final : public Button {
   Text& PriceLabel() const { return *_price; }
 
  private:
+  /// All that the face's arrangement depends on. Measuring text is too dear to repeat in every frame.
+  struct FaceInputs {
+    Vec2 size{0};
+    std::string text;
+    std::string price;
+    const Sprite* icon = nullptr;
+    const Sprite* currency = nullptr;
+
+    bool operator==(const FaceInputs&) const = default;
+  };
+
   void Build() override;
   void OnLayout() override;
+  void FitFace(Vec2 size);
   /// Puts the parts side by side at their full size, and gives their width.
-  float LineUpFace();
+  float LineUpFace(float labelWidth);
 
+  FaceInputs _fitted;
   Ref<Image> _plate;
   Ref<Node> _face;
   Ref<Image> _icon;

@@ -20,7 +20,7 @@ void AddLabel(Plaque& plaque, std::string text, const TextStyle& style, const Re
 /// An icon on the left end of a pill, a little taller than the pill.
 void AddEndIcon(Plaque& plaque, const Sprite* sprite) {
   constexpr float kOverhang = 0.12f;
-  constexpr float kInset = 20;
+  constexpr float kInset = 32;
   // Wide enough that the pill's height alone decides the icon's size.
   constexpr float kRoom = 160;
   plaque.icon = Picture(plaque.GetNode(), "icon", sprite);
@@ -31,7 +31,8 @@ void AddEndIcon(Plaque& plaque, const Sprite* sprite) {
 
 Widget<Plaque> Ribbon(Node& parent, std::string name, std::string text, Tone tone) {
   Plaque& ribbon = NewPlaque(parent, std::move(name), Toned("ribbon", tone), {760, 190});
-  AddLabel(ribbon, std::move(text), Outlined(kTitle.size, kWhite, OutlineOf(tone)), {{0, 0.33f}, {1, 0.93f}});
+  const TextStyle style = Wrapped(Outlined(kTitle.size, kWhite, OutlineOf(tone)));
+  AddLabel(ribbon, std::move(text), style, {{0, 0.36f}, {1, 0.9f}});
   constexpr float kTailsWidth = 210;
   ribbon.label->GetNode().SetSizeDelta({-kTailsWidth, 0});
   return ribbon;
@@ -40,22 +41,22 @@ Widget<Plaque> Ribbon(Node& parent, std::string name, std::string text, Tone ton
 Widget<Plaque> RewardTile(Node& parent, std::string name, const Sprite* icon, std::string amount) {
   Plaque& tile = NewPlaque(parent, std::move(name), Art("Kit/tile"), {200, 208});
   tile.icon = Picture(tile.GetNode(), "icon", icon);
-  Span(*tile.icon, {{0.13f, 0.22f}, {0.87f, 0.92f}});
-  AddLabel(tile, std::move(amount), kNumber, {{0.05f, 0.02f}, {0.95f, 0.38f}});
+  Span(*tile.icon, {{0.13f, 0.25f}, {0.87f, 0.93f}});
+  AddLabel(tile, std::move(amount), kNumber, {{0.08f, 0.09f}, {0.92f, 0.35f}});
   return tile;
 }
 
 Widget<Plaque> TimerPill(Node& parent, std::string name, std::string text) {
   Plaque& pill = NewPlaque(parent, std::move(name), Art("Kit/pill_timer"), {280, 72});
   AddEndIcon(pill, Art("Kit/icon_clock"));
-  AddLabel(pill, std::move(text), Plain(kSmall.size, kCream), {{0.24f, 0.12f}, {0.92f, 0.88f}});
+  AddLabel(pill, std::move(text), Plain(kSmall.size, kCream), {{0.28f, 0.12f}, {0.92f, 0.88f}});
   return pill;
 }
 
 Widget<Plaque> CounterPill(Node& parent, std::string name, const Sprite* icon, std::string text) {
   Plaque& pill = NewPlaque(parent, std::move(name), Art("Kit/pill_counter"), {300, 92});
   AddEndIcon(pill, icon);
-  AddLabel(pill, std::move(text), Plain(kBody.size, kInk), {{0.27f, 0.2f}, {0.85f, 0.9f}});
+  AddLabel(pill, std::move(text), Plain(kBody.size, kInk), {{0.31f, 0.2f}, {0.85f, 0.9f}});
   return pill;
 }
 

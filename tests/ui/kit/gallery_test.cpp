@@ -25,7 +25,7 @@ void BuildLoadingPage(Node& page) {
 }
 
 void BuildTopBar(Node& page) {
-  Node& bar = kit::Row(page, "top_bar", 64).Anchor(anchor::kTop).At(0, -110);
+  Node& bar = kit::Row(page, "top_bar", 76).Anchor(anchor::kTop).At(0, -110);
   Node& coins = kit::CounterPill(bar, "coins", Art("Currency_Atlas/coin"), "12,450").GetNode();
   kit::PlusButton(coins).Anchor(anchor::kRight);
   kit::CounterPill(bar, "hearts", Art("SpecialIcon_Atlas/heart"), "Full");
@@ -57,7 +57,7 @@ void BuildDialogPage(Node& page) {
   kit::Picture(page, "hand", "Kit/hand").At(330, -960);
 }
 
-void BuildButtonsPage(Node& page) {
+void BuildWidgetsPage(Node& page) {
   Node& column = kit::Column(kit::Panel(page, "panel").Sized(1040, 2200), "column", 22);
   const auto row = [&column](float height) -> Node& { return kit::Row(column, "row").Sized(900, height); };
   kit::Ribbon(column, "ribbon", kLongText, Tone::Red);
@@ -88,7 +88,7 @@ void BuildButtonsPage(Node& page) {
   kit::TextField(fields, "filled").Sized(420, 120)->SetValue("Nông dân");
   kit::Dropdown(column, "language", {"English", "Tiếng Việt", "Deutsch"}).Sized(420, 110)->Open();
 
-  const auto list = kit::ScrollList(kit::Well(column, "well").Sized(880, 400), "list").Stretch(8);
+  const auto list = kit::ScrollList(kit::Well(column, "well").Sized(880, 350), "list").Stretch(8);
   kit::Label(kit::Card(list->Content(), "card").Sized(820, 140), "label", "A plain card", kit::kHeading);
   for (const Tone tone : {Tone::Yellow, Tone::Blue}) {
     kit::Label(kit::Card(list->Content(), "card", tone).Sized(820, 140), "label", "A toned card", kit::kNumber);
@@ -142,7 +142,7 @@ TEST_F(KitGallery, EveryWidgetHasItsArtAndKeepsItsTextInside) {
   });
 
   for (const Page& page :
-       {Page{"loading", BuildLoadingPage}, Page{"dialog", BuildDialogPage}, Page{"widgets", BuildButtonsPage}}) {
+       {Page{"loading", BuildLoadingPage}, Page{"dialog", BuildDialogPage}, Page{"widgets", BuildWidgetsPage}}) {
     for (const Vec2 screen : {Vec2{720, 1280}, Vec2{540, 1260}, Vec2{900, 1200}}) {
       Node& canvas = Show(page, screen);
       for (const Text* text : canvas.GetAllInChildren<Text>()) {
