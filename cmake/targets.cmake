@@ -21,8 +21,10 @@ function(zizovaza_common target)
   target_precompile_headers(${target} REUSE_FROM zizovaza_pch)
 endfunction()
 
+# A library leaves out any main.cpp, which is for the program built on it.
 function(zizovaza_library target)
   zizovaza_sources(sources ${ARGN})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${target} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
   zizovaza_common(${target})
 endfunction()

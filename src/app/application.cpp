@@ -1,0 +1,38 @@
+#include "app/application.h"
+
+#include "app/catalog/catalog.h"
+#include "app/lobby_scene.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+
+namespace zv {
+namespace {
+
+void RegisterAssets() {
+  RegisterCore();
+  RegisterBoard();
+  RegisterPlay();
+  RegisterCampaign();
+  RegisterPlayerData();
+  RegisterUi();
+  RegisterRemoteConfig();
+  RegisterLobby();
+  RegisterCommerce();
+  RegisterEvents();
+  RegisterSeasonal();
+  RegisterCheats();
+}
+
+}  // namespace
+
+Application::Application(const GameOptions& options, std::uint64_t seed) : _platform(options.platform), _engine(seed) {
+  Camera::Main().SetScreenSize(Vec2(options.width, options.height));
+  _engine.System<Input>();
+  _engine.OnPause.Connect(SoundManager::SetPaused);
+  RegisterAssets();
+}
+
+void Application::Start() { _engine.LoadScene("Lobby", BuildLobbyScene, true); }
+
+}  // namespace zv

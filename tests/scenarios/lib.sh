@@ -1,0 +1,42 @@
+# Sourced by every shell scenario, which then runs in an empty folder of its own and stops at the first failure.
+# CTest sets BIN to the folder of the built programs.
+set -euo pipefail
+
+BIN=$(realpath "${BIN:?set BIN to the folder of the built programs}")
+work=$(mktemp -d)
+trap 'jobs -p | xargs -r kill 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# drive DEVICE [OPTION...] <<< COMMANDS: one run of the game on the data folder DEVICE. A second run is a restart.
+drive() { "$BIN/zizovaza-drive" --data-dir "$@" -; }
+
+# events DEVICE SINK NAME: the parameters of each such event, one JSON line each.
+events() { jq -c --arg sink "$2" --arg name "$3" 'select(.sink == $sink and .name == $name).params' "$1/events.jsonl"; }
+
+# pref DEVICE KEY: a saved preference.
+pref() { sqlite3 "$1/device.db" "SELECT value FROM prefs WHERE key = '$2'"; }
+
+# remote_config DEVICE KEY VALUE: sets a value on the device's own back end.
+remote_config() {
+  local file=$1/backend/remote_config.json current
+  current=$(cat "$file" 2>/dev/null || cat "$BIN/../content/backend/remote_config.json" 2>/dev/null || echo '{}')
+  mkdir -p "$1/backend"
+  jq --arg key "$2" --arg value "$3" '.[$key] = $value' <<<"$current" >"$file"
+}
+
+# expect_equal ACTUAL EXPECTED
+expect_equal() { [[ $1 == "$2" ]] || fail "line ${BASH_LINENO[0]}: got '$1', expected '$2'"; }
+
+# expect_refusal WORDS COMMAND...: the command ends with a failure, not a crash, and one line that holds WORDS.
+expect_refusal() {
+  local words=$1 status=0 said
+  shift
+  said=$("$@" 2>&1) || status=$?
+  ((status == 1 || status == 2)) || fail "$* ended with status $status: $said"
+  [[ $said == *"$words"* && $said != *$'\n'* ]] || fail "$* did not say '$words' on one line: $said"
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "drive/scratch_folder.h"
+#include "engine/scene/node.h"
+#include "engine/serial/value.h"
+#include "platform/preferences.h"
+
+namespace zv {
+
+/// The whole game, in this process, on a new device. Seed what the test needs, `Boot`, then play:
+///
+///     Prefs().SetInt("key", 1);
+///     Boot();
+///     Drive("until modal_win\n tap modal_win/next");
+///
+/// A failed command or an uncaught exception throws `DriveError`. The game's services are process-wide, so each test
+/// needs a process of its own (CTest gives it one); a restart belongs in a scenario.
+class GameTest : public testing::Test {
+ protected:
+  GameTest();
+  void TearDown() override;
+
+  /// Before the boot these are the saved preferences that the game will find; after it, the game's own.
+  Preferences& Prefs();
+  /// Sets a value on the local back end, which the game sees at its next fetch.
+  void SetRemoteConfig(std::string_view key, std::string value);
+  /// JSON overrides for the packaged settings; before the boot.
+  void SetSettings(std::string_view json);
+  /// Loads the first scene and runs no frame. The calls below boot first when this has not been called.
+  void Boot();
+
+  /// Runs driver commands, one a line, and gives what they print.
+  std::string Drive(const std::string& commands);
+  void Step(int frames = 1) { GetDriver().Step(frames); }
+  void RunFor(float seconds) { GetDriver().RunFor(seconds); }
+  /// Throws when the time runs out first.
+  void RunUntil(const std::function<bool()>& condition, float limitSeconds = 60);
+  /// Runs frames until `task` ends, and gives its result.
+  template <class T>
+  T Await(Task<T> task, float limitSeconds = 60) {
+    RunUntil([&task] { return task.IsDone(); }, limitSeconds);
+    return task.Result();
+  }
+  void Shot(const std::filesystem::path& file) { GetDriver().SaveScreenshot(file); }
+  /// The shown node that a driver's NAME picks, or null.
+  Node* Shown(std::string_view name);
+  Driver& GetDriver();
+
+  /// The lines of events.jsonl, oldest first.
+  std::vector<Value> Events() const;
+  /// The "params" of those with that sink and name.
+  std::vector<Value> EventParams(std::string_view sink, std::string_view name) const;
+  const std::filesystem::path& DataDir() const { return _folder.Path(); }
+
+  /// The seed, clock and screen size; change them before the boot.
+  DriverOptions options;
+
+ private:
+  ScratchFolder _folder;
+  std::ostringstream _output;
+  std::unique_ptr<Preferences> _seededPrefs;
+  std::unique_ptr<Driver> _driver;
+};
+
+}  // namespace zv
