@@ -2,7 +2,6 @@
 
 #include "app/catalog/catalog.h"
 #include "app/lobby_scene.h"
-#include "engine/audio/sound_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 
@@ -29,7 +28,6 @@ void RegisterAssets() {
 Application::Application(const GameOptions& options, std::uint64_t seed) : _platform(options.platform), _engine(seed) {
   Camera::Main().SetScreenSize(Vec2(options.width, options.height));
   _engine.System<Input>();
-  _engine.OnPause.Connect(SoundManager::SetPaused);
   RegisterAssets();
 }
 

@@ -5,7 +5,6 @@
 
 #include "app/application.h"
 #include "engine/audio/sound_manager.h"
-#include "engine/base/scope_exit.h"
 #include "engine/input/input.h"
 #include "engine/window/window.h"
 
@@ -24,7 +23,6 @@ void Play(const GameOptions& options) {
   Window window({.title = "ZizoVaza", .width = options.width, .height = options.height});
   FeedInputFrom(window);
   SoundManager::OpenDevice();
-  const ScopeExit closeSound(&SoundManager::CloseDevice);
 
   application.Start();
   Engine& engine = application.GetEngine();

@@ -12,6 +12,11 @@ fail() {
   exit 1
 }
 
+skip() {
+  echo "SKIPPED: $*" >&2
+  exit 77
+}
+
 # drive DEVICE [OPTION...] <<< COMMANDS: one run of the game on the data folder DEVICE. A second run is a restart.
 drive() { "$BIN/zizovaza-drive" --data-dir "$@" -; }
 
