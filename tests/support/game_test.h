@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
-#include "drive/scratch_folder.h"
+#include "engine/base/scratch_folder.h"
 #include "engine/scene/node.h"
 #include "engine/serial/value.h"
 #include "platform/preferences.h"

@@ -5,7 +5,7 @@
 
 #include "drive/commands.h"
 #include "drive/driver.h"
-#include "drive/scratch_folder.h"
+#include "engine/base/scratch_folder.h"
 
 namespace zv {
 namespace {

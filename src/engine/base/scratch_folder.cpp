@@ -1,4 +1,4 @@
-#include "drive/scratch_folder.h"
+#include "engine/base/scratch_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
