@@ -14,6 +14,11 @@ constexpr int kPopupOrder = 30000;
 /// Far enough to cover the screen from wherever the control is.
 constexpr float kBlockerSize = 20000;
 
+/// Frees the open list from the masks around its control, such as that of a scrolling page.
+class Unclipped final : public DrawElement {
+  void Modify(DrawState& state) const override { state.clip = DrawState().clip; }
+};
+
 }  // namespace
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
@@ -36,6 +41,7 @@ void Dropdown::Open() {
   if (IsOpen() || _options.empty()) return;
   _popup = GetNode().AddChild("dropdown_popup").Stretch();
   _popup->Add<Canvas>(kPopupOrder);
+  _popup->Add<Unclipped>();
   auto& blocker = _popup->AddChild("dropdown_blocker").Sized(kBlockerSize, kBlockerSize).Add<Button>();
   blocker.OnClick.Connect(this, &Dropdown::Close);
 

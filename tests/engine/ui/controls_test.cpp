@@ -1,3 +1,4 @@
+#include "engine/ui/clip_mask.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -70,9 +71,10 @@ TEST_F(ControlsTest, ANumberFieldFiltersWhatIsPastedAndEndsOnAPressElsewhere) {
   EXPECT_FALSE(field.IsEditing());
 }
 
-TEST_F(ControlsTest, ADropdownOpensOverLaterSiblingsAndPicksARow) {
+TEST_F(ControlsTest, ADropdownOpensOverMasksAndLaterSiblingsAndPicksARow) {
   auto& dropdown = canvas.AddChild("dropdown").Sized(400, 90).Add<Dropdown>();
   auto& under = canvas.AddChild("under").At(0, -180).Sized(400, 90).Add<Toggle>();
+  dropdown.GetNode().Add<ClipMask>();
   dropdown.SetOptions({"coins", "hearts", "keys"});
 
   Tap({0, 0});
