@@ -8,7 +8,10 @@
 #include "platform/device_info.h"
 #include "platform/event_log.h"
 #include "platform/haptics/vibrator.h"
+#include "platform/local/gift_code_routes.h"
 #include "platform/local/local_backend.h"
+#include "platform/local/local_cloud.h"
+#include "platform/local/location_routes.h"
 #include "platform/local/site_routes.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -45,6 +48,7 @@ struct Platform::Services {
   Vibrator vibrator{events};
   OutsideWorld world;
   LocalBackend backend{WritableFolder(options.backendDir.empty() ? dataDir / "backend" : options.backendDir), world};
+  LocalCloud cloud{backend, preferences, device.Id};
   WebClient web{world, backend, options.unpacedFrames};
 };
 
@@ -52,6 +56,8 @@ Platform::Platform(PlatformOptions options) {
   if (s_current) throw std::logic_error("there is a platform already");
   _services = std::make_unique<Services>(std::move(options));
   AddSiteRoutes(_services->backend);
+  AddGiftCodeRoutes(_services->backend, _services->settings);
+  AddLocationRoutes(_services->backend, _services->settings.Location, _services->device.LocaleCountry);
   s_current = this;
 }
 
@@ -76,6 +82,7 @@ EventLog& Platform::Events() const { return _services->events; }
 WebClient& Platform::Web() const { return _services->web; }
 SocialSdk& Platform::Social() const { return _services->social; }
 Vibrator& Platform::Vibration() const { return _services->vibrator; }
+Cloud& Platform::GetCloud() const { return _services->cloud; }
 OutsideWorld& Platform::World() const { return _services->world; }
 LocalBackend& Platform::Backend() const { return _services->backend; }
 

@@ -25,6 +25,8 @@ void SortingLayer::Define(std::initializer_list<std::string_view> names) {
   Names() = std::vector<std::string>(names.begin(), names.end());
 }
 
+SortingLayer SortingLayer::Front() { return SortingLayer(Names().back()); }
+
 SortingLayer::SortingLayer(std::string_view name) {
   if (const auto found = Find(name); found != Names().end()) {
     _rank = static_cast<int>(found - Find(kDefault));

@@ -14,6 +14,9 @@ class SortingLayer {
   /// Names the process's layers, from back to front. The list must hold `kDefault`.
   static void Define(std::initializer_list<std::string_view> names);
 
+  /// The layer that covers all others.
+  static SortingLayer Front();
+
   SortingLayer() = default;
   /// A name that was never defined logs an error and gives the default layer.
   explicit SortingLayer(std::string_view name);

@@ -1,0 +1,22 @@
+#include "platform/local/local_cloud.h"
+
+namespace zv {
+
+LocalCloud::LocalCloud(LocalBackend& backend, Preferences& preferences, std::string deviceId)
+    : _deviceId(std::move(deviceId)),
+      _auth(backend, preferences),
+      _accounts(backend),
+      _documents(backend),
+      _functions(backend, _auth) {}
+
+Task<DependencyStatus> LocalCloud::CheckDependencies() {
+  co_await NextFrame();
+  co_return DependencyStatus::Available;
+}
+
+Task<std::string> LocalCloud::GetPushToken() {
+  co_await NextFrame();
+  co_return "push-" + _deviceId;
+}
+
+}  // namespace zv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/cloud/cloud.h"
+#include "platform/local/local_account_picker.h"
+#include "platform/local/local_auth.h"
+#include "platform/local/local_documents.h"
+#include "platform/local/local_functions.h"
+
+namespace zv {
+
+/// The cloud, played by the local back end.
+class LocalCloud final : public Cloud {
+ public:
+  LocalCloud(LocalBackend& backend, Preferences& preferences, std::string deviceId);
+
+  Task<DependencyStatus> CheckDependencies() override;
+  Task<std::string> GetPushToken() override;
+
+  CloudAuth& Auth() override { return _auth; }
+  AccountPicker& Accounts() override { return _accounts; }
+  CloudDocuments& Documents() override { return _documents; }
+  LocalFunctions& Functions() override { return _functions; }
+
+ private:
+  std::string _deviceId;
+  LocalAuth _auth;
+  LocalAccountPicker _accounts;
+  LocalDocuments _documents;
+  LocalFunctions _functions;
+};
+
+}  // namespace zv

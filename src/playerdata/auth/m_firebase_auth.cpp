@@ -1,0 +1,57 @@
+#include "playerdata/auth/m_firebase_auth.h"
+
+#include "core/log/log_helper.h"
+
+namespace zv {
+
+MFirebaseAuth::MFirebaseAuth(CloudAuth& auth, AccountPicker& picker) : _auth(auth), _picker(picker) {
+  FollowUser();
+  LogHelper::Log("[FIREBASE AUTH] Initialize done");
+}
+
+Task<ResultCode> MFirebaseAuth::LoginGuest() {
+  if (CurrentUser() || co_await Attempt(_auth.SignInAnonymously())) co_return ResultCode{};
+  co_return ResultCode{LogicCode::FAILED};
+}
+
+Task<ResultCode> MFirebaseAuth::LoginGoogle(std::string webClientId) {
+  const Task<Credential> picking = _picker.Pick(std::move(webClientId));
+  if (!co_await Attempt(picking)) co_return ResultCode{LogicCode::LOGIN_GOOGLE_FAILED};
+
+  // Linking comes first, because it keeps the player id.
+  const Credential credential = picking.Result();
+  if (co_await Attempt(_auth.Link(credential))) co_return ResultCode{};
+  if (co_await Attempt(_auth.SignIn(credential))) co_return ResultCode{};
+  co_return ResultCode{LogicCode::BINDING_GOOGLE_FAILED};
+}
+
+ResultCode MFirebaseAuth::SignOut() {
+  try {
+    _auth.SignOut();
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("SIGN OUT EXCEPTION: {}", error.what());
+    return {LogicCode::FAILED};
+  }
+  FollowUser();
+  return {};
+}
+
+Task<bool> MFirebaseAuth::Attempt(Task<> step) {
+  try {
+    co_await step;
+  } catch (const std::exception& error) {
+    LogHelper::LogException(error);
+  }
+  FollowUser();
+  co_return !step.HasFailed();
+}
+
+void MFirebaseAuth::FollowUser() {
+  const std::string previous = std::exchange(_userId, CurrentUser().value_or(CloudUser{}).Id);
+  if (_userId == previous) return;
+  if (_userId.empty()) return LogHelper::LogFormat("[FIREBASE AUTH] Signed out ID = {}", previous);
+  LogHelper::LogFormat("[FIREBASE AUTH] Signed in ID = {}", _userId);
+  // TODO(analytics): set the analytics user id.
+}
+
+}  // namespace zv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/result/result_code.h"
+#include "platform/cloud/cloud_auth.h"
+
+namespace zv {
+
+/// The game's sign-in flows. Every failure is logged and becomes a result code.
+class MFirebaseAuth {
+ public:
+  MFirebaseAuth(CloudAuth& auth, AccountPicker& picker);
+
+  std::optional<CloudUser> CurrentUser() const { return _auth.CurrentUser(); }
+
+  Task<ResultCode> LoginGuest();
+  /// LOGIN_GOOGLE_FAILED when no account was picked, BINDING_GOOGLE_FAILED when it could be neither linked nor signed
+  /// in to.
+  Task<ResultCode> LoginGoogle(std::string webClientId);
+  ResultCode SignOut();
+
+ private:
+  Task<bool> Attempt(Task<> step);
+  void FollowUser();
+
+  CloudAuth& _auth;
+  AccountPicker& _picker;
+  /// Of the user that was last announced.
+  std::string _userId;
+};
+
+}  // namespace zv

@@ -1,0 +1,91 @@
+#include "playerdata/cloud/firebase_service.h"
+
+#include "core/config/config_service.h"
+#include "core/config/third_party_config.h"
+#include "core/log/log_helper.h"
+#include "platform/cloud/cloud.h"
+#include "platform/platform.h"
+#include "playerdata/auth/m_firebase_auth.h"
+
+namespace zv {
+
+namespace {
+
+DependencyStatus s_status = DependencyStatus::UnavailableInvalid;
+std::optional<MFirebaseAuth> s_firebaseAuth;
+
+Cloud& GetCloud() { return Platform::Get().GetCloud(); }
+
+void RequireInitialized() {
+  if (!s_firebaseAuth) throw std::logic_error("the cloud back end has not been initialised");
+}
+
+MFirebaseAuth& Auth() {
+  RequireInitialized();
+  return *s_firebaseAuth;
+}
+
+Task<> HandOverPushToken() {
+  [[maybe_unused]] const std::string token = co_await GetCloud().GetPushToken();
+  // TODO(analytics): give the token to the attribution service, which detects uninstalls with it.
+}
+
+}  // namespace
+
+Task<> FirebaseService::InitializeCore() {
+  s_status = co_await GetCloud().CheckDependencies();
+  if (s_status != DependencyStatus::Available) {
+    LogHelper::LogErrorFormat("[FIREBASE CORE] Could not resolve all Firebase dependencies: {0}", s_status);
+  }
+  LogHelper::Log("[FIREBASE CORE] Initialize done");
+  LogHelper::Log("[FIREBASE] OnFirebaseInitialized");
+  // TODO(analytics): create the `FirebaseUpdater`.
+}
+
+Task<> FirebaseService::Initialize() {
+  if (s_status == DependencyStatus::Available) {
+    HandOverPushToken().Forget();
+    LogHelper::LogFormat("[FIREBASE CORE] Firebase dependencies resolved: {0}", s_status);
+  }
+  try {
+    s_firebaseAuth.emplace(GetCloud().Auth(), GetCloud().Accounts());
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("[FIREBASE AUTH] Initialize failed: {}", error.what());
+  }
+  return {};
+}
+
+// TODO(remoteconfig): forward these three to `MFirebaseRemoteConfig`.
+Task<> FirebaseService::InitializeRemoteConfig() { return {}; }
+bool FirebaseService::CheckForceUpdate() { return false; }
+void FirebaseService::ReapplyCampaignRemoteConfig() {}
+
+DocumentReference FirebaseService::GetDocument(std::string_view collection, std::string_view id) {
+  RequireInitialized();
+  return {GetCloud().Documents(), {std::string(collection), std::string(id)}};
+}
+
+CloudFunctions& FirebaseService::GetFunctions() { return GetCloud().Functions(); }
+
+std::string FirebaseService::GetPlayerId() { return GetFirebaseUser().value_or(CloudUser{}).Id; }
+
+std::optional<CloudUser> FirebaseService::GetFirebaseUser() {
+  return s_firebaseAuth ? s_firebaseAuth->CurrentUser() : std::nullopt;
+}
+
+Task<ResultCode> FirebaseService::LoginGuest() { return Auth().LoginGuest(); }
+
+Task<ResultCode> FirebaseService::LoginGoogle() {
+  return Auth().LoginGoogle(ConfigService::Get<ThirdPartyConfig>().googleWebClientId);
+}
+
+Task<ResultCode> FirebaseService::LoginApple() { co_return ResultCode{LogicCode::FAILED}; }
+
+Task<ResultCode> FirebaseService::Binding() {
+  co_await LoginGuest();
+  co_return co_await LoginGoogle();
+}
+
+ResultCode FirebaseService::SignOut() { return Auth().SignOut(); }
+
+}  // namespace zv
