@@ -1,0 +1,56 @@
+// Prints the performance figures. Each benchmark gives NAME_ms, its time for one iteration, and NAME_COUNTER for each
+// of its counters. They mean something only in a release build.
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+/// Prints the figures as one flat JSON object.
+class FigureReporter final : public benchmark::BenchmarkReporter {
+ public:
+  bool Failed() const { return _failed; }
+
+  bool ReportContext(const Context&) override { return true; }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const std::string& name = run.run_name.function_name;
+      if (run.error_occurred) {
+        std::cerr << name << ": " << run.error_message << '\n';
+        _failed = true;
+      } else if (run.run_type == Run::RT_Iteration) {
+        _figures[name + "_ms"] = 1000 * run.real_accumulated_time / static_cast<double>(run.iterations);
+        for (const auto& [counter, figure] : run.counters) _figures[name + "_" + counter] = figure.value;
+      }
+    }
+  }
+
+  void Finalize() override { std::cout << _figures.dump(2) << '\n'; }
+
+ private:
+  nlohmann::ordered_json _figures = nlohmann::ordered_json::object();
+  bool _failed = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  benchmark::Initialize(&argc, argv);
+  const bool json = argc == 2 && std::string_view(argv[1]) == "--json";
+  if (argc > 1 && !json) {
+    std::cerr << "usage: zizovaza-bench [--json] [--benchmark_filter=REGEX]\n";
+    return 2;
+  }
+  benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+  FigureReporter figures;
+  const bool ran = benchmark::RunSpecifiedBenchmarks(json ? &figures : nullptr) > 0;
+  return ran && !figures.Failed() ? 0 : 1;
+} catch (const std::exception& error) {
+  std::cerr << "zizovaza-bench: " << error.what() << '\n';
+  return 1;
+}
