@@ -1,0 +1,69 @@
+#include "ui/animation/animation_presets.h"
+
+namespace zv {
+namespace {
+
+AnimationAsset Once(UIEffectData effect) {
+  return std::make_shared<UIAnimationData>(UIAnimationData{{std::move(effect)}});
+}
+
+AnimationAsset ToAndFro(UIEffectData effect) {
+  effect.EaseType = Ease::InOutSine;
+  effect.Loop = true;
+  effect.LoopType = LoopType::Yoyo;
+  effect.LoopCount = Tween::kForever;
+  return Once(std::move(effect));
+}
+
+}  // namespace
+
+AnimationAsset AnimationPresets::PopIn(float delay) {
+  return Once(
+      {.type = TRIGGEREFFECT::Scale, .ScaleTo = Vec3(1), .Delay = delay, .Duration = 0.35f, .EaseType = Ease::OutBack});
+}
+
+AnimationAsset AnimationPresets::PopOut(float delay) {
+  return Once(
+      {.type = TRIGGEREFFECT::Scale, .FromCurrent = true, .Delay = delay, .Duration = 0.2f, .EaseType = Ease::InBack});
+}
+
+AnimationAsset AnimationPresets::Slide(MOVEEFFECT path, float delay) {
+  const Ease ease = path >= MOVEEFFECT::ToAbove ? Ease::InCubic : Ease::OutCubic;
+  return Once({.type = TRIGGEREFFECT::Move, .MoveType = path, .Delay = delay, .Duration = 0.35f, .EaseType = ease});
+}
+
+AnimationAsset AnimationPresets::FadeIn(float delay) {
+  return Once({.type = TRIGGEREFFECT::Fade, .FadeTo = 1, .Delay = delay, .Duration = 0.25f});
+}
+
+AnimationAsset AnimationPresets::FadeOut(float delay) {
+  return Once({.type = TRIGGEREFFECT::Fade, .FromCurrent = true, .Delay = delay, .Duration = 0.2f});
+}
+
+AnimationAsset AnimationPresets::Punch(float strength) {
+  return Once({.type = TRIGGEREFFECT::Punch,
+               .PunchScale = true,
+               .PunchDirection = Vec2(strength),
+               .PunchVibrato = 3,
+               .PunchElasticity = 0.5f,
+               .Duration = 0.3f});
+}
+
+AnimationAsset AnimationPresets::Shake(float strength) {
+  return Once({.type = TRIGGEREFFECT::Shake,
+               .ShakePosition = true,
+               .ShakeStrength = strength,
+               .ShakeRandomness = 45,
+               .ShakeVibrato = 7,
+               .Duration = 0.4f});
+}
+
+AnimationAsset AnimationPresets::Pulse(float scale) {
+  return ToAndFro({.type = TRIGGEREFFECT::Scale, .ScaleFrom = Vec3(1), .ScaleTo = Vec3(scale), .Duration = 0.6f});
+}
+
+AnimationAsset AnimationPresets::Float(float height) {
+  return ToAndFro({.type = TRIGGEREFFECT::Move, .Offset = {0, height, 0}, .Duration = 1.2f});
+}
+
+}  // namespace zv
