@@ -7,6 +7,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -23,6 +26,14 @@ constexpr int kPausedFrameRate = 10;
 constexpr int kSmallestSide = 200;
 /// Leaves room for a title bar.
 constexpr float kLargestShareOfDesktop = 0.94f;
+
+/// The system's drivers never free some of what they allocate as they start and first draw, and they are unloaded
+/// before a leak report could name them.
+#if __has_feature(address_sanitizer)
+using IgnoreDriverLeaks = __lsan::ScopedDisabler;
+#else
+struct IgnoreDriverLeaks {};
+#endif
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -119,7 +130,9 @@ struct Window::Native {
   Clock::time_point due = lastFrame;
 };
 
-Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(options)) {
+Window::Window(const WindowOptions& options) {
+  [[maybe_unused]] const IgnoreDriverLeaks ignore;
+  _native = std::make_unique<Native>(options);
   if (!_native->shown) return;
   SDL_SetWindowMinimumSize(_native->window.get(), kSmallestSide, kSmallestSide);
   SDL_StopTextInput();
@@ -205,6 +218,7 @@ float Window::WaitForNextFrame() {
 }
 
 void Window::Present() {
+  [[maybe_unused]] const IgnoreDriverLeaks ignore;
   const Device& device = Device::Get();
   device.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   if (std::exchange(_native->vsync, device.vsync) != device.vsync) SDL_GL_SetSwapInterval(device.vsync ? 1 : 0);
@@ -213,7 +227,10 @@ void Window::Present() {
   SDL_GL_SwapWindow(_native->window.get());
 }
 
-Bitmap Window::Capture() { return _native->renderer.Capture(); }
+Bitmap Window::Capture() {
+  [[maybe_unused]] const IgnoreDriverLeaks ignore;
+  return _native->renderer.Capture();
+}
 
 void Window::SaveScreenshot(const std::filesystem::path& file) {
   Bitmap picture = Capture();
