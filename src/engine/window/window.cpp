@@ -39,33 +39,21 @@ struct IgnoreDriverLeaks {};
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-/// SDL's video system, for as long as it lives.
-struct Video {
-  explicit Video(bool offscreen) {
-    if (offscreen) {
-      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-#ifdef __LINUX__
-    // Outside a desktop session, merely trying Wayland prints an error of its own.
-    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
-#endif
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    // With no display, SDL settles for a driver that shows nothing, which will do only when it was asked for.
-    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (started && !blind) return;
-    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error(
-        "there is no display to open a window on: start it from a desktop session, or under xvfb-run");
+void StartVideo(bool offscreen) {
+  if (offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
-  Video(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const bool started = SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // With no display, SDL settles for a driver that shows nothing, which will do only when it was asked for.
+  const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+  const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (started && !blind) return;
+  throw std::runtime_error("there is no display to open a window on: start it from a desktop session, or under xvfb-run");
+}
 
 Vec2 InitialSize(const WindowOptions& options) {
   const Vec2 wanted(options.width, options.height);
@@ -77,6 +65,7 @@ Vec2 InitialSize(const WindowOptions& options) {
 }
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
+  StartVideo(options.offscreen);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -88,6 +77,8 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         RoundToInt(size.x), RoundToInt(size.y), SDL_WINDOW_OPENGL | flags);
   if (!window) Fail("cannot open a window with OpenGL ES 3: run scripts/setup");
+  // The graphics driver stays until the process ends: unloading it would leak all that its statics hold.
+  SDL_GL_LoadLibrary(nullptr);
   return window;
 }
 
@@ -115,12 +106,10 @@ std::optional<Key> ToKey(const SDL_Keysym& key) {
 
 struct Window::Native {
   explicit Native(const WindowOptions& options)
-      : video(options.offscreen),
-        window(OpenWindow(options), SDL_DestroyWindow),
+      : window(OpenWindow(options), SDL_DestroyWindow),
         context(OpenContext(window.get()), SDL_GL_DeleteContext),
         shown(!options.offscreen) {}
 
-  Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
   Renderer renderer;
