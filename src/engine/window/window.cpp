@@ -52,7 +52,8 @@ void StartVideo(bool offscreen) {
   const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
   const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (started && !blind) return;
-  throw std::runtime_error("there is no display to open a window on: start it from a desktop session, or under xvfb-run");
+  throw std::runtime_error(
+      "there is no display to open a window on: start it from a desktop session, or under xvfb-run");
 }
 
 Vec2 InitialSize(const WindowOptions& options) {
