@@ -95,6 +95,8 @@ Task<Ref<Kind>> ViewContainer::Load(std::string key, ViewArgs args) {
     const Ref<View> view = loaded;
     std::erase_if(_views, [](const Ref<View>& held) { return !held; });
     _views.push_back(view);
+    if (!view->_enter) view->_enter = defaultTransition(true);
+    if (!view->_exit) view->_exit = defaultTransition(false);
     GroupOf(*view).SetAlpha(0);
     GroupOf(*view).SetInteractable(false);
     view->_initializing = true;
@@ -119,6 +121,7 @@ Task<> ViewContainer::Enter(Ref<View> view, Ref<View> partner, bool animate, std
 Task<> ViewContainer::Exit(Ref<View> view, Ref<View> partner, bool animate, std::function<void(float)> onStep) {
   if (!view) co_return;
   Guarded([&] { view->WillExit(); });
+  if (view) Guarded([&] { view->OnClosing.Emit(); });
   if (view) co_await Play(view, view->_exit, partner, animate, onStep);
 }
 

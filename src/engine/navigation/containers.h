@@ -36,6 +36,9 @@ class ViewContainer : public Component {
   View* FindView(std::string_view key) const;
   bool Contains(const View& view) const;
 
+  /// Makes the transitions of the views that bring none of their own.
+  std::function<std::shared_ptr<ViewTransition>(bool entering)> defaultTransition = MakeFadeTransition;
+
  protected:
   /// Counts as a transition for as long as it lives.
   class Busy {

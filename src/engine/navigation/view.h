@@ -65,6 +65,8 @@ class View : public Component {
   bool IsInitializing() const { return _initializing; }
 
   Signal<> OnEntered;
+  /// Its exit transition is about to start.
+  Signal<> OnClosing;
   /// It has left its container, which is no longer in transition. It is destroyed right after, unless it is a sheet.
   Signal<> OnClosed;
 
@@ -78,8 +80,9 @@ class View : public Component {
  private:
   friend class ViewContainer;
 
-  std::shared_ptr<ViewTransition> _enter = MakeFadeTransition(true);
-  std::shared_ptr<ViewTransition> _exit = MakeFadeTransition(false);
+  /// Null until the view, or else its container, has chosen.
+  std::shared_ptr<ViewTransition> _enter;
+  std::shared_ptr<ViewTransition> _exit;
   bool _initializing = false;
 };
 

@@ -1,31 +1,133 @@
 #include "ui/service/ui_service.h"
 
+#include "analytics/firebase_tracker.h"
+#include "campaign/level/campaign_service.h"
 #include "engine/navigation/containers.h"
+#include "playerdata/services/player_service.h"
+#include "ui/rewards/modal_reward_closed_message.h"
+#include "core/messenger/world_messenger.h"
 
 namespace zv {
+namespace {
 
-Task<> UIService::OpenModalAsync(ModalType modalType, bool playAnimation, std::optional<bool> closeWhenClickOnBackDrop,
-                                 std::optional<float> backDropAlpha, std::string modalLayer, Action onClose,
-                                 std::string /*trackingSource*/, ViewArgs args) {
-  auto& container = ViewContainer::Named<ModalContainer>(modalLayer);
-  if (container.IsInTransition()) co_return;
+ModalContainer& Modals(std::string_view name) { return ViewContainer::Named<ModalContainer>(name); }
+ActivityContainer& Activities(std::string_view name) { return ViewContainer::Named<ActivityContainer>(name); }
+ScreenContainer& Screens() { return ViewContainer::Named<ScreenContainer>(ContainerKey::kScreens); }
+
+/// Gives null when the opening is dropped.
+Task<Ref<Modal>> PushModal(ModalType modalType, OpenModalOptions options) {
+  ModalContainer& container = Modals(options.modalLayer);
+  if (container.IsInTransition()) co_return nullptr;
+  UIService::LogPopupShow(NameOf(modalType), options.trackingSource);
   const Ref<Modal> modal = co_await container.Push(
-      NameOf(modalType), {playAnimation, backDropAlpha, closeWhenClickOnBackDrop}, std::move(args));
-  if (modal) modal->OnClosed.Connect(std::move(onClose));
+      NameOf(modalType), {options.playAnimation, options.backDropAlpha, options.closeWhenClickOnBackDrop},
+      std::move(options.args));
+  if (modal) modal->OnClosed.Connect(std::move(options.onClose));
+  co_return modal;
+}
+
+}  // namespace
+
+Task<> UIService::OpenModalAsync(ModalType modalType, OpenModalOptions options) {
+  co_await PushModal(modalType, std::move(options));
+}
+
+void UIService::OpenModal(ModalType modalType, OpenModalOptions options) {
+  OpenModalAsync(modalType, std::move(options)).Forget();
+}
+
+void UIService::OpenModalConfirm(ModalType modalType, ConfirmData data) {
+  data.NumberOfSteps = 1;
+  OpenModal(modalType, {.args = std::move(data)});
+}
+
+Task<Ref<Modal>> UIService::OpenModalLevelCheck(bool playAnimation, std::optional<float> backDropAlpha,
+                                                std::string modalLayer) {
+  ModalContainer& container = Modals(modalLayer);
+  if (container.IsInTransition()) co_return nullptr;
+  co_return co_await container.Push(kLevelCheckKey, {playAnimation, backDropAlpha, false});
+}
+
+Task<> UIService::CloseModalAsync(bool playAnimation) { return Modals(ContainerKey::kModals).Pop(playAnimation); }
+
+void UIService::CloseModal(const Node& node, bool playAnimation) {
+  if (auto* container = node.GetInParents<ModalContainer>()) container->Pop(playAnimation).Forget();
+}
+
+Task<> UIService::ForceCloseModalAsync(Ref<Modal> modal, bool playAnimation) {
+  return modal ? modal->CloseAsync(playAnimation) : Task<>();
 }
 
 Task<> UIService::CloseAllModalsAsync() {
-  const Ref<ModalContainer> container = ViewContainer::Named<ModalContainer>(ContainerKey::kModals);
+  const Ref<ModalContainer> container = Modals(ContainerKey::kModals);
   for (int left = container->Count(); left > 0; --left) co_await container->Pop(false);
 }
 
-Task<> UIService::OpenScreenAsync(ScreenType screenType, bool playAnimation, ViewArgs args) {
-  return ViewContainer::Named<ScreenContainer>(ContainerKey::kScreens)
-      .Push(NameOf(screenType), playAnimation, std::move(args));
+void UIService::CloseAllModals(std::string_view container) {
+  const std::vector<View*> stack = Modals(container).Views();
+  if (!stack.empty()) static_cast<Modal*>(stack.front())->CloseAsync(false).Forget();
 }
 
-Task<> UIService::CloseScreenAsync(bool playAnimation) {
-  return ViewContainer::Named<ScreenContainer>(ContainerKey::kScreens).Pop(playAnimation);
+Modal* UIService::GetTopModal(std::string_view container) {
+  const auto* modals = ViewContainer::Find<ModalContainer>(container);
+  return modals ? modals->Top() : nullptr;
+}
+
+View* UIService::FindView(std::string_view key, std::string_view container) {
+  const auto* holder = ViewContainer::Find<ViewContainer>(container);
+  return holder ? holder->FindView(key) : nullptr;
+}
+
+void UIService::LogPopupShow(std::string_view modalName, std::string_view source) {
+  const CampaignService& campaign = PlayerService::CampaignService();
+  if (campaign.HasPlayerData()) FirebaseTracker::LogPopupShow(campaign.LevelTracking(), modalName, source);
+}
+
+Task<> UIService::OpenScreenAsync(ScreenType screenType, bool playAnimation, ViewArgs args) {
+  return OpenScreen(screenType, playAnimation, std::move(args));
+}
+
+Task<Ref<Screen>> UIService::OpenScreen(ScreenType screenType, bool playAnimation, ViewArgs args) {
+  return Screens().Push(NameOf(screenType), playAnimation, std::move(args));
+}
+
+Task<> UIService::CloseScreenAsync(bool playAnimation) { return Screens().Pop(playAnimation); }
+
+Task<> UIService::OpenActivity(ActivityType activityType, OpenActivityOptions options) {
+  const Ref<Activity> activity =
+      co_await Activities(options.layer).Show(NameOf(activityType), options.playAnimation, std::move(options.args));
+  if (activity) activity->OnClosed.Connect(std::move(options.onClose));
+}
+
+Task<> UIService::CloseActivity(ActivityType activityType, bool playAnimation, std::string_view layer) {
+  return Activities(layer).Hide(NameOf(activityType), playAnimation);
+}
+
+Task<> UIService::OpenLoadingActivityAsync() {
+  return OpenActivity(ActivityType::activity_loading,
+                      {.playAnimation = false, .layer = ContainerKey::kActivitiesNotification});
+}
+
+Task<> UIService::CloseLoadingActivityAsync() {
+  return CloseActivity(ActivityType::activity_loading, false, ContainerKey::kActivitiesNotification);
+}
+
+Task<> UIService::ShowRewards(std::vector<ResourceItem> rewards, ShowRewardsOptions options) {
+  if (rewards.empty()) co_return;
+  const Ref<Modal> modal = co_await PushModal(
+      ModalType::modal_show_rewards,
+      {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .args = std::move(rewards)});
+  // Attached before the wait, or a close in that very frame would never reach the caller.
+  if (modal) {
+    modal->OnClosing.Connect(std::move(options.onClaim));
+    modal->OnClosed.Connect(std::move(options.onClosePopup));
+    if (options.pubEventAfterClose) modal->OnClosed.Connect([] { WorldMessenger::Pub<ModalRewardClosedMessage>(); });
+  }
+  co_await NextFrame();
+}
+
+void UIService::ShowReward(const ResourceItem& reward, ShowRewardsOptions options) {
+  ShowRewards({reward}, std::move(options)).Forget();
 }
 
 }  // namespace zv
