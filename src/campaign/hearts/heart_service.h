@@ -6,7 +6,15 @@ namespace zv {
 
 /// Hearts gate play: a lost level costs one, and they grow back on the game clock.
 class HeartService final : public BaseService {
+ public:
   // TODO(campaign): the service itself.
+  void UseHeart() {}
+  bool IsInHeartInfinity() const { return false; }
+  bool CanAddHeart() const { return false; }
+  int GetValueHeart() const { return DefaultMaxHeart(); }
+  int DefaultMaxHeart() const { return 5; }
+  std::string GetTimeHeartInfinity() const { return {}; }
+  std::string GetTimeToAddHeart() const { return {}; }
 };
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "commerce/ads/ad_placement.h"
 #include "engine/base/ref.h"
 
 namespace zv {
@@ -13,6 +14,7 @@ class AdsService final : public Tracked {
  public:
   // TODO(commerce): the service itself.
   void Initialize(std::shared_ptr<ApplovinController>) {}
+  void ShowInterstitialAd(InterstitialAdPlacement) {}
 };
 
 }  // namespace zv

@@ -6,7 +6,9 @@ namespace zv {
 
 /// Schedules local notifications.
 class MobileNotificationService final : public BaseService {
+ public:
   // TODO(commerce): the service itself.
+  void RequestPermissionFromPopup() {}
 };
 
 }  // namespace zv

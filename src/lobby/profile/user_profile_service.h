@@ -4,9 +4,14 @@
 
 namespace zv {
 
+struct Sprite;
+
 /// The player's name, looks and statistics.
 class UserProfileService final : public BaseService {
+ public:
   // TODO(lobby): the service itself.
+  const Sprite* GetAvatarSprite(int /*id*/) const { return nullptr; }
+  const Sprite* GetFrameSprite(int /*id*/) const { return nullptr; }
 };
 
 }  // namespace zv

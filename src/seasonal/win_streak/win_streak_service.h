@@ -6,7 +6,9 @@ namespace zv {
 
 /// The win-streak event.
 class WinStreakService final : public BaseService {
+ public:
   // TODO(seasonal): the service itself.
+  bool IsInWinStreak() const { return false; }
 };
 
 }  // namespace zv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+/// Dims `parent`, blocks its input and shows a spinner.
+Node& AddLoadingCover(Node& parent, std::string name);
+
+/// A loading cover over the whole game.
+class ActivityLoading final : public Activity {
+  void Build() override { AddLoadingCover(GetNode(), "loading"); }
+};
+
+}  // namespace zv
