@@ -12,7 +12,8 @@ class FirebaseTracker {
                            std::string_view /*source*/ = {}) {}
   static void LogPopupInteract(std::string_view /*levelTracking*/, std::string_view /*popupName*/,
                                std::string_view /*action*/) {}
-  static void LogButtonClick(std::string_view /*category*/, std::string_view /*name*/, std::string_view /*detail*/ = {}) {}
+  static void LogButtonClick(std::string_view /*category*/, std::string_view /*name*/,
+                             std::string_view /*detail*/ = {}) {}
   static void SetPreFetchUserProperties() {}
   static void FirstSetUserProperties() {}
 };

@@ -1,10 +1,10 @@
 #include "app/catalog/catalog.h"
 #include "core/config/app_config_loader.h"
-#include "ui/audio/sound_config_data.h"
-#include "ui/localization/localize_config_data.h"
-
 #include "engine/assets/template.h"
+#include "ui/animation/ui_setting.h"
+#include "ui/audio/sound_config_data.h"
 #include "ui/fly_items/activity_fly_item.h"
+#include "ui/localization/localize_config_data.h"
 #include "ui/service/activity_loading.h"
 #include "ui/toast/activity_toast.h"
 #include "ui/toast/activity_toast_short_reward.h"
@@ -12,6 +12,7 @@
 namespace zv {
 
 void RegisterUi() {
+  AddData<UISetting>(UISetting::kKey);
   AppConfigLoader::Add<SoundConfigData>(ConfigBatch::Early);
   AddData<LocalizeConfigData>(std::string(LocalizeConfigData::kAssetKey));
   AddTemplate<ActivityToast>(NameOf(ActivityType::activity_toast));

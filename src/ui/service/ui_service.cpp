@@ -2,10 +2,10 @@
 
 #include "analytics/firebase_tracker.h"
 #include "campaign/level/campaign_service.h"
+#include "core/messenger/world_messenger.h"
 #include "engine/navigation/containers.h"
 #include "playerdata/services/player_service.h"
 #include "ui/rewards/modal_reward_closed_message.h"
-#include "core/messenger/world_messenger.h"
 
 namespace zv {
 namespace {

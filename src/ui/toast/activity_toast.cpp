@@ -16,8 +16,10 @@ constexpr float kMaxTextWidth = 860;
 
 const Sprite* BackgroundOf(ToastType toastType) {
   switch (toastType) {
-    case ToastType::NORMAL: return Art("Kit/toast");
-    case ToastType::WARNING: return kit::Toned("card", kit::Tone::Red);
+    case ToastType::NORMAL:
+      return Art("Kit/toast");
+    case ToastType::WARNING:
+      return kit::Toned("card", kit::Tone::Red);
   }
   throw std::invalid_argument("toastType");
 }

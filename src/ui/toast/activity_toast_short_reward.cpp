@@ -12,7 +12,8 @@ constexpr float kInterval = 0.25f;
 }  // namespace
 
 void ActivityToastShortReward::Build() {
-  _pool.emplace([](Node& parent) -> auto& { return parent.AddChild("short_reward").Add<ShortItemReward>(); }, GetNode());
+  _pool.emplace([](Node& parent) -> auto& { return parent.AddChild("short_reward").Add<ShortItemReward>(); },
+                GetNode());
 }
 
 Task<> ActivityToastShortReward::ShowRewards(std::vector<ResourceItem> rewards, Vec2 startWorldPos) {
