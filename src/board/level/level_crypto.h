@@ -14,7 +14,7 @@ class ZizoVazaLevelCrypto {
  public:
   /// Null for a file that is damaged, is another level's, or holds no record. Never throws.
   static LevelRecordPtr TryDecrypt(int levelId, ByteView blob);
-  /// Each call takes a fresh IV. Throws `std::runtime_error` when the master key is unusable.
+  /// Each call takes a fresh IV. Throws when the master key is unusable.
   static Bytes Encrypt(int levelId, const VarUrizlevelData& data);
 
   /// For programs that have no `Platform` to take the setting from. Throws unless it is 64 hexadecimal digits.

@@ -1,0 +1,69 @@
+#include "board/level/level_loader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/level/level_crypto.h"
+#include "core/assets/asset_service.h"
+#include "engine/assets/text_asset.h"
+#include "engine/base/log.h"
+#include "playerdata/services/player_service.h"
+
+namespace zv {
+namespace {
+
+struct CapacityBoost {
+  int amount = 0;
+  int levelId = -1;
+};
+
+CapacityBoost s_pendingBoost;
+
+LevelRecordPtr FindRemoteLevel(int levelId) {
+  const auto& levels = PlayerService::RemoteLevels();
+  const auto entry = levels.find(levelId);
+  return entry == levels.end() ? nullptr : entry->second;
+}
+
+}  // namespace
+
+ZizoVazaLevelLoader::ZizoVazaLevelLoader(ZizoVazaLevelSource source, std::string jsonSourceFolder)
+    : _source(source), _jsonSourceFolder(std::move(jsonSourceFolder)) {}
+
+Task<LevelRecordPtr> ZizoVazaLevelLoader::LoadAsync(int levelId) { return LoadFromAddressableAsync(levelId); }
+
+Task<LevelRecordPtr> ZizoVazaLevelLoader::LoadFromAddressableAsync(int levelId) {
+  if (LevelRecordPtr remote = FindRemoteLevel(levelId)) co_return remote;
+  if (_cachedLevel && _cachedLevelId == levelId) co_return _cachedLevel;
+
+  const std::string key = LevelAssetKey(levelId);
+  const std::shared_ptr<TextAsset> file = co_await AssetService::LoadAsync<TextAsset>(key);
+  if (!file) {
+    Log::Error(fmt::format("[ZizoVaza] Cannot load level blob '{}'", key));
+    co_return nullptr;
+  }
+  AssetService::Unload(key);
+
+  LevelRecordPtr level = ZizoVazaLevelCrypto::TryDecrypt(levelId, file->bytes);
+  if (!level) {
+    Log::Error(fmt::format("[ZizoVaza] Cannot decrypt level blob '{}' (file hỏng hoặc bị sửa)", key));
+    co_return nullptr;
+  }
+  _cachedLevelId = levelId;
+  _cachedLevel = level;
+  co_return level;
+}
+
+std::string ZizoVazaLevelLoader::DescribeSource(int levelId) const {
+  return fmt::format("addressable '{}'", LevelAssetKey(levelId));
+}
+
+void ZizoVazaLevelLoader::GrantCapacityBoost(int amount, int levelId) {
+  s_pendingBoost = {std::max(0, amount), levelId};
+}
+
+int ZizoVazaLevelLoader::ConsumeCapacityBoost(int currentLevelId) {
+  return s_pendingBoost.levelId == currentLevelId ? std::exchange(s_pendingBoost, {}).amount : 0;
+}
+
+}  // namespace zv
