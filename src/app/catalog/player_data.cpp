@@ -1,7 +1,10 @@
 #include "app/catalog/catalog.h"
+#include "engine/assets/template.h"
+#include "playerdata/gift_code/modal_gift_code.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
-void RegisterPlayerData() {}
+void RegisterPlayerData() { AddTemplate<ModalGiftCode>(NameOf(ModalType::modal_gift_code)); }
 
 }  // namespace zv

@@ -7,6 +7,10 @@ namespace zv {
 /// The stock of boosters, and their unlocking.
 class BoosterService final : public BaseService {
   // TODO(campaign): the service itself.
+ public:
+  /// The start-up check: notes the boosters that the level has unlocked, and grants nothing. It runs again when the
+  /// cloud save has replaced the record.
+  void CheckUnlocksWithoutGrant() {}
 };
 
 }  // namespace zv

@@ -15,6 +15,8 @@ class HeartService final : public BaseService {
   int DefaultMaxHeart() const { return 5; }
   std::string GetTimeHeartInfinity() const { return {}; }
   std::string GetTimeToAddHeart() const { return {}; }
+  /// Gives a new record its full hearts: at start-up, and when the cloud save has replaced the record.
+  void FillIfNeverFilled() {}
 };
 
 }  // namespace zv

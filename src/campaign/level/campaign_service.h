@@ -13,6 +13,7 @@ class CampaignService final : public BaseService {
   std::string LevelTracking() const { return {}; }
   bool HasPlayerActedThisLevel() const { return false; }
   void ReturnToLobby() {}
+  void SetLevel(int /*level*/) {}
 };
 
 }  // namespace zv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/task/task.h"
 
 namespace zv {
@@ -10,6 +12,8 @@ class IAPManager {
  public:
   /// True when the store is connected and its products are known.
   static Task<bool> InitAsync() { co_return true; }
+  /// Grants the product of that name as if it had been bought.
+  static void GiftCodeIAPPack(std::string_view /*productId*/) {}
 };
 
 }  // namespace zv
