@@ -16,7 +16,8 @@ void RecordSave(benchmark::State& state) {
   const ScratchFolder folder;
   const Platform platform({.dataDir = folder.Path()});
   const Engine engine;
-  BaseDataRepository<PlayerAdsCollection> repository(RecordTypeOf<PlayerAdsCollection>(), "0123456789abcdef0123456789ab");
+  BaseDataRepository<PlayerAdsCollection> repository(RecordTypeOf<PlayerAdsCollection>(),
+                                                     "0123456789abcdef0123456789ab");
   repository.PlayerData().RewardedAdRevenues.assign(10, 0.0123);
   repository.PlayerData().RewardedAdElapsedSeconds.assign(10, 86400);
   for (auto _ : state) {

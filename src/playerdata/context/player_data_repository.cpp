@@ -3,11 +3,28 @@
 #include <algorithm>
 
 #include "core/network/internet_checker.h"
+#include "platform/outside_world.h"
 #include "playerdata/auth/auth_data_repository.h"
 #include "playerdata/auth/player_auth_service.h"
 #include "playerdata/cloud/firebase_service.h"
 
 namespace zv {
+namespace {
+
+/// Waits for all of them. Each has logged its own failure, so unlike `WhenAll` this reports none as uncaught.
+Task<bool> AllSucceed(std::vector<Task<>> tasks) {
+  bool succeeded = true;
+  for (const Task<>& task : tasks) {
+    try {
+      co_await task;
+    } catch (const std::exception&) {
+      succeeded = false;
+    }
+  }
+  co_return succeeded;
+}
+
+}  // namespace
 
 DataRepository& PlayerDataRepository::Find(const std::type_info& type) const {
   for (const auto& entry : _all) {
@@ -62,12 +79,8 @@ Task<bool> PlayerDataRepository::LoadOnlineData(std::string playerId) {
 }
 
 Task<bool> PlayerDataRepository::AwaitCloudReads(std::vector<Task<>> reads) {
-  try {
-    co_await WhenAll(std::move(reads));
-    _cloudReadFailed = false;
-  } catch (const std::exception&) {
-    // Each read has logged its own failure.
-    _cloudReadFailed = true;
+  _cloudReadFailed = !co_await AllSucceed(std::move(reads));
+  if (_cloudReadFailed) {
     for (const auto& repository : _all) repository->DropCloudCopy();
   }
   co_return !_cloudReadFailed;
@@ -105,12 +118,9 @@ Task<> PlayerDataRepository::DeleteAllData() {
   SetReadOnly(true);
   std::vector<Task<>> deletions;
   for (const auto& repository : _all) deletions.push_back(repository->Delete());
-  try {
-    co_await WhenAll(std::move(deletions));
-  } catch (const std::exception&) {
-    SetReadOnly(false);
-    throw;
-  }
+  if (co_await AllSucceed(std::move(deletions))) co_return;
+  SetReadOnly(false);
+  throw ServiceError("not all of the player's data could be deleted");
 }
 
 void PlayerDataRepository::SetReadOnly(bool readOnly) {

@@ -26,7 +26,8 @@ void ModalGiftCode::Build() {
   _input = kit::TextField(dialog.content, "code", Localized("gift_code_placeholder")).At(0, -160).Sized(720, 120);
   _input->characterLimit = kLongestCode;
 
-  const auto claim = kit::TextButton(dialog.content, "claim", Localized("gift_code_claim")).Anchor(anchor::kBottom).At(0, 90);
+  const auto claim =
+      kit::TextButton(dialog.content, "claim", Localized("gift_code_claim")).Anchor(anchor::kBottom).At(0, 90);
   claim->OnClick.Connect(this, [this] { OnClaimButtonClicked().Forget(); });
 }
 

@@ -1,9 +1,9 @@
 #include "platform/local/local_cloud.h"
 
 #include "platform/local/local_backend.h"
+#include "platform/platform.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
-#include "platform/platform.h"
 
 namespace zv {
 

@@ -12,7 +12,8 @@ using Verdict = gift_code::LogicCode;
 using GiftCodeServiceTest = PlatformTest;
 
 TEST_F(GiftCodeServiceTest, TheCodeIsSentAsTypedAndSignedInCapitals) {
-  const LoopbackServer server([](const WebRequest&) { return WebResponse{.status = kHttpOk, .body = R"({"code": 0, "data": "{}"})"}; });
+  const LoopbackServer server(
+      [](const WebRequest&) { return WebResponse{.status = kHttpOk, .body = R"({"code": 0, "data": "{}"})"}; });
   const GiftCodeService service({.Host = "127.0.0.1", .Port = server.Port(), .ApiVersion = 3, .SecretKey = "hush"}, 7);
   const GiftCodeInbound answer = Await(service.ClaimGiftCode({.Token = "me", .Code = " a&b ", .CreateTime = 99}));
   EXPECT_EQ(answer.Code, Verdict::SUCCESS);
@@ -21,7 +22,12 @@ TEST_F(GiftCodeServiceTest, TheCodeIsSentAsTypedAndSignedInCapitals) {
   const WebRequest request = server.Requests().at(0);
   EXPECT_EQ(request.path, "/giftcode/claim");
   EXPECT_EQ(request.Header("api_version"), "3");
-  EXPECT_EQ(DecodeForm(request.body), (WebFields{{"auth_provider", "20"}, {"auth_token", "me"}, {"code", " a&b "}, {"game_id", "7"}, {"create_time", "99"}, {"hash", HashService::Hash("20meA&B799hush")}}));
+  EXPECT_EQ(DecodeForm(request.body), (WebFields{{"auth_provider", "20"},
+                                                 {"auth_token", "me"},
+                                                 {"code", " a&b "},
+                                                 {"game_id", "7"},
+                                                 {"create_time", "99"},
+                                                 {"hash", HashService::Hash("20meA&B799hush")}}));
 }
 
 TEST_F(GiftCodeServiceTest, TheBodyCarriesTheVerdictWhateverTheStatus) {
@@ -29,7 +35,8 @@ TEST_F(GiftCodeServiceTest, TheBodyCarriesTheVerdictWhateverTheStatus) {
     return WebResponse{.status = kHttpBadRequest, .body = DecodeForm(request.body).at("code")};
   });
   const GiftCodeService service({.Host = "127.0.0.1", .Port = server.Port()}, 1);
-  const std::pair<std::string, int> cases[] = {{R"({"code": 51})", 51}, {"<html>", Verdict::FAIL}, {"{}", Verdict::FAIL}, {"", Verdict::INVALID_INPUT_DATA}};
+  const std::pair<std::string, int> cases[] = {
+      {R"({"code": 51})", 51}, {"<html>", Verdict::FAIL}, {"{}", Verdict::FAIL}, {"", Verdict::INVALID_INPUT_DATA}};
   for (const auto& [body, verdict] : cases) {
     EXPECT_EQ(Await(service.ClaimGiftCode({.Token = "me", .Code = body})).Code, verdict) << body;
   }
@@ -41,7 +48,8 @@ TEST_F(GiftCodeServiceTest, TheLocalServerGivesEachPlayerACodeOnce) {
   const auto claim = [&](std::string player, std::string code) {
     return Await(GiftCodeService(settings, 1).ClaimGiftCode({.Token = player, .Code = code})).Code;
   };
-  EXPECT_EQ(Await(GiftCodeService(settings, 1).CheckGiftCode({.Token = "a", .Code = "welcome"})).Code, Verdict::SUCCESS);
+  EXPECT_EQ(Await(GiftCodeService(settings, 1).CheckGiftCode({.Token = "a", .Code = "welcome"})).Code,
+            Verdict::SUCCESS);
   EXPECT_EQ(claim("a", "welcome"), Verdict::SUCCESS);
   EXPECT_EQ(claim("a", "Welcome"), Verdict::GIFT_CODE_IS_ALREADY_USED);
   EXPECT_EQ(claim("b", "welcome"), Verdict::SUCCESS);

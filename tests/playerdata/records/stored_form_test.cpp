@@ -22,27 +22,89 @@ struct StoredForm {
 };
 
 const StoredForm kForms[] = {
-{"player_auth", "PlayerName DeviceId DeviceModel RegisterTime IsRename Email IsSelectedConflictData", "PlayerName DeviceId DeviceModel RegisterTime IsRename Email"},
-{"player_booster", "booster_in_game is_unlock_booster", "booster_in_game"},
-{"player_money", "Moneys", "moneys"},
-{"player_shop", "ProductTrigger ProductBought ProductDurationInfo MiniPackBought PopupShownDay PopupShownInDay", "product_bought product_duration_info product_trigger_pack mini_pack_bought popup_shown_day popup_shown_in_day"},
-{"player_ads", "RemoveAdActiveTime RemoveAdDuration AdCountInterstitial AdCountRewarded TimeRefresh InfoRewardedInDay IdPackActive IsActivePack FirstPlayTime InterShownInDay RemoveAdsPopupShownInDay RewardedAdRevenues RewardedAdElapsedSeconds SegmentIds", "RemoveAdActiveTime RemoveAdDuration AdCountInterstitial AdCountRewarded TimeRefresh IdPackActive IsActivePack FirstPlayTime InterShownInDay RemoveAdsPopupShownInDay RewardedAdRevenues RewardedAdElapsedSeconds SegmentIds InfoRewardedInDayFirestore"},
-{"player_heart", "HeartUpdateTime TimeHeartInfinity CurrentHeart ExtraMaxHeart", "HeartUpdateTime TimeHeartInfinity CurrentHeart ExtraMaxHeart"},
-{"player_campaign", "CurrentLevel Attempt NumberLose CurrentLoopLevelId IsRevivedOnce IsRevivedbyAds Version Levelgapwithlastversion LevelPlayed ThemeStartLevel", "CurrentLevel Attempt NumberLose CurrentLoopLevelId IsRevivedOnce IsRevivedbyAds Version Levelgapwithlastversion LevelPlayedList ThemeStartLevel"},
-{"player_setting", "SettingSound SettingMusic SettingNotification SettingVibration FanpageRewardClaimed", "SettingSound SettingMusic SettingNotification SettingVibration FanpageRewardClaimed"},
-{"player_tracking", "IAPCount RewardedCount InterCount TotalCoinEarn TimeRefresh SessionType AfInterState HasClickedIAP TotalIAPRevenue IAPPurchaseLevels", "iap_count rewarded_count inter_count total_coin_earn has_clicked_iap total_iap_revenue iap_purchase_levels"},
-{"player_tutorial", "tut_has_showed", "tut_has_showed"},
-{"player_win_streak", "HasOpenWinStreak CurrentConsecutiveWin CurrentPoint MileStonesClaimed TimeStartEvent PointNeedToAdd IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps PendingRewardMileStones IsBannerShown", "HasOpenWinStreak CurrentConsecutiveWin CurrentPoint MileStonesClaimed TimeStartEvent PointNeedToAdd IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps PendingRewardMileStones IsBannerShown"},
-{"player_battle_pass", "TimeStartEvent Level Token PurchasedPremium NormalRewardsClaimed PremiumRewardsClaimed BonusBankGold IsShowTut IsUnlockEvent NeedCollectGoldEndEvent", "TimeStartEvent Level Token PurchasedPremium NormalRewardsClaimed PremiumRewardsClaimed BonusBankGold IsShowTut IsUnlockEvent NeedCollectGoldEndEvent"},
-{"player_rate_us", "LastTimeShowRateUs HasRated", ""},
-{"player_notification", "LocalDayKey FiredCountToday PendingTicks PendingIds SessionCount PermissionPopupShown", ""},
-{"player_user_profile", "PlayerName AvatarId FrameId NotificationIds OwnedFrames FirstTryWin MaxWinStreak CurrentWinStreak NumberFinishedBoatRace OwnedAvatars FrameNotificationIds IsProfileOpened HasMigratedLevelAvatars", "PlayerName AvatarId FrameId NotificationIds OwnedFrames FirstTryWin MaxWinStreak CurrentWinStreak NumberFinishedBoatRace OwnedAvatars FrameNotificationIds IsProfileOpened HasMigratedLevelAvatars"},
-{"player_boat_race", "CurrentStageIndex Bots IsShowTutorial EventIndex PlayerProgress LastProgress FinishRank RewardClaimed StageStarted StageFinished LobbyLastProgress TotalProcess FireEndEvent TotalPlayStage TotalPlayTime LobbyLastRank BannerShown TimeStartEvent IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps", "stage_index is_show_tutorial event_index bots player_progress last_progress finish_rank reward_claimed stage_started stage_finished lobby_last_progress total_process fire_end_event total_play_stage total_play_time lobby_last_rank banner_shown time_start_event is_unlock_event legacy_event_end_time is_migrated_live_ops"},
-{"player_sky_race", "CurrentStageIndex Bots IsShowTutorial EventIndex PlayerProgress LastProgress FinishRank RewardClaimed StageStarted StageFinished LobbyLastProgress TotalProcess FireEndEvent TotalPlayStage TotalPlayTime LobbyLastRank LevelCountPlay LevelCountWin BannerShown TimeStartEvent IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps", "stage_index is_show_tutorial event_index bots player_progress last_progress finish_rank reward_claimed stage_started stage_finished lobby_last_progress total_process fire_end_event total_play_stage total_play_time lobby_last_rank level_count_play level_count_win banner_shown time_start_event is_unlock_event legacy_event_end_time is_migrated_live_ops"},
-{"player_chain_offer", "StepBought PopupShown TimeStartEvent IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps", "step_bought popup_shown time_start_event is_unlock_event legacy_event_end_time is_migrated_live_ops"},
-{"player_balloon_rise", "EventIndex IsShowTutorial MilestoneReached CurrentWinStreak ClaimedMilestone LastMilestone LastWinStreak LobbyLastMilestone LobbyLastWinStreak HasLastReward EventStarted PendingRewardFrom PendingRewardTo LevelCountPlay BoosterUsed FireEndEvent ValueTouchCounts ClaimedMilestonesAbove PendingClaimedMilestones BannerShown BannerEverShown TimeStartEvent IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps", "event_index is_show_tutorial milestone_reached current_win_streak claimed_milestone last_milestone last_win_streak lobby_last_milestone lobby_last_win_streak has_last_reward event_started pending_reward_from pending_reward_to level_count_play booster_used fire_end_event value_touch_counts claimed_milestones_above pending_claimed_milestones banner_shown banner_ever_shown time_start_event is_unlock_event legacy_event_end_time is_migrated_live_ops"},
-{"player_halloween", "EventIndex IsShowTutorial EventStarted DusterCount CompletedStage ClaimedStage RevealedCells PendingFlyDuster IsOldUserChecked IsOldUserPending OldUserUnlockLevel IsStartDusterReceived TimeStartEvent IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps", "event_index is_show_tutorial event_started duster_count completed_stage claimed_stage revealed_cells pending_fly_duster is_old_user_checked is_old_user_pending old_user_unlock_level start_duster_received time_start_event is_unlock_event legacy_event_end_time is_migrated_live_ops"},
-{"player_adventure", "ClaimedNodeIds SelectedBackground UsedBackgrounds HasSeenBackgroundTransition UnlockLoggedNodeIds", "claimed_node_ids selected_background used_backgrounds has_seen_background_transition unlock_logged_node_ids"},
+    {"player_auth", "PlayerName DeviceId DeviceModel RegisterTime IsRename Email IsSelectedConflictData",
+     "PlayerName DeviceId DeviceModel RegisterTime IsRename Email"},
+    {"player_booster", "booster_in_game is_unlock_booster", "booster_in_game"},
+    {"player_money", "Moneys", "moneys"},
+    {"player_shop", "ProductTrigger ProductBought ProductDurationInfo MiniPackBought PopupShownDay PopupShownInDay",
+     "product_bought product_duration_info product_trigger_pack mini_pack_bought popup_shown_day popup_shown_in_day"},
+    {"player_ads",
+     "RemoveAdActiveTime RemoveAdDuration AdCountInterstitial AdCountRewarded TimeRefresh InfoRewardedInDay "
+     "IdPackActive IsActivePack FirstPlayTime InterShownInDay RemoveAdsPopupShownInDay RewardedAdRevenues "
+     "RewardedAdElapsedSeconds SegmentIds",
+     "RemoveAdActiveTime RemoveAdDuration AdCountInterstitial AdCountRewarded TimeRefresh IdPackActive IsActivePack "
+     "FirstPlayTime InterShownInDay RemoveAdsPopupShownInDay RewardedAdRevenues RewardedAdElapsedSeconds SegmentIds "
+     "InfoRewardedInDayFirestore"},
+    {"player_heart", "HeartUpdateTime TimeHeartInfinity CurrentHeart ExtraMaxHeart",
+     "HeartUpdateTime TimeHeartInfinity CurrentHeart ExtraMaxHeart"},
+    {"player_campaign",
+     "CurrentLevel Attempt NumberLose CurrentLoopLevelId IsRevivedOnce IsRevivedbyAds Version Levelgapwithlastversion "
+     "LevelPlayed ThemeStartLevel",
+     "CurrentLevel Attempt NumberLose CurrentLoopLevelId IsRevivedOnce IsRevivedbyAds Version Levelgapwithlastversion "
+     "LevelPlayedList ThemeStartLevel"},
+    {"player_setting", "SettingSound SettingMusic SettingNotification SettingVibration FanpageRewardClaimed",
+     "SettingSound SettingMusic SettingNotification SettingVibration FanpageRewardClaimed"},
+    {"player_tracking",
+     "IAPCount RewardedCount InterCount TotalCoinEarn TimeRefresh SessionType AfInterState HasClickedIAP "
+     "TotalIAPRevenue IAPPurchaseLevels",
+     "iap_count rewarded_count inter_count total_coin_earn has_clicked_iap total_iap_revenue iap_purchase_levels"},
+    {"player_tutorial", "tut_has_showed", "tut_has_showed"},
+    {"player_win_streak",
+     "HasOpenWinStreak CurrentConsecutiveWin CurrentPoint MileStonesClaimed TimeStartEvent PointNeedToAdd "
+     "IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps PendingRewardMileStones IsBannerShown",
+     "HasOpenWinStreak CurrentConsecutiveWin CurrentPoint MileStonesClaimed TimeStartEvent PointNeedToAdd "
+     "IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps PendingRewardMileStones IsBannerShown"},
+    {"player_battle_pass",
+     "TimeStartEvent Level Token PurchasedPremium NormalRewardsClaimed PremiumRewardsClaimed BonusBankGold IsShowTut "
+     "IsUnlockEvent NeedCollectGoldEndEvent",
+     "TimeStartEvent Level Token PurchasedPremium NormalRewardsClaimed PremiumRewardsClaimed BonusBankGold IsShowTut "
+     "IsUnlockEvent NeedCollectGoldEndEvent"},
+    {"player_rate_us", "LastTimeShowRateUs HasRated", ""},
+    {"player_notification", "LocalDayKey FiredCountToday PendingTicks PendingIds SessionCount PermissionPopupShown",
+     ""},
+    {"player_user_profile",
+     "PlayerName AvatarId FrameId NotificationIds OwnedFrames FirstTryWin MaxWinStreak CurrentWinStreak "
+     "NumberFinishedBoatRace OwnedAvatars FrameNotificationIds IsProfileOpened HasMigratedLevelAvatars",
+     "PlayerName AvatarId FrameId NotificationIds OwnedFrames FirstTryWin MaxWinStreak CurrentWinStreak "
+     "NumberFinishedBoatRace OwnedAvatars FrameNotificationIds IsProfileOpened HasMigratedLevelAvatars"},
+    {"player_boat_race",
+     "CurrentStageIndex Bots IsShowTutorial EventIndex PlayerProgress LastProgress FinishRank RewardClaimed "
+     "StageStarted StageFinished LobbyLastProgress TotalProcess FireEndEvent TotalPlayStage TotalPlayTime "
+     "LobbyLastRank BannerShown TimeStartEvent IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps",
+     "stage_index is_show_tutorial event_index bots player_progress last_progress finish_rank reward_claimed "
+     "stage_started stage_finished lobby_last_progress total_process fire_end_event total_play_stage total_play_time "
+     "lobby_last_rank banner_shown time_start_event is_unlock_event legacy_event_end_time is_migrated_live_ops"},
+    {"player_sky_race",
+     "CurrentStageIndex Bots IsShowTutorial EventIndex PlayerProgress LastProgress FinishRank RewardClaimed "
+     "StageStarted StageFinished LobbyLastProgress TotalProcess FireEndEvent TotalPlayStage TotalPlayTime "
+     "LobbyLastRank LevelCountPlay LevelCountWin BannerShown TimeStartEvent IsUnlockEvent LegacyEventEndTime "
+     "IsMigratedLiveOps",
+     "stage_index is_show_tutorial event_index bots player_progress last_progress finish_rank reward_claimed "
+     "stage_started stage_finished lobby_last_progress total_process fire_end_event total_play_stage total_play_time "
+     "lobby_last_rank level_count_play level_count_win banner_shown time_start_event is_unlock_event "
+     "legacy_event_end_time is_migrated_live_ops"},
+    {"player_chain_offer", "StepBought PopupShown TimeStartEvent IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps",
+     "step_bought popup_shown time_start_event is_unlock_event legacy_event_end_time is_migrated_live_ops"},
+    {"player_balloon_rise",
+     "EventIndex IsShowTutorial MilestoneReached CurrentWinStreak ClaimedMilestone LastMilestone LastWinStreak "
+     "LobbyLastMilestone LobbyLastWinStreak HasLastReward EventStarted PendingRewardFrom PendingRewardTo "
+     "LevelCountPlay BoosterUsed FireEndEvent ValueTouchCounts ClaimedMilestonesAbove PendingClaimedMilestones "
+     "BannerShown BannerEverShown TimeStartEvent IsUnlockEvent LegacyEventEndTime IsMigratedLiveOps",
+     "event_index is_show_tutorial milestone_reached current_win_streak claimed_milestone last_milestone "
+     "last_win_streak lobby_last_milestone lobby_last_win_streak has_last_reward event_started pending_reward_from "
+     "pending_reward_to level_count_play booster_used fire_end_event value_touch_counts claimed_milestones_above "
+     "pending_claimed_milestones banner_shown banner_ever_shown time_start_event is_unlock_event legacy_event_end_time "
+     "is_migrated_live_ops"},
+    {"player_halloween",
+     "EventIndex IsShowTutorial EventStarted DusterCount CompletedStage ClaimedStage RevealedCells PendingFlyDuster "
+     "IsOldUserChecked IsOldUserPending OldUserUnlockLevel IsStartDusterReceived TimeStartEvent IsUnlockEvent "
+     "LegacyEventEndTime IsMigratedLiveOps",
+     "event_index is_show_tutorial event_started duster_count completed_stage claimed_stage revealed_cells "
+     "pending_fly_duster is_old_user_checked is_old_user_pending old_user_unlock_level start_duster_received "
+     "time_start_event is_unlock_event legacy_event_end_time is_migrated_live_ops"},
+    {"player_adventure",
+     "ClaimedNodeIds SelectedBackground UsedBackgrounds HasSeenBackgroundTransition UnlockLoggedNodeIds",
+     "claimed_node_ids selected_background used_backgrounds has_seen_background_transition unlock_logged_node_ids"},
 };
 
 std::vector<std::string> KeysOf(const Value& map) {
@@ -80,7 +142,8 @@ TEST_F(StoredFormTest, SettingsAreStoredByteForByte) {
   settings.LastSaveTime = DateTime(2024, 1, 1);
   SaveLoadHelper::SaveToDevice(RecordTypeOf<SettingCollection>(), settings);
 
-  const std::string text = "\x87\xACSettingSound\xC3\xACSettingMusic\xC2\xB3SettingNotification\xC3\xB0SettingVibration\xC3\xB4"
+  const std::string text =
+      "\x87\xACSettingSound\xC3\xACSettingMusic\xC2\xB3SettingNotification\xC3\xB0SettingVibration\xC3\xB4"
       "FanpageRewardClaimed\xC2\xA9player_id\xA3"
       "abc\xAElast_save_time";
   const Bytes expected = FromHex(ToHex(AsBytes(text)) + "d6ff65920080");
@@ -135,12 +198,15 @@ TEST_F(StoredFormTest, EnumerationKeysAreNumbersOnTheDeviceAndNamesInTheCloud) {
   EXPECT_EQ(ToValue(ads)["InfoRewardedInDay"], Value::Object({{0, 1}, {3, 2}}));
   EXPECT_EQ(ToCloudDocument(ads)["InfoRewardedInDayFirestore"], ParseJson(R"({"default": 1, "rv_booster": 2})"));
 
-  const auto boosters = FromCloudDocument<PlayerBoosterCollection>(ParseJson(R"({"booster_in_game": {"HAMMER": 9, "SHUFFLE": 2}})"));
+  const auto boosters =
+      FromCloudDocument<PlayerBoosterCollection>(ParseJson(R"({"booster_in_game": {"HAMMER": 9, "SHUFFLE": 2}})"));
   EXPECT_EQ(boosters.BoosterInGame.Keys(), std::vector{BoosterType::SHUFFLE});
 }
 
 TEST_F(StoredFormTest, NestedRecordsFollowTheirOwnCloudRules) {
-  const auto readMoney = [](std::string_view json) { return FromCloudDocument<PlayerMoneyCollection>(ParseJson(json)); };
+  const auto readMoney = [](std::string_view json) {
+    return FromCloudDocument<PlayerMoneyCollection>(ParseJson(json));
+  };
   const auto money = readMoney(R"({"moneys": {"gold": {"money_type": 0, "value": 70}}})");
   EXPECT_EQ(ToCloudDocument(money)["moneys"], ParseJson(R"({"coin": {"money_type": 0, "value": 70}})"));
   EXPECT_THROW(readMoney(R"({"moneys": {"a": {"money_type": 0}, "b": {"money_type": 0}}})"), SerialError);
