@@ -1,0 +1,77 @@
+#include "core/overlay/background_reveal_controller.h"
+#include "core/overlay/loading_screen.h"
+#include "core/overlay/transition_ui.h"
+#include "core/scene/sorting_layers.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/render/cover_material.h"
+#include "support/engine_test.h"
+
+namespace zv {
+namespace {
+
+using Sounds = std::vector<std::string>;
+
+class OverlayTest : public EngineTest {
+ protected:
+  OverlayTest() { SortingLayers::Define(); }
+
+  static TransitionUI& Cover() { return TransitionUI::Instance(); }
+  static BackgroundRevealController& Reveal() { return *Cover().GetNode().Get<BackgroundRevealController>(); }
+};
+
+TEST_F(OverlayTest, AnInstantCoverIsSilentAndItsRevealIsNot) {
+  Cover().CoverAsync(true).Forget();
+  EXPECT_TRUE(Reveal().IsVisible());
+  EXPECT_TRUE(Cover().CoverAsync().IsDone());
+  EXPECT_EQ(SoundManager::TakePlayedEffects(), Sounds{});
+
+  const Task<> reveal = Cover().RevealAsync();
+  EXPECT_TRUE(Cover().IsTransitioning());
+  Await(reveal);
+  EXPECT_EQ(SoundManager::TakePlayedEffects(), Sounds{"ui_scene_whoosh_out"});
+  EXPECT_FALSE(Reveal().IsVisible());
+  EXPECT_FALSE(Cover().IsTransitioning());
+}
+
+TEST_F(OverlayTest, ANewCoverTakesOverFromARevealAtAnyPoint) {
+  for (const int framesIntoReveal : {1, 20}) {
+    Await(Cover().CoverAsync());
+    const Task<> reveal = Cover().RevealAsync();
+    Step(framesIntoReveal);
+    Await(Cover().CoverAsync());
+    EXPECT_TRUE(reveal.IsDone());
+    EXPECT_TRUE(Reveal().IsVisible());
+    EXPECT_EQ(Reveal().GetMaterial().revealProgress, CoverMaterial::kCovered);
+    EXPECT_TRUE(Cover().IsTransitioning());
+  }
+}
+
+TEST_F(OverlayTest, SlowFramesStretchTheCoverAndAPauseDoesNotStopIt) {
+  Time::SetScale(0);
+  const Task<> cover = Cover().CoverAsync();
+  int frames = 0;
+  for (; !cover.IsDone() && frames < 100; ++frames) engine.Step(1.0f / 20);
+  EXPECT_EQ(frames, 24);
+}
+
+TEST_F(OverlayTest, TheLastRequestToTheLoadingScreenWins) {
+  LoadingScreen& screen = Node::Create("first").Add<LoadingScreen>();
+  const Ref<Node> second = Node::Create("second");
+  second->Add<LoadingScreen>();
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(screen.ShowAsync().IsDone());
+
+  const Task<> hide = screen.HideAsync();
+  Step(5);
+  Await(screen.ShowAsync());
+  EXPECT_TRUE(hide.IsDone());
+  EXPECT_TRUE(screen.GetNode().Find("loading_screen")->IsActiveSelf());
+
+  screen.HideAsync().Forget();
+  Await(screen.HideAsync(), 0.35f);
+  EXPECT_FALSE(screen.GetNode().Find("loading_screen")->IsActiveSelf());
+  EXPECT_TRUE(screen.HideAsync().IsDone());
+}
+
+}  // namespace
+}  // namespace zv
