@@ -1,16 +1,21 @@
 #include "app/lobby_scene.h"
 
+#include "analytics/attribution/apps_flyer_listener.h"
+#include "app/boot/app_bootstrap.h"
+#include "core/overlay/loading_screen.h"
+#include "core/overlay/transition_ui.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "ui/service/ui_controller.h"
 
 namespace zv {
 
 void BuildLobbyScene(Node& scene) {
-  Node& canvas = scene.AddChild("loading");
-  canvas.Add<Canvas>();
-  canvas.AddChild("background").Stretch().Add<Image>(Art("Loading/background"), ImageMode::Cover);
-  canvas.AddChild("logo").At(0, 520).Add<Image>(Art("Loading/logo")).SetNativeSize();
+  scene.AddChild("UI").Add<UIController>();
+  scene.AddChild("TransitionUI").Add<TransitionUI>();
+  scene.AddChild("LoadingScreen").Add<LoadingScreen>();
+
+  auto& attributionListener = scene.AddChild("AppsFlyerListener").Add<AppsFlyerListener>();
+  scene.AddChild("AppBootstrap").Add<AppBootstrap>(attributionListener);
 }
 
 }  // namespace zv

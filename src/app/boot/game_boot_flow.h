@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+
 #include "engine/task/task.h"
 
 namespace zv {

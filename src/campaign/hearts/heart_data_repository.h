@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/hearts/player_heart_collection.h"
+#include "core/time/time_service.h"
 #include "playerdata/records/base_data_repository.h"
 
 namespace zv {
@@ -9,6 +10,10 @@ namespace zv {
 class HeartDataRepository final : public BaseDataRepository<PlayerHeartCollection> {
  public:
   using BaseDataRepository::BaseDataRepository;
+
+  bool CanUseHeart() const {
+    return PlayerData().CurrentHeart > 0 || PlayerData().TimeHeartInfinity > TimeService::CurrentTime();
+  }
 };
 
 }  // namespace zv

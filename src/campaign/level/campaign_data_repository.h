@@ -9,6 +9,9 @@ namespace zv {
 class CampaignDataRepository final : public BaseDataRepository<PlayerCampaignCollection> {
  public:
   using BaseDataRepository::BaseDataRepository;
+
+  /// The level to play next.
+  int CurrentLevel() const { return PlayerData().CurrentLevel; }
 };
 
 }  // namespace zv

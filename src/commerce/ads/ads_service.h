@@ -15,6 +15,7 @@ class AdsService final : public Tracked {
   // TODO(commerce): the service itself.
   void Initialize(std::shared_ptr<ApplovinController>) {}
   void ShowInterstitialAd(InterstitialAdPlacement) {}
+  void LoadAllAds() {}
 };
 
 }  // namespace zv

@@ -34,6 +34,9 @@ struct PlayerAdsCollection : BasePlayerComponent {
   std::vector<int64_t> RewardedAdElapsedSeconds;
   std::vector<std::string> SegmentIds;
 
+  /// The whole seconds of remove-ads that are left; -1 when it is for good.
+  int64_t GetRemainTime() const;
+
   static constexpr auto Fields = FieldsOver<BasePlayerComponent>(
       Field{"RemoveAdActiveTime", &PlayerAdsCollection::RemoveAdActiveTime}.Cloud(),
       Field{"RemoveAdDuration", &PlayerAdsCollection::RemoveAdDuration}.Cloud(),

@@ -56,7 +56,8 @@ TEST_F(AssetServiceTest, AFailureGivesNothingAndIsNotRemembered) {
 
 TEST_F(AssetServiceTest, EveryRewardThatHasAnIconFindsIt) {
   using enum ResourceType;
-  for (const ResourceType type : {money, remove_ad, heart, unlimited_heart, extra_max_heart, halloween_duster, chest_display}) {
+  for (const ResourceType type :
+       {money, remove_ad, heart, unlimited_heart, extra_max_heart, halloween_duster, chest_display}) {
     EXPECT_NE(AssetService::LoadIcon(type, 0), nullptr) << NameOf(type);
   }
   EXPECT_EQ(AssetService::LoadIcon(booster, std::to_underlying(BoosterType::EXTRA_CAPACITY))->name, "extra_capacity");

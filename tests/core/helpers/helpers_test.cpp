@@ -11,7 +11,8 @@ namespace {
 using HelpersTest = EngineTest;
 
 TEST_F(HelpersTest, NumbersAreGroupedWithDots) {
-  const std::pair<int, const char*> cases[] = {{0, "0"}, {999, "999"}, {-999, "-999"}, {1000, "1.000"}, {-1234, "-1.234"}, {1234567, "1.234.567"}};
+  const std::pair<int, const char*> cases[] = {{0, "0"},        {999, "999"},      {-999, "-999"},
+                                               {1000, "1.000"}, {-1234, "-1.234"}, {1234567, "1.234.567"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(GameExtension::FormatNumber(number), text);
   EXPECT_EQ(GameExtension::FormatNumber(999.6f), "1.000");
 }

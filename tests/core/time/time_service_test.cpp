@@ -99,9 +99,9 @@ TEST(TimeExtensionTest, CountdownTexts) {
     bool showDays, showHours;
     const char *full, *brief, *words;
   } cases[] = {
-      {0, 0, 30, false, true, "00:30", "0h0m", "0m30s"},     {0, 5, 30, false, true, "05:30", "0h5m", "0h5m"},
-      {0, 45, 10, false, false, "45:10", "45:10", "45m10s"}, {1, 2, 3, true, false, "01:02:03", "1h2m", "1h2m"},
-      {51, 4, 5, true, true, "2d3h", "2d3h", "2d3h"},        {51, 4, 5, false, true, "51:04:05", "51h4m", "51h4m"},
+      {0, 0, 30, false, true, "00:30", "0h0m", "0m30s"},      {0, 5, 30, false, true, "05:30", "0h5m", "0h5m"},
+      {0, 45, 10, false, false, "45:10", "45:10", "45m10s"},  {1, 2, 3, true, false, "01:02:03", "1h2m", "1h2m"},
+      {51, 4, 5, true, true, "2d3h", "2d3h", "2d3h"},         {51, 4, 5, false, true, "51:04:05", "51h4m", "51h4m"},
       {24, 0, 9, false, false, "24:00:09", "24h0m", "24h0m"},
   };
   for (const auto& c : cases) {
