@@ -45,7 +45,7 @@ class SceneLoaderTest : public EngineTest {
 TEST_F(SceneLoaderTest, TheSceneEndsItsOwnLoadingPhase) {
   AssetStore::SetDelay(kLevel, 10);
   const Task<> load = SceneLoader::LoadAdditiveAsync(kLevel, true, 0, true);
-  Await(AsTask(WaitUntil([] { return LoadingScreen::Instance().Progress() > 0.4f; })));
+  while (!load.IsDone() && LoadingScreen::Instance().Progress() < 0.4f) Step();
   EXPECT_FLOAT_EQ(LoadingScreen::Instance().Progress(), 0.45f);
   Await(load);
   EXPECT_EQ(engine.ActiveScene().Name(), kLevel);

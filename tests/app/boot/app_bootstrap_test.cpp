@@ -1,0 +1,125 @@
+#include "campaign/hearts/player_heart_collection.h"
+#include "campaign/level/player_campaign_collection.h"
+#include "commerce/ads/player_ads_collection.h"
+#include "core/debug/debug_console.h"
+#include "core/log/log_helper.h"
+#include "core/network/internet_checker.h"
+#include "core/overlay/loading_screen.h"
+#include "core/pool/pool_service.h"
+#include "core/scene/navigation_helper.h"
+#include "core/scene/scene_loader.h"
+#include "engine/assets/asset_store.h"
+#include "engine/navigation/containers.h"
+#include "engine/serial/message_pack.h"
+#include "engine/values/bytes.h"
+#include "support/game_test.h"
+#include "ui/service/view_types.h"
+
+namespace zv {
+namespace {
+
+class AppBootstrapTest : public GameTest {
+ protected:
+  template <class Record>
+  void Seed(const Record& record) {
+    Prefs().SetString(Record::kCollection, ToBase64(ToMessagePack(record)));
+  }
+  void SeedPlayer(int level, int hearts) {
+    PlayerCampaignCollection campaign;
+    campaign.CurrentLevel = level;
+    Seed(campaign);
+    PlayerHeartCollection heart;
+    heart.CurrentHeart = hearts;
+    heart.HeartUpdateTime = options.now.AddMinutes(149);
+    Seed(heart);
+  }
+  void FinishBoot(float limitSeconds = 3) {
+    GetDriver();
+    RunUntil([] { return !LoadingScreen::Instance().IsShowing(); }, limitSeconds);
+  }
+
+  static bool IsInLevel() { return SceneLoader::IsLoaded(NavigationHelper::kGamePlayScene); }
+  static bool IsInMenu() {
+    return ViewContainer::Named<ScreenContainer>(ContainerKey::kScreens).FindView("screen_main_menu");
+  }
+};
+
+TEST_F(AppBootstrapTest, LevelOneStartsStraightInTheLevelWithoutWaitingOutATimeOut) {
+  SeedPlayer(1, 5);
+  FinishBoot();
+  EXPECT_TRUE(IsInLevel());
+  EXPECT_FALSE(IsInMenu());
+  EXPECT_EQ(EventParams("social", "activate_app").size(), 1u);
+}
+
+TEST_F(AppBootstrapTest, LevelTwoStartsInTheMenu) {
+  SeedPlayer(2, 5);
+  FinishBoot();
+  EXPECT_TRUE(IsInMenu());
+  EXPECT_FALSE(IsInLevel());
+}
+
+TEST_F(AppBootstrapTest, LevelOneWithoutAHeartStartsInTheMenu) {
+  SeedPlayer(1, 0);
+  FinishBoot();
+  EXPECT_TRUE(IsInMenu());
+  EXPECT_FALSE(IsInLevel());
+}
+
+TEST_F(AppBootstrapTest, AFirstLevelThatFailsToLoadOpensTheMenu) {
+  SeedPlayer(1, 5);
+  AssetStore::SetFailing(NavigationHelper::kGamePlayScene, true);
+  FinishBoot();
+  RunUntil(&IsInMenu, 1);
+}
+
+TEST_F(AppBootstrapTest, AFailedStepIsReportedAndLeavesTheLoadingScreenUp) {
+  AssetStore::SetFailing("Config.ThirdPartyConfig", true);
+  EXPECT_THROW(FinishBoot(), DriveError);
+  RunFor(2);
+  EXPECT_TRUE(LoadingScreen::Instance().IsShowing());
+}
+
+TEST_F(AppBootstrapTest, AnOwnerOfRemoveAdsCountsAsOnlineWithoutACheck) {
+  PlayerAdsCollection ads;
+  ads.RemoveAdDuration = -1;
+  Seed(ads);
+  Drive("fail time on\n fail connectivity on");
+  FinishBoot();
+  EXPECT_TRUE(InternetChecker::HaveInternet);
+}
+
+TEST_F(AppBootstrapTest, TripsBetweenLobbyAndLevelLeaveNothingBehind) {
+  SeedPlayer(2, 5);
+  FinishBoot();
+  const auto roundTrip = [this] {
+    Await(NavigationHelper::GotoGamePlay());
+    RunFor(2);
+    Await(NavigationHelper::GotoLobby());
+    RunFor(3);
+    return Node::LiveCount();
+  };
+  roundTrip();
+  const int nodes = roundTrip();
+  for (int trip = 2; trip < 10; ++trip) EXPECT_LE(roundTrip(), nodes);
+  EXPECT_EQ(Engine::Get().Root().Find(NavigationHelper::kGamePlayScene), nullptr);
+  EXPECT_EQ(PoolService::Instance()->GetNode().ChildCount(), 0);
+}
+
+TEST_F(AppBootstrapTest, TheDebugConsoleShowsTheLogOnceItsPopupIsOn) {
+  constexpr const char* kLine = "[Ping] Không nhận được phản hồi từ IP.";
+  LogHelper::ShowLog = true;
+  SeedPlayer(2, 5);
+  FinishBoot();
+  EXPECT_EQ(Shown("debug_popup"), nullptr);
+
+  DebugConsole::Instance()->SetPopupVisible(true);
+  Drive("tap debug_popup");
+  LogHelper::LogWarning(kLine);
+  EXPECT_TRUE(Drive("wait 0.1\n tree").contains(kLine));
+  EXPECT_FALSE(Drive("tap debug_window/content/toolbar/warn\n wait 0.1\n tree").contains(kLine));
+  Drive("tap debug_window/content/toolbar/close\n until debug_popup 1");
+}
+
+}  // namespace
+}  // namespace zv
