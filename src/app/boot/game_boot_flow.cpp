@@ -40,7 +40,6 @@ namespace {
 
 constexpr float kConnectivityTimeOut = 2;
 constexpr float kFirstInstallAttributionTimeoutSeconds = 5;
-constexpr float kBackdropAlpha = 0.98f;
 constexpr std::int64_t kPermanent = -1;
 
 // How full the loading bar is after each stage.
@@ -53,8 +52,7 @@ void LetModalsShow() { LoadingScreen::Instance().SetSortOrder(LoadingScreen::kBe
 
 Task<> OpenNoInternetModal(ModalNoInternetData data, Action onClose = {}) {
   LetModalsShow();
-  return UIService::OpenModalAsync(ModalType::modal_no_internet, true, false, kBackdropAlpha, ContainerKey::kModals,
-                                   std::move(onClose), {}, data);
+  return UIService::OpenModalAsync(ModalType::modal_no_internet, {.onClose = std::move(onClose), .args = data});
 }
 
 bool CheckNewUser() { return !SaveLoadHelper::LoadFromDevice<PlayerAuthCollection>(); }

@@ -10,6 +10,7 @@
 #include "core/scene/scene_loader.h"
 #include "engine/assets/asset_store.h"
 #include "engine/navigation/containers.h"
+#include "engine/scene/engine.h"
 #include "engine/serial/message_pack.h"
 #include "engine/values/bytes.h"
 #include "support/game_test.h"
