@@ -35,7 +35,11 @@ int Run(int argc, char** argv) {
     CLI::App* options = app.add_subcommand(command.name, command.summary);
     actions[options] = command.declare(*options);
   }
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    return app.exit(request);
+  }
 
   ZizoVazaLevelCrypto::UseMasterKey(Settings::Load(settingsFile).LevelKey);
   return actions.at(app.get_subcommands().front())();

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "board/level/var_urizlevel_data.h"
+#include "engine/serial/json.h"
+#include "engine/serial/message_pack.h"
+
+namespace zv {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Kind = ItemElementKind;
+
+TEST(LevelRecord, WritesEveryFieldInOrder) {
+  EXPECT_EQ(ToJson(ItemSlotData{}),
+            R"({"color":0,"elementKind":0,"mysteryLinkBack":false,"keyColor":0,"frozenDurability":0,)"
+            R"("expandableOnly":false,"coverColor":0,"connectedGroupId":0,"elementKinds":null})");
+  EXPECT_EQ(ToJson(VarUrizlevelData{.levelBounds = {{1, 2}, {4, 8}}}),
+            R"({"id":1,"difficulty":0,"pathType":0,"pathCapacity":12,"samplesPerSegment":8,"cornerRadius":0.5,)"
+            R"("pathWaypoints":null,"boxes":null,"pathCounterOffset":[0.0,0.0],"levelBounds":[1.0,2.0,3.0,6.0],)"
+            R"("levelBoundsActive":[0.0,0.0,0.0,0.0],"version":0})");
+  EXPECT_EQ(ToValue(BoxData{}).AsMap().size(), 21);
+}
+
+TEST(LevelRecord, KeepsNullAndEmptyListsApart) {
+  const BoxData box{.itemSlots = NullableList<ItemSlotData>::Empty(), .garageExpandable = {true, false}};
+  const auto read = FromMessagePack<BoxData>(ToMessagePack(box));
+  EXPECT_EQ(read, box);
+  EXPECT_FALSE(read.itemSlots.IsNull());
+  EXPECT_TRUE(read.garageSlots.IsNull());
+}
+
+TEST(LevelRecord, ANilSlotIsEmptyButASlotWithoutAColourIsRed) {
+  const auto level = FromJson<VarUrizlevelData>(R"({"Id": 9, "boxes": [null, {"itemSlots": [null, {}]}]})");
+  EXPECT_EQ(level.id, 1);
+  ASSERT_EQ(level.boxes.size(), 1);
+  EXPECT_THAT(level.boxes[0].itemSlots,
+              ElementsAre(ItemSlotData{.color = ItemColor::None}, ItemSlotData{.color = ItemColor::Red}));
+}
+
+TEST(LevelRecord, LegacyElementsHideTheCurrentOnes) {
+  ItemSlotData slot{.elementKinds = {Kind::Glass}};
+  EXPECT_THAT(slot.GetEffectiveElementKinds(), ElementsAre(Kind::Glass));
+  slot.elementKind = Kind::Frozen;
+  slot.expandableOnly = true;
+  EXPECT_THAT(slot.GetEffectiveElementKinds(), ElementsAre(Kind::Frozen, Kind::Expandable));
+
+  BoxData box{.holderType = BoxHolderType::Barn, .boxElementKinds = {BoxHolderType::Passage}};
+  EXPECT_THAT(box.GetEffectiveBoxElementKinds(), ElementsAre(BoxHolderType::Passage));
+  box.holderType = BoxHolderType::PadLockHolder;
+  EXPECT_THAT(box.GetEffectiveBoxElementKinds(), ElementsAre(BoxHolderType::PadLockHolder));
+}
+
+TEST(LevelRecord, ALegacyGarageQueueHidesTheCurrentOne) {
+  BoxData box{.garageExpandable = {true}, .garageSlots = {{.color = ItemColor::Pink}}};
+  EXPECT_THAT(box.GetEffectiveGarageSlots(), IsEmpty());
+  box.garageItems = {ItemColor::Blue, ItemColor::Red};
+  EXPECT_THAT(box.GetEffectiveGarageSlots(),
+              ElementsAre(ItemSlotData{.color = ItemColor::Blue, .elementKinds = {Kind::Expandable}}, ItemSlotData{}));
+}
+
+}  // namespace
+}  // namespace zv
