@@ -93,7 +93,7 @@ Action DeclareImport(CLI::App& command) {
   command.add_option("--id", options->id, "The level's id (default: the N of a file named level_N)");
   command.add_option("--format", options->format, "The export's format (default: told from its keys)")
       ->check(CLI::IsMember({"grid", "first"}));
-  command.add_option("--parts", options->parts, "What to replace in an existing source (default: all the export has)")
+  command.add_option("--parts", options->parts, "What to replace in an existing source (default: boxes, and any path)")
       ->delimiter(',')
       ->check(CLI::IsMember(partNames))
       ->needs(output);
