@@ -5,8 +5,27 @@
 
 #include "engine/task/task.h"
 #include "platform/cloud/cloud_user.h"
+#include "platform/outside_world.h"
 
 namespace zv {
+
+/// The back end refuses a sign-in operation.
+class AuthError : public ServiceError {
+ public:
+  enum class Code {
+    InvalidCredential = 4,
+    CredentialAlreadyInUse = 10,
+    ProviderAlreadyLinked = 15,
+    NoSuchProvider = 16,
+    NoSignedInUser = 24
+  };
+
+  AuthError(Code code, const std::string& message) : ServiceError(message), _code(code) {}
+  Code GetCode() const { return _code; }
+
+ private:
+  Code _code;
+};
 
 /// Proof of who somebody is at a sign-in provider. The token is a secret.
 struct Credential {
@@ -26,6 +45,10 @@ class CloudAuth {
   virtual Task<> Link(Credential credential) = 0;
   /// Switches to the user that owns the identity, or to a new one.
   virtual Task<> SignIn(Credential credential) = 0;
+  /// Frees the current user's identity at that provider.
+  virtual Task<> Unlink(std::string providerId) = 0;
+  /// Ends the current user's account, and with it the sign-in. Its documents stay.
+  virtual Task<> DeleteUser() = 0;
   virtual void SignOut() = 0;
 };
 

@@ -33,12 +33,14 @@ Task<> LocalAuth::SignInAnonymously() {
 
 Task<> LocalAuth::Link(Credential credential) {
   co_await _backend.Reach(OutsideService::SignIn);
-  if (!_user) throw ServiceError("nobody is signed in");
-  if (std::ranges::count(_user->ProviderIds, credential.ProviderId) > 0) {
-    throw ServiceError("the user is linked to that provider already");
+  const CloudUser user = RequireUser();
+  if (std::ranges::count(user.ProviderIds, credential.ProviderId) > 0) {
+    throw AuthError(AuthError::Code::ProviderAlreadyLinked, "the user is linked to that provider already");
   }
-  const CloudUser owner = Claim(credential, *_user);
-  if (owner.Id != _user->Id) throw ServiceError("the identity belongs to another user");
+  const CloudUser owner = Claim(credential, user);
+  if (owner.Id != user.Id) {
+    throw AuthError(AuthError::Code::CredentialAlreadyInUse, "the identity belongs to another user");
+  }
   SetUser(owner);
 }
 
@@ -47,10 +49,39 @@ Task<> LocalAuth::SignIn(Credential credential) {
   SetUser(Claim(credential, NewUser()));
 }
 
+Task<> LocalAuth::Unlink(std::string providerId) {
+  co_await _backend.Reach(OutsideService::SignIn);
+  CloudUser user = RequireUser();
+  if (std::erase(user.ProviderIds, providerId) == 0) {
+    throw AuthError(AuthError::Code::NoSuchProvider, "the user is not linked to that provider");
+  }
+  // All of this back end's identities are of one provider.
+  ReleaseIdentities(user);
+  SetUser(CloudUser{.Id = user.Id});
+}
+
+Task<> LocalAuth::DeleteUser() {
+  co_await _backend.Reach(OutsideService::SignIn);
+  ReleaseIdentities(RequireUser());
+  SignOut();
+}
+
+CloudUser LocalAuth::RequireUser() const {
+  if (!_user) throw AuthError(AuthError::Code::NoSignedInUser, "nobody is signed in");
+  return *_user;
+}
+
+void LocalAuth::ReleaseIdentities(const CloudUser& owner) {
+  DocumentStore& store = _backend.Documents();
+  for (const auto& [identity, user] : store.List(kIdentityOwners)) {
+    if (FromValue<CloudUser>(user).Id == owner.Id) store.Delete(kIdentityOwners, identity);
+  }
+}
+
 CloudUser LocalAuth::Claim(const Credential& credential, CloudUser claimant) {
   DocumentStore& store = _backend.Documents();
   const std::optional<Value> identity = store.Get(kIdentities, credential.IdToken);
-  if (!identity) throw ServiceError("the credential is not valid");
+  if (!identity) throw AuthError(AuthError::Code::InvalidCredential, "the credential is not valid");
 
   store.Atomically([&] {
     if (store.Get(kIdentityOwners, credential.IdToken)) return;

@@ -20,9 +20,13 @@ class LocalAuth final : public CloudAuth {
   Task<> SignInAnonymously() override;
   Task<> Link(Credential credential) override;
   Task<> SignIn(Credential credential) override;
+  Task<> Unlink(std::string providerId) override;
+  Task<> DeleteUser() override;
   void SignOut() override { SetUser(std::nullopt); }
 
  private:
+  CloudUser RequireUser() const;
+  void ReleaseIdentities(const CloudUser& owner);
   /// The user that owns the identity; that is `claimant`, now linked to it, when nobody did.
   CloudUser Claim(const Credential& credential, CloudUser claimant);
   void SetUser(std::optional<CloudUser> user);

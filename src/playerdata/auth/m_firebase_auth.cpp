@@ -25,6 +25,15 @@ Task<ResultCode> MFirebaseAuth::LoginGoogle(std::string webClientId) {
   co_return ResultCode{LogicCode::BINDING_GOOGLE_FAILED};
 }
 
+Task<ResultCode> MFirebaseAuth::UnbindingGoogleAccount() {
+  if (co_await Attempt(_auth.Unlink(kGoogleProviderId))) co_return ResultCode{};
+  co_return ResultCode{LogicCode::FAILED};
+}
+
+Task<> MFirebaseAuth::DeleteAccount() {
+  if (CurrentUser()) co_await Attempt(_auth.DeleteUser());
+}
+
 ResultCode MFirebaseAuth::SignOut() {
   try {
     _auth.SignOut();

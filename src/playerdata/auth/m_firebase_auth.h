@@ -19,7 +19,15 @@ class MFirebaseAuth {
   /// LOGIN_GOOGLE_FAILED when no account was picked, BINDING_GOOGLE_FAILED when it could be neither linked nor signed
   /// in to.
   Task<ResultCode> LoginGoogle(std::string webClientId);
+  Task<ResultCode> UnbindingGoogleAccount();
+  /// Does nothing when nobody is signed in.
+  Task<> DeleteAccount();
   ResultCode SignOut();
+
+  /// The logic code whose text explains a refusal.
+  static int ToLogicCode(const AuthError& error) {
+    return LogicCode::BINDING_GOOGLE_FAILED + static_cast<int>(error.GetCode());
+  }
 
  private:
   Task<bool> Attempt(Task<> step);

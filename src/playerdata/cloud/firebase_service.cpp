@@ -69,6 +69,8 @@ CloudFunctions& FirebaseService::GetFunctions() { return GetCloud().Functions();
 
 std::string FirebaseService::GetPlayerId() { return GetFirebaseUser().value_or(CloudUser{}).Id; }
 
+std::string FirebaseService::GetEmail() { return GetFirebaseUser().value_or(CloudUser{}).Email; }
+
 std::optional<CloudUser> FirebaseService::GetFirebaseUser() {
   return s_firebaseAuth ? s_firebaseAuth->CurrentUser() : std::nullopt;
 }
@@ -87,5 +89,7 @@ Task<ResultCode> FirebaseService::Binding() {
 }
 
 ResultCode FirebaseService::SignOut() { return Auth().SignOut(); }
+
+Task<> FirebaseService::DeleteAuthenticationAccount() { return Auth().DeleteAccount(); }
 
 }  // namespace zv

@@ -31,6 +31,7 @@ class FirebaseService {
 
   /// Empty when nobody is signed in.
   static std::string GetPlayerId();
+  static std::string GetEmail();
   static std::optional<CloudUser> GetFirebaseUser();
 
   /// Signs in anonymously, unless somebody is signed in already.
@@ -43,6 +44,8 @@ class FirebaseService {
   /// `LoginGoogle`, after making sure that there is a user to link to.
   static Task<ResultCode> Binding();
   static ResultCode SignOut();
+  /// Ends the account at the back end, and leaves the saved records alone. A failure is only logged.
+  static Task<> DeleteAuthenticationAccount();
 };
 
 }  // namespace zv

@@ -1,0 +1,49 @@
+#include "playerdata/auth/m_firebase_auth.h"
+#include "playerdata/auth/player_auth_service.h"
+#include "playerdata/player_data_test.h"
+
+namespace zv {
+
+namespace {
+
+using SignInTest = PlayerDataTest;
+
+TEST_F(SignInTest, AGuestNeedsTheBackEndOnlyWhenNobodyIsSignedIn) {
+  platform.World().SetOffline(true);
+  EXPECT_TRUE(Await(FirebaseService::LoginGuest()).IsSuccess());
+  FirebaseService::SignOut();
+  EXPECT_EQ(Await(FirebaseService::LoginGuest()).LogicCode, LogicCode::FAILED);
+  EXPECT_EQ(FirebaseService::GetPlayerId(), "");
+}
+
+TEST_F(SignInTest, AnIdentityIsFreedByUnlinkingAndByDeletingItsAccount) {
+  MFirebaseAuth auth(platform.GetCloud().Auth(), platform.GetCloud().Accounts());
+  EXPECT_FALSE(Await(auth.UnbindingGoogleAccount()).IsSuccess());
+  Link();
+  EXPECT_TRUE(Await(auth.UnbindingGoogleAccount()).IsSuccess());
+  EXPECT_FALSE(PlayerAuthService::IsAccountConnectedToAnyProvider());
+
+  FirebaseService::SignOut();
+  Await(FirebaseService::LoginGuest());
+  Link();
+  Await(FirebaseService::DeleteAuthenticationAccount());
+  Await(FirebaseService::LoginGuest());
+  Link();
+  EXPECT_EQ(FirebaseService::GetEmail(), "alex@example.com");
+}
+
+TEST_F(SignInTest, ARefusalHasALogicCode) {
+  Link();
+  FirebaseService::SignOut();
+  Await(FirebaseService::LoginGuest());
+  try {
+    Link();
+    FAIL() << "the identity was linked twice";
+  } catch (const AuthError& error) {
+    EXPECT_EQ(MFirebaseAuth::ToLogicCode(error), LogicCode::BINDING_GOOGLE_CREDENTIAL_ALREADY_IN_USE);
+  }
+}
+
+}  // namespace
+
+}  // namespace zv
