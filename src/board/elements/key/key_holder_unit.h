@@ -1,0 +1,41 @@
+#pragma once
+
+#include "board/elements/item_element.h"
+#include "board/level/level_enums.h"
+
+namespace zv {
+
+class KeyFlightFx;
+class KeyHolderUnitModel;
+
+/// A key on an item's back. It is used once, on every shut padlock of its colour, when the item leaves its box.
+class KeyHolderUnit final : public ItemElement {
+ public:
+  /// A key colour of `None` clears the element; a display colour of `None` stands for the key colour.
+  void Apply(ItemColor keyColor, ItemColor displayColor);
+  /// Uses the key: it flies to the first padlock that it opens, or else vanishes.
+  void TriggerUnlockBroadcast();
+  void Consume();
+  /// `onArrive` runs at once when there is nothing to fly or no target, and never when the flight is cut short.
+  void PlayUnlockFlight(const Node* target, Action onArrive);
+
+  ItemColor KeyColor() const { return _keyColor; }
+  /// The item still carries its key.
+  bool IsActive() const { return _isActive; }
+  /// A key in flight keeps its own sorting.
+  void SetSorting(std::optional<std::string_view> layerName, std::optional<int> order, bool isReplace) override;
+
+ private:
+  void OnUnbind() override { EndFlight(); }
+  void OnClear() override;
+  void EnsureModel();
+  /// Puts the key back in its holder.
+  void EndFlight();
+
+  ItemColor _keyColor = ItemColor::None;
+  bool _isActive = false;
+  Ref<KeyHolderUnitModel> _model;
+  Ref<KeyFlightFx> _flightFx;
+};
+
+}  // namespace zv
