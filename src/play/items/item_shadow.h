@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "board/config/item_skin.h"
+#include "engine/scene/node.h"
+
+namespace zv {
+
+class Rig;
+class ZizoVazaItemModel;
+struct RigData;
+
+/// The soft shadow that follows an item's visual, a little below it on the screen. It is a pooled sibling of the item.
+class ItemShadow : public Component {
+ public:
+  virtual void Init(ZizoVazaItemModel& visual);
+  /// Stops following, and takes back the skeleton that it was made with.
+  virtual void ReleaseForPool();
+  void SetSkeleton(std::string_view rigKey, std::string_view skinName);
+  void ApplySkin(ZizoVazaItemSkin skin);
+  void ApplyShadowColor();
+
+  /// In world units.
+  float worldOffsetY = -0.05f;
+  /// From 0 to 255.
+  float shadowOpacity = 100;
+
+ protected:
+  void Build() override { _skeleton = AddSkeleton(GetNode()); }
+  void OnCreate() override;
+  void OnStart() override { ApplyShadowColor(); }
+  void OnLateUpdate() override;
+  virtual void Follow(const Node& visual);
+  virtual void EachSkeleton(const std::function<void(Rig&)>& action) const;
+
+  static Rig& AddSkeleton(Node& parent);
+  void PlaceUnder(Node& host, const Node& caster, const Node& visual) const;
+
+  Ref<Rig> _skeleton;
+
+ private:
+  Ref<ZizoVazaItemModel> _visual;
+  std::shared_ptr<const RigData> _templateSkeleton;
+  std::string _templateSkin;
+};
+
+}  // namespace zv
