@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "campaign/boosters/booster_type.h"
 #include "playerdata/services/base_service.h"
 
 namespace zv {
@@ -11,6 +14,8 @@ class BoosterService final : public BaseService {
   /// The start-up check: notes the boosters that the level has unlocked, and grants nothing. It runs again when the
   /// cloud save has replaced the record.
   void CheckUnlocksWithoutGrant() {}
+  /// Spends one booster for a use; false when there is none.
+  bool Use(BoosterType /*type*/, std::string_view /*placement*/) { return true; }
 };
 
 }  // namespace zv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace zv {
+
+class BakedPath;
+class DotPath;
+class LineRenderer;
+class PathWarningOutlineController;
+struct ThemeRef;
+
+/// The road of one level, on the node "PathVisual" under the level root: its lines, the warning outline, the dots and
+/// the tunnel portals.
+class PathVisuals final : public Component {
+ public:
+  static constexpr const char* TunnelAddressableKey = "tunel";
+
+  /// The lines follow the smoothed `path`, and the dots the straight stretches of `rawPath`. Widths are at scale 1.
+  void BuildPathVisual(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme, float basePathWidth,
+                       float baseSubWidth);
+  /// In world units, as the board has been fitted. The warning outline is wider by its tuned multiplier.
+  void SetWidths(float pathWidth, float subWidth);
+  /// Returns the dots to their pool and stops the warning; call it before the node is destroyed.
+  void Clear();
+
+  /// Null for a path of fewer than two points.
+  PathWarningOutlineController* WarningOutline() const { return _warningOutline.Get(); }
+
+ private:
+  Ref<LineRenderer> _pathLine;
+  Ref<LineRenderer> _subLine;
+  Ref<LineRenderer> _borderLine;
+  Ref<PathWarningOutlineController> _warningOutline;
+  std::vector<Ref<DotPath>> _dotPaths;
+};
+
+}  // namespace zv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "campaign/level/game_state.h"
+
+// What the campaign and the board tell each other, through the `WorldMessenger`.
+namespace zv {
+
+/// What a revive does on the board.
+ZV_ENUM(ReviveType, AddCapacity = 0, SpawnExtraHolder = 1, None = -1);
+
+/// The board is to load the level of that id.
+struct StartLoadLevelMessage {
+  int Level = 0;
+};
+
+/// The board is built and play begins. `Level` is not filled.
+struct StartLevelMessage {
+  int Level = 0;
+};
+
+struct StateChangeMessage {
+  GameState PreviousState = GameState::Idle;
+  GameState NewState = GameState::Idle;
+};
+
+struct ReviveMessage {
+  ReviveType Type = ReviveType::AddCapacity;
+  int AddCapacityAmount = 0;
+};
+
+/// The gameplay screen is to take no taps, or take them again.
+struct BlockUIMessage {
+  bool IsBlock = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/messenger/subscription.h"
+#include "core/scene/scene_initializer.h"
+#include "engine/scene/component.h"
+#include "play/manager/level_context.h"
+
+namespace zv {
+
+class IContainerLike;
+class Image;
+class WinEffect;
+class ZizoVazaBoxController;
+class ZizoVazaItemController;
+class ZizoVazaLevelBuilder;
+class ZizoVazaPathCounterDisplay;
+struct ReviveMessage;
+struct StartLoadLevelMessage;
+struct StateChangeMessage;
+struct UseBoosterMessage;
+struct VarUrizlevelData;
+enum class TouchContext;
+
+/// What the gameplay scene gives its manager.
+struct GamePlaySettings {
+  /// The part of the screen that the board is fitted into.
+  Ref<Node> levelDisplayField;
+  float maxScale = 1.5f;
+  Ref<Image> background;
+  Ref<WinEffect> wineffect;
+  /// Darkens the board while the shuffle booster waits for a box.
+  Ref<Node> blackCover;
+};
+
+/// Runs the levels of the gameplay scene, one at a time: loads and builds each when the campaign asks, turns taps into
+/// moves, carries out revives and boosters, and reports the win or the loss.
+class ZizoVazaGamePlayManager final : public Component, public ISceneInitializer {
+ public:
+  static inline LevelContext levelContext;
+  /// The magnet is at work: taps, routing and other boosters wait.
+  static inline bool IsBoosterActive = false;
+  /// These three are set while a gameplay scene is loaded.
+  static inline std::function<bool()> CheckUndoSlotAvailable;
+  static inline std::function<bool()> CheckRemoveItemBoosterAvailable;
+  /// Drops an item from every undo record.
+  static inline std::function<void(ZizoVazaItemController&)> RemoveItemFromUndo;
+
+  /// The manager of the loaded gameplay scene, or null.
+  static ZizoVazaGamePlayManager* Current();
+
+  explicit ZizoVazaGamePlayManager(GamePlaySettings settings);
+  ~ZizoVazaGamePlayManager() override;
+
+  Task<> InitializeAsync(std::function<Task<>()> hideLoadingTask) override;
+  /// True once the level is on the board and revealed. A request during a load is refused; a level that cannot be
+  /// loaded or built leads back to the lobby.
+  Task<bool> LoadLevelAsync(int levelId);
+  bool IsLoadingLevel() const { return _isLoadingLevel; }
+
+  /// Null before the first load.
+  const VarUrizlevelData* LevelRecord() const { return _levelData.get(); }
+  const ZizoVazaLevelBuilder& Builder() const;
+  const std::vector<Ref<ZizoVazaBoxController>>& GetGameplayBoxes() const;
+  /// Null without a board.
+  ZizoVazaPathCounterDisplay* PathCounter() const;
+  Node& BlackCover() const { return *_settings.blackCover; }
+
+  // The boosters' effects; spending them is the caller's business. Undo comes as a `UseBoosterMessage`.
+
+  void AddCapacity(int amount);
+  /// Lifts the boxes that can be shuffled over the dark cover.
+  void ChangeLayerBoxShuffle();
+  void ResetLayerBoxShuffle();
+  void ExitShuffleMode();
+  /// The magnet shows on the canvas of `anchor`, or in the world when that is on none.
+  void ExecuteRemoveItemBooster(Node& anchor);
+
+ private:
+  /// The collaborators, which this widely read header leaves out.
+  struct Crew;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  Task<> OnLoadLevel(StartLoadLevelMessage message);
+  Task<bool> TryPutLevelOnBoard(int levelId);
+  void BuildLevel();
+  void SubscribeContainer(IContainerLike& container);
+  void FillLevelContext();
+  void TeardownCurrentLevel();
+  void EndBoosterModes();
+
+  void OnStateChanged(const StateChangeMessage& message);
+  void OnUseBooster(const UseBoosterMessage& message);
+  void OnRevive(const ReviveMessage& message);
+  void SpawnExtraHolders();
+  Routine Refit();
+
+  void TapContainer(IContainerLike& container, TouchContext context);
+  void TapToShuffle(IContainerLike& container);
+
+  GamePlaySettings _settings;
+  std::unique_ptr<Crew> _crew;
+  std::shared_ptr<const VarUrizlevelData> _levelData;
+  SubscriptionList _subscriptions;
+  std::function<Task<>()> _hideLoadingTask;
+  bool _isLoadingLevel = false;
+};
+
+}  // namespace zv
