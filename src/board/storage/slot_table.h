@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <vector>
 
 #include "board/level/level_enums.h"
@@ -34,7 +36,11 @@ class SlotTable {
   ItemColor PeakColor() const;
   /// Each owner once, from the back to the gate.
   ItemList Owners() const;
+  /// The slots that `item` owns, the one nearest the gate first.
+  std::vector<int> SlotsOf(const ZizoVazaItemController& item) const;
   bool HasItemEntering() const;
+  /// Every long item owns two slots, one behind the other.
+  bool LongItemsAreWhole() const;
 
   template <class Predicate>
   bool AnyOwner(Predicate matches) const {
@@ -57,6 +63,8 @@ class SlotTable {
   bool RowIsEmpty(int row) const;
   /// An item of that row has an active blocker.
   bool RowIsBlocked(int row) const;
+  /// For each connected group's id, the rows that hold its items.
+  std::map<int, std::set<int>> RowsByConnectedGroup() const;
 
  private:
   ItemList _slots;
