@@ -5,7 +5,7 @@
 
 namespace zv {
 
-class Text;
+class CountLabel;
 
 /// The barn, with the number of items that it still holds.
 class GarageModel final : public Component {
@@ -19,13 +19,12 @@ class GarageModel final : public Component {
   void Show();
   void Hide();
   void SetCount(int count);
-  Text& CountText() const { return *_countText; }
+  const CountLabel& Label() const { return *_label; }
 
  private:
   void Build() override;
 
-  Ref<Node> _countPlate;
-  Ref<Text> _countText;
+  Ref<CountLabel> _label;
 };
 
 }  // namespace zv

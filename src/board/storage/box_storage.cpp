@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/config/zizo_vaza_config.h"
-#include "board/elements/custom_color_holder.h"
+#include "board/elements/color_holder/custom_color_holder.h"
 #include "board/layout/box_layout.h"
 #include "board/storage/compaction_plan.h"
 #include "board/storage/shuffle_plan.h"
@@ -139,22 +139,22 @@ void BoxStorage::RegainBand(Item& item) {
   Band band{};
   TryReserveLongBand(item, band.front, band.rear);
   // Even without a band it belongs to this box, or the win test would never count it.
-  item.AssignTarget(&_owner, band.front, band.rear);
+  item.AssignTarget(_owner, band.front, band.rear);
 }
 
 void BoxStorage::RegainSlot(Item& item) {
   int slot = -1;
   if (TryReserveEmptySlot(item, slot)) {
-    item.AssignTarget(&_owner, slot);
+    item.AssignTarget(_owner, slot);
     item.GetNode().SetLocalPosition(Vec2(_owner.GetSlotLevelPos(slot) + _owner.GetSpawnOffset()));
   } else {
-    item.AssignTarget(&_owner, item.AssignedSlotIdx());
+    item.AssignTarget(_owner, item.AssignedSlotIdx());
     _slotReservations.Set(item.AssignedSlotIdx(), &item);
   }
 }
 
 void BoxStorage::PlaceItemDirectlyLong(Item& item, int front, int rear) {
-  item.AssignTarget(&_owner, front, rear);
+  item.AssignTarget(_owner, front, rear);
   _slotReservations.Set(front, &item);
   _slotReservations.Set(rear, &item);
   Settle(item);
@@ -211,7 +211,7 @@ void BoxStorage::CompleteSet() {
   if (ZizoVazaGamePlayManager::RemoveItemFromUndo) {
     for (const ItemRef& item : _items) ZizoVazaGamePlayManager::RemoveItemFromUndo(*item);
   }
-  PlayerService::Campaign().UpdateBoxCompleted();
+  PlayerService::CampaignService().UpdateBoxCompleted();
   VibrationHelper::Vibrate(VibrationType::BOX_COMPLETE);
   if (const auto* config = ConfigService::Find<ZizoVazaConfig>(); config && !_items.empty())
     AudioUtils::PlaySound(config->GetAnimalSfx_Finish(_items.front()->Color()));
@@ -276,7 +276,7 @@ void BoxStorage::AssignTargetFromPlan(Item& item) {
   const std::vector<int> slots = _slotReservations.SlotsOf(item);
   // Its old slots have other owners by now, so it must not try to free them.
   item.ClearAssignedTarget();
-  item.AssignTarget(&_owner, slots.front(), slots.size() > 1 ? slots.back() : -1);
+  item.AssignTarget(_owner, slots.front(), slots.size() > 1 ? slots.back() : -1);
   ApplySorting(item);
 }
 

@@ -60,7 +60,7 @@ void GarageStorage::ClearReservation(int slotIdx) {
 
 void GarageStorage::PlaceItemDirectly(ZizoVazaItemController& item, int slotIdx) {
   _items.emplace_back(item);
-  item.AssignTarget(&_owner, slotIdx);
+  item.AssignTarget(_owner, slotIdx);
   _slotReservations.Set(slotIdx, &item);
   item.SetBoxFacing(_owner.GateDir());
   _owner.NotifyStateChanged();

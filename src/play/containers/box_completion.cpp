@@ -61,7 +61,7 @@ void ZizoVazaBoxController::FireCompleteEvents() {
   OnComplete.Emit(*this);
   WorldMessenger::Pub(BoxCompletedMessage{this, PeakColor()});
   for (const ItemRef& item : ItemList(Items())) {
-    if (item) item->NotifyBoxCompleted();
+    if (item) item->NotifyMyBoxCompleted();
   }
 }
 

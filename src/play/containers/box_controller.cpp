@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "board/elements/barrier_model.h"
+#include "board/elements/screw/barrier_model.h"
 #include "board/elements/box_element.h"
-#include "board/elements/custom_color_holder.h"
+#include "board/elements/color_holder/custom_color_holder.h"
 #include "board/layout/level_space.h"
 #include "board/models/box_model.h"
 #include "board/models/gate_model.h"
@@ -184,7 +184,7 @@ void ZizoVazaBoxController::RegisterBarrier(BarrierModel* barrier) {
 
 void ZizoVazaBoxController::RefreshBarrier() {
   if (!_barrier) return;
-  const Vec2 position = Vec2(_barrier->ManualOffset(GateDir())) - Vec2(0, _sizeData.y / 2);
+  const Vec2 position = _barrier->ManualOffset(GateDir()) - Vec2(0, _sizeData.y / 2);
   _barrier->GetNode().SetLocalPosition(Vec3(position, 0)).SetLocalRotation(0);
   _barrier->SetModel(GateDir());
   _barrier->Show();

@@ -4,7 +4,7 @@
 
 #include "board/builder/level_builder.h"
 #include "board/config/zizo_vaza_config.h"
-#include "board/elements/garage_passage.h"
+#include "board/elements/passage/garage_passage.h"
 #include "board/layout/level_space.h"
 #include "board/level/item_slot_data.h"
 #include "board/models/garage_model.h"
@@ -91,7 +91,7 @@ void ZizoVazaGarageController::Apply(const std::vector<ItemSlotData>& queue, con
   for (const ItemSlotData& entry : queue) {
     ZizoVazaItemController* item = entry.IsEmpty() ? nullptr : spawner(entry, backlogAnchor);
     if (!item) continue;
-    item->AssignTarget(this, -1);
+    item->AssignTarget(*this, -1);
     backlog.emplace_back(item);
   }
   _storage.InitBacklog(std::move(backlog));
