@@ -2,11 +2,29 @@
 #include "core/scene/navigation_helper.h"
 #include "engine/assets/scene_asset.h"
 #include "engine/ui/canvas.h"
+#include "board/builder/pool_key.h"
+#include "engine/assets/template.h"
+#include "play/containers/complete_box_fx.h"
+#include "play/containers/expandable_box_controller.h"
+#include "play/containers/extra_box_controller.h"
+#include "play/containers/garage_controller.h"
 #include "ui/kit/basics.h"
 
 namespace zv {
+namespace {
+
+void RegisterContainers() {
+  AddTemplate<ZizoVazaBoxController>(ZizoVazaPoolKey::Box);
+  AddTemplate<ExtraBoxController>(ZizoVazaPoolKey::ExtraHolderContainer);
+  AddTemplate<ExpandableBoxController>(ZizoVazaPoolKey::ExpandableHolderContainer);
+  AddTemplate<ZizoVazaGarageController>(ZizoVazaPoolKey::GarageContainer);
+  AddTemplate<ZizoVazaCompleteBoxFx>(ZizoVazaPoolKey::CompleteBoxFx);
+}
+
+}  // namespace
 
 void RegisterPlay() {
+  RegisterContainers();
   // TODO(play): the gameplay scene.
   AddScene(NavigationHelper::kGamePlayScene, [](Node& scene) {
     Node& backdrop = scene.AddChild("backdrop");

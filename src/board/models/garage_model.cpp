@@ -8,7 +8,7 @@
 namespace zv {
 namespace {
 
-constexpr int kRoofOrder = 30;
+constexpr int kRoofOrder = 50;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace zv {
 namespace {
 
-constexpr int kGateOrder = 30;
+constexpr int kGateOrder = 46;
 constexpr float kPopWidthSeconds = 0.3f;
 constexpr float kPopHeightSeconds = 0.5f;
 constexpr float kTickPopSeconds = 0.3f;
