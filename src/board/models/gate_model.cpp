@@ -62,7 +62,7 @@ void ZizoVazaGateModel::PlayCompletePop() {
 }
 
 void ZizoVazaGateModel::PlayTickPop() {
-  AudioUtils::PlaySound(SoundEffectName::stall_finish);
+  AudioUtils::PlaySound(SoundEffectName::stall_finish).Forget();
   tween::Scale(_tick->SetActive(true), 1, kTickPopSeconds).From(0.0f).Eased(Ease::OutBack);
 }
 

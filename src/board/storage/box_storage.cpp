@@ -214,7 +214,7 @@ void BoxStorage::CompleteSet() {
   PlayerService::CampaignService().UpdateBoxCompleted();
   VibrationHelper::Vibrate(VibrationType::BOX_COMPLETE);
   if (const auto* config = ConfigService::Find<ZizoVazaConfig>(); config && !_items.empty())
-    AudioUtils::PlaySound(config->GetAnimalSfx_Finish(_items.front()->Color()));
+    AudioUtils::PlaySound(config->GetAnimalSfx_Finish(_items.front()->Color())).Forget();
   if (clearable) {
     _owner.FireClearableSetEvents();
   } else {
@@ -266,7 +266,7 @@ void BoxStorage::Adopt(SlotTable plan, const ItemList& moved) {
 
   ItemList items = _slotReservations.Owners();
   for (const ItemRef& item : _items) {
-    const bool hasNoSlot = !std::ranges::contains(items, item);
+    const bool hasNoSlot = std::ranges::count(items, item) == 0;
     if (hasNoSlot) items.push_back(item);
   }
   _items = std::move(items);

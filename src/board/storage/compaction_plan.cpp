@@ -110,7 +110,7 @@ class Segment {
     const ItemRef item = _old.At(SlotAt(lane, from));
     _plan.slots.Set(SlotAt(lane, from), nullptr);
     _plan.slots.Set(SlotAt(lane, to), item.Get());
-    if (!std::ranges::contains(_plan.moved, item)) _plan.moved.push_back(item);
+    if (std::ranges::count(_plan.moved, item) == 0) _plan.moved.push_back(item);
   }
 
   const SlotTable& _old;

@@ -43,7 +43,7 @@ ItemColor SlotTable::PeakColor() const {
 ItemList SlotTable::Owners() const {
   ItemList owners;
   for (const ItemRef& owner : _slots) {
-    if (owner && !std::ranges::contains(owners, owner)) owners.push_back(owner);
+    if (owner && std::ranges::count(owners, owner) == 0) owners.push_back(owner);
   }
   return owners;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "board/elements/screw/barrier_model.h"
 #include "board/elements/box_element.h"
 #include "board/elements/color_holder/custom_color_holder.h"
+#include "board/elements/screw/barrier_model.h"
 #include "board/layout/level_space.h"
 #include "board/models/box_model.h"
 #include "board/models/gate_model.h"
@@ -117,7 +117,7 @@ ItemList ZizoVazaBoxController::ReleaseAllItems(int maxCount) {
 bool ZizoVazaBoxController::CanShuffle() const { return !IsBoosterBlocked() && !IsComplete() && _storage.CanShuffle(); }
 
 void ZizoVazaBoxController::Shuffle() {
-  AudioUtils::PlaySound(SoundEffectName::booster_use);
+  AudioUtils::PlaySound(SoundEffectName::booster_use).Forget();
   const SlotTable before = _storage.Slots();
   _storage.ShuffleItems();
   for (const ItemRef& item : ItemList(Items())) {

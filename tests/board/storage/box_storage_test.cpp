@@ -38,12 +38,13 @@ TEST_F(BoxStorageTest, ElementsRestrictWhatEnters) {
 }
 
 TEST_F(BoxStorageTest, ALongItemStandsBesideNothingOrItsLike) {
-  const std::tuple<const char*, int, int> cases[] = {
-      {"..", -1, -1},        {".. ..", 3, 1},   {".. .. .. ..", 3, 1}, {".. .. .R", 5, 3}, {"r. r.", 2, 0},
-      {".. .. b. b.", 7, 5}, {"b. b.", -1, -1}, {".. R.", -1, -1},     {".. .", 2, 0}};
+  const std::tuple<const char*, int, int> cases[] = {{"..", -1, -1},     {".. ..", 3, 1},   {".. .. .. ..", 3, 1},
+                                                     {".. .. .R", 5, 3}, {"r. r.", 2, 0},   {".. .. b. b.", 7, 5},
+                                                     {"b. b.", -1, -1},  {".. R.", -1, -1}, {".. .", 2, 0}};
   for (const auto& [rows, front, rear] : cases) {
     std::pair band{0, 0};
-    const bool found = MakeBox(rows).TryReserveLongBand(MakeItem<ZizoVazaLongItemController>(Red), band.first, band.second);
+    const bool found =
+        MakeBox(rows).TryReserveLongBand(MakeItem<ZizoVazaLongItemController>(Red), band.first, band.second);
     EXPECT_EQ(found, front >= 0) << rows;
     EXPECT_EQ(band, std::pair(front, rear)) << rows;
   }
