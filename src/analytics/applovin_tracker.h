@@ -1,12 +1,36 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "campaign/boosters/booster_type.h"
+#include "campaign/money/money_type.h"
+#include "campaign/resources/resource_item.h"
+#include "campaign/tutorial/tutorial_type.h"
+#include "commerce/ads/ad_placement.h"
+#include "commerce/ads/ad_type.h"
+
 namespace zv {
 
-/// The ad network's own analytics events.
-// TODO(analytics): send this, and add the other events.
+/// The ad network's own events. They are sent at once, and not at all in developer mode.
 class ApplovinTracker {
  public:
-  static void LogAppOpen() {}
+  /// A view that offers a rewarded ad is shown.
+  static void LogRewardedAdOpportunity(RewardedAdPlacement adPlacement);
+  /// An ad has paid revenue, or was clicked. A banner has no placement.
+  static void LogAdView(AdType adType, std::optional<std::string_view> adPlacement);
+  static void LogAdClicked(AdType adType, std::optional<std::string_view> adPlacement);
+
+  static void LogLevelStart(int level);
+  static void LogLevelComplete(int level);
+  /// `value` is negative for a use.
+  static void LogVirtualResourceTransaction(ResourceType resourceType, int resourceId, int value);
+  static void LogVirtualMoneyTransaction(MoneyType moneyType, int value);
+  static void LogTutorialComplete(TutorialType tutorialType);
+  /// A booster was used.
+  static void LogUserProp(BoosterType boosterType);
+  static void LogGameShopEnter();
+  static void LogAppOpen();
 };
 
 }  // namespace zv

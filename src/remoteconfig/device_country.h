@@ -1,18 +1,17 @@
 #pragma once
 
-#include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace zv {
 
 /// The country of the device's locale.
-// TODO(remoteconfig): the country itself.
 class DeviceCountry {
  public:
+  /// Empty when the locale names no valid one. It is read once in a run.
+  static const std::string& Code();
   /// Exactly two of the letters A to Z.
-  static bool IsValidCode(std::string_view code) {
-    return code.size() == 2 && std::ranges::all_of(code, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
-  }
+  static bool IsValidCode(std::string_view code);
 };
 
 }  // namespace zv

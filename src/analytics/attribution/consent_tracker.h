@@ -1,16 +1,19 @@
 #pragma once
 
-#include "platform/ads/ads_sdk_configuration.h"
+#include <string_view>
 
 namespace zv {
 
+struct AdsSdkConfiguration;
+
 /// Measures and reports the consent step of the ad network's start.
-// TODO(analytics): report it.
 class ConsentTracker {
  public:
-  static void OnInitStart(bool /*isFirstOpen*/) {}
+  static constexpr std::string_view ATT_NOT_APPLICABLE = "not_applicable";
+
+  static void OnInitStart(bool isFirstOpen);
   /// `config` may be null.
-  static void OnInitialized(const AdsSdkConfiguration* /*config*/, bool /*isFirstOpen*/) {}
+  static void OnInitialized(const AdsSdkConfiguration* config, bool isFirstOpen);
 };
 
 }  // namespace zv

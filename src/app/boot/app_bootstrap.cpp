@@ -15,6 +15,7 @@
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "remoteconfig/m_firebase_remote_config.h"
+#include "remoteconfig/records/level_remote_config_data.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

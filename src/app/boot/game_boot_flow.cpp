@@ -1,6 +1,7 @@
 #include "app/boot/game_boot_flow.h"
 
 #include "analytics/attribution/apps_flyer_conversion_data_sync.h"
+#include "analytics/attribution/apps_flyer_listener.h"
 #include "analytics/attribution/apps_flyer_service.h"
 #include "analytics/attribution/consent_tracker.h"
 #include "analytics/firebase_tracker.h"

@@ -1,16 +1,27 @@
 #pragma once
 
-#include <vector>
+#include <map>
 
 #include "board/level/var_urizlevel_data.h"
+#include "engine/values/nullable_list.h"
 
 namespace zv {
 
-/// The levels that came with the remote configuration.
-// TODO(remoteconfig): the table by id and the highest level.
+/// Levels that come with the remote configuration: one chunk as it travels, or the pack merged from all chunks.
 struct LevelRemoteConfigData {
-  /// In chunk order; an entry may be null.
-  std::vector<LevelRecordPtr> levelRemoteConfigs;
+  /// The last level of the remote set.
+  int maxLevel = 0;
+  /// In the pack, each id once and no null.
+  NullableList<LevelRecordPtr> levelRemoteConfigs;
+
+  /// Filled in the pack only.
+  std::map<int, LevelRecordPtr> levelRemoteConfigsDict;
+
+  /// Null when the pack has no level of that id.
+  LevelRecordPtr TryGetLevelRemoteConfig(int levelId) const;
+
+  static constexpr auto Fields = std::tuple{Field{"maxLevel", &LevelRemoteConfigData::maxLevel},
+                                            Field{"levelRemoteConfigs", &LevelRemoteConfigData::levelRemoteConfigs}};
 };
 
 }  // namespace zv

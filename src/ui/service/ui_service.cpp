@@ -80,7 +80,9 @@ View* UIService::FindView(std::string_view key, std::string_view container) {
 
 void UIService::LogPopupShow(std::string_view modalName, std::string_view source) {
   const CampaignService& campaign = PlayerService::CampaignService();
-  if (campaign.HasPlayerData()) FirebaseTracker::LogPopupShow(campaign.LevelTracking(), modalName, source);
+  if (!campaign.HasPlayerData()) return;
+  FirebaseTracker::LogPopupShow(campaign.LevelTracking(), modalName,
+                                source.empty() ? std::nullopt : std::optional(source));
 }
 
 Task<> UIService::OpenScreenAsync(ScreenType screenType, bool playAnimation, ViewArgs args) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/values/enum.h"
+
+namespace zv {
+
+/// Which remote values the game reads: the live ones, those whose keys start with "test_", or none.
+ZV_ENUM(RemoteConfigMode, Remote, TestRemote, Local);
+
+/// The developers' choice of remote values, kept on the device.
+// TODO(cheats): the page with the three toggles.
+class CheatRemoteConfig {
+ public:
+  static constexpr std::string_view KeyEnableTest = "EnableTestRemoteConfig";
+
+  static RemoteConfigMode Mode();
+  static void SetMode(RemoteConfigMode mode);
+  static bool IsEnableTest() { return Mode() == RemoteConfigMode::TestRemote; }
+  static bool IsLocalOnly() { return Mode() == RemoteConfigMode::Local; }
+};
+
+}  // namespace zv
