@@ -5,7 +5,7 @@
 
 namespace zv {
 
-class ExpandableUnitModel;
+class MarkerModel;
 
 /// Marks an item that belongs in an expandable holder. The rule itself is the item's `IsExpandableItem`.
 class ExpandableUnit final : public ItemElement {
@@ -17,7 +17,7 @@ class ExpandableUnit final : public ItemElement {
   void OnClear() override { SetModelVisible(false); }
   void EnsureModel();
 
-  Ref<ExpandableUnitModel> _model;
+  Ref<MarkerModel> _model;
 };
 
 }  // namespace zv

@@ -7,7 +7,7 @@
 namespace zv {
 
 class BarrierModel;
-class ScrewUnitModel;
+class MarkerModel;
 class ZizoVazaBoxController;
 
 /// Fastens an item in the box that it starts in, for the whole level, and bars that box's gate.
@@ -36,7 +36,7 @@ class ScrewUnit final : public ItemElement {
 
   bool _isActive = false;
   Ref<ZizoVazaBoxController> _sourceBox;
-  Ref<ScrewUnitModel> _model;
+  Ref<MarkerModel> _model;
   Vec3 _defaultLocalScale{1};
   Vec3 _defaultLocalPos{0};
   Tween _bounce;

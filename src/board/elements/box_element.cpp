@@ -1,0 +1,12 @@
+#include "board/elements/box_element.h"
+
+#include "play/containers/box_controller.h"
+
+namespace zv {
+
+ZizoVazaBoxController& BoxElement::Box() const {
+  if (!_box) _box = GetNode().Get<ZizoVazaBoxController>();
+  return *_box;
+}
+
+}  // namespace zv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "board/level/level_enums.h"
+#include "engine/scene/component.h"
+
+namespace zv {
+
+class Rig;
+
+/// The curtain, which shows the animal of its colour.
+class ColorLockerModel final : public Component {
+ public:
+  void Show();
+  void SetByColor(ItemColor color);
+  /// Opens, once.
+  void Hide();
+  void ResetForPool();
+
+ private:
+  void Build() override;
+
+  Ref<Rig> _curtain;
+};
+
+}  // namespace zv

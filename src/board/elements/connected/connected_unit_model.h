@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "board/elements/item_element_model.h"
+
+namespace zv {
+
+class Rig;
+class SpriteRenderer;
+
+/// The rope of one connected group: a tie across each row, which follows the animals, and a link from the first row to
+/// the last.
+class ConnectedUnitModel final : public ItemElementModel {
+ public:
+  /// The bodies of the group's items in one row.
+  using Row = std::vector<Ref<Node>>;
+
+  /// The row at the gate comes first.
+  void Apply(std::vector<Row> rowBodies);
+  /// Breaks the ties at those positions among the rows. `Apply` the remaining rows afterwards.
+  void BreakRows(std::vector<int> ropeIndices);
+  /// `onDone` never runs when the rope is applied or reset meanwhile.
+  void PlayBreakThenReset(Action onDone);
+  void ResetForPool();
+  int ActiveRows() const { return static_cast<int>(_rowBodies.size()); }
+
+ private:
+  void Build() override;
+  void OnLateUpdate() override { Layout(); }
+  void Layout();
+  void StretchMidRope(Vec2 from, Vec2 to);
+  void BreakRope(Rig& rope);
+  void MakeSpare(Rig& rope);
+
+  Ref<SpriteRenderer> _midRope;
+  /// Those beyond the rows are inactive spares.
+  std::vector<Ref<Rig>> _rowRopes;
+  std::vector<Ref<Rig>> _breakingRopes;
+  std::vector<Row> _rowBodies;
+};
+
+}  // namespace zv

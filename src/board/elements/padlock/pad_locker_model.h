@@ -1,0 +1,32 @@
+#pragma once
+
+#include "board/level/level_enums.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+namespace zv {
+
+class Rig;
+class SpriteRenderer;
+
+/// The padlock and its chains.
+class PadLockerModel final : public Component {
+ public:
+  void Show();
+  void SetByColor(ItemColor color);
+  /// Springs open while the chains fall away, once.
+  void HideBounce();
+  /// At once.
+  void Hide();
+  /// The keyhole.
+  Node& LockTransform() const;
+
+ private:
+  void Build() override;
+
+  Ref<SpriteRenderer> _chain;
+  Ref<Rig> _padlock;
+  Tween _hideSeq;
+};
+
+}  // namespace zv

@@ -1,0 +1,49 @@
+#include "board/elements/screw/barrier_model.h"
+
+#include "board/elements/element_parts.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweens.h"
+
+namespace zv {
+
+namespace {
+
+constexpr Vec2 kToGate{0, 13.6f};
+constexpr int kSideGateOrder = 45;
+constexpr int kTopGateOrder = 40;
+constexpr int kDefaultOrder = 30;
+
+int OrderFor(GateDirection gate) {
+  if (gate == GateDirection::Bottom) return kDefaultOrder;
+  return gate == GateDirection::Top ? kTopGateOrder : kSideGateOrder;
+}
+
+}  // namespace
+
+void BarrierModel::Build() { _model = AddSpritePart(GetNode(), "bar", "Board/barrier", kDefaultOrder); }
+
+// Boxes are symmetric, so one offset and one sprite serve every direction.
+Vec2 BarrierModel::ManualOffset(GateDirection /*gateDirection*/) const { return kToGate; }
+
+void BarrierModel::SetModel(GateDirection gateDirection) {
+  SetRenderLayer(OrderFor(gateDirection), SortingLayer::kDefault);
+  const bool turned = gateDirection == GateDirection::Left || gateDirection == GateDirection::Bottom;
+  _model->GetNode().SetLocalRotation(turned ? 180 : 0);
+}
+
+void BarrierModel::SetRenderLayer(int index, std::string_view layerName) { _model->SetSorting(layerName, index); }
+
+void BarrierModel::Bounce() {
+  _bounce.Complete();
+  Node& bar = _model->GetNode();
+  _bounce = Sequence(*this)
+                .AppendInterval(kHopSeconds)
+                .Append(tween::Scale(bar, kSquash, kSquashSeconds))
+                .Append(tween::Scale(bar, 1, kSpringSeconds).Eased(Ease::OutBack));
+}
+
+void BarrierModel::Show() { GetNode().SetActive(true); }
+
+void BarrierModel::ResetForPool() { GetNode().SetActive(false); }
+
+}  // namespace zv
