@@ -1,0 +1,108 @@
+#include "board/elements/covered/covered_unit.h"
+
+#include <fmt/format.h>
+
+#include "board/builder/pool_key.h"
+#include "board/elements/covered/covered_unit_model.h"
+#include "board/elements/element_parts.h"
+#include "board/models/long_item_model.h"
+#include "core/messenger/world_messenger.h"
+#include "play/containers/box_controller.h"
+#include "play/items/item_controller.h"
+#include "play/messages/board_messages.h"
+#include "ui/audio/audio_utils.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kHiderBit = 1;
+/// Towels that come off together sound once.
+constexpr float kThrowSoundGap = 0.05f;
+
+}  // namespace
+
+void CoveredUnit::Apply(ItemColor coverColor) {
+  if (coverColor == ItemColor::None) return Clear();
+  MarkApplied();
+  _isActive = true;
+  _realColor = Item().Color();
+  _coverColor = coverColor;
+  Item().SetSortColor(coverColor, true);
+  EnsureModel();
+  ResetSorting();
+  if (_model) _model->Show(coverColor);
+  SetAnimalCovered(true);
+}
+
+void CoveredUnit::Reveal(float visualDelay) {
+  if (!_isActive) return;
+  Uncover();
+  if (_model) _model->Hide(visualDelay);
+}
+
+Node* CoveredUnit::BeginMagnetFlight() {
+  if (!_isActive) return nullptr;
+  Uncover();
+  if (ZizoVazaBoxController* box = ItemBox()) box->InvokeCheckCompletion();
+  return _model ? _model->PrepareMagnetFlight() : nullptr;
+}
+
+void CoveredUnit::EndMagnetFlight() {
+  if (_model) _model->FinishMagnetFlight();
+}
+
+void CoveredUnit::SetModelVisible(bool visible) {
+  if (!visible || _isActive) ItemElement::SetModelVisible(visible);
+}
+
+void CoveredUnit::OnBind() {
+  WorldMessenger::Sub(this, &CoveredUnit::OnMagnetBegan).AddTo(_subs);
+  WorldMessenger::Sub<EndCoverMagnetFlightMessage>(this, &CoveredUnit::EndMagnetFlight).AddTo(_subs);
+}
+
+void CoveredUnit::OnClear() {
+  _isActive = false;
+  _realColor = _coverColor = ItemColor::None;
+  SetAnimalCovered(false);
+  if (_model) _model->ResetForPool();
+}
+
+void CoveredUnit::EnsureModel() {
+  if (_model) return;
+  constexpr const char* kKey = ZizoVazaPoolKey::ElementModel::CoveredUnit;
+  const std::string subject = fmt::format("'{}' on '{}'", kKey, GetNode().Name());
+  _model = SpawnElementModel<CoveredUnitModel>(
+      kKey, AnimalParent(),
+      {fmt::format("[CoveredUnit] PoolService.Spawn THREW for {}: ", subject),
+       fmt::format("[CoveredUnit] PoolService.Spawn returned NULL for {}. Check that the key is registered.", subject)});
+  BindModel(_model.Get());
+  if (_model && RearBody()) _model->AddRearTowel(*RearBody());
+}
+
+void CoveredUnit::OnMagnetBegan(const BeginCoverMagnetFlightMessage& message) {
+  if (!_isActive || _coverColor != message.Color || Item().State() == ItemState::Done) return;
+  if (Item().AssignedBox() && Item().AssignedBox()->IsComplete()) return;
+  // A towel under a mystery has nothing to fly, but it counts for ice and locks all the same.
+  message.Result->SlotCount += Item().IsLongItem() ? 2 : 1;
+  if (Node* towel = BeginMagnetFlight()) message.Result->FlightTransforms.emplace_back(towel);
+}
+
+void CoveredUnit::Uncover() {
+  _isActive = false;
+  Item().SetSortColor(_realColor, false);
+  SetAnimalCovered(false);
+  AudioUtils::PlaySoundOnlyOne(SoundEffectName::towel_throw, kThrowSoundGap).Forget();
+}
+
+void CoveredUnit::SetAnimalCovered(bool covered) {
+  ZizoVazaItemModel* animal = Item().Model();
+  if (!animal) return;
+  animal->SetSkeletonsHidden(kHiderBit, covered);
+  if (!_model) return;
+  for (const Ref<Rig>& towel : _model->Towels()) {
+    covered ? animal->RegisterFollower(towel.Get()) : animal->UnregisterFollower(towel.Get());
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,22 @@
+#include "board/elements/expandable/expandable_unit.h"
+
+#include "board/builder/pool_key.h"
+#include "board/elements/element_parts.h"
+#include "board/elements/marker_model.h"
+
+namespace zv {
+
+void ExpandableUnit::Apply() {
+  MarkApplied();
+  EnsureModel();
+  ResetSorting();
+  SetModelVisible(true);
+}
+
+void ExpandableUnit::EnsureModel() {
+  if (_model) return;
+  _model = SpawnElementModel<MarkerModel>(ZizoVazaPoolKey::ElementModel::ExpandableUnit, AnimalParent());
+  BindModel(_model.Get());
+}
+
+}  // namespace zv

@@ -1,0 +1,32 @@
+#include "board/elements/item_element.h"
+
+#include "board/elements/item_element_model.h"
+#include "board/models/item_model.h"
+#include "play/items/item_controller.h"
+
+namespace zv {
+
+ZizoVazaItemController& ItemElement::Item() const {
+  if (!_item) _item = GetNode().Get<ZizoVazaItemController>();
+  return *_item;
+}
+
+void ItemElement::ResetSorting() {
+  if (_elementModel) _elementModel->ResetDefaultSortingLayer();
+}
+
+void ItemElement::SetSorting(std::optional<std::string_view> layerName, std::optional<int> order, bool isReplace) {
+  if (_elementModel) _elementModel->SetSorting(layerName, order, isReplace);
+}
+
+void ItemElement::SetModelVisible(bool visible) {
+  if (_elementModel) _elementModel->GetNode().SetActive(visible);
+}
+
+bool ItemElement::HasVisibleModel() const { return _elementModel && _elementModel->GetNode().IsActiveSelf(); }
+
+void ItemElement::BindModel(ItemElementModel* model) { _elementModel = model; }
+
+Node& ItemElement::AnimalParent() const { return Item().Model() ? Item().Model()->AnimParent() : GetNode(); }
+
+}  // namespace zv

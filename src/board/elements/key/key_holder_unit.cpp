@@ -1,0 +1,88 @@
+#include "board/elements/key/key_holder_unit.h"
+
+#include "board/builder/pool_key.h"
+#include "board/elements/element_parts.h"
+#include "board/elements/key/key_flight_fx.h"
+#include "board/elements/key/key_holder_unit_model.h"
+#include "board/elements/key/key_unlock_request_message.h"
+#include "board/elements/padlock/pad_locker.h"
+#include "board/elements/padlock/pad_locker_model.h"
+#include "core/messenger/world_messenger.h"
+
+namespace zv {
+
+namespace {
+
+/// Of the key's rest scale.
+constexpr float kFlightScaleMultiplier = 1.5f;
+
+}  // namespace
+
+void KeyHolderUnit::Apply(ItemColor keyColor, ItemColor displayColor) {
+  if (keyColor == ItemColor::None) return Clear();
+  MarkApplied();
+  _keyColor = keyColor;
+  _isActive = true;
+  EnsureModel();
+  ResetSorting();
+  if (_model) _model->Show(displayColor == ItemColor::None ? keyColor : displayColor);
+}
+
+void KeyHolderUnit::TriggerUnlockBroadcast() {
+  if (!_isActive) return;
+  const KeyUnlockRequestMessage request{_keyColor};
+  WorldMessenger::Pub(request);
+
+  const Ref<PadLocker> opened = request.Result->FirstUnlocked;
+  PadLockerModel* padlock = opened ? opened->Model() : nullptr;
+  if (!padlock) return Consume();
+  PlayUnlockFlight(&padlock->LockTransform(), Bind(padlock, &PadLockerModel::HideBounce));
+}
+
+void KeyHolderUnit::Consume() {
+  _isActive = false;
+  if (_model) _model->Hide();
+}
+
+void KeyHolderUnit::PlayUnlockFlight(const Node* target, Action onArrive) {
+  _isActive = false;
+  if (_model) _model->HideBounce();
+  if (!_model || !target) {
+    if (onArrive) onArrive();
+    return;
+  }
+
+  // As the item's sibling, the key neither drives on nor turns with it.
+  Node& key = _model->DetachKey(*GetNode().Parent()).SetLocalScale(GetNode().LocalScale());
+  const float flightScale = kFlightScaleMultiplier * KeyHolderUnitModel::kKeyRestScale;
+  _flightFx = key.Add<KeyFlightFx>();
+  _flightFx->Play(target->Position(), {.scalePopMult = key.LocalScale().x != 0 ? flightScale / key.LocalScale().x : 1},
+                  [this, onArrive = std::move(onArrive)] {
+                    EndFlight();
+                    if (onArrive) onArrive();
+                  });
+}
+
+void KeyHolderUnit::SetSorting(std::optional<std::string_view> layerName, std::optional<int> order, bool isReplace) {
+  if (!_flightFx) ItemElement::SetSorting(layerName, order, isReplace);
+}
+
+void KeyHolderUnit::OnClear() {
+  _keyColor = ItemColor::None;
+  EndFlight();
+  Consume();
+}
+
+void KeyHolderUnit::EnsureModel() {
+  if (_model) return;
+  _model = SpawnElementModel<KeyHolderUnitModel>(ZizoVazaPoolKey::ElementModel::KeyHolderUnit, AnimalParent());
+  BindModel(_model.Get());
+}
+
+void KeyHolderUnit::EndFlight() {
+  if (!_flightFx) return;
+  _flightFx->Destroy();
+  if (_model) _model->ReattachKey();
+}
+
+}  // namespace zv

@@ -1,0 +1,76 @@
+#include "board/elements/screw/screw_unit.h"
+
+#include "board/builder/pool_key.h"
+#include "board/elements/element_parts.h"
+#include "board/elements/marker_model.h"
+#include "board/elements/screw/barrier_model.h"
+#include "board/models/item_model.h"
+#include "engine/tween/tweens.h"
+#include "play/containers/box_controller.h"
+#include "play/items/item_controller.h"
+#include "ui/audio/audio_utils.h"
+
+namespace zv {
+
+namespace {
+
+constexpr Vec3 kHop{0, 0.2f, 0};
+
+}  // namespace
+
+BarrierModel* ScrewUnit::SpawnBarrier(Node& parent) {
+  return SpawnElementModel<BarrierModel>(ZizoVazaPoolKey::ElementModel::Barrier, parent);
+}
+
+void ScrewUnit::Build() {
+  if (!Item().Model()) return;
+  _defaultLocalScale = Item().Model()->Anim().LocalScale();
+  _defaultLocalPos = Item().Model()->Anim().LocalPosition();
+}
+
+void ScrewUnit::Apply(ZizoVazaBoxController* box) {
+  MarkApplied();
+  _sourceBox = box;
+  _isActive = true;
+  EnsureModel();
+  SetModelVisible(true);
+  if (!box) return;
+  if (!box->Barrier()) box->RegisterBarrier(SpawnBarrier(box->GetNode()));
+  if (box->GateDir() != GateDirection::Bottom) Item().SetSorting({}, kOrderOffset);
+  box->RefreshBarrier();
+}
+
+void ScrewUnit::OnReleaseBlocked() {
+  if (!_isActive || !Item().AssignedBox()) return;
+  _bounce.Complete();
+  if (_sourceBox && _sourceBox->Barrier()) {
+    AudioUtils::PlaySound(SoundEffectName::barrier).Forget();
+    _sourceBox->Barrier()->Bounce();
+  }
+  if (!Item().Model()) return;
+  Node& animal = Item().Model()->Anim();
+  _bounce = Sequence(*this)
+                .Append(tween::LocalMove(animal, _defaultLocalPos + kHop, BarrierModel::kHopSeconds))
+                .Append(tween::Scale(animal, _defaultLocalScale * BarrierModel::kSquash, BarrierModel::kSquashSeconds))
+                .Append(tween::Scale(animal, _defaultLocalScale, BarrierModel::kSpringSeconds).Eased(Ease::OutBack))
+                .Join(tween::LocalMove(animal, _defaultLocalPos, BarrierModel::kSpringSeconds).Eased(Ease::OutBack));
+}
+
+void ScrewUnit::OnBind() { Item().OnTapBlocked.Connect(this, &ScrewUnit::OnReleaseBlocked); }
+
+void ScrewUnit::OnUnbind() { Item().OnTapBlocked.Disconnect(this); }
+
+void ScrewUnit::OnClear() {
+  _sourceBox = nullptr;
+  _isActive = false;
+  _bounce.Complete();
+  SetModelVisible(false);
+}
+
+void ScrewUnit::EnsureModel() {
+  if (_model) return;
+  _model = SpawnElementModel<MarkerModel>(ZizoVazaPoolKey::ElementModel::ScrewUnit, AnimalParent());
+  BindModel(_model.Get());
+}
+
+}  // namespace zv
