@@ -11,6 +11,7 @@ namespace {
 void RegisterAssets() {
   RegisterCore();
   RegisterBoard();
+  RegisterBoardElements();
   RegisterPlay();
   RegisterCampaign();
   RegisterPlayerData();

@@ -3,27 +3,27 @@
 namespace zv {
 
 void BoardElement::Clear() {
-  Unbind();
+  StopListening();
   _applied = false;
   OnClear();
 }
 
 void BoardElement::MarkApplied() {
   _applied = true;
-  Bind();
+  StartListening();
 }
 
 void BoardElement::OnEnable() {
-  if (_applied) Bind();
+  if (_applied) StartListening();
 }
 
-void BoardElement::Bind() {
+void BoardElement::StartListening() {
   if (_bound || !IsActiveAndEnabled()) return;
   _bound = true;
   OnBind();
 }
 
-void BoardElement::Unbind() {
+void BoardElement::StopListening() {
   if (!_bound) return;
   _bound = false;
   PubSubExtension::UnsubscribeAll(_subs);

@@ -25,9 +25,9 @@ class BoardElement : public Component {
 
  private:
   void OnEnable() final;
-  void OnDisable() final { Unbind(); }
-  void Bind();
-  void Unbind();
+  void OnDisable() final { StopListening(); }
+  void StartListening();
+  void StopListening();
 
   bool _applied = false;
   bool _bound = false;

@@ -107,8 +107,8 @@ ItemColor ElementApplier::ResolvePadlockDisplay(ItemColor stored) const {
   return entry == _padlockColorRemap.end() ? stored : entry->second;
 }
 
-void ElementApplier::ApplyElementKind(ZizoVazaItemController& item, const ItemSlotData& slot, ZizoVazaBoxController* box,
-                                      ItemElementKind kind) const {
+void ElementApplier::ApplyElementKind(ZizoVazaItemController& item, const ItemSlotData& slot,
+                                      ZizoVazaBoxController* box, ItemElementKind kind) const {
   switch (kind) {
     case ItemElementKind::Mystery:
       return item.GetOrAddElement<MysteryUnit>().Apply(slot.mysteryLinkBack);
@@ -130,7 +130,8 @@ void ElementApplier::ApplyElementKind(ZizoVazaItemController& item, const ItemSl
   }
 }
 
-void ElementApplier::ApplyItemElements(ZizoVazaItemController& item, const ItemSlotData& slot, ZizoVazaBoxController& box) const {
+void ElementApplier::ApplyItemElements(ZizoVazaItemController& item, const ItemSlotData& slot,
+                                       ZizoVazaBoxController& box) const {
   for (const ItemElementKind kind : SortByApplyPriority(slot.GetEffectiveElementKinds())) {
     ApplyElementKind(item, slot, &box, kind);
   }
@@ -157,7 +158,8 @@ void ElementApplier::ApplyBoxElements(ZizoVazaBoxController& box, const BoxData&
   }
   if (HasPassage(record)) box.GetOrAddElement<Passage>().Apply(record.passageCount);
   if (record.HasElement(BoxHolderType::PadLockHolder) && record.lockColor != ItemColor::None && record.durability > 0) {
-    box.GetOrAddElement<PadLocker>().Apply(record.lockColor, record.durability, ResolvePadlockDisplay(record.lockColor));
+    box.GetOrAddElement<PadLocker>().Apply(record.lockColor, record.durability,
+                                           ResolvePadlockDisplay(record.lockColor));
   }
 }
 

@@ -1,7 +1,8 @@
 #include "board/elements/item_element.h"
 
 #include "board/elements/item_element_model.h"
-#include "board/models/item_model.h"
+#include "board/models/long_item_model.h"
+#include "play/containers/box_controller.h"
 #include "play/items/item_controller.h"
 
 namespace zv {
@@ -28,5 +29,14 @@ bool ItemElement::HasVisibleModel() const { return _elementModel && _elementMode
 void ItemElement::BindModel(ItemElementModel* model) { _elementModel = model; }
 
 Node& ItemElement::AnimalParent() const { return Item().Model() ? Item().Model()->AnimParent() : GetNode(); }
+
+Node* ItemElement::RearBody() const {
+  const auto* longModel = dynamic_cast<ZizoVazaLongItemModel*>(Item().Model());
+  return longModel ? &longModel->BodyRear() : nullptr;
+}
+
+ZizoVazaBoxController* ItemElement::ItemBox() const {
+  return dynamic_cast<ZizoVazaBoxController*>(Item().AssignedBox());
+}
 
 }  // namespace zv

@@ -9,6 +9,7 @@
 namespace zv {
 
 class ItemElementModel;
+class ZizoVazaBoxController;
 class ZizoVazaItemController;
 
 /// A rule on one item. The item answers the board's questions by OR-ing the flags of its elements. Every rule works
@@ -44,6 +45,10 @@ class ItemElement : public BoardElement {
   void BindModel(ItemElementModel* model);
   /// The parent of the animal's rig, for a visual that moves with the animal.
   Node& AnimalParent() const;
+  /// Of a long item; else null.
+  Node* RearBody() const;
+  /// The box that the item is in or bound for; null for a garage, or for none.
+  ZizoVazaBoxController* ItemBox() const;
 
  private:
   mutable Ref<ZizoVazaItemController> _item;

@@ -12,7 +12,8 @@ namespace zv {
 /// from there.
 class ItemElementModel : public Component {
  public:
-  /// Moves every part to the layer, if one is given. An order, if given, replaces the captured ones or is added to them.
+  /// Moves every part to the layer, if one is given. An order, if given, replaces the captured ones or is added to
+  /// them.
   void SetSorting(std::optional<std::string_view> layerName, std::optional<int> order = {}, bool isReplace = false) {
     _sortingDefaults.Apply(layerName, order, isReplace);
   }

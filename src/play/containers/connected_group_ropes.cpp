@@ -1,7 +1,6 @@
 #include "play/containers/connected_group_ropes.h"
 
 #include <algorithm>
-#include <set>
 
 #include "board/builder/pool_key.h"
 #include "board/elements/connected/connected_unit_model.h"
@@ -61,7 +60,9 @@ void ConnectedGroupRopes::RefreshConnectedGroupModel(int groupId) {
   if (rowBodies.empty()) return Return(groupId);
 
   Ref<ConnectedUnitModel>& model = _connectedGroupModels[groupId];
-  if (!model) model = SpawnElementModel<ConnectedUnitModel>(kRopeKey, _box.GetNode(), SpawnComplaints::Loud("ZizoVaza", kRopeKey));
+  if (!model)
+    model =
+        SpawnElementModel<ConnectedUnitModel>(kRopeKey, _box.GetNode(), SpawnComplaints::Loud("ZizoVaza", kRopeKey));
   if (model) model->Apply(std::move(rowBodies));
 }
 
@@ -71,8 +72,9 @@ void ConnectedGroupRopes::RefreshConnectedGroupsAfterUndo() {
   }
 }
 
-void ConnectedGroupRopes::PlanConnectedMagnetRemoval(const ItemList& removing, std::vector<ConnectedMagnetPlan>& plans) const {
-  const auto isRemoved = [&](const ItemRef& item) { return std::ranges::contains(removing, item); };
+void ConnectedGroupRopes::PlanConnectedMagnetRemoval(const ItemList& removing,
+                                                     std::vector<ConnectedMagnetPlan>& plans) const {
+  const auto isRemoved = [&](const ItemRef& item) { return std::ranges::count(removing, item) > 0; };
   for (const auto& [groupId, group] : GroupsOf(_box)) {
     ConnectedMagnetPlan plan{.Box = _box, .GroupId = groupId};
     bool losesItems = false;
@@ -92,7 +94,8 @@ void ConnectedGroupRopes::ApplyConnectedMagnetRemoval(const ConnectedMagnetPlan&
     if (ConnectedUnitModel* model = ModelOf(plan.GroupId)) model->BreakRows(plan.BrokenRopeIndices);
     return RefreshConnectedGroupModel(plan.GroupId);
   }
-  for (const ItemRef& item : GroupsOf(_box)[plan.GroupId]) item->ClearConnectedGroup();
+  const ItemList group = GroupsOf(_box)[plan.GroupId];
+  for (const ItemRef& item : group) item->ClearConnectedGroup();
   ReleaseConnectedGroupModel(plan.GroupId);
 }
 

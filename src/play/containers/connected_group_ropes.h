@@ -42,6 +42,9 @@ class ConnectedGroupRopes final : public Tracked {
   void ReturnAll();
 
  private:
+  ConnectedUnitModel* ModelOf(int groupId) const;
+  void Return(int groupId);
+
   ZizoVazaBoxController& _box;
   std::map<int, Ref<ConnectedUnitModel>> _connectedGroupModels;
 };

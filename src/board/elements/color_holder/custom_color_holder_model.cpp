@@ -32,7 +32,8 @@ void CustomColorHolderModel::Build() {
   _floor = AddSpritePart(GetNode(), "floor", "Board/pen_tint_floor", ZizoVazaBoxModel::kSortingOrder + 1);
   _floor->drawMode = SpriteDrawMode::Sliced;
   _floor->GetNode().SetLocalPosition(kFloorPosition);
-  _decor = GetNode().AddChild("decor").SetLocalScale(kDecorScale).Add<SpriteRenderer>(nullptr, ElementOrder::kBoxCover - 1);
+  _decor =
+      GetNode().AddChild("decor").SetLocalScale(kDecorScale).Add<SpriteRenderer>(nullptr, ElementOrder::kBoxCover - 1);
 }
 
 void CustomColorHolderModel::Show() { GetNode().SetActive(true); }

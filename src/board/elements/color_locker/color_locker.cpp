@@ -77,7 +77,8 @@ void ColorLocker::EnsureModel() {
   _model = SpawnElementModel<ColorLockerModel>(
       kKey, GetNode(),
       {fmt::format("[ColorLocker] PoolService.Spawn THREW for {}: ", subject),
-       fmt::format("[ColorLocker] PoolService.Spawn returned NULL for {}. Check that the key is registered.", subject)});
+       fmt::format("[ColorLocker] PoolService.Spawn returned NULL for {}. Check that the key is registered.",
+                   subject)});
 }
 
 Vec3 ColorLocker::GetSpawnOffset() const { return SpawnOffsetOf(Box().GateDir()) * GetNode().WorldScale(); }

@@ -5,7 +5,7 @@
 #include "board/builder/pool_key.h"
 #include "board/elements/covered/covered_unit_model.h"
 #include "board/elements/element_parts.h"
-#include "board/models/long_item_model.h"
+#include "board/models/item_model.h"
 #include "core/messenger/world_messenger.h"
 #include "play/containers/box_controller.h"
 #include "play/items/item_controller.h"
@@ -75,7 +75,8 @@ void CoveredUnit::EnsureModel() {
   _model = SpawnElementModel<CoveredUnitModel>(
       kKey, AnimalParent(),
       {fmt::format("[CoveredUnit] PoolService.Spawn THREW for {}: ", subject),
-       fmt::format("[CoveredUnit] PoolService.Spawn returned NULL for {}. Check that the key is registered.", subject)});
+       fmt::format("[CoveredUnit] PoolService.Spawn returned NULL for {}. Check that the key is registered.",
+                   subject)});
   BindModel(_model.Get());
   if (_model && RearBody()) _model->AddRearTowel(*RearBody());
 }

@@ -32,7 +32,7 @@ class CoveredUnit final : public ItemElement {
   void EnsureModel();
   void OnMagnetBegan(const BeginCoverMagnetFlightMessage& message);
   void Uncover();
-  void ShowAnimal();
+  void SetAnimalCovered(bool covered);
 
   bool _isActive = false;
   ItemColor _realColor = ItemColor::None;

@@ -69,7 +69,8 @@ void FrozenUnit::OnClear() {
 void FrozenUnit::EnsureModel() {
   if (_model) return;
   using Keys = ZizoVazaPoolKey::ElementModel;
-  _model = SpawnElementModel<FrozenUnitModel>(Item().IsLongItem() ? Keys::FrozenUnit_Long : Keys::FrozenUnit, GetNode());
+  _model =
+      SpawnElementModel<FrozenUnitModel>(Item().IsLongItem() ? Keys::FrozenUnit_Long : Keys::FrozenUnit, GetNode());
   BindModel(_model.Get());
 }
 
@@ -88,7 +89,8 @@ void FrozenUnit::OnTapBlocked() {
 
 void FrozenUnit::OnTapWhileFrozen() {
   _shakeTween.Complete();
-  _shakeTween = tween::PunchPosition(GetNode(), WorldRightIn(GetNode()) * kTapShakeStrength, kTapShakeSeconds, kTapShakeFrequency);
+  _shakeTween = tween::PunchPosition(GetNode(), WorldRightIn(GetNode()) * kTapShakeStrength, kTapShakeSeconds,
+                                     kTapShakeFrequency);
 }
 
 }  // namespace zv

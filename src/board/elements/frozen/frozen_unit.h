@@ -34,6 +34,7 @@ class FrozenUnit final : public ItemElement {
   void OnTapBlocked();
   void OnTapWhileFrozen();
   void Thaw();
+  void ResumeAnimal();
 
   bool _isActive = false;
   int _durability = 0;

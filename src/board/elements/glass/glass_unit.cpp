@@ -22,7 +22,8 @@ void GlassUnit::Apply() {
 void GlassUnit::PlayShatterFx() {
   constexpr const char* kKey = ZizoVazaPoolKey::ElementModel::GlassSmoke;
   const Node& item = GetNode();
-  auto* smoke = SpawnElementModel<GlassSmokeFx>(kKey, *item.Parent(), SpawnComplaints::Loud("GlassUnit", kKey, item.Name()));
+  auto* smoke =
+      SpawnElementModel<GlassSmokeFx>(kKey, *item.Parent(), SpawnComplaints::Loud("GlassUnit", kKey, item.Name()));
   if (!smoke) return;
   smoke->GetNode().SetLocalPosition(item.LocalPosition()).SetLocalScale(item.LocalScale());
   smoke->Play();

@@ -44,10 +44,6 @@ void KeyHolderUnitModel::Build() {
   ReattachKey();
 }
 
-void KeyHolderUnitModel::OnDestroy() {
-  if (_key && !_key->GetNode().IsUnder(GetNode())) _key->GetNode().Destroy();
-}
-
 void KeyHolderUnitModel::Show(ItemColor color) {
   _hideSeq.Stop();
   _key->SetSprite(Art("Elements/key_" + LockArtName(color)));
@@ -74,7 +70,8 @@ Node& KeyHolderUnitModel::DetachKey(Node& parent) {
 void KeyHolderUnitModel::ReattachKey() {
   if (!_key || !_keyHome) return;
   _trail->GetNode().SetActive(false);
-  _key->GetNode().SetParent(*_keyHome).SetLocalPosition(Vec3(0)).SetLocalRotation(kKeyAngle).SetLocalScale(kKeyRestScale);
+  _key->GetNode().SetParent(*_keyHome).SetLocalPosition(Vec3(0)).SetLocalRotation(kKeyAngle).SetLocalScale(
+      kKeyRestScale);
 }
 
 }  // namespace zv

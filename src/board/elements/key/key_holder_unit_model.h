@@ -26,7 +26,6 @@ class KeyHolderUnitModel final : public ItemElementModel {
 
  private:
   void Build() override;
-  void OnDestroy() override;
 
   Ref<Node> _keyHome;
   Ref<SpriteRenderer> _key;

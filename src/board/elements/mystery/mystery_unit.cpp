@@ -57,12 +57,14 @@ void MysteryUnit::OnClear() {
 }
 
 const char* MysteryUnit::ModelKey() const {
-  return Item().IsLongItem() ? ZizoVazaPoolKey::ElementModel::MysteryUnit_Long : ZizoVazaPoolKey::ElementModel::MysteryUnit;
+  return Item().IsLongItem() ? ZizoVazaPoolKey::ElementModel::MysteryUnit_Long
+                             : ZizoVazaPoolKey::ElementModel::MysteryUnit;
 }
 
 void MysteryUnit::EnsureModel() {
   if (_model) return;
-  _model = SpawnElementModel<MysteryUnitModel>(ModelKey(), BodyCenter(), SpawnComplaints::Loud("MysteryUnit", ModelKey(), GetNode().Name()));
+  _model = SpawnElementModel<MysteryUnitModel>(ModelKey(), BodyCenter(),
+                                               SpawnComplaints::Loud("MysteryUnit", ModelKey(), GetNode().Name()));
   BindModel(_model.Get());
 }
 

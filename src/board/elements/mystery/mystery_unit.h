@@ -26,6 +26,7 @@ class MysteryUnit final : public ItemElement {
   void OnClear() override;
   const char* ModelKey() const;
   void EnsureModel();
+  Node& BodyCenter() const;
   void DespawnModel();
 
   bool _isActive = false;

@@ -24,7 +24,7 @@ constexpr float kLevelTolerance = 0.1f;
 /// The path's full length would wrap to its start.
 constexpr float kShortOfEnd = 0.001f;
 
-bool Contains(const PassageSpan& span, int container) { return std::ranges::contains(span.Run, container); }
+bool Contains(const PassageSpan& span, int container) { return std::ranges::count(span.Run, container) > 0; }
 
 bool PointsUp(Vec3 outward, bool includeLeft) {
   return Repeat(AngleOf(outward) + 1, 360) < (includeLeft ? 182.0f : 180.0f);
@@ -41,7 +41,11 @@ PassageGatePose GatePose(const BakedPath& path, float tubeEnd, float outSign, bo
 class Planner {
  public:
   Planner(const BakedPath& path, const std::vector<float>& arcs, float margin)
-      : _path(path), _arcs(arcs), _margin(margin), _length(path.TotalLength()), _isLoop(path.Type() == PathType::Loop) {}
+      : _path(path),
+        _arcs(arcs),
+        _margin(margin),
+        _length(path.TotalLength()),
+        _isLoop(path.Type() == PathType::Loop) {}
 
   std::vector<PassageSpan> Plan(const std::vector<int>& counts) && {
     for (std::vector<int>& run : PassageRuns::Group(_arcs, counts, _isLoop)) _spans.push_back(SpanOver(std::move(run)));
@@ -87,7 +91,8 @@ class Planner {
     const float gap = distance - 2 * _margin;
     if (gap >= kJoinGap) return;
     for (int other = 0; other < ContainerCount(); ++other) {
-      if (!Contains(span, other) && !Contains(next, other) && ForwardArc(LastArc(span), _arcs[other]) < distance) return;
+      if (!Contains(span, other) && !Contains(next, other) && ForwardArc(LastArc(span), _arcs[other]) < distance)
+        return;
     }
     const float joint = JointOffset(span.To, gap);
     span.Next = nextIndex;

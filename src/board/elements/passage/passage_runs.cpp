@@ -17,7 +17,8 @@ std::size_t LoopStart(const std::vector<int>& order, const std::vector<int>& cou
 
 }  // namespace
 
-std::vector<std::vector<int>> PassageRuns::Group(const std::vector<float>& arcs, const std::vector<int>& counts, bool isLoop) {
+std::vector<std::vector<int>> PassageRuns::Group(const std::vector<float>& arcs, const std::vector<int>& counts,
+                                                 bool isLoop) {
   std::vector<int> order(arcs.size());
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order, {}, [&](int index) { return arcs[index]; });
