@@ -1,24 +1,91 @@
 #include "app/catalog/catalog.h"
 #include "core/config/app_config_loader.h"
 #include "engine/assets/template.h"
+#include "ui/account/modal_account.h"
 #include "ui/animation/ui_setting.h"
 #include "ui/audio/sound_config_data.h"
 #include "ui/fly_items/activity_fly_item.h"
+#include "ui/haptics/haptic_so.h"
 #include "ui/localization/localize_config_data.h"
+#include "ui/localization/modal_select_language.h"
+#include "ui/modals/modal_confirm.h"
+#include "ui/modals/modal_conflict_data.h"
+#include "ui/modals/modal_force_update.h"
+#include "ui/modals/modal_minishop.h"
+#include "ui/modals/modal_no_internet.h"
+#include "ui/modals/modal_noti_permission.h"
+#include "ui/rewards/modal_show_rewards.h"
 #include "ui/service/activity_loading.h"
+#include "ui/settings/fanpage_config_data.h"
+#include "ui/settings/modal_setting.h"
 #include "ui/toast/activity_toast.h"
 #include "ui/toast/activity_toast_short_reward.h"
 
 namespace zv {
+namespace {
 
-void RegisterUi() {
+void RegisterConfiguration() {
   AddData<UISetting>(UISetting::kKey);
-  AppConfigLoader::Add<SoundConfigData>(ConfigBatch::Early);
   AddData<LocalizeConfigData>(std::string(LocalizeConfigData::kAssetKey));
+  AppConfigLoader::Add<SoundConfigData>(ConfigBatch::Early);
+  AppConfigLoader::Add<HapticSO>();
+  AppConfigLoader::Add<FanpageConfigData>();
+}
+
+void RegisterActivities() {
   AddTemplate<ActivityToast>(NameOf(ActivityType::activity_toast));
   AddTemplate<ActivityToastShortReward>(NameOf(ActivityType::activity_toast_short_reward));
   AddTemplate<ActivityFlyItem>(NameOf(ActivityType::activity_fly_item));
   AddTemplate<ActivityLoading>(NameOf(ActivityType::activity_loading));
+}
+
+void RegisterConfirmations() {
+  const auto add = [](ModalType type, ModalConfirm::Content content) { AddTemplate<ModalConfirm>(NameOf(type), content); };
+  const std::vector<ModalConfirm::Step> costsOfGivingUp{{"Kit/icon_trophy", "confirm_lose_streak"},
+                                                        {"Kit/icon_broken_heart", "confirm_lose_heart"}};
+  add(ModalType::modal_confirm, {.titleKey = "confirm_title",
+                                 .descriptionKey = "confirm_description",
+                                 .confirmKey = "ok",
+                                 .cancelKey = "cancel",
+                                 .costly = false,
+                                 .steps = {{"Kit/icon_info"}}});
+  add(ModalType::modal_confirm_delete_account, {.titleKey = "confirm_delete_title",
+                                                .descriptionKey = "confirm_description",
+                                                .confirmKey = "delete",
+                                                .cancelKey = "cancel",
+                                                .steps = {{"Kit/icon_warning", "confirm_no_undo"}}});
+  add(ModalType::modal_confirm_restart, {.titleKey = "confirm_restart_title",
+                                         .descriptionKey = "confirm_restart_description",
+                                         .confirmKey = "confirm_restart",
+                                         .cancelKey = "confirm_play_on",
+                                         .steps = costsOfGivingUp});
+  add(ModalType::modal_confirm_return_home, {.titleKey = "confirm_quit_title",
+                                             .descriptionKey = "confirm_quit_description",
+                                             .confirmKey = "confirm_quit",
+                                             .cancelKey = "confirm_play_on",
+                                             .steps = costsOfGivingUp});
+}
+
+void RegisterModals() {
+  AddTemplate<ModalShowRewards>(NameOf(ModalType::modal_show_rewards));
+  AddTemplate<ModalConflictData>(NameOf(ModalType::modal_conflict_data));
+  AddTemplate<ModalForceUpdate>(NameOf(ModalType::modal_force_update));
+  AddTemplate<ModalMinishop>(NameOf(ModalType::modal_mini_shop));
+  AddTemplate<ModalNoInternet>(NameOf(ModalType::modal_no_internet));
+  AddTemplate<ModalNotiPermission>(NameOf(ModalType::modal_noti_permission));
+  AddTemplate<ModalAccount>(NameOf(ModalType::modal_account));
+  AddTemplate<ModalSetting>(NameOf(ModalType::modal_setting));
+  AddTemplate<ModalSettingGameplay>(NameOf(ModalType::modal_setting_gameplay));
+  AddTemplate<ModalSelectLanguage>(ModalSelectLanguage::kAssetKey);
+}
+
+}  // namespace
+
+void RegisterUi() {
+  RegisterConfiguration();
+  RegisterActivities();
+  RegisterConfirmations();
+  RegisterModals();
 }
 
 }  // namespace zv

@@ -1,12 +1,36 @@
 #pragma once
 
+#include <vector>
+
+#include "campaign/resources/resource_item.h"
 #include "playerdata/services/base_service.h"
 
 namespace zv {
 
-/// Applies and changes the player's settings.
+/// Keeps the player's four switches and applies them to sound and haptics; pays for the first visit to the fan page.
 class SettingService final : public BaseService {
-  // TODO(ui): the service itself.
+ public:
+  Task<> Initialize() override;
+
+  bool IsSoundOn() const;
+  bool IsMusicOn() const;
+  bool IsVibrationOn() const;
+  bool IsNotificationOn() const;
+  void SetSound(bool on);
+  void SetMusic(bool on);
+  void SetVibration(bool on);
+  /// Counts from the next time that notifications are scheduled.
+  void SetNotification(bool on);
+
+  bool IsFanpageRewardClaimed() const;
+  int FanpageRewardCoin() const;
+  /// Opens the page in the browser, and the first time grants the reward.
+  void OpenFanpage();
+  /// The reward that has been granted but not yet shown; empty when there is none. It is handed over once.
+  std::vector<ResourceItem> TryTakePendingFanpageReward();
+
+ private:
+  std::vector<ResourceItem> _pendingFanpageRewards;
 };
 
 }  // namespace zv

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/buttons/tab_button.h"
+#include "ui/tabs/tab_button.h"
 
 namespace zv {
 

@@ -1,0 +1,120 @@
+#include "ui/account/modal_account.h"
+
+#include "core/log/log_helper.h"
+#include "core/result/logic_code.h"
+#include "engine/scene/engine.h"
+#include "playerdata/auth/binding_helper.h"
+#include "playerdata/auth/player_auth_service.h"
+#include "playerdata/cloud/firebase_service.h"
+#include "playerdata/cloud/store_data_service.h"
+#include "playerdata/context/player_data_context.h"
+#include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
+#include "ui/modals/notice_dialog.h"
+#include "ui/service/activity_loading.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+void ShowStatus(kit::LabelButton& button, AuthBinding provider, std::string_view accountName) {
+  const bool linked = PlayerAuthService::IsAccountConnected(provider);
+  button.SetText(fmt::format("{} {}", linked ? "Connected to" : "Sign in with", accountName));
+  button.SetInteractable(!linked);
+}
+
+/// False when some of it could not be deleted.
+Task<bool> DeleteDataAndSignOut() {
+  const bool couldAutoSave = std::exchange(StoreDataService::canAutoSave, false);
+  try {
+    co_await PlayerDataContext::DeleteAllPlayerData();
+    FirebaseService::SignOut();
+    co_return true;
+  } catch (const std::exception& error) {
+    LogHelper::LogException(error);
+    StoreDataService::canAutoSave = couldAutoSave;
+    co_return false;
+  }
+}
+
+void OnDeleteSucceed() {
+  UIService::OpenModalConfirm({.OnConfirm = [] { Engine::Get().RequestQuit(); },
+                               .Description = "Your data have been deleted successfully, reopen app",
+                               .HaveNoButton = false});
+}
+
+}  // namespace
+
+void ModalAccount::Build() {
+  const auto [dialog, well, buttons] = NoticeDialog(GetNode(), Localized("account_title"), Art("Kit/icon_cloud"),
+                                                    Localized("account_description"), Bind(this, &Modal::Close));
+  _descriptionTxt = dialog.content.Find("description");
+  _linkedNote = _descriptionTxt->Clone(dialog.content).SetName("linked");
+  _linkedNote->Get<Text>()->SetText(Localized("account_linked"));
+
+  _googleBindingBtn = kit::TextButton(buttons, "google", "", kit::Tone::Blue).Sized(790, 160);
+  _googleBindingBtn->OnClick.Connect(this, &ModalAccount::OnClickBinding);
+  _appleBindingBtn = kit::TextButton(buttons, "apple", "", kit::Tone::Grey).SetActive(false);
+  _appleBindingBtn->OnClick.Connect(this, &ModalAccount::OnClickBinding);
+  kit::TextButton(buttons, "save", Localized("account_save"))
+      .SetActive(false)
+      ->OnClick.Connect(this, &ModalAccount::OnClickedSave);
+  kit::TextButton(buttons, "delete", Localized("delete"), kit::Tone::Red)
+      .SetActive(false)
+      ->OnClick.Connect(this, &ModalAccount::OnClickedDeleteAccount);
+  _loadingObj = AddLoadingCover(GetNode(), "loading").SetActive(false);
+}
+
+Task<> ModalAccount::Initialize(ViewArgs args) {
+  _callback = args.Get<Action>();
+  LoadData();
+  return {};
+}
+
+void ModalAccount::LoadData() {
+  ShowStatus(*_googleBindingBtn, AuthBinding::google, "Google Account");
+  ShowStatus(*_appleBindingBtn, AuthBinding::apple, "Apple ID");
+  const bool linked = PlayerAuthService::IsAccountConnectedToAnyProvider();
+  _descriptionTxt->SetActive(!linked);
+  _linkedNote->SetActive(linked);
+}
+
+void ModalAccount::ShowLoading(bool show) {
+  if (_loadingObj) _loadingObj->SetActive(show);
+}
+
+void ModalAccount::OnClickBinding() {
+  BindingHelper::Binding(Bind(this, &ModalAccount::ShowLoading), Bind(this, &ModalAccount::OnBindingSucceed)).Forget();
+}
+
+void ModalAccount::OnBindingSucceed() {
+  LoadData();
+  if (_callback) _callback();
+}
+
+void ModalAccount::OnClickedDeleteAccount() {
+  UIService::OpenModalConfirm(ModalType::modal_confirm_delete_account,
+                              {.OnConfirm = Bind(this, &ModalAccount::DeleteAccount),
+                               .Description = "Your current progression will be deleted!"});
+}
+
+Task<> ModalAccount::DeleteAccount() {
+  ShowLoading(true);
+  const bool deleted = co_await DeleteDataAndSignOut();
+  ShowLoading(false);
+  if (deleted) {
+    OnDeleteSucceed();
+  } else {
+    UIService::ShowLogicCodePopup(LogicCode::FAILED);
+  }
+}
+
+Task<> ModalAccount::OnClickedSave() {
+  if (co_await PlayerDataContext::ForceSave()) {
+    UIService::ShowToast("Save Done");
+  } else {
+    UIService::ShowLogicCodePopup(LogicCode::FAILED);
+  }
+}
+
+}  // namespace zv

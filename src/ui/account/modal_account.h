@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+namespace kit {
+class LabelButton;
+}
+
+/// Shows whether the account is linked, and links it. Its argument is an `Action` to run after a successful link.
+class ModalAccount final : public Modal {
+ public:
+  // The buttons of these two are hidden.
+  void OnClickedDeleteAccount();
+  Task<> OnClickedSave();
+
+ private:
+  void Build() override;
+  Task<> Initialize(ViewArgs args) override;
+  void LoadData();
+  void ShowLoading(bool show);
+  void OnClickBinding();
+  void OnBindingSucceed();
+  Task<> DeleteAccount();
+
+  Ref<Node> _descriptionTxt;
+  Ref<Node> _linkedNote;
+  Ref<kit::LabelButton> _googleBindingBtn;
+  Ref<kit::LabelButton> _appleBindingBtn;
+  Ref<Node> _loadingObj;
+  Action _callback;
+};
+
+}  // namespace zv

@@ -1,0 +1,65 @@
+#include "ui/counters/currency_ui.h"
+
+#include "campaign/money/money_change.h"
+#include "campaign/money/money_service.h"
+#include "core/assets/asset_service.h"
+#include "core/helpers/game_extension.h"
+#include "core/messenger/world_messenger.h"
+#include "engine/tween/tweens.h"
+#include "ui/kit/kit.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+constexpr float kPunchStrength = 0.2f;
+constexpr float kPunchSeconds = 0.2f;
+
+void OpenMiniShop() {
+  UIService::OpenModal(ModalType::modal_mini_shop,
+                       {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
+}
+
+}  // namespace
+
+void CurrencyUI::Build() {
+  const auto pill = kit::CounterPill(GetNode(), "counter", nullptr);
+  GetNode().SetSize(pill.GetNode().Size());
+  pill.Stretch();
+  _iconCurrency = pill->icon;
+  _quantityText = pill->label;
+  _quantityText->GetNode().SetName("amount");
+  kit::PlusButton(GetNode()).Anchor(anchor::kRight).SetActive(false)->OnClick.Connect(OpenMiniShop);
+  LoadIcon();
+}
+
+void CurrencyUI::OnCreate() {
+  UpdateData();
+  WorldMessenger::Sub<MoneyChange>(this, [this](const MoneyChange& change) {
+    if (change.Type == _moneyType) UpdateData();
+  });
+}
+
+void CurrencyUI::LoadIcon() { _iconCurrency->SetSprite(AssetService::LoadCurrencySprite(_moneyType)); }
+
+void CurrencyUI::UpdateData() {
+  _count.Stop();
+  Show(MoneyService::GetMoney(_moneyType));
+}
+
+void CurrencyUI::UpdateNumberAnim(int addCount, float timeAdd) {
+  _count.Complete();
+  Node& icon = _iconCurrency->GetNode();
+  StopTweens(icon, true);
+  tween::PunchScale(icon, kPunchStrength, kPunchSeconds);
+  // Only the gain is a float, which could not hold a large balance exactly.
+  _count = tween::Value(*this, 0.0f, static_cast<float>(addCount), timeAdd,
+                        [this, from = _currentMoney](float gained) { Show(from + FloorToInt(gained)); });
+}
+
+void CurrencyUI::Show(int money) {
+  _currentMoney = money;
+  _quantityText->SetText(GameExtension::FormatNumber(money));
+}
+
+}  // namespace zv

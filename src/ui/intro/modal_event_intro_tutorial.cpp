@@ -1,0 +1,78 @@
+#include "ui/intro/modal_event_intro_tutorial.h"
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/hit_area.h"
+#include "ui/buttons/button_close.h"
+#include "ui/intro/step_item_ui.h"
+#include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
+
+namespace zv {
+namespace {
+
+constexpr Color kTapToCloseColor{0.94f, 0.9f, 0.7f, 1};
+constexpr float kWarningFadeSeconds = 0.3f;
+constexpr float kPulseSeconds = 1;
+constexpr Vec2 kStepsSize{1000, 1480};
+constexpr float kMaxStepHeight = 520;
+
+std::string TutorialText(std::string_view key) { return LocalizeService::GetLocalizedString(TableName::Tutorial, key); }
+
+}  // namespace
+
+void ModalEventIntroTutorial::Build() {
+  Node& node = GetNode();
+  node.AddChild("background").Stretch().Add<ButtonClose>();
+  kit::Ribbon(node, "title", TutorialText(_content.titleKey)).At(0, 920);
+  BuildSteps();
+  if (!_content.warningKey.empty()) BuildWarning();
+  _txtTapToClose =
+      kit::Label(node, "tap_to_close", TutorialText("tap_to_close"), kit::Outlined(kit::kButton.size, kTapToCloseColor)).At(0, -980);
+  _goBlockRayCast = node.AddChild("blocker").Stretch();
+  _goBlockRayCast->Add<HitArea>();
+}
+
+void ModalEventIntroTutorial::BuildSteps() {
+  const int count = static_cast<int>(_content.steps.size());
+  Node& steps = GetNode().AddChild("steps").At(0, 60).SetSize(kStepsSize);
+  for (int i = 0; i < count; ++i) {
+    const float height = std::min(kMaxStepHeight, kStepsSize.y / static_cast<float>(count));
+    const float y = height * (static_cast<float>(count - 1) / 2 - static_cast<float>(i));
+    Node& step = steps.AddChild(fmt::format("step_{}", i + 1)).At(0, y).Sized(kStepsSize.x, height);
+    _stepUis.emplace_back(step.Add<StepItemUI>(_content.steps[i], i + 1, i + 1 < count));
+  }
+}
+
+void ModalEventIntroTutorial::BuildWarning() {
+  Node& warning = kit::Card(GetNode(), "warning").At(0, -790).Sized(940, 180);
+  kit::Picture(warning, "icon", "Kit/icon_warning").Anchor(anchor::kLeft).At(100, 8).Sized(110, 110);
+  kit::Label(warning, "label", TutorialText(_content.warningKey)).Stretch(175, 22, 40, 38);
+  _goWarning = warning.Add<CanvasGroup>();
+}
+
+Task<> ModalEventIntroTutorial::Initialize(ViewArgs) {
+  InitUI();
+  return {};
+}
+
+void ModalEventIntroTutorial::InitUI() {
+  _txtTapToClose->GetNode().SetActive(false);
+  if (_goWarning) _goWarning->SetAlpha(0);
+  _goBlockRayCast->SetActive(true);
+  for (const Ref<StepItemUI>& step : _stepUis) step->SetupAnim();
+  StartShowUpAnimation().Forget();
+}
+
+Task<> ModalEventIntroTutorial::StartShowUpAnimation() {
+  for (const Ref<StepItemUI>& step : _stepUis) {
+    step->ShowStep();
+    co_await Delay(delayBetweenStep, DestroyToken());
+  }
+  if (_goWarning) co_await tween::Fade(*_goWarning, 1, kWarningFadeSeconds);
+  _txtTapToClose->GetNode().SetActive(true);
+  tween::Fade(*_txtTapToClose, 1, kPulseSeconds).From(0.0f).Loops(Tween::kForever, LoopType::Yoyo);
+  _goBlockRayCast->SetActive(false);
+}
+
+}  // namespace zv

@@ -1,0 +1,41 @@
+#include "ui/localization/modal_select_language.h"
+
+#include "ui/kit/kit.h"
+#include "ui/localization/localized_text.h"
+
+namespace zv {
+
+std::vector<Locale> ModalSelectLanguage::SupportedLocales() {
+  std::vector<Locale> locales = StringTables::Get().AvailableLocales();
+  std::erase_if(locales, [](const Locale& locale) { return !LocalizeService::IsContainLocale(locale.code); });
+  return locales;
+}
+
+void ModalSelectLanguage::Build() {
+  const auto dialog = kit::Dialog(GetNode(), "", 1100, Bind(this, &Modal::Close));
+  dialog.title.label->GetNode().Add<LocalizedText>(TableName::General, "settings_language");
+  Node& list = kit::ScrollList(kit::Well(dialog.content, "well").Stretch(), "languages").Stretch(12)->Content();
+  for (const Locale& locale : SupportedLocales()) {
+    const auto button = kit::TextButton(list, locale.code, LocalizeService::GetNativeName(locale)).Sized(700, 140);
+    button->OnClick.Connect(this, [this, locale] { Select(locale); });
+    _rows.push_back({locale, button});
+  }
+  HighlightSelected();
+}
+
+void ModalSelectLanguage::Select(const Locale& locale) {
+  if (locale.code == StringTables::Get().SelectedLocale()) return;
+  StringTables::Get().SelectLocale(locale.code);
+  HighlightSelected();
+  LocalizeService::SaveLanguageSelected(locale);
+}
+
+void ModalSelectLanguage::HighlightSelected() {
+  for (const auto& [locale, button] : _rows) {
+    const bool selected = locale.code == StringTables::Get().SelectedLocale();
+    button->SetTone(selected ? kit::Tone::Green : kit::Tone::Blue);
+    button->SetIcon(selected ? Art("Kit/icon_tick") : nullptr);
+  }
+}
+
+}  // namespace zv

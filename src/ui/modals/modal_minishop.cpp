@@ -1,0 +1,27 @@
+#include "ui/modals/modal_minishop.h"
+
+#include "commerce/shop/shop_controller.h"
+#include "engine/ui/safe_area.h"
+#include "ui/counters/currency_ui.h"
+#include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
+
+namespace zv {
+
+void ModalMinishop::Build() {
+  constexpr float kHeaderHeight = 340;
+  Node& safe = GetNode().AddChild("safe_area");
+  safe.Add<SafeArea>();
+  // As wide as a phone, whatever the screen.
+  Node& page = safe.AddChild("page").SetAnchors(anchor::kBottom, anchor::kTop).SetSizeDelta({1080, 0});
+  _shopController = page.AddChild("shop").Stretch(0, kHeaderHeight, 0, 0).Add<ShopController>();
+  kit::Ribbon(page, "title", LocalizeService::GetLocalizedString(TableName::Shop, "mini_shop_title"))
+      .Anchor(anchor::kTop)
+      .At(0, -250);
+  page.AddChild("coins").Anchor(anchor::kTopLeft).At(220, -90).Add<CurrencyUI>();
+  kit::CloseButton(page).Anchor(anchor::kTopRight).At(-100, -90)->OnClick.Connect(this, &Modal::Close);
+}
+
+void ModalMinishop::DidEnter() { _shopController->OnShow(); }
+
+}  // namespace zv

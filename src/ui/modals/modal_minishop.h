@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+class ShopController;
+
+/// The shop's list in a modal, for a player who is short of coins.
+class ModalMinishop final : public Modal {
+  void Build() override;
+  void DidEnter() override;
+
+  Ref<ShopController> _shopController;
+};
+
+}  // namespace zv
