@@ -46,6 +46,11 @@ struct Settings {
   std::string LevelKey;
   /// Two letters that stand in for the country of the system's locale.
   std::string DeviceCountry;
+  /// Pages that open in the browser: the app in the two stores, the game's site and its support form.
+  std::string PlayStoreUrl;
+  std::string AppStoreUrl;
+  std::string SiteUrl;
+  std::string SupportUrl;
 
   /// The packaged settings, with whatever keys `overridesFile` holds laid over them. Throws `std::runtime_error`,
   /// naming the file, for one that is unreadable or malformed or that holds an unknown key.
@@ -64,7 +69,11 @@ struct Settings {
                                             Field{"attributionKey", &Settings::AttributionKey},
                                             Field{"developerCode", &Settings::DeveloperCode},
                                             Field{"levelKey", &Settings::LevelKey},
-                                            Field{"deviceCountry", &Settings::DeviceCountry}};
+                                            Field{"deviceCountry", &Settings::DeviceCountry},
+                                            Field{"playStoreUrl", &Settings::PlayStoreUrl},
+                                            Field{"appStoreUrl", &Settings::AppStoreUrl},
+                                            Field{"siteUrl", &Settings::SiteUrl},
+                                            Field{"supportUrl", &Settings::SupportUrl}};
 };
 
 }  // namespace zv

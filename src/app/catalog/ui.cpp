@@ -40,7 +40,9 @@ void RegisterActivities() {
 }
 
 void RegisterConfirmations() {
-  const auto add = [](ModalType type, ModalConfirm::Content content) { AddTemplate<ModalConfirm>(NameOf(type), content); };
+  const auto add = [](ModalType type, ModalConfirm::Content content) {
+    AddTemplate<ModalConfirm>(NameOf(type), content);
+  };
   const std::vector<ModalConfirm::Step> costsOfGivingUp{{"Kit/icon_trophy", "confirm_lose_streak"},
                                                         {"Kit/icon_broken_heart", "confirm_lose_heart"}};
   add(ModalType::modal_confirm, {.titleKey = "confirm_title",

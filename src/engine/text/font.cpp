@@ -1,5 +1,6 @@
 #include "engine/text/font.h"
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include <hb.h>
 
 #include "engine/assets/content_path.h"
+#include "engine/base/log.h"
 
 namespace zv {
 namespace {
@@ -44,6 +46,18 @@ void CubicTo(hb_draw_funcs_t*, void* outline, hb_draw_state_t* state, float x1, 
 const Font& Font::Default() {
   static const Font font(DefaultFontPath());
   return font;
+}
+
+const Font* Font::Find(const std::string& fileName) {
+  if (fileName.empty()) return nullptr;
+  static std::map<std::string, std::unique_ptr<Font>> fonts;
+  const auto [entry, isNew] = fonts.try_emplace(fileName);
+  try {
+    if (isNew) entry->second = std::make_unique<Font>(ContentPath("fonts") / fileName);
+  } catch (const std::runtime_error& error) {
+    Log::Error(error.what());
+  }
+  return entry->second.get();
 }
 
 Font::Font(const std::filesystem::path& file)

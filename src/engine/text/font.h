@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,9 @@ class Font {
 
   /// The game's face, loaded on first use.
   static const Font& Default();
+  /// The face in that file of content/fonts, which stays loaded. Null for an empty name, and for a file that is no
+  /// font, which is logged.
+  static const Font* Find(const std::string& fileName);
 
   /// Throws std::runtime_error when the file is no font.
   explicit Font(const std::filesystem::path& file);

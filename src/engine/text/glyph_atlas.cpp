@@ -77,9 +77,10 @@ GlyphAtlas& GlyphAtlas::Get() {
   return atlas;
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Find(GlyphId id) {
-  if (const auto found = _glyphs.find(id); found != _glyphs.end()) return found->second;
-  return _glyphs[id] = Add(Font::Default().Outline(id));
+const GlyphAtlas::Glyph& GlyphAtlas::Find(const Font& font, GlyphId id) {
+  auto& glyphs = _glyphs[&font];
+  if (const auto found = glyphs.find(id); found != glyphs.end()) return found->second;
+  return glyphs[id] = Add(font.Outline(id));
 }
 
 void GlyphAtlas::ClearIfFull() {

@@ -8,7 +8,7 @@
 
 namespace zv {
 
-/// The default font's glyphs as signed distance fields, each made when it is first drawn. One field serves every size,
+/// The fonts' glyphs as signed distance fields, each made when it is first drawn. One field serves every size,
 /// and outlines too: it reads `kEdge` on the glyph's edge, and falls by 1 over `kFieldSpan` ems away from it.
 class GlyphAtlas {
  public:
@@ -28,7 +28,7 @@ class GlyphAtlas {
   static GlyphAtlas& Get();
 
   /// A glyph that finds no room is blank until the next `ClearIfFull`.
-  const Glyph& Find(GlyphId id);
+  const Glyph& Find(const Font& font, GlyphId id);
   /// For the start of a frame: once the atlas has run out of room, it starts afresh with what is then on the screen.
   void ClearIfFull();
 
@@ -40,7 +40,7 @@ class GlyphAtlas {
  private:
   Glyph Add(std::vector<Font::Segment> outline);
 
-  std::unordered_map<GlyphId, Glyph> _glyphs;
+  std::unordered_map<const Font*, std::unordered_map<GlyphId, Glyph>> _glyphs;
   std::vector<std::uint8_t> _pixels;
   int _shelfX = 0;
   int _shelfY = 0;

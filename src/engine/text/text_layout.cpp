@@ -37,7 +37,8 @@ GlyphAtlas::Glyph Trimmed(const GlyphAtlas::Glyph& glyph, float margin) {
 
 }  // namespace
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& rect) : _size(style.size) {
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& rect)
+    : _font(style.font ? *style.font : Font::Default()), _size(style.size) {
   for (const MarkedCharacter& character : ParseRichText(text, style)) _characters.push_back({character});
   _characters.push_back({{U'\n', text.size(), {}}});
   Shape();
@@ -49,7 +50,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
 void TextLayout::Shape() {
   std::u32string codes;
   for (const Character& character : _characters) codes += IsBlank(character.code) ? U' ' : character.code;
-  for (Font::ShapedGlyph glyph : Font::Default().Shape(codes)) {
+  for (Font::ShapedGlyph glyph : _font.Shape(codes)) {
     Character& character = _characters[glyph.character];
     if (character.code == U'\n' || character.code == U'\r') continue;
     glyph.offset = glyph.offset * character.markup.scale + Vec2(character.advance, 0);
@@ -121,7 +122,7 @@ void TextLayout::Align(const TextStyle& style, const Rect& rect) {
     const float left = corner.x + (size.x - width) * fraction.x;
     line.rect = {{left, top - line.scale * style.lineSpacing * _size}, {left + width, top}};
     // Capitals and figures sit in the very middle of their line, as a label on a button should.
-    line.baseline = line.rect.Center().y - Font::Default().CapHeight() * line.scale * _size / 2;
+    line.baseline = line.rect.Center().y - _font.CapHeight() * line.scale * _size / 2;
     top = line.rect.min.y;
   }
 }
@@ -176,7 +177,7 @@ void TextLayout::EmitPass(Batch& batch, const Pass& pass, bool bold) const {
   Mesh& mesh = batch.Scratch();
   for (const Font::ShapedGlyph& shaped : _glyphs) {
     const Character& character = _characters[shaped.character];
-    const GlyphAtlas::Glyph& whole = GlyphAtlas::Get().Find(shaped.id);
+    const GlyphAtlas::Glyph& whole = GlyphAtlas::Get().Find(_font, shaped.id);
     if (character.markup.bold != bold || whole.bounds.IsEmpty()) continue;
     const auto [bounds, uv] = Trimmed(whole, unreached);
     const Vec2 pen = Pen(character) + shaped.offset * _size + pass.offset;
@@ -196,7 +197,7 @@ void TextLayout::EmitPass(Batch& batch, const Pass& pass, bool bold) const {
 
 void TextLayout::AddRules(Mesh& mesh, const Character& character, Vec2 pen, Color color) const {
   static const GlyphId kDash = Font::Default().Shape(U"-").front().id;
-  const auto& [bounds, uv] = GlyphAtlas::Get().Find(kDash);
+  const auto& [bounds, uv] = GlyphAtlas::Get().Find(Font::Default(), kDash);
   const float em = _size * character.markup.scale;
   const Vec2 size(character.advance * _size, bounds.Height() * em * kRuleThinning);
   const auto addRule = [&](float height) {

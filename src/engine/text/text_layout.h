@@ -70,6 +70,7 @@ class TextLayout {
   /// Their offsets are from their character's pen.
   std::vector<Font::ShapedGlyph> _glyphs;
   std::vector<Line> _lines;
+  const Font& _font;
   float _size;
   Rect _bounds;
 };

@@ -5,6 +5,8 @@
 
 namespace zv {
 
+class Font;
+
 enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Middle, Bottom };
 
@@ -32,6 +34,8 @@ struct TextStyle {
   /// Reads <color=#RRGGBB[AA]|name>, <b>, <i>, <s>, <u>, <size=N|N%>, <indent=N|N%> and <br>. Switch it off for
   /// whatever a player typed.
   bool richText = true;
+  /// Null for the default.
+  const Font* font = nullptr;
 
   bool operator==(const TextStyle&) const = default;
 };

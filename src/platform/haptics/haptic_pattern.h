@@ -35,7 +35,8 @@ struct HapticPattern {
   std::vector<IosPulse> ios;
   std::vector<AndroidPulse> android;
 
-  static constexpr auto Fields = std::tuple{Field{"ios", &HapticPattern::ios}, Field{"android", &HapticPattern::android}};
+  static constexpr auto Fields =
+      std::tuple{Field{"ios", &HapticPattern::ios}, Field{"android", &HapticPattern::android}};
 };
 
 }  // namespace zv

@@ -1,6 +1,8 @@
 #include "platform/haptics/vibrator.h"
 
+#include "engine/serial/serializer.h"
 #include "platform/event_log.h"
+#include "platform/haptics/haptic_pattern.h"
 
 namespace zv {
 
@@ -15,6 +17,13 @@ void Vibrator::Init() { _events.Record(kSink, "init"); }
 void Vibrator::Vibrate(std::int64_t milliseconds) {
   _events.Record(kSink, "vibrate", Value::Object({{"milliseconds", milliseconds}}));
 }
+
+void Vibrator::Vibrate(const std::vector<std::int64_t>& timings, int repeat) {
+  _events.Record(kSink, "vibrate",
+                 Value::Object({{"timings", ToValue(timings, SerialForm::Json)}, {"repeat", repeat}}));
+}
+
+void Vibrator::Play(const HapticPattern& pattern) { _events.Record(kSink, "play", ToValue(pattern, SerialForm::Json)); }
 
 void Vibrator::Cancel() { _events.Record(kSink, "cancel"); }
 

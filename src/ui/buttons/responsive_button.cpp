@@ -28,7 +28,8 @@ void ResponsiveButton::OnPointerUp(const PointerEvent&) {
   if (!std::exchange(_pointerDown, false)) return;
   VibrationHelper::Vibrate(VibrationType::UI);
   _tween.Stop();
-  _tween = tween::PunchScale(GetNode().SetLocalScale(_restingScale), punchScale, punchDuration, punchVibrato).RealTime();
+  _tween =
+      tween::PunchScale(GetNode().SetLocalScale(_restingScale), punchScale, punchDuration, punchVibrato).RealTime();
 }
 
 void ResponsiveButton::OnPointerExit(const PointerEvent&) {

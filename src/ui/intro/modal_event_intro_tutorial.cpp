@@ -28,7 +28,8 @@ void ModalEventIntroTutorial::Build() {
   BuildSteps();
   if (!_content.warningKey.empty()) BuildWarning();
   _txtTapToClose =
-      kit::Label(node, "tap_to_close", TutorialText("tap_to_close"), kit::Outlined(kit::kButton.size, kTapToCloseColor)).At(0, -980);
+      kit::Label(node, "tap_to_close", TutorialText("tap_to_close"), kit::Outlined(kit::kButton.size, kTapToCloseColor))
+          .At(0, -980);
   _goBlockRayCast = node.AddChild("blocker").Stretch();
   _goBlockRayCast->Add<HitArea>();
 }

@@ -48,8 +48,11 @@ void StepItemUI::BuildPicture(float x, float side) {
   picture.SetLocalScale(side / kPictureSide);
   if (!_content.art.empty()) kit::Picture(picture, "art", _content.art).Stretch(40, 34, 40, 50);
   if (_content.decorate) _content.decorate(picture);
-  Node& number =
-      kit::Picture(picture, "step", kit::Toned("round", kit::Tone::Blue)).Anchor(anchor::kTopLeft).At(18, -18).Sized(104, 110).GetNode();
+  Node& number = kit::Picture(picture, "step", kit::Toned("round", kit::Tone::Blue))
+                     .Anchor(anchor::kTopLeft)
+                     .At(18, -18)
+                     .Sized(104, 110)
+                     .GetNode();
   kit::Label(number, "label", std::to_string(_number), kit::kNumber).Stretch(14, 10, 14, 24);
 }
 

@@ -51,7 +51,8 @@ Task<> ModalConfirm::Initialize(ViewArgs args) {
   const int available = static_cast<int>(_goSteps.size());
   _currentStep = available - std::max(_data.NumberOfSteps, 0);
   if (_currentStep < 0) {
-    Log::Error(fmt::format("Modal_confirm : Number of Steps {0} is higher than array length {1}", _data.NumberOfSteps, available));
+    Log::Error(fmt::format("Modal_confirm : Number of Steps {0} is higher than array length {1}", _data.NumberOfSteps,
+                           available));
     _currentStep = available;
   }
   for (const Ref<Node>& step : _goSteps) step->SetActive(false);

@@ -48,7 +48,8 @@ Task<> ModalShowRewards::Initialize(ViewArgs args) {
 void ModalShowRewards::Arrange(int count) {
   const int columns = ColumnsFor(count);
   const int rows = (count + columns - 1) / columns;
-  const float width = count == 1 ? kLoneCellWidth : std::min(kMaxCellWidth, kStageWidth / static_cast<float>(columns) - kSpacing);
+  const float width =
+      count == 1 ? kLoneCellWidth : std::min(kMaxCellWidth, kStageWidth / static_cast<float>(columns) - kSpacing);
   const Vec2 cell(width, width * ItemReward::kHeight / ItemReward::kWidth);
   _holderRewards->GetNode().Add<GridLayout>(cell, Vec2(kSpacing), columns).alignLastRow = true;
   _stage->Sized(kStageWidth, std::max(kMinStageHeight, static_cast<float>(rows) * (cell.y + kSpacing)));

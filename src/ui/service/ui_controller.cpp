@@ -3,18 +3,31 @@
 #include "core/scene/sorting_layers.h"
 #include "engine/navigation/containers.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "ui/animation/punch_transition_animation_object.h"
+#include "ui/buttons/responsive_button.h"
+#include "ui/kit/press_feedback.h"
 #include "ui/service/view_types.h"
 
 namespace zv {
+namespace {
+
+std::shared_ptr<ViewTransition> MakeModalTransition(bool entering) {
+  return entering ? std::make_shared<PunchTransitionAnimationObject>() : MakeFadeTransition(false);
+}
+
+}  // namespace
 
 template <class Container>
 void UIController::AddContainer(const char* name, int order) {
   Node& node = GetNode().AddChild(name);
   node.Add<Canvas>(SortingLayers::kUi, order);
-  node.Add<Container>();
+  auto& container = node.Add<Container>();
+  if (std::same_as<Container, ModalContainer>) container.defaultTransition = MakeModalTransition;
 }
 
 void UIController::Build() {
+  kit::SetPressFeedback([](Control& control) { control.GetNode().GetOrAdd<ResponsiveButton>(); });
   AddContainer<ScreenContainer>(ContainerKey::kScreens, kScreensOrder);
   AddContainer<ActivityContainer>(ContainerKey::kActivities, kActivitiesOrder);
   AddContainer<ModalContainer>(ContainerKey::kModals, kModalsOrder);

@@ -4,7 +4,8 @@
 
 namespace zv {
 
-/// The root of the UI: the five view containers, each on a canvas of its own in the UI sorting layer.
+/// The root of the UI: the five view containers, each on a canvas of its own in the UI sorting layer. It
+/// also gives modals their punch and the kit's controls their `ResponsiveButton`, so it comes before any other view.
 class UIController final : public Component {
  public:
   // Start-up relies on the modals showing over `LoadingScreen::kBehindModalsSortOrder`.

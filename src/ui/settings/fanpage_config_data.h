@@ -12,7 +12,8 @@ struct FanpageCsv {
   std::string url;
   int rewardCoin = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"url", &FanpageCsv::url}, Field{"rewardCoin", &FanpageCsv::rewardCoin}};
+  static constexpr auto Fields =
+      std::tuple{Field{"url", &FanpageCsv::url}, Field{"rewardCoin", &FanpageCsv::rewardCoin}};
 };
 
 /// The game's fan page, and what the first visit to it pays. Only the first row counts.

@@ -70,18 +70,19 @@ void ModalSetting::BuildLinks(Node& parent) {
 
 void ModalSetting::BuildFanpage(Node& parent) {
   const auto& settings = PlayerService::SettingService();
-  Node& button = AddLink(parent, "fanpage", kit::Tone::Purple, "Kit/icon_like", Bind(this, &ModalSetting::OnClickFanpage))
-                     .Anchor(anchor::kTop)
-                     .At(0, -402)
-                     .Sized(2 * kLinkSize.x + kGap, kLinkSize.y)
-                     .GetNode();
-  _fanpageReward = kit::CounterPill(button, "reward", Art("Currency_Atlas/coin"),
-                                    fmt::format("+{0}", settings.FanpageRewardCoin()))
-                       .Anchor(anchor::kRight)
-                       .At(-106, 8)
-                       .Sized(170, 70)
-                       .SetActive(!settings.IsFanpageRewardClaimed())
-                       .GetNode();
+  Node& button =
+      AddLink(parent, "fanpage", kit::Tone::Purple, "Kit/icon_like", Bind(this, &ModalSetting::OnClickFanpage))
+          .Anchor(anchor::kTop)
+          .At(0, -402)
+          .Sized(2 * kLinkSize.x + kGap, kLinkSize.y)
+          .GetNode();
+  _fanpageReward =
+      kit::CounterPill(button, "reward", Art("Currency_Atlas/coin"), fmt::format("+{0}", settings.FanpageRewardCoin()))
+          .Anchor(anchor::kRight)
+          .At(-106, 8)
+          .Sized(170, 70)
+          .SetActive(!settings.IsFanpageRewardClaimed())
+          .GetNode();
 }
 
 void ModalSetting::BuildFooter(Node& parent) {
@@ -92,7 +93,10 @@ void ModalSetting::BuildFooter(Node& parent) {
   row.alignment = anchor::kRight;
   kit::IconButton(buttons, "copy_id", Art("Kit/icon_copy")).Sized(104, 110)->OnClick.Connect(CopyPlayerId);
   const bool hasChoice = ModalSelectLanguage::SupportedLocales().size() > 1;
-  kit::IconButton(buttons, "language", Art("Kit/icon_globe")).Sized(104, 110).SetActive(hasChoice)->OnClick.Connect(OpenLanguages);
+  kit::IconButton(buttons, "language", Art("Kit/icon_globe"))
+      .Sized(104, 110)
+      .SetActive(hasChoice)
+      ->OnClick.Connect(OpenLanguages);
 
   const float buttonsWidth = hasChoice ? 240 : 120;
   _playerId = kit::Label(footer, "player_id", "", kStyle).Stretch(10, 10, buttonsWidth, 60);

@@ -82,8 +82,9 @@ void ModalSettingGameplay::Build() {
 void ModalSettingGameplay::OnClickReturnHome() {
   if (!PlayerService::CampaignService().HasPlayerActedThisLevel()) return QuitLevel().Forget();
   const int steps = PlayerService::WinStreakService().IsInWinStreak() ? 2 : 1;
-  UIService::OpenModal(ModalType::modal_confirm_return_home,
-                       {.closeWhenClickOnBackDrop = true, .args = ConfirmData{.OnConfirm = QuitLevel, .NumberOfSteps = steps}});
+  UIService::OpenModal(
+      ModalType::modal_confirm_return_home,
+      {.closeWhenClickOnBackDrop = true, .args = ConfirmData{.OnConfirm = QuitLevel, .NumberOfSteps = steps}});
 }
 
 }  // namespace zv

@@ -42,12 +42,15 @@ void MenuToggleUI::UpdatePos(bool isOn, bool isAnimate) {
 
 void MenuToggleUI::LogClick() const {
   switch (_type) {
-    case SheetType::sheet_shop: return FirebaseTracker::LogButtonClick("level_play", "shop");
+    case SheetType::sheet_shop:
+      return FirebaseTracker::LogButtonClick("level_play", "shop");
     case SheetType::sheet_leaderboard:
       return FirebaseTracker::LogButtonClick("main_menu", "leaderboard",
                                              PlayerService::LeaderboardService().IsUnlocked() ? "open" : "locked");
-    case SheetType::sheet_adventure_road: return FirebaseTracker::LogButtonClick("main_menu", "adventure", "open");
-    case SheetType::sheet_adventure: return;
+    case SheetType::sheet_adventure_road:
+      return FirebaseTracker::LogButtonClick("main_menu", "adventure", "open");
+    case SheetType::sheet_adventure:
+      return;
   }
 }
 
