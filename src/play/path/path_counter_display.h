@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/color.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "play/containers/touch_target.h"
 
 namespace zv {
@@ -42,7 +42,7 @@ class ZizoVazaPathCounterDisplay final : public Component, public ITouchTarget {
   Ref<Node> _plusObj;
   Ref<TweenAnimationBase> _warningBounce;
   Ref<ZizoVazaPathController> _path;
-  Color _baseColor;
+  Tween _loseBounce;
   bool _isTapUnlocked = false;
   bool _isBouncing = false;
   int _lastCount = -1;

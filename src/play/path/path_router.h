@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/storage/slot_table.h"
@@ -49,13 +50,21 @@ class PathRouter {
     int box;
   };
 
+  /// Which cars a box wants under one kind of match, room aside.
+  struct Demand {
+    bool isOpen = false;
+    bool isCustom = false;
+    /// Empty for any colour.
+    std::optional<ItemColor> color = {};
+  };
+
   void RouteAllInternal();
   void CollectActiveCustomColors() const;
   void AssignBoxesPass(bool applySourceGuard, BoxMatchType matchType);
+  void CollectCandidates(float relaxedAfterSeconds, BoxMatchType matchType);
   void TryAssign(const ItemRef& car, const Ref<ZizoVazaBoxController>& box);
-  bool Matches(const ZizoVazaItemController& item, const ZizoVazaBoxController& box, BoxMatchType matchType) const;
-  bool IsOfMatchType(const ZizoVazaItemController& item, const ZizoVazaBoxController& box,
-                     BoxMatchType matchType) const;
+  static Demand DemandOf(const ZizoVazaBoxController& box, BoxMatchType matchType);
+  bool Matches(const ZizoVazaItemController& item, const ZizoVazaBoxController& box, const Demand& demand) const;
 
   const ZizoVazaPathController& _owner;
   const std::vector<float>& _boxArcDist;
