@@ -2,14 +2,17 @@
 
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace zv {
 
 class BakedPath;
 class DotPath;
+class Image;
 class LineRenderer;
 class PathWarningOutlineController;
+struct Sprite;
 struct ThemeRef;
 
 /// The road of one level, on the node "PathVisual" under the level root: its lines, the warning outline, the dots and
@@ -23,6 +26,8 @@ class PathVisuals final : public Component {
                        float baseSubWidth);
   /// In world units, as the board has been fitted. The warning outline is wider by its tuned multiplier.
   void SetWidths(float pathWidth, float subWidth);
+  /// Lets the screen's background show through the border. Does nothing without a border or a picture.
+  void BindPathBorderBackground(const Image* background);
   /// Returns the dots to their pool and stops the warning; call it before the node is destroyed.
   void Clear();
 
@@ -30,6 +35,10 @@ class PathVisuals final : public Component {
   PathWarningOutlineController* WarningOutline() const { return _warningOutline.Get(); }
 
  private:
+  void SpawnWarningOutline(const BakedPath& path, float width);
+  void SpawnDotsPath(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme);
+  Task<> SpawnTunnelPortalsAsync(std::vector<Vec3> points, const Sprite* sprite);
+
   Ref<LineRenderer> _pathLine;
   Ref<LineRenderer> _subLine;
   Ref<LineRenderer> _borderLine;

@@ -212,7 +212,7 @@ float ZizoVazaPathController::SpeedMultiplier() const {
 }
 
 float ZizoVazaPathController::ToLevelSpeed(float configSpeed) const {
-  const float tunedSpeed = ConfigService::Get<ZizoVazaConfig>()->car.itemSpeed;
+  const float tunedSpeed = ConfigService::Get<ZizoVazaConfig>().car.itemSpeed;
   return NominalSpeed() * configSpeed / std::max(kSmallestItemSpeed, tunedSpeed);
 }
 
@@ -299,7 +299,7 @@ void ZizoVazaPathController::ForceClearGateBlocks(float dist, const IContainerLi
 Task<> ZizoVazaPathController::SetUpFootsteps() {
   if (!_footstepAudioSource) _footstepAudioSource = GetNode().Add<AudioSource>();
   if (_footstepAudioSource->clip) co_return;
-  auto clip = co_await AssetService::LoadSoundAsync(std::string(NameOf(SoundEffectName::ingame_animal_footstep)));
+  auto clip = co_await AssetService::LoadSoundAsync(NameOf(SoundEffectName::ingame_animal_footstep));
   if (_footstepAudioSource) _footstepAudioSource->clip = std::move(clip);
 }
 

@@ -97,8 +97,8 @@ Task<> ZizoVazaPathCounterDisplay::PlayBounceLose() {
 
 void ZizoVazaPathCounterDisplay::OnTouchDown(Vec2 /*worldPos*/, TouchContext context) {
   if (context != TouchContext::Normal || !_isTapUnlocked) return;
-  const auto offer = MFirebaseRemoteConfig::GetPathCounterRemoteConfig();
-  WorldMessenger::Publish(TryUseBoosterMessage{.BoosterType = BoosterType::EXTRA_CAPACITY,
+  const PathCounterRemoteConfig& offer = MFirebaseRemoteConfig::GetPathCounterRemoteConfig();
+  WorldMessenger::Pub(TryUseBoosterMessage{.BoosterType = BoosterType::EXTRA_CAPACITY,
                                                .BuyQuantity = offer.buyQuantity,
                                                .BuyPrice = offer.price,
                                                .FromPathCounter = true});

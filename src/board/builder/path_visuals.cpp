@@ -1,0 +1,140 @@
+#include "board/builder/path_visuals.h"
+
+#include <fmt/format.h>
+
+#include "board/builder/pool_key.h"
+#include "board/config/zizo_vaza_config.h"
+#include "board/layout/random_service.h"
+#include "board/path_visuals/dot_path.h"
+#include "board/path_visuals/path_border_material.h"
+#include "campaign/level/theme_ref.h"
+#include "core/assets/asset_service.h"
+#include "core/config/config_service.h"
+#include "core/pool/pool_service.h"
+#include "engine/assets/template.h"
+#include "engine/base/log.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "play/path/baked_path.h"
+#include "play/path/path_warning_outline_controller.h"
+
+namespace zv {
+namespace {
+
+constexpr int kBorderOrder = -2;
+constexpr int kOutlineOverBorderOrder = -1;
+constexpr int kPathOrder = 0;
+constexpr int kOutlineWithoutBorderOrder = 1;
+constexpr int kSubLineOrder = 2;
+
+/// The length of path that one repetition of a texture covers.
+constexpr float kTileLength = 3;
+constexpr Color kUntexturedGrey{0.5f, 0.5f, 0.5f, 1};
+
+constexpr float kShortestDottedStretch = 2;
+constexpr int kFewestDotsPerStretch = 1;
+constexpr int kMostDotsPerStretch = 3;
+constexpr float kDotJitter = 0.3f;
+constexpr float kDotScatterRadius = 0.8f;
+/// The path's full length is its start again.
+constexpr float kEndMargin = 0.001f;
+
+constexpr float kPortalDepth = -0.05f;
+constexpr float kShortestSqrDirection = 0.0001f;
+
+LineRenderer& AddLine(Node& node, const BakedPath& path, const Sprite* sprite, float width, int order) {
+  auto& line = node.Add<LineRenderer>();
+  for (const Vec3& point : path.Positions()) line.points.emplace_back(point);
+  line.loop = path.Type() == PathType::Loop;
+  line.width = width;
+  line.sprite = sprite;
+  line.tileLength = kTileLength;
+  line.SetSortingOrder(order);
+  if (!sprite) line.SetColor(kUntexturedGrey);
+  return line;
+}
+
+void SpawnTunnelAt(const Template& source, Node& parent, const Sprite* sprite, Vec2 position, Vec2 outward,
+                   std::string_view label) {
+  Node& portal = source.Instantiate(parent).SetName(fmt::format("Tunnel_{}", label));
+  portal.SetLocalPosition(Vec3(position, kPortalDepth));
+  if (SqrLength(outward) > kShortestSqrDirection) portal.SetLocalRotation(AngleOf(outward));
+  if (auto* renderer = portal.GetInChildren<SpriteRenderer>(true)) renderer->SetSprite(sprite);
+}
+
+}  // namespace
+
+void PathVisuals::BuildPathVisual(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme,
+                                  float basePathWidth, float baseSubWidth) {
+  Node& root = GetNode();
+  _pathLine = AddLine(root, path, theme.path, basePathWidth, kPathOrder);
+  if (path.Positions().size() < 2) return;
+
+  _subLine = AddLine(root.AddChild("SubLine"), path, theme.Subpath, baseSubWidth, kSubLineOrder);
+  if (theme.pathBorder) {
+    _borderLine = AddLine(root.AddChild("PathBorder"), path, theme.pathBorder, basePathWidth, kBorderOrder);
+  }
+  SpawnWarningOutline(path, basePathWidth);
+  SpawnDotsPath(path, rawPath, theme);
+  if (path.Type() == PathType::Tunnel) SpawnTunnelPortalsAsync(path.Positions(), theme.Tunnel).Forget();
+}
+
+void PathVisuals::SetWidths(float pathWidth, float subWidth) {
+  if (_pathLine) _pathLine->width = pathWidth;
+  if (_borderLine) _borderLine->width = pathWidth;
+  if (_subLine) _subLine->width = subWidth;
+  if (_warningOutline) {
+    _warningOutline->LR()->width = pathWidth * ConfigService::Get<ZizoVazaConfig>().level.warningOutlineWidthMultiplier;
+  }
+}
+
+void PathVisuals::BindPathBorderBackground(const Image* background) {
+  if (!_borderLine || !background || !background->GetSprite()) return;
+  _borderLine->SetMaterial(std::make_shared<PathBorderMaterial>(*background));
+}
+
+void PathVisuals::Clear() {
+  for (const Ref<DotPath>& dot : _dotPaths) {
+    if (dot) PoolService::Despawn(ZizoVazaPoolKey::DotPath, dot->GetNode());
+  }
+  _dotPaths.clear();
+  if (_warningOutline) _warningOutline->StopWarning();
+}
+
+void PathVisuals::SpawnWarningOutline(const BakedPath& path, float width) {
+  Node& node = GetNode().AddChild("WarningOutline");
+  const int order = _borderLine ? kOutlineOverBorderOrder : kOutlineWithoutBorderOrder;
+  _warningOutline = node.Add<PathWarningOutlineController>();
+  _warningOutline->Initialize(AddLine(node, path, Art("Board/warning_line"), width, order));
+}
+
+void PathVisuals::SpawnDotsPath(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme) {
+  const std::vector<Vec3> spots = RandomService::GetPointsOnLongSegments(
+      rawPath.Positions(), kShortestDottedStretch, kFewestDotsPerStretch, kMostDotsPerStretch, kDotJitter);
+  for (const Vec3& spot : spots) {
+    auto* dot = PoolService::Spawn<DotPath>(ZizoVazaPoolKey::DotPath);
+    if (!dot) return;
+
+    const float distance = std::min(path.FindNearestDistance(spot), path.TotalLength() - kEndMargin);
+    const Vec2 position = RandomService::GetRandomInCircle(path.GetPositionAtDistance(distance), kDotScatterRadius);
+    dot->sprites = {theme.dot_1, theme.dot_2};
+    dot->GetNode().SetParent(GetNode());
+    dot->Initialize(Vec3(position, 0));
+    _dotPaths.emplace_back(dot);
+  }
+}
+
+Task<> PathVisuals::SpawnTunnelPortalsAsync(std::vector<Vec3> points, const Sprite* sprite) {
+  const auto source = co_await AssetService::LoadAsync<Template>(TunnelAddressableKey);
+  if (!source) {
+    Log::Error(fmt::format("[ZizoVaza] The tunnel asset \"{}\" cannot be loaded.", TunnelAddressableKey));
+    co_return;
+  }
+  if (IsDestroyed()) co_return;
+
+  SpawnTunnelAt(*source, GetNode(), sprite, points.front(), points.front() - points[1], "Start");
+  SpawnTunnelAt(*source, GetNode(), sprite, points.back(), points.back() - points[points.size() - 2], "End");
+}
+
+}  // namespace zv
