@@ -1,13 +1,17 @@
 #include "app/catalog/catalog.h"
+#include "board/builder/path_visuals.h"
 #include "board/builder/pool_key.h"
+#include "board/path_visuals/dot_path.h"
 #include "core/scene/navigation_helper.h"
 #include "engine/assets/scene_asset.h"
 #include "engine/assets/template.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "play/containers/complete_box_fx.h"
 #include "play/containers/expandable_box_controller.h"
 #include "play/containers/extra_box_controller.h"
 #include "play/containers/garage_controller.h"
+#include "play/path/path_counter_display.h"
 #include "ui/kit/basics.h"
 
 namespace zv {
@@ -21,10 +25,17 @@ void RegisterContainers() {
   AddTemplate<ZizoVazaCompleteBoxFx>(ZizoVazaPoolKey::CompleteBoxFx);
 }
 
+void RegisterPath() {
+  AddTemplate<ZizoVazaPathCounterDisplay>(ZizoVazaPathCounterDisplay::kTemplateKey);
+  AddTemplate<DotPath>(ZizoVazaPoolKey::DotPath);
+  AddTemplate<SpriteRenderer>(PathVisuals::TunnelAddressableKey, nullptr, PathVisuals::kTunnelSortingOrder);
+}
+
 }  // namespace
 
 void RegisterPlay() {
   RegisterContainers();
+  RegisterPath();
   // TODO(play): the gameplay scene.
   AddScene(NavigationHelper::kGamePlayScene, [](Node& scene) {
     Node& backdrop = scene.AddChild("backdrop");

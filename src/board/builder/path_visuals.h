@@ -20,6 +20,8 @@ struct ThemeRef;
 class PathVisuals final : public Component {
  public:
   static constexpr const char* TunnelAddressableKey = "tunel";
+  /// Over the cars and all that they wear.
+  static constexpr int kTunnelSortingOrder = 60;
 
   /// The lines follow the smoothed `path`, and the dots the straight stretches of `rawPath`. Widths are at scale 1.
   void BuildPathVisual(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme, float basePathWidth,

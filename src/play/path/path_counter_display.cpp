@@ -99,9 +99,9 @@ void ZizoVazaPathCounterDisplay::OnTouchDown(Vec2 /*worldPos*/, TouchContext con
   if (context != TouchContext::Normal || !_isTapUnlocked) return;
   const PathCounterRemoteConfig& offer = MFirebaseRemoteConfig::GetPathCounterRemoteConfig();
   WorldMessenger::Pub(TryUseBoosterMessage{.BoosterType = BoosterType::EXTRA_CAPACITY,
-                                               .BuyQuantity = offer.buyQuantity,
-                                               .BuyPrice = offer.price,
-                                               .FromPathCounter = true});
+                                           .BuyQuantity = offer.buyQuantity,
+                                           .BuyPrice = offer.price,
+                                           .FromPathCounter = true});
 }
 
 }  // namespace zv

@@ -148,7 +148,8 @@ void PathRouter::CollectCandidates(float relaxedAfterSeconds, BoxMatchType match
       const ZizoVazaItemController* car = _owner.Items()[carIndex].Get();
       if (!car || !WantsBox(*car) || !Matches(*car, *box, demand)) continue;
       if (!car->CanEnterBox(*box, relaxedAfterSeconds)) continue;
-      _candidates.push_back({_owner.ForwardArcDist(car->DistanceTraveled(), _boxArcDist[boxIndex]), carIndex, boxIndex});
+      _candidates.push_back(
+          {_owner.ForwardArcDist(car->DistanceTraveled(), _boxArcDist[boxIndex]), carIndex, boxIndex});
     }
   }
 }
