@@ -74,7 +74,7 @@ TEST_F(ContentBuilderTest, WhatOverflowsAPageGetsAnotherAndAnEditIsSeen) {
   const SpriteAtlas atlas = BuiltAtlas();
   const Sprite& field = *atlas.Find("field");
   EXPECT_EQ(atlas.Find("sky")->texture->Width(), 2048);
-  EXPECT_EQ(field.texture->Height(), 904);
+  EXPECT_EQ(field.texture->Height(), 908) << "900 and a gutter of 4 on either side";
   EXPECT_EQ(PixelAt(field, field.uvTopLeft, 0), (Pixel{0, 255, 0, 255}));
 }
 
