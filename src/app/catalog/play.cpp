@@ -12,6 +12,8 @@
 #include "play/containers/extra_box_controller.h"
 #include "play/containers/garage_controller.h"
 #include "play/path/path_counter_display.h"
+#include "play/items/item_templates.h"
+#include "play/items/long_item_shadow.h"
 #include "ui/kit/basics.h"
 
 namespace zv {
@@ -31,11 +33,19 @@ void RegisterPath() {
   AddTemplate<SpriteRenderer>(PathVisuals::TunnelAddressableKey, nullptr, PathVisuals::kTunnelSortingOrder);
 }
 
+void RegisterItems() {
+  AddTemplate(ZizoVazaPoolKey::Item, BuildItem);
+  AddTemplate(ZizoVazaPoolKey::LongItem, BuildLongItem);
+  AddTemplate<ItemShadow>(ZizoVazaPoolKey::Shadow);
+  AddTemplate<LongItemShadow>(ZizoVazaPoolKey::LongShadow);
+}
+
 }  // namespace
 
 void RegisterPlay() {
   RegisterContainers();
   RegisterPath();
+  RegisterItems();
   // TODO(play): the gameplay scene.
   AddScene(NavigationHelper::kGamePlayScene, [](Node& scene) {
     Node& backdrop = scene.AddChild("backdrop");

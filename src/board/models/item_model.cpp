@@ -109,7 +109,7 @@ void ZizoVazaItemModel::Init(ItemColor color) {
   const auto* config = ConfigService::Find<ZizoVazaConfig>();
   if (!config) return Log::Error("[ZizoVazaItemModel] ZizoVazaConfig not loaded");
   const auto entry = config->TryGet(color);
-  if (!entry) return Log::Warning(fmt::format("[ZizoVazaItemModel] No ColorMap entry for {}", EnumName(color)));
+  if (!entry) return Log::Warning(fmt::format("[ZizoVazaItemModel] No ColorMap entry for {}", color));
 
   ApplySkin(entry->skin);
   PlayIdle();

@@ -9,6 +9,7 @@
 #include "core/config/config_service.h"
 #include "engine/input/box_collider.h"
 #include "play/containers/box_controller.h"
+#include "play/items/bezier_util.h"
 #include "play/items/item_enter_animator.h"
 #include "play/items/item_motion.h"
 #include "play/items/item_release_animator.h"
@@ -76,6 +77,11 @@ void ZizoVazaItemController::SetState(ItemState state) {
   if (const ItemState old = std::exchange(_state, state); old != state) OnStateChanged.Emit(old, state);
 }
 
+Routine ZizoVazaItemController::WaitWhilePaused() {
+  while (_isPaused) co_await NextFrame();
+  PlayRun();
+}
+
 float ZizoVazaItemController::LevelScale() const {
   // The shrinking of a return is only for show.
   const Node& node = GetNode();
@@ -133,6 +139,12 @@ float ZizoVazaItemController::GateAngle(GateDirection gate) {
     default:
       return 0;
   }
+}
+
+ReleaseArc ZizoVazaItemController::ReleaseArcTo(const IContainerLike& container, Vec3 entryLevel, float entryRot) const {
+  const Vec3 gate(Vec2(container.GetReleaseGateLevel(*this)), entryLevel.z);
+  const Vec3 out = LevelSpace::DirToLevel(Vec3(container.Transform().Up(), 0));
+  return BezierUtil::BuildReleaseArc(GetNode().LocalPosition(), gate, entryLevel, out, LevelSpace::RotToDir(entryRot));
 }
 
 RoutineHandle ZizoVazaItemController::BeginRelease(Component* runner, ReleaseCurveParams params) {
@@ -221,7 +233,7 @@ void ZizoVazaItemController::ApplyPathPose(const BakedPath& path, float distance
 Vec3 ZizoVazaItemController::PathHeading(const BakedPath& path, float distance) {
   const auto* config = ConfigService::Find<ZizoVazaConfig>();
   const float lookAhead = config ? config->car.pathTurnLookAhead : 0;
-  return path.GetDirectionAtDistance(WrapDistance(distance + lookAhead, path.TotalLength()));
+  return path.GetDirectionAtDistance(WrapPathDistance(distance + lookAhead, path.TotalLength()));
 }
 
 void ZizoVazaItemController::SteerAlongPath(Vec3 direction, float dt, bool forceSnap) {

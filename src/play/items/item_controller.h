@@ -21,6 +21,7 @@ class ItemShadow;
 class ZizoVazaConfig;
 class ZizoVazaItemModel;
 class ZizoVazaPathController;
+struct ReleaseArc;
 
 /// An item is still `InBox` on its release curve, and `Done` only for an instant unless it has left the board.
 ZV_ENUM(ItemState, InBox, OnPath, Entering, Done);
@@ -90,6 +91,8 @@ class ZizoVazaItemController : public Component {
   /// A paused item stands still on the path and on its release and enter curves.
   bool IsPaused() const { return _isPaused; }
   void SetPaused(bool paused) { _isPaused = paused; }
+  /// Ends with the pause, and sets the animal running again.
+  Routine WaitWhilePaused();
 
   virtual bool IsLongItem() const { return false; }
   float LengthAlongForwardinLevel() const;
@@ -115,6 +118,8 @@ class ZizoVazaItemController : public Component {
 
   // Leaving a container.
 
+  /// The curve that it would fly from where it stands now.
+  ReleaseArc ReleaseArcTo(const IContainerLike& container, Vec3 entryLevel, float entryRot) const;
   /// Flies to the path in a routine of `runner`, which the item's `StopAllRoutines` does not stop.
   RoutineHandle BeginRelease(Component* runner, ReleaseCurveParams params);
   void StopReleaseCurve();
@@ -225,14 +230,17 @@ class ZizoVazaItemController : public Component {
  protected:
   void Build() override;
   void OnDisable() override;
+  void OnDestroy() override;
   virtual std::string_view ShadowPoolKey() const;
+  /// Its true size in level space.
+  float LevelScale() const;
   /// The direction in which an item at that distance steers.
   static Vec3 PathHeading(const BakedPath& path, float distance);
-  void SteerAlongPath(Vec3 direction, float dt, bool forceSnap);
 
  private:
   void ResetRuntimeState();
   void SpawnShadow(ItemColor color);
+  void SteerAlongPath(Vec3 direction, float dt, bool forceSnap);
   void ShowDriving(float speed);
   void ShowStanding(float step);
   void OnBrakeComplete();

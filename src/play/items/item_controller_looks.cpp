@@ -76,8 +76,8 @@ void ZizoVazaItemController::OnDisable() {
     _model->ResetDefaultSortingLayer();
   }
   for (const Ref<ItemElement>& element : Elements()) element->ResetSorting();
-  // When the whole board is being destroyed, the shadow goes with it.
-  if (_shadowInstance && !_shadowInstance->GetNode().IsBeingDestroyed()) DespawnShadow();
+  // When the whole board is being destroyed or hidden, the shadow goes with it.
+  if (GetNode().Parent()->IsActiveInHierarchy()) DespawnShadow();
 }
 
 void ZizoVazaItemController::ApplySkinOf(ItemColor color) {
@@ -146,7 +146,7 @@ void ZizoVazaItemController::PlayReturnToBox(Vec3 slotLevelPos, bool playWaterId
   const Node& node = GetNode();
   Log::Info(fmt::format("[Undo.ReturnToBox] START {} | pos={} → slot={} | scale={} | State={}", node.Name(),
                         Describe(node.LocalPosition()), Describe(slotLevelPos), Describe(node.LocalScale()),
-                        EnumName(_state)));
+                        _state));
   _returnCo = StartRoutine(ReturnToBox(slotLevelPos, playWaterIdleOnSettle));
 }
 

@@ -29,7 +29,7 @@ float EnterSpeed(const ZizoVazaConfig* config) {
   float speed = kFallbackSpeed;
   if (config) {
     speed = FirstSet(config->car.boxEnterSpeed, config->car.boxExitSpeed, kFallbackSpeed);
-    if (level.zizoVazaPathController) speed = level.zizoVazaPathController->ToNominalLevelSpeed(speed);
+    if (level.zizoVazaPathController) speed = level.zizoVazaPathController->ToLevelSpeed(speed);
   }
   if (!ZizoVazaWinRushState::IsActive) return speed;
   const float share = std::min(1.0f, level.levelscale / LevelContext::LEVELSCALEDEFAULT);

@@ -46,9 +46,9 @@ Routine ItemReleaseAnimator::Run(Params p) {
   }
   const CarData& car = ConfigService::Get<ZizoVazaConfig>().car;
   const ReleaseArc arc = _owner.ReleaseArcTo(*p.Box, p.EntryLevel, p.EntryRot);
-  const Leg toPath{arc.ToPath, BezierUtil::ArcLength(arc.ToPath), 0, p.ExitSpeed, p.PathCtrl->Path()};
+  const Leg toPath{arc.ToPath, BezierUtil::ArcLength(arc.ToPath), 0, p.ExitSpeed, &p.PathCtrl->Path()};
   const Leg toGate{arc.ToGate, BezierUtil::ArcLength(arc.ToGate), toPath.length,
-                   p.PathCtrl->ToNominalLevelSpeed(car.boxExitSpeed), nullptr};
+                   p.PathCtrl->ToLevelSpeed(car.boxExitSpeed), nullptr};
 
   _ahead = p.Ahead;
   _turnSpeed = p.PathCtrl->ToLevelTurnSpeed(car.turnSpeed);
@@ -101,8 +101,8 @@ void ItemReleaseAnimator::Land(const Params& p) {
   _ahead = nullptr;
   _owner.SetReleaseArcRemaining(-1);
   ZizoVazaPathController& path = *p.PathCtrl;
-  if (_owner.IsLongItem() && path.Path()) {
-    _owner.ApplyPathPose(*path.Path(), p.EntryDist, 0, true);
+  if (_owner.IsLongItem()) {
+    _owner.ApplyPathPose(path.Path(), p.EntryDist, 0, true);
   } else {
     _owner.GetNode().SetLocalPosition(p.EntryLevel).SetLocalRotation(p.EntryRot);
   }

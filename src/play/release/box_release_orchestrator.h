@@ -38,8 +38,6 @@ class BoxReleaseOrchestrator : public Tracked {
   const BoxReleaseSession& Session() const { return _session; }
   bool IsExpandableBox() const;
   float ChainStaggerDelay() const;
-  /// How far `currentDist` is upstream of `referenceDist`, within half a lap either way; 0 on a path of no length.
-  static float SignedPathDistance(float referenceDist, float currentDist, float pathLength);
 
  protected:
   virtual void AppendToSession(const ItemList& items);
@@ -61,8 +59,8 @@ class BoxReleaseOrchestrator : public Tracked {
   Component& Runner() const;
   Routine ReleaseTriggerMonitorRoutine();
   void OnReleaseDone(const ItemRef& item);
-  void Forget(const ItemRef& item);
-  bool HasCarsToLand() const;
+  bool Forget(const ItemRef& item);
+  void UnregisterGateIfAllLanded();
   void EndSession();
 
   void CalculateEntryPoint();
@@ -70,7 +68,7 @@ class BoxReleaseOrchestrator : public Tracked {
   void UnregisterGate();
   const ActiveGate* Gate() const;
 
-  ItemList& ChainOf(const ZizoVazaItemController& item);
+  bool IsInChainA(const ItemRef& item) const;
   void MoveChainToStaging(const ItemList& chain, float startDelay);
   Routine MoveItemToStaging(ItemRef item, Vec3 target, float speed, float delay);
   bool IsStaging(const ItemRef& item) const;
@@ -78,10 +76,13 @@ class BoxReleaseOrchestrator : public Tracked {
   void BrakeInBox(const ItemRef& item);
 
   bool IsBlockedByForeign(const ZizoVazaItemController& next) const;
-  bool IsEntryClear(const ZizoVazaItemController& next) const;
+  bool IsPathTrafficClear(const ActiveGate& gate, const ZizoVazaItemController& next) const;
+  bool IsOtherLandingNear(const ActiveGate& gate, const ZizoVazaItemController& next) const;
   /// Seconds since there has been room behind `prev`; nothing while there is none.
   std::optional<float> PrevCarClearedFor(const ZizoVazaItemController* prev, const ZizoVazaItemController& next) const;
   float EstimateReleaseArc(const ZizoVazaItemController& item) const;
+  /// How far a car on the path will move, at its present pace, during a flight of that length.
+  float AdvanceDuringFlight(const ZizoVazaItemController& car, float arcLength) const;
   void BreakReleaseDeadlock();
 
   IContainerLike& _container;
