@@ -11,9 +11,9 @@
 #include "play/containers/expandable_box_controller.h"
 #include "play/containers/extra_box_controller.h"
 #include "play/containers/garage_controller.h"
-#include "play/path/path_counter_display.h"
 #include "play/items/item_templates.h"
 #include "play/items/long_item_shadow.h"
+#include "play/path/path_counter_display.h"
 #include "ui/kit/basics.h"
 
 namespace zv {

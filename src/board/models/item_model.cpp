@@ -59,6 +59,8 @@ void ZizoVazaItemModel::Build() {
   _defaultData = _skeleton->Data();
   _defaultSkin = _skeleton->Skin();
   _forwardOffsetDegrees = Anim().LocalRotation();
+  _reaction = Anim().Add<TweenWorldAnimation>();
+  _reaction->OnComplete.Connect(this, &ZizoVazaItemModel::OnReactionComplete);
   CaptureSortingDefaults();
 }
 
@@ -203,10 +205,6 @@ void ZizoVazaItemModel::PlayReaction(std::shared_ptr<UIAnimationData> data, Acti
     if (onComplete) onComplete();
     return;
   }
-  if (!_reaction) {
-    _reaction = Anim().GetOrAdd<TweenWorldAnimation>();
-    _reaction->OnComplete.Connect(this, &ZizoVazaItemModel::OnReactionComplete);
-  }
   RestoreReaction();
   _onReactionComplete = std::move(onComplete);
   _reaction->UIAnimationData = std::move(data);
@@ -215,7 +213,7 @@ void ZizoVazaItemModel::PlayReaction(std::shared_ptr<UIAnimationData> data, Acti
 }
 
 void ZizoVazaItemModel::RestoreReaction() {
-  if (_reaction && _reaction->IsPlaying()) AnimationService::Restore(_reaction.Get());
+  if (_reaction->IsPlaying()) AnimationService::Restore(_reaction.Get());
 }
 
 void ZizoVazaItemModel::OnReactionComplete() {

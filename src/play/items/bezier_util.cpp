@@ -22,7 +22,9 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t) {
 }
 
 float ChordLength(const BezierSeg& seg, int index, int samples) {
-  const auto pointAt = [&](int i) { return BezierUtil::Point(seg, static_cast<float>(i) / static_cast<float>(samples)); };
+  const auto pointAt = [&](int i) {
+    return BezierUtil::Point(seg, static_cast<float>(i) / static_cast<float>(samples));
+  };
   return glm::distance(pointAt(index), pointAt(index + 1));
 }
 

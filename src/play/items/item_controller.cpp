@@ -141,7 +141,8 @@ float ZizoVazaItemController::GateAngle(GateDirection gate) {
   }
 }
 
-ReleaseArc ZizoVazaItemController::ReleaseArcTo(const IContainerLike& container, Vec3 entryLevel, float entryRot) const {
+ReleaseArc ZizoVazaItemController::ReleaseArcTo(const IContainerLike& container, Vec3 entryLevel,
+                                                float entryRot) const {
   const Vec3 gate(Vec2(container.GetReleaseGateLevel(*this)), entryLevel.z);
   const Vec3 out = LevelSpace::DirToLevel(Vec3(container.Transform().Up(), 0));
   return BezierUtil::BuildReleaseArc(GetNode().LocalPosition(), gate, entryLevel, out, LevelSpace::RotToDir(entryRot));
@@ -208,7 +209,8 @@ void ZizoVazaItemController::ShowStanding(float step) {
   if (std::exchange(_brakeArmed, false)) {
     _braking = true;
     const auto* config = ConfigService::Find<ZizoVazaConfig>();
-    _model->PlayReaction(config ? config->car.brakeAnim : nullptr, Bind(this, &ZizoVazaItemController::OnBrakeComplete));
+    _model->PlayReaction(config ? config->car.brakeAnim : nullptr,
+                         Bind(this, &ZizoVazaItemController::OnBrakeComplete));
   }
   if (_braking || !_model->IsRunAnim()) return;
   _stoppedFor += step;
@@ -255,7 +257,7 @@ void ZizoVazaItemController::EnterBox(IContainerLike& box, Vec3 slotLevelPos) {
   auto* stall = dynamic_cast<ZizoVazaBoxController*>(&box);
   if (!stall) return;
   VibrationHelper::Vibrate(VibrationType::ANIMAL);
-  AudioUtils::PlaySoundOnlyOne(SoundEffectName::ingame_hit_animal_stall, kEnterSoundGap);
+  AudioUtils::PlaySoundOnlyOne(SoundEffectName::ingame_hit_animal_stall, kEnterSoundGap).Forget();
   _enterAnimator->Begin(*stall, slotLevelPos);
 }
 

@@ -145,8 +145,7 @@ void ZizoVazaItemController::PlayReturnToBox(Vec3 slotLevelPos, bool playWaterId
   _returnCo.Stop();
   const Node& node = GetNode();
   Log::Info(fmt::format("[Undo.ReturnToBox] START {} | pos={} → slot={} | scale={} | State={}", node.Name(),
-                        Describe(node.LocalPosition()), Describe(slotLevelPos), Describe(node.LocalScale()),
-                        _state));
+                        Describe(node.LocalPosition()), Describe(slotLevelPos), Describe(node.LocalScale()), _state));
   _returnCo = StartRoutine(ReturnToBox(slotLevelPos, playWaterIdleOnSettle));
 }
 

@@ -11,6 +11,8 @@ Rig& ItemShadow::AddSkeleton(Node& parent) {
   return skeleton;
 }
 
+void ItemShadow::Build() { _skeleton = AddSkeleton(GetNode()); }
+
 void ItemShadow::OnCreate() {
   _templateSkeleton = _skeleton->Data();
   _templateSkin = _skeleton->Skin();

@@ -30,7 +30,7 @@ class ItemShadow : public Component {
   float shadowOpacity = 100;
 
  protected:
-  void Build() override { _skeleton = AddSkeleton(GetNode()); }
+  void Build() override;
   void OnCreate() override;
   void OnStart() override { ApplyShadowColor(); }
   void OnLateUpdate() override;

@@ -33,7 +33,8 @@ void ZizoVazaLongItemController::ApplyPathPose(const BakedPath& path, float dist
   const Vec3 front = path.GetPositionAtDistance(distance + offset);
   const Vec3 rear = path.GetPositionAtDistance(distance - offset);
   const float frontRotation = LevelSpace::DirToRot(PathHeading(path, distance + offset));
-  const float rearRotation = SqrLength(front - rear) > kMinSqrLength ? LevelSpace::DirToRot(front - rear) : frontRotation;
+  const float rearRotation =
+      SqrLength(front - rear) > kMinSqrLength ? LevelSpace::DirToRot(front - rear) : frontRotation;
   PoseSegments(forceSnap, front, frontRotation, rear, rearRotation, dt);
 }
 

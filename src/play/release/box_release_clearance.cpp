@@ -52,7 +52,7 @@ bool BoxReleaseOrchestrator::IsPathTrafficClear(const ActiveGate& gate, const Zi
   const float arc = EstimateReleaseArc(next);
   const float tolerance = _pathCtrl->EffectiveSpacing() * kLandingToleranceRatio;
   return std::ranges::none_of(_pathCtrl->Items(), [&](const ItemRef& car) {
-    if (!car || !car->IsOnPath() || car->SourceBox() == &_container || gate.Blocks.Contains(car)) return false;
+    if (!car || !car->IsOnPath() || car->SourceBox() == &_container || gate.Blocks.contains(car)) return false;
     const float upstream = SignedPathDistance(gate.EntryDist, car->DistanceTraveled(), _pathCtrl->Length());
     const float extra = car->ExtraCenterSpacing();
     if (upstream >= extra + gate.ClearanceRadius) return false;
@@ -114,7 +114,7 @@ float BoxReleaseOrchestrator::AdvanceDuringFlight(const ZizoVazaItemController& 
 
 void BoxReleaseOrchestrator::BreakReleaseDeadlock() {
   const ZizoVazaPathController& path = *_pathCtrl;
-  if (!_hasGate || !path.InFlightIn().IsEmpty() || path.Items().empty()) return;
+  if (!_hasGate || !path.InFlightIn().empty() || path.Items().empty()) return;
   for (const auto& [car, source] : path.InFlightOut()) {
     if (IsFlying(car)) return;
   }

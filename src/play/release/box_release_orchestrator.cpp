@@ -98,7 +98,7 @@ void BoxReleaseOrchestrator::ReleaseNextItem() {
   if (IsExpandableBox()) next->PlayWaterDisappear();
   next->PlayRun();
   VibrationHelper::Vibrate(VibrationType::ANIMAL);
-  AudioUtils::PlaySoundOnlyOne(SoundEffectName::ingame_hit_animal, kReleaseSoundGap);
+  AudioUtils::PlaySoundOnlyOne(SoundEffectName::ingame_hit_animal, kReleaseSoundGap).Forget();
   LaunchNext();
 }
 
