@@ -11,7 +11,6 @@ namespace {
 void RegisterAssets() {
   RegisterCore();
   RegisterBoard();
-  RegisterBoardElements();
   RegisterPlay();
   RegisterCampaign();
   RegisterPlayerData();

@@ -5,6 +5,9 @@
 
 namespace zv {
 
-void RegisterBoard() { AppConfigLoader::Add<ZizoVazaConfig>(); }
+void RegisterBoard() {
+  AppConfigLoader::Add<ZizoVazaConfig>();
+  RegisterBoardElements();
+}
 
 }  // namespace zv

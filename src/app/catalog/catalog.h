@@ -7,6 +7,7 @@ namespace zv {
 
 void RegisterCore();
 void RegisterBoard();
+/// A part of `RegisterBoard`.
 void RegisterBoardElements();
 void RegisterPlay();
 void RegisterCampaign();

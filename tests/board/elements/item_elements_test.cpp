@@ -1,0 +1,161 @@
+#include "board/builder/pool_key.h"
+#include "board/elements/count_locker/count_locker.h"
+#include "board/elements/element_test.h"
+#include "board/elements/glass/glass_unit.h"
+#include "board/elements/key/key_holder_unit.h"
+#include "board/elements/mystery/mystery_unit.h"
+#include "board/elements/screw/barrier_model.h"
+#include "board/elements/screw/screw_unit.h"
+#include "board/models/item_model.h"
+#include "engine/rig/rig.h"
+
+namespace zv {
+
+namespace {
+
+using enum ItemColor;
+using Keys = ZizoVazaPoolKey::ElementModel;
+
+class ItemElementsTest : public ElementTest {
+ protected:
+  static Item& Cover(Item& item, ItemColor color) {
+    item.GetOrAddElement<CoveredUnit>().Apply(color);
+    return item;
+  }
+  static Item& Wrap(Item& item) {
+    item.GetOrAddElement<MysteryUnit>().Apply(false);
+    item.GetElement<MysteryUnit>()->HideOtherElementModels();
+    return item;
+  }
+  static Rig& Animal(const Item& item) { return *item.Model()->Anim().Get<Rig>(); }
+  static bool ShowsAnimal(const Item& item) { return item.Model()->Anim().IsActiveInHierarchy(); }
+};
+
+TEST_F(ItemElementsTest, IceHoldsItsItemUntilItThaws) {
+  Box& box = MakeBox(".. ..");
+  Item& item = Place(box, 0, Red);
+  Freeze(item, 2);
+  Complete(Blue);
+  EXPECT_EQ(box.CountReleasable(), 0);
+  EXPECT_FALSE(box.CanAccept(Red, false));
+  EXPECT_TRUE(item.IsCoverPeelBlocked());
+
+  Complete(Blue);
+  EXPECT_EQ(box.CountReleasable(), 1);
+  EXPECT_TRUE(box.CanAccept(Red, false));
+  EXPECT_EQ(Animal(item).TimeScale(), 0);
+  RunFor(1.1f);
+  EXPECT_EQ(Animal(item).TimeScale(), 1);
+  EXPECT_FALSE(Shows(item, "ice") || Shows(item, "count"));
+}
+
+TEST_F(ItemElementsTest, ATapShakesOnlyTheLeadingIceAndItsPartner) {
+  Box& box = MakeBox(".. ..");
+  FrozenUnit& behind = Freeze(Place(box, 0, Red), 2);
+  FrozenUnit& partner = Freeze(Place(box, 2, Red), 2);
+  FrozenUnit& peak = Freeze(Place(box, 3, Red), 2);
+  peak.SetPartner(&partner);
+  box.OnTouchDown({}, TouchContext{});
+  EXPECT_TRUE(IsTweening(peak.GetNode()) && IsTweening(partner.GetNode()));
+  EXPECT_FALSE(IsTweening(behind.GetNode()));
+}
+
+TEST_F(ItemElementsTest, AFullSetOfTowelsComesOffWithoutCompletingAndStillTicksLocks) {
+  auto& locker = MakeBoxWith<CountLocker>(".. ..", 2);
+  Box& box = MakeBox(".. .. .. ..");
+  for (int slot = 0; slot < 8; ++slot) Cover(Place(box, slot, slot % 2 ? Red : Green), Blue);
+  const Item& rearmost = *box.GetReservation(0);
+  EXPECT_EQ(Rows(box), "BB BB BB BB");
+  EXPECT_FALSE(ShowsAnimal(rearmost));
+
+  box.InvokeCheckCompletion();
+  EXPECT_EQ(Rows(box), "RG RG RG RG");
+  EXPECT_EQ(TimesPlayed("towel_throw"), 1);
+  RunFor(3);
+  EXPECT_FALSE(box.IsComplete());
+  EXPECT_EQ(completions, std::vector{Blue});
+  EXPECT_EQ(locker.Remaining(), 1);
+  EXPECT_TRUE(ShowsAnimal(rearmost));
+  EXPECT_FALSE(Shows(rearmost, "towel"));
+}
+
+TEST_F(ItemElementsTest, TheMagnetCountsEveryTowelItPeelsButFliesOnlyThoseInView) {
+  Box& box = MakeBox(".. ..");
+  Item& hidden = Wrap(Cover(Place(box, 0, Red), Blue));
+  Item& other = Cover(Place(box, 1, Red), Green);
+  Item& plain = Cover(Place(box, 2, Red), Blue);
+  Cover(*MakeBox("r. r.").GetReservation(1), Blue);
+
+  const BeginCoverMagnetFlightMessage begin{Blue};
+  WorldMessenger::Pub(begin);
+  EXPECT_EQ(begin.Result->SlotCount, 4);
+  ASSERT_EQ(begin.Result->FlightTransforms.size(), 2u);
+  EXPECT_FALSE(hidden.IsCovered() || plain.IsCovered());
+  EXPECT_TRUE(other.IsCovered());
+
+  Node& towel = *begin.Result->FlightTransforms.front();
+  towel.SetParent(level, true).SetLocalScale(0);
+  WorldMessenger::Pub<EndCoverMagnetFlightMessage>();
+  EXPECT_FALSE(towel.IsActiveSelf());
+  hidden.RevealMystery();
+  EXPECT_FALSE(Shows(hidden, "towel"));
+
+  Cover(plain, Green);
+  EXPECT_TRUE(Shows(plain, "towel"));
+  EXPECT_EQ(towel.LocalScale(), Vec3(1));
+}
+
+TEST_F(ItemElementsTest, AMysteryHidesEverythingButAKey) {
+  Item& item = Place(MakeBox(".. .."), 0, Red);
+  item.GetOrAddElement<KeyHolderUnit>().Apply(Red, None);
+  Freeze(item, 2);
+  Wrap(item);
+  EXPECT_TRUE(item.IsMysteryHidden() && Shows(item, "key"));
+  EXPECT_FALSE(ShowsAnimal(item) || Shows(item, "ice"));
+
+  const Node& wrapping = *item.GetNode().Find(Keys::MysteryUnit);
+  item.RevealMystery();
+  EXPECT_TRUE(ShowsAnimal(item) && Shows(item, "ice"));
+  RunFor(0.6f);
+  EXPECT_FALSE(wrapping.IsUnder(item.GetNode()));
+  item.SetSorting(SortingLayers::kUi);
+  EXPECT_EQ(wrapping.GetInChildren<Drawable>(true)->SortingLayerName(), SortingLayers::kDefault);
+}
+
+TEST_F(ItemElementsTest, ScrewsShareOneBarrierAndHopBackToWhereTheyWere) {
+  Box& box = MakeBox(".. ..");
+  for (const int slot : {0, 1}) Place(box, slot, Red).GetOrAddElement<ScrewUnit>().Apply(&box);
+  EXPECT_EQ(box.GetNode().GetAllInChildren<BarrierModel>().size(), 1u);
+  EXPECT_EQ(box.CountReleasable(), 0);
+  EXPECT_TRUE(box.CanAccept(Red, false));
+
+  const Node& animal = box.GetReservation(0)->Model()->Anim();
+  box.OnTouchDown({}, TouchContext{});
+  EXPECT_EQ(TimesPlayed("barrier"), 2);
+  EXPECT_GT(animal.LocalPosition().y, 0);
+  box.OnTouchDown({}, TouchContext{});
+  RunFor(0.4f);
+  EXPECT_EQ(animal.LocalPosition(), Vec3(0));
+  EXPECT_EQ(animal.LocalScale(), Vec3(1));
+}
+
+TEST_F(ItemElementsTest, GlassIsClearableLeavesSmokeAndIsAnAnimalAgainWhenReused) {
+  Item& item = Place(MakeBox(".. .."), 0, Red);
+  item.GetOrAddElement<GlassUnit>().Apply();
+  EXPECT_EQ(item.Color(), Glass);
+  EXPECT_TRUE(item.IsClearable() && item.IsMagnetSuckBlocked());
+  EXPECT_EQ(Animal(item).Skin(), "glass");
+
+  item.PlayShatterFx();
+  EXPECT_TRUE(level.Find(Keys::GlassSmoke));
+  RunFor(1);
+  EXPECT_FALSE(level.Find(Keys::GlassSmoke));
+
+  item.Initialize(Red);
+  EXPECT_FALSE(item.IsClearable());
+  EXPECT_EQ(Animal(item).Skin(), "chicken");
+}
+
+}  // namespace
+
+}  // namespace zv
