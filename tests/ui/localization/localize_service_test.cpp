@@ -1,0 +1,59 @@
+#include "ui/localization/localize_service.h"
+
+#include "core/assets/asset_service.h"
+#include "engine/assets/content_path.h"
+#include "engine/strings/string_tables.h"
+#include "support/temp_folder.h"
+#include "ui/localization/localize_config_data.h"
+#include "ui/localization/localized_text.h"
+#include "ui/shared_ui_test.h"
+
+namespace zv {
+namespace {
+
+/// Brazilian Portuguese is supported, with a font of its own; German has texts but is not supported.
+class LocalizeServiceTest : public SharedUiTest {
+ protected:
+  void SetUp() override {
+    SharedUiTest::SetUp();
+    folder.Write("pt-BR/locale.json", R"json({"nativeName": "Português (Brasil)"})json");
+    folder.Write("pt-BR/General/all.json", R"({"settings_sound": "Som"})");
+    folder.Write("de/locale.json", R"({"nativeName": "Deutsch"})");
+    StringTables::Get().AddLocales(folder.Path());
+    AssetService::Load<LocalizeConfigData>(LocalizeConfigData::kAssetKey)->configs.push_back({"pt-BR", font});
+  }
+
+  TempFolder folder;
+  const std::string font = DefaultFontPath().filename();
+};
+
+TEST_F(LocalizeServiceTest, OnlyAnExactSupportedCodeIsChosen) {
+  for (const auto& [saved, chosen] : {std::pair{"pt-BR", "pt-BR"}, {"de", "en"}, {"pt", "en"}, {"en-GB", "en"}}) {
+    LocalizeService::SaveLanguageSelected({saved});
+    LocalizeService::FirstInitLanguage();
+    EXPECT_EQ(StringTables::Get().SelectedLocale(), chosen) << saved;
+  }
+  EXPECT_TRUE(LocalizeService::IsLocaleUseOriginalFont("en"));
+  EXPECT_FALSE(LocalizeService::IsLocaleUseOriginalFont("de"));
+}
+
+TEST_F(LocalizeServiceTest, ChoosingALanguageChangesTheTextsAndFontsThatShow) {
+  Node& plain = Stage();
+  plain.Add<LocalizedText>(TableName::General, "settings_sound").SetText("Moo");
+  Open(ModalType::modal_setting);
+  Tap("language");
+  EXPECT_EQ(Shown("de"), nullptr);
+  EXPECT_EQ(TextOf("pt-BR/label"), "Português");
+  Tap("pt-BR");
+
+  EXPECT_EQ(Prefs().GetString("language_selected"), "pt-BR");
+  EXPECT_EQ(TextOf("sound_row/label"), "Som");
+  EXPECT_EQ(TextOf("music_row/label"), "Music");
+  EXPECT_EQ(plain.Get<Text>()->GetText(), "Moo");
+  EXPECT_NE(plain.Get<Text>()->Style().font, nullptr);
+  Tap("en");
+  EXPECT_EQ(plain.Get<Text>()->Style().font, nullptr);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/sound_manager.h"
+#include "engine/window/device.h"
+#include "platform/preferences.h"
+#include "playerdata/auth/player_auth_service.h"
+#include "playerdata/services/player_service.h"
+#include "ui/audio/audio_utils.h"
+#include "ui/audio/sound_config_data.h"
+#include "ui/haptics/vibration_helper.h"
+#include "ui/settings/setting_collection.h"
+#include "ui/settings/setting_service.h"
+#include "ui/shared_ui_test.h"
+
+namespace zv {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using SettingsTest = SharedUiTest;
+
+TEST_F(SettingsTest, ButtonsClickAndPulseUntilTheSwitchesAreOff) {
+  Open(ModalType::modal_setting);
+  SoundManager::TakePlayedEffects();
+  Tap("copy_id");
+  EXPECT_EQ(Device::Get().Clipboard(), PlayerAuthService::GetPlayerId());
+  EXPECT_THAT(SoundManager::TakePlayedEffects(), ElementsAre("ui_button"));
+  EXPECT_EQ(EventParams("haptics", "play").size(), 1u);
+
+  Tap("sound_row/sound");
+  Tap("vibration_row/vibration");
+  SoundManager::TakePlayedEffects();
+  Tap("copy_id");
+  EXPECT_THAT(SoundManager::TakePlayedEffects(), IsEmpty());
+  EXPECT_EQ(EventParams("haptics", "play").size(), 1u);
+
+  const auto saved = FromMessagePack<SettingCollection>(FromBase64(Prefs().GetString(SettingCollection::kCollection)));
+  EXPECT_FALSE(saved.SettingSound || saved.SettingVibration);
+  EXPECT_TRUE(saved.SettingMusic && saved.SettingNotification);
+}
+
+class SavedSilenceTest : public SharedUiTest {
+  void SetUp() override {
+    SettingCollection settings;
+    settings.SettingSound = settings.SettingMusic = false;
+    Prefs().SetString(settings.kCollection, ToBase64(ToMessagePack(settings)));
+    SharedUiTest::SetUp();
+  }
+};
+
+TEST_F(SavedSilenceTest, SoundStaysOffAfterARestart) {
+  Open(ModalType::modal_setting);
+  Tap("copy_id");
+  Await(AudioUtils::PlaySound(SoundEffectName::win_level));
+  EXPECT_THAT(SoundManager::TakePlayedEffects(), IsEmpty());
+  EXPECT_EQ(SoundManager::MusicVolume(), 0);
+
+  Tap("sound_row/sound");
+  EXPECT_TRUE(PlayerService::SettingService().IsSoundOn());
+}
+
+TEST_F(SettingsTest, TheFanPageRewardComesOnceAndShowsOnReturn) {
+  int visits = 0;
+  Device::Get().OnOpenUrl.Connect([&](const std::string&) { ++visits; });
+  Open(ModalType::modal_setting);
+  EXPECT_EQ(TextOf("fanpage/reward"), "+100");
+
+  Drive("tap fanpage\n pause\n resume\n wait 1\n expect reward_0/value 100");
+  Tap("claim");
+  EXPECT_EQ(Shown("fanpage/reward"), nullptr);
+
+  Drive("tap fanpage\n pause\n resume\n wait 1");
+  EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 0);
+  EXPECT_EQ(visits, 2);
+}
+
+TEST_F(SettingsTest, RepeatedSoundsAndPlainVibrationsAreHeldBack) {
+  SoundManager::TakePlayedEffects();
+  for (const float pause : {0.1f, 0.2f, 0.1f}) {
+    AudioUtils::PlaySoundOnlyOne(SoundEffectName::towel_throw, 0.15f).Forget();
+    VibrationHelper::Vibrate(std::int64_t{20});
+    RunFor(pause);
+  }
+  EXPECT_THAT(SoundManager::TakePlayedEffects(), ElementsAre("towel_throw", "towel_throw"));
+  EXPECT_EQ(EventParams("haptics", "vibrate").size(), 2u);
+}
+
+TEST_F(SettingsTest, EverySoundHasAClip) {
+  SoundManager::TakePlayedEffects();
+  const int last = static_cast<int>(SoundEffectName::duster_play);
+  for (int sound = 0; sound <= last; ++sound) AudioUtils::PlaySoundNotAsync(static_cast<SoundEffectName>(sound));
+  EXPECT_EQ(SoundManager::TakePlayedEffects().size(), 89u);
+}
+
+TEST(SoundConfigData, ARepeatedRowKeepsTheFirstVolume) {
+  SoundConfigData config{{{SoundEffectName::tap, 0.4f}, {SoundEffectName::tap, 0.8f}}};
+  config.ConvertData();
+  EXPECT_EQ(config.GetVolume(SoundEffectName::tap, 1), 0.4f);
+  EXPECT_EQ(config.GetVolume(SoundEffectName::cow, 1), 1);
+}
+
+}  // namespace
+}  // namespace zv

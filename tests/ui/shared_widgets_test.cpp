@@ -1,0 +1,126 @@
+#include "campaign/resources/resource_service.h"
+#include "core/time/time_service.h"
+#include "engine/input/input.h"
+#include "engine/ui/grid_layout.h"
+#include "ui/counters/heart_container.h"
+#include "ui/counters/time_remain_ui.h"
+#include "ui/kit/kit.h"
+#include "ui/rewards/preview_item_reward_ui.h"
+#include "ui/rewards/process_ui_with_text.h"
+#include "ui/shared_ui_test.h"
+#include "ui/tabs/tab_button_controller.h"
+
+namespace zv {
+namespace {
+
+using SharedWidgetsTest = SharedUiTest;
+
+TEST_F(SharedWidgetsTest, ARowOfHeartsHidesTheSlotsBeyondALoweredMaximum) {
+  Node& row = Stage();
+  auto& hearts = row.Add<HeartContainer>();
+  hearts.Initilaize(6, 6);
+  hearts.Initilaize(2, 5);
+  std::string shown;
+  for (const Node* slot : row.Children()) {
+    if (slot->IsActiveSelf()) shown += slot->Find("filled")->IsActiveSelf() ? '#' : '.';
+  }
+  EXPECT_EQ(shown, "##...");
+}
+
+TEST_F(SharedWidgetsTest, ACountdownFinishesOnceAndOnlyWhileItShows) {
+  auto& timer = Stage().Add<TimeRemainUI>();
+  int finished = 0;
+  const CountdownOptions countdown{.onFinish = [&] { ++finished; }, .title = "in "};
+  const auto in = [](double seconds) { return TimeService::CurrentTime().AddSeconds(seconds); };
+
+  timer.SetData(in(3), countdown);
+  EXPECT_EQ(timer.Label().GetText(), "in 00:03");
+  RunFor(6);
+  EXPECT_EQ(finished, 1);
+
+  const std::string lastText = timer.Label().GetText();
+  timer.SetData(in(-1), countdown);
+  RunFor(2);
+  EXPECT_EQ(timer.Label().GetText(), lastText);
+
+  timer.SetData(in(1), countdown);
+  timer.GetNode().SetActive(false);
+  RunFor(3);
+  timer.GetNode().SetActive(true);
+  RunFor(2);
+  EXPECT_EQ(finished, 1);
+
+  timer.SetData(in(1), {.onFinish = [&] { timer.SetData(in(1), countdown); }});
+  RunFor(5);
+  EXPECT_EQ(finished, 2) << "a countdown started by the callback runs";
+}
+
+TEST_F(SharedWidgetsTest, APressThatSlidesOffNeitherPulsesNorLeavesTheButtonSmall) {
+  const Node& button = kit::TextButton(Stage(), "go", "Go").GetNode();
+  const Vec2 centre = UIService::ScreenPointOf(button);
+  const auto pointer = [&](WindowPointerEvent::Type type, Vec2 point) {
+    Input::Get().Feed(WindowPointerEvent{type, point});
+    Settle();
+  };
+  pointer(WindowPointerEvent::Type::Down, centre);
+  EXPECT_FLOAT_EQ(button.LocalScale().x, 0.95f);
+  pointer(WindowPointerEvent::Type::Move, centre + Vec2(0, 200));
+  pointer(WindowPointerEvent::Type::Up, centre + Vec2(0, 200));
+  EXPECT_EQ(button.LocalScale(), Vec3(1));
+  EXPECT_TRUE(EventParams("haptics", "play").empty());
+
+  Drive("tap go\n tap go\n tap go\n wait 1");
+  EXPECT_EQ(button.LocalScale(), Vec3(1));
+}
+
+TEST_F(SharedWidgetsTest, OneTabIsSelectedBeforeTheOwnerHears) {
+  struct Tab : TabButton {
+    void OnSelected() override { selected = true; }
+    void OnDeselected() override { selected = false; }
+    bool selected = true;
+  };
+  Node& bar = kit::Row(Stage(), "bar");
+  const Tab& left = bar.AddChild("left").Sized(200, 100).Add<Tab>();
+  const Tab& right = bar.AddChild("right").Sized(200, 100).Add<Tab>();
+  std::string heard;
+  bar.Add<TabButtonController>().Initialize(
+      [&](int index) { heard = fmt::format("{} {} {}", index, left.selected, right.selected); });
+  Step();
+  Tap("bar/right");
+  EXPECT_EQ(heard, "1 false true");
+}
+
+TEST_F(SharedWidgetsTest, ThePreviewBubbleFitsItsRowAndHangsFromItsTail) {
+  Node& node = Stage();
+  auto& preview = node.Add<PreviewItemRewardUI>();
+  preview.Grid().cellSize = {100, 100};
+  preview.Grid().spacing = {20, 20};
+  preview.Grid().padding = {.left = 10, .right = 10};
+  preview.ResizeWidth(6);
+  EXPECT_EQ(node.Size().x, 480);
+
+  preview.maxItemPerRow = 5;
+  preview.SetTailFrame(nullptr, 100, true);
+  preview.ResizeWidth(6);
+  EXPECT_FLOAT_EQ(node.Size().x, 500);
+  EXPECT_FLOAT_EQ(node.Pivot().x, 0.8f);
+  EXPECT_FLOAT_EQ(preview.Grid().GetNode().LocalScale().x * node.LocalScale().x, 500.0f / 600);
+
+  preview.ResetFrame();
+  EXPECT_EQ(node.Pivot().x, 0.5f);
+  EXPECT_EQ(node.LocalScale().x, 1);
+}
+
+TEST_F(SharedWidgetsTest, AmountsReadAsTheyShould) {
+  for (const auto& [quantity, text] : {std::pair{24, "24h"}, {1800, "30m"}, {5400, "1.5h"}, {7200, "2h"}, {-1, ""}})
+    EXPECT_EQ(ResourceService::GetResourceValue({ResourceType::unlimited_heart, 0, quantity}), text);
+
+  auto& progress = Stage().Add<ProcessUIWithText>();
+  for (const auto& [value, text] : {std::pair{0.625f, "62%"}, {0.375f, "38%"}}) {
+    progress.SetValuePercent(value);
+    EXPECT_EQ(progress.Bar().Label().GetText(), text);
+  }
+}
+
+}  // namespace
+}  // namespace zv
