@@ -5,11 +5,15 @@
 #include "core/overlay/loading_screen.h"
 #include "core/overlay/transition_ui.h"
 #include "engine/scene/node.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_controller.h"
 
 namespace zv {
 
 void BuildLobbyScene(Node& scene) {
+  // Start-up may show modals long before the services are initialised.
+  LocalizeService::FirstInitLanguage();
+
   scene.AddChild("UI").Add<UIController>();
   scene.AddChild("TransitionUI").Add<TransitionUI>();
   scene.AddChild("LoadingScreen").Add<LoadingScreen>();

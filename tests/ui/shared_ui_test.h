@@ -18,6 +18,7 @@ class SharedUiTest : public GameTest {
  protected:
   void SetUp() override {
     PlayerCampaignCollection campaign;
+    campaign.PlayerId = "seeded";
     campaign.CurrentLevel = 2;
     Prefs().SetString(campaign.kCollection, ToBase64(ToMessagePack(campaign)));
     Boot();

@@ -26,7 +26,7 @@ const std::vector<ResourceItem> kRewards{kCoins,
                                          {ResourceType::booster, 1, 2},
                                          {ResourceType::unlimited_heart, 0, 1800},
                                          {ResourceType::heart, 0, 3},
-                                         {ResourceType::booster, 4, 1}};
+                                         {ResourceType::booster, 3, 1}};
 
 class WidgetsPage final : public Modal {
   void Build() override {

@@ -33,7 +33,7 @@ void ModalSelectLanguage::Select(const Locale& locale) {
 void ModalSelectLanguage::HighlightSelected() {
   for (const auto& [locale, button] : _rows) {
     const bool selected = locale.code == StringTables::Get().SelectedLocale();
-    button->SetTone(selected ? kit::Tone::Green : kit::Tone::Blue);
+    button->SetTone(selected ? kit::Tone::Yellow : kit::Tone::Blue);
     button->SetIcon(selected ? Art("Kit/icon_tick") : nullptr);
   }
 }

@@ -17,6 +17,7 @@ std::string TextOf(std::string_view key) { return LocalizeService::GetLocalizedS
 void ModalNotiPermission::Build() {
   const auto notice = NoticeDialog(GetNode(), TextOf("permission_title"), Art("Kit/icon_bell"),
                                    TextOf("permission_description"), Bind(this, &Modal::Close));
+  notice.well.Find("picture")->Get<Image>()->SetColor(kit::kSun);
   kit::TextButton(notice.buttons, "allow", TextOf("permission_allow"))
       ->OnClick.Connect(this, &ModalNotiPermission::OnClickYes);
 }

@@ -79,8 +79,7 @@ void ModalSetting::BuildFanpage(Node& parent) {
   _fanpageReward =
       kit::CounterPill(button, "reward", Art("Currency_Atlas/coin"), fmt::format("+{0}", settings.FanpageRewardCoin()))
           .Anchor(anchor::kRight)
-          .At(-106, 8)
-          .Sized(170, 70)
+          .At(-92, 44).Sized(230, 76)
           .SetActive(!settings.IsFanpageRewardClaimed())
           .GetNode();
 }

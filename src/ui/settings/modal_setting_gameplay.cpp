@@ -35,7 +35,7 @@ void AddSwitch(Node& column, const Switch& setting) {
   Node& row = column.AddChild(fmt::format("{}_row", setting.name)).Sized(710, 136);
   kit::Picture(row, "icon", setting.art).Anchor(anchor::kLeft).At(50, 0).Sized(100, 100);
   kit::Label(row, "label", "", kit::Aligned(kit::kHeading, TextAlign::Left))
-      .Stretch(125, 30, 210, 30)
+      .Stretch(120, 30, 225, 30)
       .GetNode()
       .Add<LocalizedText>(TableName::General, fmt::format("settings_{}", setting.name));
 

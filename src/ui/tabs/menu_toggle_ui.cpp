@@ -14,7 +14,7 @@ void MenuToggleUI::Build() {
   Node& node = GetNode().Sized(idleWidth, kHeight);
   _tgItem = node.Add<zv::Toggle>();
   _tgItem->OnValueChanged.Connect(this, &MenuToggleUI::OnValueChanged);
-  _plate = kit::Picture(node, "plate", nullptr).Stretch();
+  _plate = kit::Picture(node, "plate", "Kit/tab_off").Stretch();
   _contentIcon = kit::Picture(node, "icon", _icon).Sized(190, 190).GetNode();
   _contentText = kit::Label(node, "label", _label, kit::kNumber).At(0, -52).Sized(activeWidth - 40, 64).GetNode();
   UpdatePos(false, false);

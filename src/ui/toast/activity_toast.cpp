@@ -29,7 +29,7 @@ const Sprite* BackgroundOf(ToastType toastType) {
 void ActivityToast::Build() {
   _holder = GetNode().AddChild("toast").SetActive(false);
   _canvasGroup = _holder->Add<CanvasGroup>();
-  _background = kit::Picture(*_holder, "background", nullptr).Stretch();
+  _background = kit::Picture(*_holder, "background", BackgroundOf(ToastType::NORMAL)).Stretch();
   _txtInfo = kit::Label(*_holder, "message", "", kit::kOverlay).Stretch(kMargin.x, kMargin.y, kMargin.x, kMargin.y);
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "campaign/hearts/heart_service.h"
+#include "core/overlay/transition_ui.h"
+#include "core/scene/navigation_helper.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/window/device.h"
 #include "platform/preferences.h"
@@ -72,6 +75,16 @@ TEST_F(SettingsTest, TheFanPageRewardComesOnceAndShowsOnReturn) {
   Drive("tap fanpage\n pause\n resume\n wait 1");
   EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 0);
   EXPECT_EQ(visits, 2);
+}
+
+TEST_F(SettingsTest, QuittingALevelBeforeAMoveAsksNothingAndCostsNothing) {
+  const int hearts = PlayerService::HeartService().GetValueHeart();
+  Await(NavigationHelper::GotoGamePlay());
+  Await(TransitionUI::RevealAsync());
+  RunFor(2);
+  Open(ModalType::modal_setting_gameplay);
+  Drive("tap modal_setting_gameplay/home\n until screen_main_menu");
+  EXPECT_EQ(PlayerService::HeartService().GetValueHeart(), hearts);
 }
 
 TEST_F(SettingsTest, RepeatedSoundsAndPlainVibrationsAreHeldBack) {
