@@ -11,6 +11,7 @@ namespace {
 constexpr float kTimeFadeIn = 0.25f;
 constexpr float kTimeFadeOut = 1.25f;
 constexpr float kTimeShow = 2 * kTimeFadeIn + kTimeFadeOut;
+constexpr float kSide = 150;
 constexpr float kRise = 300;
 constexpr float kStartScale = 0.5f;
 
@@ -18,7 +19,7 @@ constexpr float kStartScale = 0.5f;
 
 void ShortItemReward::Build() {
   _reward = GetNode().Add<ItemReward>();
-  _group = GetNode().Add<CanvasGroup>();
+  _group = GetNode().Sized(kSide, kSide).Add<CanvasGroup>();
 }
 
 void ShortItemReward::Play(const ResourceItem& item) {

@@ -80,7 +80,7 @@ TEST_F(SettingsTest, TheFanPageRewardComesOnceAndShowsOnReturn) {
 TEST_F(SettingsTest, QuittingALevelBeforeAMoveAsksNothingAndCostsNothing) {
   const int hearts = PlayerService::HeartService().GetValueHeart();
   Await(NavigationHelper::GotoGamePlay());
-  Await(TransitionUI::RevealAsync());
+  Await(TransitionUI::Instance().RevealAsync());
   RunFor(2);
   Open(ModalType::modal_setting_gameplay);
   Drive("tap modal_setting_gameplay/home\n until screen_main_menu");
