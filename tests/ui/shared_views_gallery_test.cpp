@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/assets/template.h"
-#include "engine/render/camera.h"
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "ui/buttons/time_button.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/counters/heart_container.h"
@@ -34,7 +34,8 @@ class WidgetsPage final : public Modal {
     page.AddChild("coins").At(-220, 760).Add<CurrencyUI>();
     page.AddChild("hearts").At(220, 760).Add<HeartCurrencyUi>();
     page.AddChild("slots").At(0, 600).Add<HeartContainer>().Initilaize(3, 5);
-    Node& chest = kit::PictureButton(page, "chest", Art("ChestDisplay_Atlas/chest_2")).At(-300, 30).Sized(190, 190).GetNode();
+    Node& chest =
+        kit::PictureButton(page, "chest", Art("ChestDisplay_Atlas/chest_2")).At(-300, 30).Sized(190, 190).GetNode();
     chest.Add<TimeButton>().TimeUI().SetData([] { return TimeSpan::FromSeconds(7384); });
 
     auto& preview = page.AddChild("preview").Add<PreviewItemRewardUI>();
@@ -43,7 +44,9 @@ class WidgetsPage final : public Modal {
 
     Node& menu = kit::Row(page, "menu", 0).At(0, -740);
     for (const bool on : {false, true, false})
-      menu.AddChild("tab").Add<MenuToggleUI>(SheetType::sheet_adventure, Art("Kit/icon_home"), "Home").UpdatePos(on, false);
+      menu.AddChild("tab")
+          .Add<MenuToggleUI>(SheetType::sheet_adventure, Art("Kit/icon_home"), "Home")
+          .UpdatePos(on, false);
   }
 };
 
@@ -77,7 +80,8 @@ TEST_P(SharedViewsGallery, EveryViewHasItsArtAndReadableTexts) {
   Show("modal_setting_gameplay");
   Show("modal_account");
   Show(ModalSelectLanguage::kAssetKey);
-  Show("modal_confirm", ConfirmData{.Description = "Your data have been deleted successfully, reopen app", .HaveNoButton = false});
+  Show("modal_confirm",
+       ConfirmData{.Description = "Your data have been deleted successfully, reopen app", .HaveNoButton = false});
   Show("modal_confirm_delete_account", ConfirmData{.Description = "Your current progression will be deleted!"});
   Show("modal_confirm_restart", ConfirmData{.NumberOfSteps = 2});
   Show("modal_confirm_return_home", ConfirmData{});
@@ -98,7 +102,8 @@ TEST_P(SharedViewsGallery, EveryViewHasItsArtAndReadableTexts) {
   Show("widgets", {}, 0.4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SharedViewsGallery, testing::Values(Vec2{720, 1280}, Vec2{540, 1260}, Vec2{900, 1200}));
+INSTANTIATE_TEST_SUITE_P(Screens, SharedViewsGallery,
+                         testing::Values(Vec2{720, 1280}, Vec2{540, 1260}, Vec2{900, 1200}));
 
 }  // namespace
 }  // namespace zv

@@ -19,7 +19,8 @@ void ModalConflictData::Build() {
   const auto [dialog, well, buttons] =
       NoticeDialog(GetNode(), Localized("conflict_title"), nullptr, Localized("conflict_description"));
   kit::Picture(well, "cloud", "Kit/icon_cloud").At(-190, 0).Sized(260, 260)->SetColor(kit::kSky);
-  _holderImage = kit::Picture(well, "badge", AssetService::LoadHubLevel(DifficultyType::normal)).At(160, 0).Sized(340, 260);
+  _holderImage =
+      kit::Picture(well, "badge", AssetService::LoadHubLevel(DifficultyType::normal)).At(160, 0).Sized(340, 260);
   _levelCaption = kit::Label(_holderImage->GetNode(), "caption", Localized("conflict_level")).At(0, 66).Sized(260, 60);
   _levelTxt = kit::Label(_holderImage->GetNode(), "level", "").At(0, -14).Sized(260, 110);
 

@@ -79,7 +79,8 @@ void ModalSetting::BuildFanpage(Node& parent) {
   _fanpageReward =
       kit::CounterPill(button, "reward", Art("Currency_Atlas/coin"), fmt::format("+{0}", settings.FanpageRewardCoin()))
           .Anchor(anchor::kRight)
-          .At(-92, 44).Sized(230, 76)
+          .At(-78, 46)
+          .Sized(230, 76)
           .SetActive(!settings.IsFanpageRewardClaimed())
           .GetNode();
 }

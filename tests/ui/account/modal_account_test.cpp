@@ -28,7 +28,8 @@ class ModalAccountTest : public SharedUiTest {
 TEST_F(ModalAccountTest, OffersOnlyGoogleToAnAnonymousPlayer) {
   OpenAccount();
   EXPECT_EQ(TextOf("google/label"), "Sign in with Google Account");
-  for (const char* hidden : {"apple", "save", "delete", "modal_account/loading"}) EXPECT_EQ(Shown(hidden), nullptr) << hidden;
+  for (const char* hidden : {"apple", "save", "delete", "modal_account/loading"})
+    EXPECT_EQ(Shown(hidden), nullptr) << hidden;
 }
 
 TEST_F(ModalAccountTest, SaveDoneShowsOnlyWhenTheWritesSucceeded) {

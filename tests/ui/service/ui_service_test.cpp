@@ -110,7 +110,8 @@ TEST_F(UIServiceTest, FloatingRewardsAlternateSidesAndAreReused) {
   UIService::ShowToastRewards({kCoins, kCoins, kCoins}, {0, 0});
   RunFor(0.8f);
   const Node& activity =
-      UIService::GetActivity(ActivityType::activity_toast_short_reward, ContainerKey::kActivitiesNotification)->GetNode();
+      UIService::GetActivity(ActivityType::activity_toast_short_reward, ContainerKey::kActivitiesNotification)
+          ->GetNode();
   std::vector<int> xs;
   for (const Node* item : activity.Children()) xs.push_back(RoundToInt(item->AnchoredPosition().x));
   EXPECT_THAT(xs, ElementsAre(-75, 75, -75));
