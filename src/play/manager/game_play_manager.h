@@ -76,7 +76,7 @@ class ZizoVazaGamePlayManager final : public Component, public ISceneInitializer
   void ChangeLayerBoxShuffle();
   void ResetLayerBoxShuffle();
   void ExitShuffleMode();
-  /// The magnet shows on the canvas of `anchor`, or in the world when that is on none.
+  /// The magnet shows under the board, in front of the canvas of `anchor`.
   void ExecuteRemoveItemBooster(Node& anchor);
 
  private:
@@ -95,13 +95,11 @@ class ZizoVazaGamePlayManager final : public Component, public ISceneInitializer
   void SubscribeContainer(IContainerLike& container);
   void FillLevelContext();
   void TeardownCurrentLevel();
-  void EndBoosterModes();
 
   void OnStateChanged(const StateChangeMessage& message);
   void OnUseBooster(const UseBoosterMessage& message);
   void OnRevive(const ReviveMessage& message);
   void SpawnExtraHolders();
-  Routine Refit();
 
   void TapContainer(IContainerLike& container, TouchContext context);
   void TapToShuffle(IContainerLike& container);
@@ -112,6 +110,8 @@ class ZizoVazaGamePlayManager final : public Component, public ISceneInitializer
   SubscriptionList _subscriptions;
   std::function<Task<>()> _hideLoadingTask;
   bool _isLoadingLevel = false;
+  /// Fires when the board is torn down.
+  CancelSource _levelLife;
 };
 
 }  // namespace zv

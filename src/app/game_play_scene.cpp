@@ -1,0 +1,54 @@
+#include "app/game_play_scene.h"
+
+#include "core/scene/sorting_layers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "play/effects/win_effect.h"
+#include "play/input/input_manager.h"
+#include "play/manager/game_play_manager.h"
+#include "ui/kit/basics.h"
+#include "ui/service/ui_controller.h"
+
+namespace zv {
+namespace {
+
+/// The board's share of the screen: under the top bar, and over the boosters and the banner.
+constexpr Rect kBoardArea{{0.02f, 0.185f}, {0.98f, 0.865f}};
+/// Small levels stay in proportion to the others.
+constexpr float kMaxBoardScale = 0.2f;
+
+/// Under whatever the board lifts onto the UI layer.
+constexpr int kBlackCoverOrder = -1000;
+constexpr float kBlackCoverAlpha = 0.75f;
+constexpr int kWinEffectOrder = UIController::kActivitiesOrder - 1;
+
+Node& AddCanvas(Node& scene, std::string name, std::string_view layer, int order) {
+  Node& node = scene.AddChild(std::move(name));
+  node.Add<Canvas>(layer, order);
+  return node;
+}
+
+GamePlaySettings BuildStage(Node& scene) {
+  Node& backdrop = AddCanvas(scene, "backdrop", SortingLayers::kBgGameplay, 0);
+  auto& background = backdrop.AddChild("background").Stretch().Add<Image>(nullptr, ImageMode::Cover);
+  Node& field = backdrop.AddChild("level_field").Stretch().SetAnchors(kBoardArea.min, kBoardArea.max);
+
+  Node& cover = AddCanvas(scene, "dimmer", SortingLayers::kUi, kBlackCoverOrder).AddChild("black_cover").Stretch();
+  cover.SetActive(false).Add<Image>(kit::kNight.WithAlpha(kBlackCoverAlpha));
+
+  Node& celebration = AddCanvas(scene, "celebration", SortingLayers::kUi, kWinEffectOrder);
+  return {.levelDisplayField = field,
+          .maxScale = kMaxBoardScale,
+          .background = background,
+          .wineffect = celebration.AddChild("win_effect").Stretch().Add<WinEffect>(),
+          .blackCover = cover};
+}
+
+}  // namespace
+
+void BuildGamePlayScene(Node& scene) {
+  scene.AddChild("GamePlayManager").Add<ZizoVazaGamePlayManager>(BuildStage(scene));
+  scene.AddChild("InputManager").Add<InputManager>();
+}
+
+}  // namespace zv

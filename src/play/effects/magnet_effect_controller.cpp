@@ -1,0 +1,86 @@
+#include "play/effects/magnet_effect_controller.h"
+
+#include "core/scene/sorting_layers.h"
+#include "engine/assets/sprite.h"
+#include "engine/base/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/task/wait.h"
+#include "engine/tween/tweens.h"
+#include "play/items/item_controller.h"
+
+namespace zv {
+namespace {
+
+constexpr float kBodyScale = 0.36f;
+/// In the drawing, which has its poles down.
+constexpr Vec2 kPole{1.1f, -1.7f};
+constexpr float kRandomOffsetRadius = 0.3f;
+constexpr Vec3 kSpawnOffset{0, 0.35f, 0};
+constexpr float kHumDegrees = 3;
+constexpr float kHumFrequency = 12;
+constexpr int kPulledOrder = -1;
+
+void LiftOffTheBoard(ZizoVazaItemController& item) {
+  item.DespawnShadow();
+  item.SetShadowActive(false);
+  item.SetSorting(SortingLayers::kUi, kPulledOrder, true);
+}
+
+}  // namespace
+
+void MagnetEffectController::Build() {
+  GetNode().SetLocalScale(0);
+  _body = GetNode().AddChild("body").SetLocalScale(kBodyScale).SetLocalRotation(180);
+  _body->Add<SpriteRenderer>(Art("Elements/magnet")).SetSorting(SortingLayers::kUi, _sortingOrder);
+  _leftPoint = _body->AddChild("left_point").SetLocalPosition(kPole);
+  _rightPoint = _body->AddChild("right_point").SetLocalPosition(kPole * Vec2(-1, 1));
+}
+
+void MagnetEffectController::PlayMagnetEffect(const ItemList& items, Vec3 targetBasePos, Action onComplete) {
+  std::vector<Ref<Node>> targets;
+  for (const ItemRef& item : items) targets.emplace_back(item ? &item->GetNode() : nullptr);
+  const auto liftAll = [items] {
+    for (const ItemRef& item : items) {
+      if (item) LiftOffTheBoard(*item);
+    }
+  };
+  Play(std::move(targets), targetBasePos, liftAll, std::move(onComplete));
+}
+
+void MagnetEffectController::PlayFlightFor(std::vector<Ref<Node>> targets, Vec3 targetBasePos, Action onAllComplete) {
+  Play(std::move(targets), targetBasePos, {}, std::move(onAllComplete));
+}
+
+void MagnetEffectController::Play(std::vector<Ref<Node>> targets, Vec3 targetBasePos, Action beforePull,
+                                  Action onComplete) {
+  if (targets.empty()) return onComplete();
+  GetNode().SetPosition(targetBasePos + kSpawnOffset);
+  StartRoutine(Run(std::move(targets), std::move(beforePull), std::move(onComplete)));
+}
+
+Routine MagnetEffectController::Run(std::vector<Ref<Node>> targets, Action beforePull, Action onComplete) {
+  co_await tween::Scale(GetNode(), 1, MagnetAppearScaleDuration).Eased(Ease::OutBack);
+  if (beforePull) beforePull();
+  for (const Ref<Node>& target : targets) {
+    if (target) SuckToMagnet(*target);
+  }
+  tween::PunchRotation(*_body, kHumDegrees, SuckDuration, kHumFrequency);
+  co_await Sequence(*this)
+      .AppendInterval(SuckDuration + WaitBeforeShrinkDuration)
+      .Append(tween::Scale(GetNode(), 0, MagnetShrinkDuration).Eased(Ease::InBack));
+  onComplete();
+}
+
+void MagnetEffectController::SuckToMagnet(Node& target) {
+  const Vec2 from = target.Position();
+  const Vec2 pullPoint = (from.x < GetNode().Position().x ? _leftPoint : _rightPoint)->Position();
+  const Vec2 destination = pullPoint + Rotated({kRandomOffsetRadius, 0}, Random::Cosmetic().Range(0.0f, 180.0f));
+  // The magnet stands still during the pull, so what it pulls may be its child from the start.
+  target.SetParent(GetNode(), true);
+  Sequence(*this)
+      .Append(tween::Move(target, destination, SuckDuration).Eased(Ease::OutQuad))
+      .Join(tween::RotateShortest(target, AngleOf(pullPoint - from), SuckDuration).Eased(Ease::InOutQuad));
+}
+
+}  // namespace zv

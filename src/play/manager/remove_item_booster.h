@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "board/storage/slot_table.h"
+#include "engine/base/math.h"
+#include "play/manager/magnet_targets.h"
+
+namespace zv {
+
+class ItemRemover;
+class LevelReferee;
+class MagnetEffectController;
+class Node;
+class ZizoVazaBoxController;
+
+/// The remove-colour booster: a magnet takes one group of items off the board, or the towels off a covered group. The
+/// board stands still meanwhile, and `ZizoVazaGamePlayManager::IsBoosterActive` is set.
+class RemoveItemBooster final : public Tracked {
+ public:
+  RemoveItemBooster(ZizoVazaLevelBuilder& builder, ItemRemover& remover, LevelReferee& referee)
+      : _builder(builder), _remover(remover), _referee(referee), _targets(builder) {}
+
+  bool CanExecute() const { return !_targets.Candidates().empty(); }
+  /// The magnet shows at a world position, in front of the canvas of `anchor`.
+  void Execute(const Node& anchor, Vec3 position);
+  /// For a level that is left: the magnet and what it pulls go at once, and the board hears no more of it.
+  void Cancel();
+
+ private:
+  /// Towels that are flying.
+  struct CoverFlight {
+    ItemColor color;
+    int slotCount;
+  };
+
+  void RemoveItems(ItemGroup group, const Node& anchor, Vec3 position);
+  void PeelCovers(ItemColor color, const Node& anchor, Vec3 position);
+  void TakeOffBoard(ItemGroup group);
+  void CloseRanks(ZizoVazaBoxController& box) const;
+  MagnetEffectController& SpawnMagnetEffect(const Node& anchor);
+  void Finish();
+  void ResumeFromRemoveItemBooster();
+
+  ZizoVazaLevelBuilder& _builder;
+  ItemRemover& _remover;
+  LevelReferee& _referee;
+  MagnetTargets _targets;
+  Ref<MagnetEffectController> _magnet;
+  ItemList _removing;
+  std::optional<CoverFlight> _coverFlight;
+};
+
+}  // namespace zv
