@@ -1,4 +1,5 @@
 #include "app/catalog/catalog.h"
+#include "app/game_play_scene.h"
 #include "board/builder/path_visuals.h"
 #include "board/builder/pool_key.h"
 #include "board/path_visuals/dot_path.h"
@@ -6,15 +7,12 @@
 #include "engine/assets/scene_asset.h"
 #include "engine/assets/template.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
 #include "play/containers/complete_box_fx.h"
 #include "play/containers/expandable_box_controller.h"
 #include "play/containers/extra_box_controller.h"
 #include "play/containers/garage_controller.h"
 #include "play/items/item_templates.h"
 #include "play/items/long_item_shadow.h"
-#include "play/path/path_counter_display.h"
-#include "ui/kit/basics.h"
 
 namespace zv {
 namespace {
@@ -28,7 +26,6 @@ void RegisterContainers() {
 }
 
 void RegisterPath() {
-  AddTemplate<ZizoVazaPathCounterDisplay>(ZizoVazaPathCounterDisplay::kTemplateKey);
   AddTemplate<DotPath>(ZizoVazaPoolKey::DotPath);
   AddTemplate<SpriteRenderer>(PathVisuals::TunnelAddressableKey, nullptr, PathVisuals::kTunnelSortingOrder);
 }
@@ -46,12 +43,7 @@ void RegisterPlay() {
   RegisterContainers();
   RegisterPath();
   RegisterItems();
-  // TODO(play): the gameplay scene.
-  AddScene(NavigationHelper::kGamePlayScene, [](Node& scene) {
-    Node& backdrop = scene.AddChild("backdrop");
-    backdrop.Add<Canvas>();
-    kit::CoverBackground(backdrop, "background", Art("Loading/background"));
-  });
+  AddScene(NavigationHelper::kGamePlayScene, BuildGamePlayScene);
 }
 
 }  // namespace zv

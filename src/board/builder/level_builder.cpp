@@ -32,7 +32,6 @@ namespace zv {
 namespace {
 
 constexpr float kDefaultCatchUpBoost = 1.5f;
-constexpr float kLeastExitSpeed = 0.01f;
 constexpr float kLeastPlayAreaSide = 0.001f;
 
 const ZizoVazaConfig& Config() { return ConfigService::Get<ZizoVazaConfig>(); }
@@ -134,21 +133,21 @@ void ZizoVazaLevelBuilder::BuildPathController(const VarUrizlevelData& data, con
 
   _pathCtrl = _levelRoot->AddChild("PathController").Add<ZizoVazaPathController>();
   _pathCtrl->Initialize(
-      path, CapacityWithBoost(data.pathCapacity), Boxes(),
-      {.speed = speed,
+      path, Boxes(),
+      {.capacity = CapacityWithBoost(data.pathCapacity),
+       .speed = speed,
        .catchUpBoost = car.catchUpBoost >= 1 ? car.catchUpBoost : kDefaultCatchUpBoost,
        .gateEntryOffsetWorld = std::max(0.0f, car.gateEntryOffset) * Config().level.EffectiveBoxScale(),
-       .boxExitSpeed = car.boxExitSpeed > kLeastExitSpeed ? car.boxExitSpeed : speed,
        .fullPathSpeedMultiplier = MFirebaseRemoteConfig::GetFullPathSpeedMultiplier(levelNumber),
        .speedMultiplier = MFirebaseRemoteConfig::GetSpeedMultiplier(levelNumber),
        .minSpacing = MFirebaseRemoteConfig::GetMinSpacing(levelNumber),
        .maxSpacing = MFirebaseRemoteConfig::GetMaxSpacing(levelNumber)});
-  for (const auto& garage : Garages()) _pathCtrl->RegisterGarageEvents(*garage);
+  for (const auto& garage : Garages()) _pathCtrl->RegisterGarageEvents(garage.Get());
 }
 
 void ZizoVazaLevelBuilder::BuildPassages(const BakedPath& path) {
   PassageEntries entries;
-  for (const auto& box : Boxes()) entries.Add(box->GetElement<Passage>(), _pathCtrl->BoxArcDist(*box));
+  for (const auto& box : Boxes()) entries.Add(box->GetElement<Passage>(), _pathCtrl->BoxArcDist(box.Get()));
   for (const auto& garage : Garages()) {
     entries.Add(&garage->PassageLock(), path.FindNearestDistance(_levelRoot->ToLocal(garage->GatePoint().Position())));
   }
@@ -178,7 +177,7 @@ void ZizoVazaLevelBuilder::SpawnPathCounter(const VarUrizlevelData& data, Vec2 l
                      .SetLocalScale(Vec3(scale, scale, 1))
                      .Add<ZizoVazaPathCounterDisplay>();
   _pathCounter->Setmodel(ZizoVazaGamePlayManager::levelContext.themeref.pathcounter);
-  _pathCounter->Bind(*_pathCtrl);
+  _pathCounter->Bind(_pathCtrl.Get());
 }
 
 std::vector<Ref<ZizoVazaBoxController>> ZizoVazaLevelBuilder::SpawnDeferredExtraHolders() {
@@ -190,6 +189,10 @@ void ZizoVazaLevelBuilder::ApplyFit(const FitParams& fit) {
   _levelRoot->SetLocalScale(Vec3(fit.Scale, fit.Scale, 1)).SetPosition(fit.Position);
   if (_pathVisuals) _pathVisuals->SetWidths(fit.PathWidth, fit.SubWidth);
   for (const auto& passage : _passageModels) passage->SetWidth(fit.PathWidth);
+}
+
+void ZizoVazaLevelBuilder::BindPathBorderBackground(const Image& background) {
+  if (_pathVisuals) _pathVisuals->BindPathBorderBackground(&background);
 }
 
 void ZizoVazaLevelBuilder::Cleanup() {

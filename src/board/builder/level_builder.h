@@ -11,6 +11,7 @@ namespace zv {
 class BakedPath;
 class HolderSpawner;
 class IContainerLike;
+class Image;
 class Node;
 class PassageModel;
 class PathVisuals;
@@ -38,6 +39,7 @@ class ZizoVazaLevelBuilder {
   std::vector<Ref<ZizoVazaBoxController>> SpawnDeferredExtraHolders();
   /// Scales and places the board, and gives its lines their widths. An invalid fit changes nothing.
   void ApplyFit(const FitParams& fit);
+  void BindPathBorderBackground(const Image& background);
   /// Pooled objects go back to their pools. Safe when nothing is built.
   void Cleanup();
 

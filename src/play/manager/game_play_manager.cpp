@@ -197,6 +197,7 @@ void ZizoVazaGamePlayManager::BuildLevel() {
   levelContext.levelscale = framer.Scale();
   _crew->builder.Build(*_levelData, framer.Fitter().LevelOffset(), framer.Fitter().LevelContentMinY());
   framer.Fit();
+  _crew->builder.BindPathBorderBackground(*_settings.background);
 
   for (IContainerLike* container : Builder().AllContainers()) SubscribeContainer(*container);
   Builder().PathCtrl()->OnLose.Connect(&_crew->referee, &LevelReferee::OnGameLost);
@@ -303,6 +304,7 @@ void ZizoVazaGamePlayManager::OnRevive(const ReviveMessage& message) {
   if (message.Type == ReviveType::AddCapacity) path->AddCapacity(message.AddCapacityAmount);
   if (message.Type == ReviveType::SpawnExtraHolder) SpawnExtraHolders();
   _crew->builder.Resume();
+  _crew->referee.CheckWinCondition();
 }
 
 void ZizoVazaGamePlayManager::SpawnExtraHolders() {
@@ -310,7 +312,7 @@ void ZizoVazaGamePlayManager::SpawnExtraHolders() {
   if (boxes.empty()) return Log::Info("[ZizoVaza] No deferred ExtraHolder boxes to spawn.");
   for (const auto& box : boxes) {
     SubscribeContainer(*box);
-    Builder().PathCtrl()->RegisterBox(*box);
+    Builder().PathCtrl()->RegisterBox(box.Get());
     if (auto* extraBox = box.As<ExtraBoxController>()) extraBox->PlaySpawnPopScale();
   }
   _crew->framer.MakeRoomForExtraHolders();

@@ -42,7 +42,7 @@ void ItemRemover::DetachItemFromBoard(ZizoVazaItemController& item, BoxList& aff
   } else if (auto* garage = dynamic_cast<ZizoVazaGarageController*>(item.AssignedBox())) {
     garage->ForceRemoveSettledItem(item);
   } else if (path.IsInFlightOut(item)) {
-    path.NotifyReleaseFinished(item);
+    path.NotifyReleaseFinished(&item);
   }
   _builder.RemoveActiveItem(item);
   item.SetState(ItemState::Done);

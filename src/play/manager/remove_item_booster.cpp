@@ -17,7 +17,7 @@ namespace zv {
 namespace {
 
 /// Cars on the path go first, so that none of them is routed to a slot that the others leave.
-int RemovalPriority(const ZizoVazaItemController& item, const ZizoVazaPathController& path) {
+int RemovalPriority(ZizoVazaItemController& item, const ZizoVazaPathController& path) {
   if (item.IsOnPath()) return 0;
   return item.State() == ItemState::Entering || path.IsInFlightOut(item) ? 1 : 2;
 }

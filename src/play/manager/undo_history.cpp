@@ -7,7 +7,6 @@
 #include "campaign/boosters/booster_handler.h"
 #include "engine/base/log.h"
 #include "play/containers/box_controller.h"
-#include "play/items/item_motion.h"
 #include "play/items/long_item_controller.h"
 #include "play/path/item_path_movement.h"
 #include "play/path/path_controller.h"
@@ -35,7 +34,7 @@ void TakeOutOfPlace(ZizoVazaItemController& item, ZizoVazaPathController& path) 
     path.RemoveItemFromPath(item);
     item.PathMovement().Reset();
   } else if (path.IsInFlightOut(item)) {
-    path.NotifyReleaseFinished(item);
+    path.NotifyReleaseFinished(&item);
   } else if (auto* box = dynamic_cast<ZizoVazaBoxController*>(item.AssignedBox())) {
     box->ForceRemoveSettledItem(item, ItemRemovalReason::UndoRevert);
   }

@@ -216,6 +216,8 @@ float ZizoVazaPathController::ToLevelSpeed(float configSpeed) const {
   return NominalSpeed() * configSpeed / std::max(kSmallestItemSpeed, tunedSpeed);
 }
 
+bool ZizoVazaPathController::IsInFlightOut(ZizoVazaItemController& item) const { return _inFlightOut.Contains(item); }
+
 void ZizoVazaPathController::NotifyReleaseStarted(ZizoVazaItemController* item, IContainerLike* sourceBox) {
   if (!item) return;
   if (!_inFlightOut.contains(item)) _inFlightCount += WeightOf(item);

@@ -95,6 +95,7 @@ class ZizoVazaPathController final : public Component, public IUpdatePerFrame {
   int OccupiedCarCount(int occupied) const;
   /// Released and not yet landed, with the container that each leaves.
   const InFlightMap& InFlightOut() const { return _inFlightOut; }
+  bool IsInFlightOut(ZizoVazaItemController& item) const;
   /// Off the path and not yet parked, with the box that each enters.
   const InFlightMap& InFlightIn() const { return _inFlightIn; }
 
