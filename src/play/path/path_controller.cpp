@@ -216,7 +216,7 @@ float ZizoVazaPathController::ToLevelSpeed(float configSpeed) const {
   return NominalSpeed() * configSpeed / std::max(kSmallestItemSpeed, tunedSpeed);
 }
 
-bool ZizoVazaPathController::IsInFlightOut(ZizoVazaItemController& item) const { return _inFlightOut.Contains(item); }
+bool ZizoVazaPathController::IsInFlightOut(ZizoVazaItemController& item) const { return _inFlightOut.contains(item); }
 
 void ZizoVazaPathController::NotifyReleaseStarted(ZizoVazaItemController* item, IContainerLike* sourceBox) {
   if (!item) return;

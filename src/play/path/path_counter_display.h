@@ -15,8 +15,6 @@ struct Sprite;
 /// The sign beside the path that reads "7/12". Once that is unlocked, a press on it offers extra capacity.
 class ZizoVazaPathCounterDisplay final : public Component, public ITouchTarget {
  public:
-  static constexpr const char* kTemplateKey = "PathCounter";
-
   /// The sign's background.
   void Setmodel(const Sprite* sprite);
   void Bind(ZizoVazaPathController* path);
