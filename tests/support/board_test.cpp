@@ -94,7 +94,7 @@ CampaignService& BoardTest::Campaign() { return PlayerService::CampaignService()
 void BoardTest::BootToLobby() {
   PlayerCampaignCollection campaign;
   campaign.CurrentLevel = kQuietLevel;
-  SeedRecord(campaign);
+  Seed(campaign);
   Boot();
   RunUntil([] { return UIService::GetScreen(ScreenType::screen_main_menu) != nullptr; });
   RunFor(1);

@@ -10,7 +10,9 @@
 #include "drive/driver.h"
 #include "engine/base/scratch_folder.h"
 #include "engine/scene/node.h"
+#include "engine/serial/message_pack.h"
 #include "engine/serial/value.h"
+#include "engine/values/bytes.h"
 #include "platform/preferences.h"
 
 namespace zv {
@@ -30,6 +32,11 @@ class GameTest : public testing::Test {
 
   /// Before the boot these are the saved preferences that the game will find; after it, the game's own.
   Preferences& Prefs();
+  /// Before the boot: a saved record that the game will find.
+  template <class Record>
+  void Seed(const Record& record) {
+    Prefs().SetString(Record::kCollection, ToBase64(ToMessagePack(record)));
+  }
   /// Sets a value on the local back end, which the game sees at its next fetch.
   void SetRemoteConfig(std::string_view key, std::string value);
   /// JSON overrides for the packaged settings; before the boot.

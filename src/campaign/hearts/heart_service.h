@@ -8,6 +8,7 @@ namespace zv {
 class HeartService final : public BaseService {
  public:
   // TODO(campaign): the service itself.
+  Task<> Initialize() override;
   void UseHeart() {}
   bool IsInHeartInfinity() const { return false; }
   bool CanAddHeart() const { return false; }
@@ -16,7 +17,7 @@ class HeartService final : public BaseService {
   std::string GetTimeHeartInfinity() const { return {}; }
   std::string GetTimeToAddHeart() const { return {}; }
   /// Gives a new record its full hearts: at start-up, and when the cloud save has replaced the record.
-  void FillIfNeverFilled() {}
+  void FillIfNeverFilled();
 };
 
 }  // namespace zv

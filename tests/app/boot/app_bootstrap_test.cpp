@@ -11,8 +11,6 @@
 #include "engine/assets/asset_store.h"
 #include "engine/navigation/containers.h"
 #include "engine/scene/engine.h"
-#include "engine/serial/message_pack.h"
-#include "engine/values/bytes.h"
 #include "support/game_test.h"
 #include "ui/service/view_types.h"
 
@@ -21,10 +19,6 @@ namespace {
 
 class AppBootstrapTest : public GameTest {
  protected:
-  template <class Record>
-  void Seed(const Record& record) {
-    Prefs().SetString(Record::kCollection, ToBase64(ToMessagePack(record)));
-  }
   void SeedPlayer(int level, int hearts) {
     PlayerCampaignCollection campaign;
     campaign.CurrentLevel = level;
