@@ -47,10 +47,14 @@ const char* BoxPoolKey(bool isExtraHolder, bool isExpandable) {
 
 Vec2 GateShiftWorld(GateDirection gate) {
   switch (gate) {
-    case GateDirection::Right: return {1, 0};
-    case GateDirection::Left: return {-1, 0};
-    case GateDirection::Top: return {0, 1};
-    case GateDirection::Bottom: return {0, -1};
+    case GateDirection::Right:
+      return {1, 0};
+    case GateDirection::Left:
+      return {-1, 0};
+    case GateDirection::Top:
+      return {0, 1};
+    case GateDirection::Bottom:
+      return {0, -1};
   }
   return Vec2(0);
 }

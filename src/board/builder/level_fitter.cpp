@@ -112,10 +112,11 @@ FitParams ZizoVazaLevelFitter::ComputeFitParams(const Rect& bounds, const FitTar
 
   const float fit = std::min({area.Width() / bounds.Width(), area.Height() / bounds.Height(), target.maxScale});
   const Vec2 shift = bounds.Center() - _content.Center();
-  Log::Info(fmt::format("[ZizoVaza Fit/{}] rectWorld={:.2f}x{:.2f} center=({:.2f}, {:.2f}) size={:.2f}x{:.2f} "
-                        "fit={:.3f} shift=({:.2f}, {:.2f})",
-                        label, area.Width(), area.Height(), area.Center().x, area.Center().y, bounds.Width(),
-                        bounds.Height(), fit, shift.x, shift.y));
+  Log::Info(
+      fmt::format("[ZizoVaza Fit/{}] rectWorld={:.2f}x{:.2f} center=({:.2f}, {:.2f}) size={:.2f}x{:.2f} "
+                  "fit={:.3f} shift=({:.2f}, {:.2f})",
+                  label, area.Width(), area.Height(), area.Center().x, area.Center().y, bounds.Width(), bounds.Height(),
+                  fit, shift.x, shift.y));
   return {.Scale = fit,
           .Position = Vec3(area.Center() - shift * fit, 0),
           .PathWidth = fit * target.basePathWidth,

@@ -60,7 +60,8 @@ bool MagnetTargets::IsColorSuckable(ItemGroup group) const {
   }
 
   const int slots = SlotCountOf(items);
-  const bool fillsWholeBoxes = group.expandable ? ExpandablePoolSlots(group.color, slots).has_value() : slots % kSetSize == 0;
+  const bool fillsWholeBoxes =
+      group.expandable ? ExpandablePoolSlots(group.color, slots).has_value() : slots % kSetSize == 0;
   return fillsWholeBoxes && std::ranges::count_if(items, &ZizoVazaItemController::IsLongItem) % 2 == 0;
 }
 

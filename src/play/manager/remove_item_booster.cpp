@@ -25,7 +25,8 @@ int RemovalPriority(ZizoVazaItemController& item, const ZizoVazaPathController& 
 void ReserveAgain(ZizoVazaItemController& item, ZizoVazaBoxController& box) {
   int front = -1;
   int rear = -1;
-  const bool found = item.IsLongItem() ? box.TryReserveLongBand(item, front, rear) : box.TryReserveEmptySlot(item, front);
+  const bool found =
+      item.IsLongItem() ? box.TryReserveLongBand(item, front, rear) : box.TryReserveEmptySlot(item, front);
   if (found) item.AssignTarget(box, front, rear);
 }
 
