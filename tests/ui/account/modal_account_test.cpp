@@ -1,7 +1,7 @@
 #include "ui/account/modal_account.h"
 
 #include "engine/scene/engine.h"
-#include "platform/preferences.h"
+#include "engine/ui/button.h"
 #include "playerdata/auth/player_auth_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/settings/setting_service.h"
@@ -30,6 +30,18 @@ TEST_F(ModalAccountTest, OffersOnlyGoogleToAnAnonymousPlayer) {
   EXPECT_EQ(TextOf("google/label"), "Sign in with Google Account");
   for (const char* hidden : {"apple", "save", "delete", "modal_account/loading"})
     EXPECT_EQ(Shown(hidden), nullptr) << hidden;
+}
+
+TEST_F(ModalAccountTest, ALinkedAccountSaysSoAndCannotBeLinkedAgain) {
+  int links = 0;
+  Open(ModalType::modal_account, {.args = [&] { ++links; }});
+  Drive("tap google\n until account_picker\n tap account_picker/alex\n gone modal_account");
+  EXPECT_EQ(links, 1);
+
+  OpenAccount();
+  EXPECT_EQ(TextOf("google/label"), "Connected to Google Account");
+  EXPECT_FALSE(Shown("google")->Get<Button>()->IsInteractable());
+  EXPECT_EQ(Shown("modal_account/description"), nullptr);
 }
 
 TEST_F(ModalAccountTest, SaveDoneShowsOnlyWhenTheWritesSucceeded) {
