@@ -41,7 +41,7 @@ void BoxReleaseOrchestrator::OnTapped(const ItemList& items) {
   // Before the gate, which makes room for the longest of the cars in flight.
   AppendToSession(items);
   if (isNewSession) CalculateEntryPoint();
-  // A session outlives its gate by a frame, and a tap may fall into that.
+  // A session outlives its gate until the monitor's next turn, and a tap may come first.
   if (!_hasGate) RegisterGate();
   if (isNewSession) _releaseRoutine = Runner().StartRoutine(ReleaseTriggerMonitorRoutine());
 }

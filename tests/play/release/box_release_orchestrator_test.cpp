@@ -72,17 +72,20 @@ TEST_F(ReleaseTest, TwoBoxesAndAGarageShareThePathWithoutOverlapping) {
   EXPECT_GT(closest, ZizoVazaPathController::CarBodyLength * config.level.itemScale);
 }
 
-TEST_F(ReleaseTest, ATapJustAfterTheLastLandingGetsAGateAgain) {
+TEST_F(ReleaseTest, ATapThatJoinsASessionWithoutAGateGetsOneAgain) {
   auto& box = AddBox("RR BB GG GG", 0);
   OpenPath();
-  Tap(box);
-  ASSERT_TRUE(RunUntil([&] { return !path.FindGateBySource(&box); }));
+  const ItemList cars = Tap(box);
+  ASSERT_TRUE(RunUntil([&] { return cars.front()->IsOnPath(); }));
+  cars.back()->StopReleaseCurve();
+  box.ReleaseOrchestrator().PruneRemovedSessionItems({cars.back()});
+  ASSERT_FALSE(path.FindGateBySource(&box));
   ASSERT_TRUE(box.ReleaseOrchestrator().Session().IsActive);
 
   Tap(box);
   EXPECT_TRUE(path.FindGateBySource(&box));
   EXPECT_TRUE(RunUntilReleased(box));
-  EXPECT_EQ(path.ItemCount(), 4);
+  EXPECT_EQ(path.ItemCount(), 3);
 }
 
 TEST_F(ReleaseTest, AReleaseThatStartsDuringAPauseEndsAfterIt) {
