@@ -47,6 +47,7 @@ void ZizoVazaBoxController::ConfigureForLevel(int slotCount, GateDirection gate,
 void ZizoVazaBoxController::ResetGameplayState() {
   ResetStorage();
   _releaseOrchestrator->Reset();
+  SetAllRenderersLayer(SortingLayers::kDefault);
   ClearItemStateVisuals();
   for (const Ref<BoxElement>& element : std::vector(Elements())) element->Clear();
 }
