@@ -3,6 +3,8 @@
 #include "board/elements/covered/covered_unit.h"
 #include "board/elements/mystery/mystery_unit.h"
 #include "engine/base/random.h"
+#include "play/manager/game_play_manager.h"
+#include "play/path/path_controller.h"
 #include "support/container_test.h"
 
 namespace zv {
@@ -131,6 +133,19 @@ TEST_F(BoxStorageTest, ATapReleasesTheRunAtTheGateWhicheverWayItFaces) {
     const ItemList released = box.ReleaseAllItems(8);
     EXPECT_EQ(Rows(box), ".. .. BB RR");
     EXPECT_EQ(released.at(0)->AssignedBox(), nullptr);
+  }
+}
+
+TEST_F(BoxStorageTest, OfOneRowTheItemDownstreamLeavesFirstOrElseTheFirstByName) {
+  auto& box = MakeBox("RB");
+  box.GetReservation(0)->GetNode().SetName("a");
+  EXPECT_EQ(box.PeekReleasable(2).at(0)->Color(), Blue);
+
+  for (const auto& [endX, leader] : {std::pair{-9.0f, Red}, {9.0f, Blue}}) {
+    auto& path = level.AddChild("path").Add<ZizoVazaPathController>();
+    path.Initialize(BakedPath({{-endX, 4, 0}, {endX, 4, 0}}, PathType::Tunnel), {}, {.capacity = 2});
+    ZizoVazaGamePlayManager::levelContext.zizoVazaPathController = path;
+    EXPECT_EQ(box.PeekReleasable(2).at(0)->Color(), leader);
   }
 }
 
