@@ -165,7 +165,9 @@ void HolderSpawner::ReturnAll() {
     PoolService::Despawn(BoxPoolKey(box->IsExtraHolder(), box->IsExpandableHolder()), box->GetNode());
   }
   for (const auto& garage : std::exchange(_garages, {})) {
-    if (garage) PoolService::Despawn(ZizoVazaPoolKey::GarageContainer, garage->GetNode());
+    if (!garage) continue;
+    garage->ResetStorage();
+    PoolService::Despawn(ZizoVazaPoolKey::GarageContainer, garage->GetNode());
   }
 }
 
