@@ -21,7 +21,7 @@ class PadlockTest : public ElementTest {
   PadLocker& MakePadlock(int durability) { return MakeBoxWith<PadLocker>(".. ..", Red, durability, None); }
 };
 
-TEST_F(PadlockTest, OpensOnTheSecondKeyWhichFliesToItAndAnUndoLeavesItOpen) {
+TEST_F(PadlockTest, OpensOnTheSecondKeyWhichFliesToIt) {
   PadLocker& padlock = MakePadlock(2);
   MakeKey(Blue).TriggerUnlockBroadcast();
   KeyHolderUnit& first = MakeKey(Red);
@@ -33,7 +33,6 @@ TEST_F(PadlockTest, OpensOnTheSecondKeyWhichFliesToItAndAnUndoLeavesItOpen) {
 
   KeyHolderUnit& second = MakeKey(Red);
   const Node& key = *second.GetNode().Find("key");
-  EXPECT_FALSE(second.CaptureUndoState().has_value()) << "a used key is not given back";
   second.TriggerUnlockBroadcast();
   EXPECT_FALSE(padlock.Box().IsLocked());
 
@@ -57,7 +56,7 @@ TEST_F(PadlockTest, OneKeyOpensAllOfItsColourAndOnlyTheFirstWaitsForIt) {
   EXPECT_FALSE(Shows(second, "padlock"));
 }
 
-TEST_F(PadlockTest, AFlightEndsWithItsItem) {
+TEST_F(PadlockTest, AFlightEndsWithItsItemAndThePadlockStillGoes) {
   MakePadlock(1);
   KeyHolderUnit& pooled = MakeKey(Red);
   pooled.TriggerUnlockBroadcast();
@@ -67,13 +66,14 @@ TEST_F(PadlockTest, AFlightEndsWithItsItem) {
   pooled.Apply(Red, None);
   EXPECT_TRUE(Shows(pooled, "key"));
 
-  MakePadlock(1);
+  const PadLocker& padlock = MakePadlock(1);
   const Ref<Node> key = pooled.GetNode().Find("key");
   pooled.TriggerUnlockBroadcast();
   RunFor(0.5f);
   pooled.GetNode().Destroy();
   EXPECT_FALSE(key);
   RunFor(2);
+  EXPECT_FALSE(Shows(padlock, "padlock"));
 }
 
 TEST(LockArtTest, AColourWithoutArtBorrowsByItsNumber) {

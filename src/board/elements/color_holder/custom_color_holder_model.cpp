@@ -18,7 +18,8 @@ namespace {
 /// The fence around the pale floor.
 constexpr Vec2 kFloorInset{1.2f, 1};
 constexpr Vec2 kFloorPosition{0, 0.1f};
-constexpr float kDecorScale = 0.8f;
+constexpr float kDecorScale = 0.7f;
+constexpr float kDecorInset = 0.3f;
 
 std::string BadgeArt(ZizoVazaItemSkin skin) {
   std::string art = fmt::format("Board/badge_{}", ZizoVazaItemSkinNames::NameOf(skin));
@@ -50,7 +51,7 @@ void CustomColorHolderModel::ApplyToBox(ItemColor color, GateDirection gate, Ziz
   const Vec2 size = plate.Renderer().Size();
   _floor->SetSize(size - kFloorInset);
   _decor->SetSprite(Art(BadgeArt(look->skin)));
-  _decor->GetNode().SetLocalPosition(Vec2(0, -size.y / 2)).SetRotation(0);
+  _decor->GetNode().SetLocalPosition(Vec2(0, kDecorInset - size.y / 2)).SetRotation(0);
 }
 
 }  // namespace zv

@@ -26,6 +26,7 @@ void CoveredUnitModel::Build() { _towels.emplace_back(AddRigPart(GetNode(), "tow
 
 void CoveredUnitModel::AddRearTowel(Node& rearBody) {
   _rearBody = rearBody;
+  _towels.emplace_back(AddRigPart(GetNode(), "middle_towel", "towel", ElementOrder::kTowel + 1));
   _towels.emplace_back(AddRigPart(GetNode(), "rear_towel", "towel", ElementOrder::kTowel));
   CaptureSortingDefaults();
 }
@@ -33,6 +34,11 @@ void CoveredUnitModel::AddRearTowel(Node& rearBody) {
 void CoveredUnitModel::OnLateUpdate() {
   if (!_rearBody || _isFlying) return;
   _towels.back()->GetNode().SetPosition(_rearBody->Position()).SetRotation(_rearBody->Rotation());
+  const Node& rear = _towels.back()->GetNode();
+  _towels[1]
+      ->GetNode()
+      .SetLocalPosition(rear.LocalPosition() / 2.0f)
+      .SetLocalRotation(DeltaAngle(0, rear.LocalRotation()) / 2);
 }
 
 void CoveredUnitModel::Show(ItemColor coverColor) {

@@ -17,7 +17,7 @@ class CoveredUnitModel final : public ItemElementModel {
  public:
   static std::string_view TowelSkinName(ZizoVazaItemSkin skin);
 
-  /// Gives a long item a second towel, which keeps to that rear body.
+  /// For a long item: a towel that keeps to that rear body, and one across the joint, which makes the three one load.
   void AddRearTowel(Node& rearBody);
   const std::vector<Ref<Rig>>& Towels() const { return _towels; }
 

@@ -6,6 +6,7 @@
 #include "board/elements/glass/glass_smoke_fx.h"
 #include "board/models/item_model.h"
 #include "core/config/config_service.h"
+#include "engine/rig/rig.h"
 #include "play/items/item_controller.h"
 
 namespace zv {
@@ -16,7 +17,13 @@ void GlassUnit::Apply() {
   const CarData& car = ConfigService::Get<ZizoVazaConfig>().car;
   if (!Item().IsLongItem()) return Item().ApplySkeleton(car.glassSkeleton, car.glassSkin);
   Item().ApplySkinOf(ItemColor::Glass);
-  if (Item().Model()) Item().Model()->TintSkeletons(car.glassTint);
+  if (!Item().Model()) return;
+  // A long animal keeps its rigs, and would pass for an ordinary one if they did not wear the glass skin too.
+  for (const Node* body : {&AnimalParent(), RearBody()}) {
+    Rig* rig = body ? body->GetInChildren<Rig>(true) : nullptr;
+    if (rig && rig->HasSkin(car.glassSkin)) rig->SetSkin(car.glassSkin);
+  }
+  Item().Model()->TintSkeletons(car.glassTint);
 }
 
 void GlassUnit::PlayShatterFx() {

@@ -14,6 +14,8 @@ namespace zv {
 
 namespace {
 
+/// Longer than a key flies.
+constexpr float kKeyWaitSeconds = 1.6f;
 constexpr float kChainDelay = 0.1f;
 constexpr float kHidePopScale = 1.15f;
 constexpr float kHidePopSeconds = 0.08f;
@@ -29,7 +31,7 @@ void PadLockerModel::Build() {
 Node& PadLockerModel::LockTransform() const { return _padlock->GetNode(); }
 
 void PadLockerModel::Show() {
-  _hideSeq.Stop();
+  Hide();
   _chain->GetNode().SetLocalScale(1);
   _chain->SetAlpha(1);
   GetNode().SetActive(true);
@@ -55,7 +57,12 @@ void PadLockerModel::HideBounce() {
                  .OnComplete([this] { Hide(); });
 }
 
+void PadLockerModel::AwaitKey() {
+  _keyWait = tween::DelayedCall(*this, kKeyWaitSeconds, [this] { HideBounce(); });
+}
+
 void PadLockerModel::Hide() {
+  _keyWait.Stop();
   _hideSeq.Stop();
   GetNode().SetActive(false);
 }

@@ -16,6 +16,8 @@ class PadLockerModel final : public Component {
   void SetByColor(ItemColor color);
   /// Springs open while the chains fall away, once.
   void HideBounce();
+  /// Stays until the key arrives, but opens by itself should the key be lost on the way.
+  void AwaitKey();
   /// At once.
   void Hide();
   /// The keyhole.
@@ -27,6 +29,7 @@ class PadLockerModel final : public Component {
   Ref<SpriteRenderer> _chain;
   Ref<Rig> _padlock;
   Tween _hideSeq;
+  Tween _keyWait;
 };
 
 }  // namespace zv
