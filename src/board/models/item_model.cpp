@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/rig/rig.h"
+#include "engine/tween/tweens.h"
 #include "play/items/item_shadow.h"
 #include "ui/animation/animation_service.h"
 #include "ui/animation/tween_world_animation.h"
@@ -23,6 +24,7 @@ constexpr std::string_view kAnimDisappear = "disapear";
 
 constexpr float kPulsesPerSecond = 6;
 constexpr float kPulseGrowth = 0.25f;
+constexpr float kSwingSeconds = 0.14f;
 /// Where the dust rises, just behind the hind feet.
 constexpr float kDustY = -0.7f;
 
@@ -123,6 +125,7 @@ void ZizoVazaItemModel::Init(ItemColor color) {
 
 void ZizoVazaItemModel::ResetForPool() {
   StopRevealPulse();
+  StopTweens(GetNode(), true);
   SetSkeletonsHidden(_hiders, false);
   if (_shadow) _shadow->ApplyShadowColor();
   SetShadowActive(true);
@@ -239,6 +242,8 @@ void ZizoVazaItemModel::StopRevealPulse() {
   _pulse.Stop();
   if (const auto scale = std::exchange(_scaleBeforePulse, std::nullopt)) GetNode().SetLocalScale(*scale);
 }
+
+void ZizoVazaItemModel::SoftenTurn(float degrees) { tween::Rotate(GetNode(), 0, kSwingSeconds).From(-degrees); }
 
 void ZizoVazaItemModel::SetShadowActive(bool active) {
   if (_shadow) _shadow->GetNode().SetActive(active);

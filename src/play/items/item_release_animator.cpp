@@ -4,6 +4,7 @@
 
 #include "board/config/zizo_vaza_config.h"
 #include "board/layout/level_space.h"
+#include "board/models/item_model.h"
 #include "core/config/config_service.h"
 #include "play/items/bezier_util.h"
 #include "play/items/item_motion.h"
@@ -104,6 +105,7 @@ void ItemReleaseAnimator::Land(const Params& p) {
   if (_owner.IsLongItem()) {
     _owner.ApplyPathPose(path.Path(), p.EntryDist, 0, true);
   } else {
+    if (auto* model = _owner.Model()) model->SoftenTurn(DeltaAngle(_owner.GetNode().LocalRotation(), p.EntryRot));
     _owner.GetNode().SetLocalPosition(p.EntryLevel).SetLocalRotation(p.EntryRot);
   }
 

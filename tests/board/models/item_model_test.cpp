@@ -73,6 +73,7 @@ TEST_F(ItemModelTest, ComesOutOfThePoolAsNew) {
   model.PlayRevealPulse();
   model.PlayReaction(config.car.tapAnim);
   model.PlayWaterRun();
+  model.SoftenTurn(45);
   Step(3);
   model.PauseAnimation();
   model.SetSkeletonsHidden(1, true);
@@ -82,6 +83,7 @@ TEST_F(ItemModelTest, ComesOutOfThePoolAsNew) {
   EXPECT_EQ(model.GetNode().LocalScale(), Vec3(1));
   EXPECT_EQ(model.Anim().LocalScale(), Vec3(1));
   EXPECT_EQ(model.GetNode().GetAllInChildren<Rig>(), (std::vector{&animal, &cart}));
+  EXPECT_EQ(model.GetNode().LocalRotation(), 0);
   EXPECT_EQ(animal.TimeScale(), 1);
 }
 
