@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -9,6 +10,8 @@ struct Settings;
 
 /// What the app knows about itself and the device that it runs on.
 struct DeviceInfo {
+  static constexpr std::string_view kPackageId = "com.zizovaza.game";
+
   /// Three numbers, such as "1.0.0".
   std::string AppVersion;
   /// Made once for each data folder.

@@ -5,6 +5,9 @@
 
 #include <unistd.h>
 
+#include "platform/ads/ads_sdk.h"
+#include "platform/analytics/analytics_sdk.h"
+#include "platform/analytics/attribution_sdk.h"
 #include "platform/device_info.h"
 #include "platform/event_log.h"
 #include "platform/haptics/vibrator.h"
@@ -12,6 +15,7 @@
 #include "platform/local/local_backend.h"
 #include "platform/local/local_cloud.h"
 #include "platform/local/location_routes.h"
+#include "platform/local/report_routes.h"
 #include "platform/local/site_routes.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -49,6 +53,9 @@ struct Platform::Services {
   OutsideWorld world;
   LocalBackend backend{WritableFolder(options.backendDir.empty() ? dataDir / "backend" : options.backendDir), world};
   LocalCloud cloud{backend, preferences, device.Id};
+  AnalyticsSdk analytics{events};
+  AttributionSdk attribution{events, backend, device.Id};
+  AdsSdk ads{events, device.LocaleCountry};
   WebClient web{world, backend, options.unpacedFrames};
 };
 
@@ -58,6 +65,7 @@ Platform::Platform(PlatformOptions options) {
   AddSiteRoutes(_services->backend);
   AddGiftCodeRoutes(_services->backend, _services->settings);
   AddLocationRoutes(_services->backend, _services->settings.Location, _services->device.LocaleCountry);
+  AddReportRoutes(_services->backend, _services->settings);
   s_current = this;
 }
 
@@ -81,6 +89,9 @@ Preferences& Platform::Prefs() const { return _services->preferences; }
 EventLog& Platform::Events() const { return _services->events; }
 WebClient& Platform::Web() const { return _services->web; }
 SocialSdk& Platform::Social() const { return _services->social; }
+AnalyticsSdk& Platform::Analytics() const { return _services->analytics; }
+AttributionSdk& Platform::Attribution() const { return _services->attribution; }
+AdsSdk& Platform::Ads() const { return _services->ads; }
 Vibrator& Platform::Vibration() const { return _services->vibrator; }
 Cloud& Platform::GetCloud() const { return _services->cloud; }
 OutsideWorld& Platform::World() const { return _services->world; }

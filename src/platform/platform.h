@@ -5,6 +5,9 @@
 
 namespace zv {
 
+class AdsSdk;
+class AnalyticsSdk;
+class AttributionSdk;
 class Cloud;
 class EventLog;
 class LocalBackend;
@@ -49,6 +52,9 @@ class Platform {
   EventLog& Events() const;
   WebClient& Web() const;
   SocialSdk& Social() const;
+  AnalyticsSdk& Analytics() const;
+  AttributionSdk& Attribution() const;
+  AdsSdk& Ads() const;
   Vibrator& Vibration() const;
   Cloud& GetCloud() const;
   OutsideWorld& World() const;

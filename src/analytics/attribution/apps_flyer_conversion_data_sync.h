@@ -1,17 +1,28 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/task/task.h"
+
 namespace zv {
 
-/// Stores where an install came from.
-// TODO(analytics): handle the conversion data, and be done only then.
+/// Stores where an install came from. A non-organic answer of the attribution service is stored at once; for any
+/// other, our own conversion-data service is asked for a second opinion, once.
 class AppsFlyerConversionDataSync {
  public:
-  static AppsFlyerConversionDataSync& Instance() {
-    static AppsFlyerConversionDataSync instance;
-    return instance;
-  }
+  static AppsFlyerConversionDataSync& Instance();
 
-  bool IsDone() const { return true; }
+  /// Takes the attribution service's JSON. Ignored while a second opinion is awaited.
+  void Send(std::string_view conversionData);
+  /// Start-up has nothing left to wait for.
+  bool IsDone() const { return _isDone; }
+  void MarkDone() { _isDone = true; }
+
+ private:
+  Task<> AskBackEnd(bool isOrganic);
+
+  bool _isSending = false;
+  bool _isDone = false;
 };
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include "analytics/attribution/apps_flyer_conversion_data_sync.h"
 #include "analytics/attribution/apps_flyer_listener.h"
 #include "analytics/attribution/apps_flyer_service.h"
+#include "analytics/attribution/attribution_keys.h"
 #include "analytics/attribution/consent_tracker.h"
 #include "analytics/firebase_tracker.h"
 #include "commerce/ads/ads_config_data.h"
@@ -147,7 +148,7 @@ Task<> HandleConflictData() {
 
 /// The campaign that brought a new player chooses among the remote configuration's variants, so it is worth a wait.
 Task<> WaitFirstInstallAttribution() {
-  if (Platform::Get().Prefs().HasKey("af_status")) co_return;
+  if (Platform::Get().Prefs().HasKey(attribution_key::kStatus)) co_return;
   co_await WaitUntilOrTimeout([] { return AppsFlyerConversionDataSync::Instance().IsDone(); },
                               kFirstInstallAttributionTimeoutSeconds);
 }

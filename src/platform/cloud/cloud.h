@@ -11,6 +11,7 @@ class AccountPicker;
 class CloudAuth;
 class CloudDocuments;
 class CloudFunctions;
+class CloudRemoteConfig;
 
 /// Whether the device has what the cloud's client needs.
 ZV_ENUM(DependencyStatus, Available, UnavailableDisabled, UnavailableInvalid, UnavilableMissing, UnavailablePermission,
@@ -29,6 +30,7 @@ class Cloud {
   virtual AccountPicker& Accounts() = 0;
   virtual CloudDocuments& Documents() = 0;
   virtual CloudFunctions& Functions() = 0;
+  virtual CloudRemoteConfig& RemoteConfig() = 0;
 };
 
 }  // namespace zv

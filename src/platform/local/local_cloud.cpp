@@ -7,7 +7,8 @@ LocalCloud::LocalCloud(LocalBackend& backend, Preferences& preferences, std::str
       _auth(backend, preferences),
       _accounts(backend),
       _documents(backend),
-      _functions(backend, _auth) {}
+      _functions(backend, _auth),
+      _remoteConfig(backend, preferences) {}
 
 Task<DependencyStatus> LocalCloud::CheckDependencies() {
   co_await NextFrame();

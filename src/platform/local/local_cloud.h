@@ -5,6 +5,7 @@
 #include "platform/local/local_auth.h"
 #include "platform/local/local_documents.h"
 #include "platform/local/local_functions.h"
+#include "platform/local/local_remote_config.h"
 
 namespace zv {
 
@@ -20,6 +21,7 @@ class LocalCloud final : public Cloud {
   AccountPicker& Accounts() override { return _accounts; }
   CloudDocuments& Documents() override { return _documents; }
   LocalFunctions& Functions() override { return _functions; }
+  CloudRemoteConfig& RemoteConfig() override { return _remoteConfig; }
 
  private:
   std::string _deviceId;
@@ -27,6 +29,7 @@ class LocalCloud final : public Cloud {
   LocalAccountPicker _accounts;
   LocalDocuments _documents;
   LocalFunctions _functions;
+  LocalRemoteConfig _remoteConfig;
 };
 
 }  // namespace zv

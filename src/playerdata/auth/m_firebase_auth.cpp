@@ -1,6 +1,8 @@
 #include "playerdata/auth/m_firebase_auth.h"
 
 #include "core/log/log_helper.h"
+#include "platform/analytics/analytics_sdk.h"
+#include "platform/platform.h"
 
 namespace zv {
 
@@ -60,7 +62,7 @@ void MFirebaseAuth::FollowUser() {
   if (_userId == previous) return;
   if (_userId.empty()) return LogHelper::LogFormat("[FIREBASE AUTH] Signed out ID = {}", previous);
   LogHelper::LogFormat("[FIREBASE AUTH] Signed in ID = {}", _userId);
-  // TODO(analytics): set the analytics user id.
+  Platform::Get().Analytics().SetUserId(_userId);
 }
 
 }  // namespace zv

@@ -1,11 +1,14 @@
 #include "playerdata/cloud/firebase_service.h"
 
+#include "analytics/firebase_updater.h"
 #include "core/config/config_service.h"
 #include "core/config/third_party_config.h"
 #include "core/log/log_helper.h"
+#include "platform/analytics/attribution_sdk.h"
 #include "platform/cloud/cloud.h"
 #include "platform/platform.h"
 #include "playerdata/auth/m_firebase_auth.h"
+#include "remoteconfig/m_firebase_remote_config.h"
 
 namespace zv {
 
@@ -26,8 +29,8 @@ MFirebaseAuth& Auth() {
 }
 
 Task<> HandOverPushToken() {
-  [[maybe_unused]] const std::string token = co_await GetCloud().GetPushToken();
-  // TODO(analytics): give the token to the attribution service, which detects uninstalls with it.
+  const std::string token = co_await GetCloud().GetPushToken();
+  Platform::Get().Attribution().SetUninstallToken(token);
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ Task<> FirebaseService::InitializeCore() {
   }
   LogHelper::Log("[FIREBASE CORE] Initialize done");
   LogHelper::Log("[FIREBASE] OnFirebaseInitialized");
-  // TODO(analytics): create the `FirebaseUpdater`.
+  FirebaseUpdater::CreateInstance();
 }
 
 Task<> FirebaseService::Initialize() {
@@ -55,10 +58,17 @@ Task<> FirebaseService::Initialize() {
   return {};
 }
 
-// TODO(remoteconfig): forward these three to `MFirebaseRemoteConfig`.
-Task<> FirebaseService::InitializeRemoteConfig() { return {}; }
-bool FirebaseService::CheckForceUpdate() { return false; }
-void FirebaseService::ReapplyCampaignRemoteConfig() {}
+Task<> FirebaseService::InitializeRemoteConfig() {
+  try {
+    co_await MFirebaseRemoteConfig::Initialize();
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("[FIREBASE REMOTE CONFIG] Initialize failed: {}", error.what());
+  }
+}
+
+bool FirebaseService::CheckForceUpdate() { return MFirebaseRemoteConfig::CheckForceUpdate(); }
+
+void FirebaseService::ReapplyCampaignRemoteConfig() { MFirebaseRemoteConfig::ReapplyCampaign(); }
 
 DocumentReference FirebaseService::GetDocument(std::string_view collection, std::string_view id) {
   RequireInitialized();

@@ -1,5 +1,6 @@
 #include "playerdata/context/player_data_context.h"
 
+#include "analytics/attribution/apps_flyer_service.h"
 #include "playerdata/cloud/store_data_service.h"
 #include "playerdata/context/player_data_repository.h"
 
@@ -42,7 +43,12 @@ PlayerDataRepository& PlayerDataContext::Registry() {
 }
 
 void PlayerDataContext::CallFirstOpenAfterInit() {
-  // TODO(analytics): have `AppsFlyerService` log the first open, now or when it has started.
+  AppsFlyerService& attribution = AppsFlyerService::Instance();
+  if (attribution.IsInitialize()) {
+    AppsFlyerService::LogEventFirstOpen();
+  } else {
+    attribution.CallFirstOpenAfterInit();
+  }
 }
 
 }  // namespace zv

@@ -26,7 +26,7 @@ struct RemoteConfigData {
   static constexpr auto Fields = std::tuple{Field{"gameplayRemoteConfig", &RemoteConfigData::gameplayRemoteConfig}};
 };
 
-/// What an update of the app does to a player who is past the designed levels.
+/// After an update of the app, a player beyond level `startlevelnewversion` goes on from that level's board.
 struct VersionRemoteConfig {
   int startlevelnewversion = 0;
   bool isResetThemeLoop = false;

@@ -1,0 +1,127 @@
+#include "analytics/attribution/apps_flyer_purchase_net_revenue.h"
+
+#include "analytics/attribution/reporting.h"
+#include "core/log/log_helper.h"
+#include "engine/serial/json.h"
+#include "platform/ads/ads_sdk.h"
+#include "platform/analytics/attribution_sdk.h"
+#include "platform/device_info.h"
+#include "platform/platform.h"
+#include "platform/settings.h"
+#include "platform/store/store_product.h"
+#include "platform/web/report_paths.h"
+#include "playerdata/services/player_service.h"
+
+namespace zv {
+namespace {
+
+struct PurchaseInfo {
+  std::string productId;
+  double price = 0;
+  std::string currency;
+  std::string platform;
+  bool isSandbox = false;
+  std::string uniquePurchaseId;
+  std::string gameId;
+  std::string status;
+  std::string orderId;
+  /// The client is to send the attribution event.
+  bool sentAppsflyerClient = false;
+
+  static constexpr auto Fields = std::tuple{
+      Field{"productId", &PurchaseInfo::productId}, Field{"price", &PurchaseInfo::price},
+      Field{"currency", &PurchaseInfo::currency},   Field{"platform", &PurchaseInfo::platform},
+      Field{"isSandbox", &PurchaseInfo::isSandbox}, Field{"uniquePurchaseId", &PurchaseInfo::uniquePurchaseId},
+      Field{"gameId", &PurchaseInfo::gameId},       Field{"status", &PurchaseInfo::status},
+      Field{"orderId", &PurchaseInfo::orderId},     Field{"sentAppsflyerClient", &PurchaseInfo::sentAppsflyerClient}};
+};
+
+struct IAPVerifyResponse {
+  int code = 0;
+  std::string message;
+  std::string error;
+  std::optional<PurchaseInfo> data;
+
+  bool IsAccepted() const { return error.empty() && code == 0 && data && data->status == "valid"; }
+
+  static constexpr auto Fields =
+      std::tuple{Field{"code", &IAPVerifyResponse::code}, Field{"message", &IAPVerifyResponse::message},
+                 Field{"error", &IAPVerifyResponse::error}, Field{"data", &IAPVerifyResponse::data}};
+};
+
+Value GetConsentData() {
+  const AdsSdk& ads = Platform::Get().Ads();
+  const std::optional<bool> consent = ads.UserConsent();
+  const bool gdprApplies = consent.has_value() && ads.Configuration().consentGeography == ConsentGeography::Gdpr;
+  return Value::Object({{"manual", Value::Object({{"gdpr_applies", gdprApplies},
+                                                  {"ad_user_data_enabled", consent.value_or(true)},
+                                                  {"ad_personalization_enabled", consent.value_or(true)}})}});
+}
+
+void SendPurchaseEvent(const PurchaseInfo& purchase) {
+  const std::string suffix = purchase.isSandbox ? "_sandbox" : "";
+  const std::string eventName = "af_purchase" + suffix;
+  const AttributionValues values = {{"af_revenue" + suffix, fmt::to_string(purchase.price)},
+                                    {"af_currency", purchase.currency},
+                                    {"af_purchase_token", purchase.uniquePurchaseId},
+                                    {"af_order_id", purchase.orderId},
+                                    {"af_content_id", purchase.productId},
+                                    {"af_quantity", "1"}};
+  LogHelper::LogFormat("Sending purchase event to AppsFlyer: {} with values: {}", eventName, ToJson(values));
+  Platform::Get().Attribution().SendEvent(eventName, values);
+}
+
+void HandleResponse(const IAPVerifyResponse& response) {
+  LogHelper::LogFormat("Received IAP verify response: {}", ToJson(response));
+  if (!response.IsAccepted()) {
+    LogHelper::LogErrorFormat("Received IAP verify response FAIL: {}", ToJson(response));
+  } else if (response.data->sentAppsflyerClient) {
+    SendPurchaseEvent(*response.data);
+  }
+}
+
+Task<> Send(std::string json) {
+  LogHelper::LogFormat("Sending IAP verify request: {}", json);
+  const WebResponse response = co_await PostReport(
+      OutsideService::PurchaseReport, Platform::Get().GetSettings().PurchaseReportUrl, kPurchaseReportPath, json);
+  if (!response.Succeeded()) {
+    LogHelper::LogErrorFormat("[IAP] Network Error: {}", response.error);
+    LogHelper::Log("Not Response");
+    co_return;
+  }
+  try {
+    HandleResponse(FromJson<IAPVerifyResponse>(response.body));
+  } catch (const SerialError& error) {
+    LogHelper::LogErrorFormat("Received IAP verify response FAIL: {}", error.what());
+  }
+}
+
+}  // namespace
+
+std::string_view AppsFlyerPurchaseNetRevenue::GameId() { return DeviceInfo::kPackageId; }
+
+void AppsFlyerPurchaseNetRevenue::VerifyAndTrackPurchase(std::string_view userId, const StoreProduct& storeProduct,
+                                                         std::string_view orderId, std::string_view uniquePurchaseId) {
+  const Platform& platform = Platform::Get();
+  // The service knows two platforms, and counts all that is not an iPhone as Android. No advertising id is collected.
+  const Value request = Value::Object({{"platform", "android"},
+                                       {"gameId", GameId()},
+                                       {"isSandbox", PlayerService::IsCheating},
+                                       {"userId", userId},
+                                       {"appsflyerUserId", platform.Attribution().InstallId()},
+                                       {"productId", storeProduct.storeSpecificId},
+                                       {"uniquePurchaseId", uniquePurchaseId},
+                                       {"price", static_cast<float>(storeProduct.localizedPrice)},
+                                       {"currency", storeProduct.isoCurrencyCode},
+                                       {"orderId", orderId},
+                                       {"additionalData", ""},
+                                       {"os", platform.Device().OperatingSystem},
+                                       {"consentData", WriteJson(GetConsentData())},
+                                       {"adId", ""},
+                                       {"oaid", ""},
+                                       {"idfv", ""},
+                                       {"att", 0}});
+  Send(WriteJson(request)).Forget();
+}
+
+}  // namespace zv

@@ -1,0 +1,304 @@
+#include "remoteconfig/m_firebase_remote_config.h"
+
+#include "cheats/remote_config/cheat_remote_config.h"
+#include "core/assets/asset_service.h"
+#include "core/log/log_helper.h"
+#include "engine/values/version.h"
+#include "platform/cloud/cloud.h"
+#include "platform/cloud/cloud_remote_config.h"
+#include "platform/device_info.h"
+#include "platform/platform.h"
+#include "remoteconfig/default_ads_remote_config_data.h"
+#include "remoteconfig/default_remote_config_data.h"
+#include "remoteconfig/key_variants.h"
+#include "remoteconfig/level_chunks.h"
+#include "remoteconfig/remote_config_helper.h"
+#include "ui/modals/force_update_data.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+using Param = RemoteConfigParam;
+
+constexpr RemoteConfigSettings kSettings = {.fetchTimeoutMilliseconds = 5000, .minimumFetchIntervalMilliseconds = 0};
+
+/// The records in force. Each conversion starts from the packaged ones and replaces those that it can.
+struct Records {
+  DefaultRemoteConfigData general;
+  std::optional<AdsRemoteConfigData> remoteAds;
+  SegmentAdsRemoteConfig segments;
+  std::optional<LevelRemoteConfigData> levels;
+};
+
+DefaultRemoteConfigData s_defaultRemoteConfigData;
+DefaultAdsRemoteConfigData s_defaultAdsRemoteConfigData;
+Records s_records;
+CountryKeys s_countryKeys;
+std::string s_activeCampaignPrefix;
+bool s_isFetch = false;
+bool s_isCampaignLocked = false;
+
+CloudRemoteConfig& Service() { return Platform::Get().GetCloud().RemoteConfig(); }
+
+template <class T>
+Task<T> LoadDefaults() {
+  const std::shared_ptr<T> asset = co_await AssetService::LoadCsvAsync<T>();
+  if (!asset) throw std::runtime_error(fmt::format("{} could not be loaded", T::kAssetKey));
+  co_return *asset;
+}
+
+void UseDefaults() {
+  s_records = {.general = s_defaultRemoteConfigData, .segments = s_defaultAdsRemoteConfigData.segmentAdsRemoteConfig};
+}
+
+template <class T>
+std::optional<T> TryConvertRemoteData(std::string_view baseKey, std::string_view label) {
+  const std::string key = Param::GetRemoteConfigKey(baseKey);
+  const std::string text = MFirebaseRemoteConfig::GetStringValue(key);
+  std::optional<T> record;
+  if (text.empty()) {
+    LogHelper::LogFormat("Load {} Local Config (empty, key={})", label, key);
+  } else if (RemoteConfigHelper::TryDeserializeFromJson(text, record) && record) {
+    LogHelper::LogFormat("Load {} Remote Config (key={})", label, key);
+  } else {
+    LogHelper::LogErrorFormat("Load {} Local Config (parse failed, key={})", label, key);
+  }
+  return record;
+}
+
+template <class T>
+void ConvertOver(T& record, std::string_view baseKey, std::string_view label) {
+  if (std::optional<T> remote = TryConvertRemoteData<T>(baseKey, label)) record = *std::move(remote);
+}
+
+/// Throws for a damaged level chunk, having converted all the rest and left no level pack.
+void ConvertAllRemoteData() {
+  UseDefaults();
+  DefaultRemoteConfigData& general = s_records.general;
+  if (const auto remote = TryConvertRemoteData<RemoteConfigData>(Param::GAMEPLAY_REMOTE_CONFIG, "Gameplay")) {
+    general.gameplayRemoteConfig = remote->gameplayRemoteConfig;
+  }
+  s_records.remoteAds = TryConvertRemoteData<AdsRemoteConfigData>(Param::ADS_REMOTE_CONFIG, "Ads");
+  if (const auto remote =
+          TryConvertRemoteData<SegmentAdsRemoteConfig>(Param::SEGMENT_ADS_REMOTE_CONFIG, "Segment Ads")) {
+    std::vector<SegmentConfig>& segments = s_records.segments.segments;
+    segments = MFirebaseRemoteConfig::OverrideByKey("SegmentConfig", segments, remote->segments, &SegmentConfig::id);
+  }
+  ConvertOver(general.versionRemoteConfig, Param::VERSION_REMOTE_CONFIG, "Version");
+  ConvertOver(general.gameThemeRemoteConfig, Param::GAME_THEME_REMOTE_CONFIG, "Game Theme");
+  ConvertOver(general.reviveRemoteConfig, Param::REVIVE_REMOTE_CONFIG, "Revive");
+  ConvertOver(general.uIGameFlowRemoteConfig, Param::UI_GAME_FLOW_REMOTE_CONFIG, "UI Game Flow");
+  ConvertOver(general.loopLevelRemoteConfig, Param::LOOP_LEVEL_REMOTE_CONFIG, "Loop Level");
+  ConvertOver(general.currencyRemoteConfig, Param::CURRENCY_REMOTE_CONFIG, "Currency");
+  ConvertOver(general.pathTuningRemoteConfig, Param::PATH_TUNING_REMOTE_CONFIG, "Path Tuning");
+  ConvertOver(general.pathCounterRemoteConfig, Param::PATH_COUNTER_REMOTE_CONFIG, "Path Counter");
+  ConvertOver(general.miniPackRemoteConfig, Param::MINI_PACK_REMOTE_CONFIG, "Mini Pack");
+  s_records.levels = ConvertLevelRemoteData();
+}
+
+template <class T>
+void LogScalar(std::string_view key, const std::optional<T>& value, std::string_view localNote) {
+  if (value) {
+    LogHelper::LogFormat("Load {0} Remote Config (value={1})", key, *value);
+  } else {
+    LogHelper::LogFormat("Load {} Local Config{}", key, localNote);
+  }
+}
+
+void LogScalarValues() {
+  for (const std::string_view key : {Param::BONUS_COIN_REWARD_UNLOCK_LEVEL, Param::LEVEL_UNLOCK_USER_PROFILE,
+                                     Param::LEVEL_FORCE_SHOW_USER_PROFILE}) {
+    LogScalar(key, MFirebaseRemoteConfig::GetLongValue(key), "");
+  }
+  LogScalar(Param::AUTO_LOAD_INTER, MFirebaseRemoteConfig::GetBoolValue(Param::AUTO_LOAD_INTER), " (false)");
+  for (const std::string_view key : {Param::VERSION_DISABLE_COUPON, Param::GAME_VERSION}) {
+    const std::string text = MFirebaseRemoteConfig::GetStringValue(key);
+    LogScalar(key, text.empty() ? std::nullopt : std::optional(text), " (empty)");
+  }
+}
+
+}  // namespace
+
+Task<> MFirebaseRemoteConfig::Initialize() {
+  s_defaultRemoteConfigData = co_await LoadDefaults<DefaultRemoteConfigData>();
+  // The general records hold even if the next asset fails to load.
+  UseDefaults();
+  s_defaultAdsRemoteConfigData = co_await LoadDefaults<DefaultAdsRemoteConfigData>();
+  UseDefaults();
+  co_await Service().SetSettings(kSettings);
+  co_await FetchDataAsync();
+}
+
+Task<> MFirebaseRemoteConfig::FetchDataAsync() {
+  if (CheatRemoteConfig::IsLocalOnly()) {
+    LogHelper::LogWarning("[RemoteConfig]: Cheat Local Config — skip fetch, all configs use Local Config");
+    co_return;
+  }
+  try {
+    s_isFetch = false;
+    if (const FetchStatus status = co_await Service().Fetch(); status == FetchStatus::Success) {
+      co_await Service().Activate();
+      co_await NextFrame();
+      s_isFetch = true;
+      s_countryKeys = ResolveCountryKeys(Service().Keys());
+      s_activeCampaignPrefix = ResolveActiveCampaign();
+      ConvertAllRemoteData();
+    } else {
+      LogHelper::LogWarningFormat(
+          "[RemoteConfig]: Fetch failed ({0}) — configs parsed at boot use Local Config; services reading Firebase "
+          "directly may get cached values from last session",
+          status);
+    }
+    LogScalarValues();
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("[RemoteConfig]: FetchDataAsync failed: {}", error.what());
+  }
+}
+
+void MFirebaseRemoteConfig::ReapplyCampaign() {
+  s_isCampaignLocked = true;
+  if (!s_isFetch) return;
+  try {
+    const std::string previous = std::exchange(s_activeCampaignPrefix, ResolveActiveCampaign());
+    if (s_activeCampaignPrefix != previous) ConvertAllRemoteData();
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("[RemoteConfig]: ReapplyCampaign failed: {}", error.what());
+  }
+}
+
+bool MFirebaseRemoteConfig::IsCampaignLocked() { return s_isCampaignLocked; }
+
+const std::string& MFirebaseRemoteConfig::ActiveCampaignPrefix() { return s_activeCampaignPrefix; }
+
+std::optional<std::string> MFirebaseRemoteConfig::TryGetCountryKey(std::string_view key) {
+  const auto variant = s_countryKeys.find(key);
+  if (variant == s_countryKeys.end() || GetStringValue(variant->second).empty()) return {};
+  return variant->second;
+}
+
+bool MFirebaseRemoteConfig::CheckForceUpdate() {
+  const std::string remote = GetStringValue(Param::GAME_VERSION);
+  if (!s_isFetch || remote.empty()) return false;
+
+  const std::string& app = Platform::Get().Device().AppVersion;
+  const std::optional<Version> required = Version::Parse(remote);
+  const std::optional<Version> running = Version::Parse(app);
+  if (!required || !running) {
+    LogHelper::LogErrorFormat("[RemoteConfig]: Invalid version, skip force update (remote={}, app={})", remote, app);
+    return false;
+  }
+  if (*required <= *running) return false;
+
+  UIService::OpenModal(
+      ModalType::modal_force_update,
+      {.modalLayer = ContainerKey::kModalPreview, .args = ForceUpdateData{.oldVersion = app, .newVersion = remote}});
+  return true;
+}
+
+bool MFirebaseRemoteConfig::GetEnableGiftCode() {
+  return GetStringValue(Param::VERSION_DISABLE_COUPON) != Platform::Get().Device().AppVersion;
+}
+
+std::string MFirebaseRemoteConfig::GetStringValue(std::string_view key) {
+  return CheatRemoteConfig::IsLocalOnly() ? std::string() : Service().GetString(key);
+}
+
+std::optional<int64_t> MFirebaseRemoteConfig::GetLongValue(std::string_view key) {
+  return key.empty() ? std::nullopt : ParseLong(GetStringValue(key));
+}
+
+std::optional<bool> MFirebaseRemoteConfig::GetBoolValue(std::string_view key) {
+  const std::string text(Trim(GetStringValue(key)));
+  if (text == "1" || text == "0") return text == "1";
+  return ParseBool(text);
+}
+
+void MFirebaseRemoteConfig::ReadJson(std::string_view key, const std::function<void(const Value&)>& read) {
+  const std::string text(Trim(GetStringValue(key)));
+  if (text.empty() || text == "{}" || text == "[]" || text == "null") return;
+  try {
+    read(ParseJson(text));
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("Remote config {}: {}", key, error.what());
+  }
+}
+
+void MFirebaseRemoteConfig::LogSkippedRow(std::string_view rowName, const std::optional<std::string>& id) {
+  if (id) {
+    LogHelper::LogErrorFormat("Remote config {0} trùng id {1}, bỏ qua phần tử sau", rowName, *id);
+  } else {
+    LogHelper::LogErrorFormat("Remote config {} có phần tử thiếu id, bỏ qua", rowName);
+  }
+}
+
+const GameplayRemoteConfig& MFirebaseRemoteConfig::GetGameplayRemoteConfig() {
+  return s_records.general.gameplayRemoteConfig;
+}
+
+const VersionRemoteConfig& MFirebaseRemoteConfig::GetVersionRemoteConfig() {
+  return s_records.general.versionRemoteConfig;
+}
+
+const GameThemeRemoteConfig& MFirebaseRemoteConfig::GetGameThemeRemoteConfig() {
+  return s_records.general.gameThemeRemoteConfig;
+}
+
+const ReviveRemoteConfig& MFirebaseRemoteConfig::GetReviveRemoteConfig() {
+  return s_records.general.reviveRemoteConfig;
+}
+
+const UIGameFlowRemoteConfig& MFirebaseRemoteConfig::GetUIGameFlowRemoteConfig() {
+  return s_records.general.uIGameFlowRemoteConfig;
+}
+
+int MFirebaseRemoteConfig::GetLoopLevelRemoteConfig() { return s_records.general.loopLevelRemoteConfig.levelstart; }
+
+int MFirebaseRemoteConfig::GetCurrencyRemoteConfig() { return s_records.general.currencyRemoteConfig.winCoin; }
+
+const PathCounterRemoteConfig& MFirebaseRemoteConfig::GetPathCounterRemoteConfig() {
+  return s_records.general.pathCounterRemoteConfig;
+}
+
+const MiniPackRemoteConfig& MFirebaseRemoteConfig::GetMiniPackRemoteConfig() {
+  return s_records.general.miniPackRemoteConfig;
+}
+
+const PathTuningRemoteConfig& MFirebaseRemoteConfig::GetPathTuningRemoteConfig() {
+  return s_records.general.pathTuningRemoteConfig;
+}
+
+float MFirebaseRemoteConfig::GetFullPathSpeedMultiplier(int level) {
+  return GetPathTuningRemoteConfig().GetFullPathSpeedMultiplier(level);
+}
+
+float MFirebaseRemoteConfig::GetSpeedMultiplier(int level) {
+  return GetPathTuningRemoteConfig().GetSpeedMultiplier(level);
+}
+
+float MFirebaseRemoteConfig::GetMinSpacing(int level) { return GetPathTuningRemoteConfig().GetMinSpacing(level); }
+
+float MFirebaseRemoteConfig::GetMaxSpacing(int level) { return GetPathTuningRemoteConfig().GetMaxSpacing(level); }
+
+const AdsRemoteConfig& MFirebaseRemoteConfig::GetAdsRemoteConfig(const AdsAudience& player) {
+  if (const AdsRemoteConfig* remote = s_records.remoteAds ? s_records.remoteAds->TryGetConfig(player) : nullptr) {
+    return *remote;
+  }
+  const AdsRemoteConfigData& packaged = s_defaultAdsRemoteConfigData.adsRemoteConfigData;
+  const std::optional<int> row = packaged.TryGetMatchedIndex(player);
+  return row ? packaged.configs[*row].config : packaged.fallbackConfig;
+}
+
+const SegmentAdsRemoteConfig& MFirebaseRemoteConfig::SegmentAdsRemoteConfig() { return s_records.segments; }
+
+const LevelRemoteConfigData* MFirebaseRemoteConfig::GetLevelRemoteDataConfig() {
+  return s_records.levels ? &*s_records.levels : nullptr;
+}
+
+std::optional<int> MFirebaseRemoteConfig::GetLevelDifficultRemoteConfig(int levelId) {
+  const LevelRecordPtr level = s_records.levels ? s_records.levels->TryGetLevelRemoteConfig(levelId) : nullptr;
+  if (!level) return {};
+  return static_cast<int>(level->difficulty);
+}
+
+}  // namespace zv
