@@ -1,0 +1,67 @@
+#include "board/builder/path_visuals.h"
+
+#include "board/path_visuals/dot_path.h"
+#include "campaign/level/theme_ref.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "play/path/baked_path.h"
+#include "play/path/path_warning_outline_controller.h"
+#include "support/container_test.h"
+
+namespace zv {
+namespace {
+
+class PathVisualsTest : public ContainerTest {
+ protected:
+  void Draw(PathType type) {
+    const BakedPath path({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, type);
+    visuals.BuildPathVisual(path, path, theme, 3, 2);
+  }
+  const LineRenderer& Line(std::string_view name) const { return *level.Find(name)->Get<LineRenderer>(); }
+
+  ThemeRef theme = ThemeRef::OfAtlas("Theme_Meadow");
+  PathVisuals& visuals = level.AddChild("PathVisual").Add<PathVisuals>();
+};
+
+TEST_F(PathVisualsTest, ATunnelIsOpenAndItsPortalsFaceOutwards) {
+  Draw(PathType::Tunnel);
+  Step(3);
+  EXPECT_FALSE(Line("SubLine").loop);
+  const Node* start = level.Find("Tunnel_Start");
+  const Node* end = level.Find("Tunnel_End");
+  ASSERT_TRUE(start && end);
+  EXPECT_FLOAT_EQ(std::abs(start->LocalRotation()), 180);
+  EXPECT_FLOAT_EQ(end->LocalRotation(), 90);
+  EXPECT_EQ(end->LocalPosition(), Vec3(10, 10, -0.05f));
+  EXPECT_EQ(end->Get<SpriteRenderer>()->GetSprite(), theme.Tunnel);
+}
+
+TEST_F(PathVisualsTest, ALevelMayEndBeforeItsPortalsHaveLoaded) {
+  Draw(PathType::Tunnel);
+  EXPECT_FALSE(level.GetAllInChildren<DotPath>().empty());
+  visuals.Clear();
+  EXPECT_TRUE(level.GetAllInChildren<DotPath>(true).empty());
+  visuals.GetNode().Destroy();
+  Step(3);
+  EXPECT_EQ(level.Find("Tunnel_Start"), nullptr);
+}
+
+TEST_F(PathVisualsTest, TheWarningPulsesOnceHoweverOftenItIsTriggered) {
+  Draw(PathType::Loop);
+  const LineRenderer& outline = Line("WarningOutline");
+  EXPECT_EQ(outline.Alpha(), 0);
+  visuals.WarningOutline()->TriggerWarning();
+  RunFor(0.35f);
+  visuals.WarningOutline()->TriggerWarning();
+  RunFor(0.35f);
+  EXPECT_NEAR(outline.Alpha(), 1, 0.01f);
+  RunFor(1.05f);
+  EXPECT_NEAR(outline.Alpha(), 0.5f, 0.05f);
+
+  visuals.WarningOutline()->StopWarning();
+  RunFor(0.3f);
+  EXPECT_EQ(outline.Alpha(), 0);
+}
+
+}  // namespace
+}  // namespace zv
