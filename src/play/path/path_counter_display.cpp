@@ -21,7 +21,7 @@ namespace {
 constexpr Vec2 kSignSize{2.62f, 1.2f};
 constexpr Vec2 kLabelSize{1.9f, 0.9f};
 constexpr Vec2 kPlusPosition{1.2f, 0.42f};
-constexpr TextStyle kLabelStyle{.size = 0.66f, .color = Color::Rgb(0x4A2A17)};
+constexpr TextStyle kLabelStyle{.size = 0.6f, .color = Color::Rgb(0x4A2A17)};
 constexpr Color kWarningColor = Color::Rgb(0xFF230D);
 constexpr int kSortingOrder = 4;
 
