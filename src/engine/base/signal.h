@@ -54,6 +54,12 @@ class Signal {
   }
 
   void Emit(Args... args) const {
+    // Most signals have one listener, and some fire in every frame: those go without a copy of the list.
+    if (_slots.size() == 1) {
+      const auto only = _slots.front();
+      only->handler(args...);
+      return;
+    }
     const auto slots = _slots;
     for (const auto& slot : slots) {
       if (slot->connected) slot->handler(args...);
