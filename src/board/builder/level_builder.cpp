@@ -4,7 +4,6 @@
 
 #include "board/builder/holder_spawner.h"
 #include "board/builder/level_fitter.h"
-#include "board/builder/path_visuals.h"
 #include "board/builder/pool_key.h"
 #include "board/config/zizo_vaza_config.h"
 #include "board/elements/passage/garage_passage.h"
@@ -13,6 +12,7 @@
 #include "board/elements/passage/passage_model.h"
 #include "board/layout/level_space.h"
 #include "board/level/level_loader.h"
+#include "board/path_visuals/path_visuals.h"
 #include "campaign/level/campaign_service.h"
 #include "core/config/config_service.h"
 #include "core/pool/pool_service.h"

@@ -1,4 +1,4 @@
-#include "board/builder/path_visuals.h"
+#include "board/path_visuals/path_visuals.h"
 
 #include "board/path_visuals/dot_path.h"
 #include "campaign/level/theme_ref.h"

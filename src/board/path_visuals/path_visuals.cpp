@@ -1,4 +1,4 @@
-#include "board/builder/path_visuals.h"
+#include "board/path_visuals/path_visuals.h"
 
 #include <fmt/format.h>
 
