@@ -28,6 +28,20 @@ struct ReviveMessage {
   int AddCapacityAmount = 0;
 };
 
+/// An attempt at a level is over.
+struct EndGameStatusMessage {
+  EndGameStatus Status = EndGameStatus::LOSE;
+  bool HasInteracted = false;
+  int Attempt = 0;
+  /// In seconds.
+  float PlayTime = 0;
+};
+
+/// The level number that the player sees has changed.
+struct ChangeLevelMessage {
+  int NewLevel = 0;
+};
+
 /// The gameplay screen is to take no taps, or take them again.
 struct BlockUIMessage {
   bool IsBlock = false;

@@ -13,12 +13,18 @@ namespace {
 /// The discs are drawn in greys and tinted.
 Color DiscColor(kit::Tone tone) {
   switch (tone) {
-    case kit::Tone::Green: return kit::kGrass;
-    case kit::Tone::Blue: return kit::kSky;
-    case kit::Tone::Yellow: return kit::kSun;
-    case kit::Tone::Red: return kit::kBerry;
-    case kit::Tone::Purple: return kit::kPlum;
-    case kit::Tone::Grey: break;
+    case kit::Tone::Green:
+      return kit::kGrass;
+    case kit::Tone::Blue:
+      return kit::kSky;
+    case kit::Tone::Yellow:
+      return kit::kSun;
+    case kit::Tone::Red:
+      return kit::kBerry;
+    case kit::Tone::Purple:
+      return kit::kPlum;
+    case kit::Tone::Grey:
+      break;
   }
   return kit::kSand;
 }

@@ -30,9 +30,9 @@ void TakeDocument(const std::optional<Value>& document) {
 
 Task<> EventScheduleService::LoadAllAsync() {
   try {
-    const auto reading =
-        FirebaseService::GetDocument(EventScheduleTag::SERVER_ADMIN_COLLECTION, EventScheduleTag::GetEventDocumentPath())
-            .Get();
+    const auto reading = FirebaseService::GetDocument(EventScheduleTag::SERVER_ADMIN_COLLECTION,
+                                                      EventScheduleTag::GetEventDocumentPath())
+                             .Get();
     if (co_await WaitUntilOrTimeout([reading] { return reading.IsDone(); }, TIME_OUT, TimeMode::Real)) {
       TakeDocument(reading.Result());
     } else {
