@@ -49,5 +49,24 @@ TEST_F(PathCounterTest, ALockedCounterOnlyCountsAndWarns) {
   EXPECT_TRUE(offers.empty());
 }
 
+TEST_F(PathCounterTest, AnUnlockedCounterBouncesAndOffersCapacity) {
+  PlayUnlockingAt(kQuietLevel);
+  Counter().SetWarningColor(true);
+  RunFor(0.3f);
+  EXPECT_GT(SignScale(), 1);
+  Counter().SetWarningColor(false);
+  RunFor(0.3f);
+  EXPECT_EQ(SignScale(), 1);
+
+  Counter().OnTouchDown({}, TouchContext::BoosterShuffle);
+  EXPECT_TRUE(offers.empty());
+  Counter().OnTouchDown({}, TouchContext::Normal);
+  ASSERT_EQ(offers.size(), 1);
+  EXPECT_EQ(offers[0].BoosterType, BoosterType::EXTRA_CAPACITY);
+  EXPECT_EQ(offers[0].BuyQuantity, 2);
+  EXPECT_EQ(offers[0].BuyPrice, 300);
+  EXPECT_TRUE(offers[0].FromPathCounter);
+}
+
 }  // namespace
 }  // namespace zv
