@@ -5,6 +5,7 @@
 #include "analytics/firebase_tracker.h"
 #include "engine/tween/tweens.h"
 #include "ui/animation/grayscale_group.h"
+#include "ui/kit/press_feedback.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
