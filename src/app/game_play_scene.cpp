@@ -15,7 +15,7 @@ namespace {
 /// The board's share of the screen: under the top bar, and over the boosters and the banner.
 constexpr Rect kBoardArea{{0.02f, 0.185f}, {0.98f, 0.865f}};
 /// Small levels stay in proportion to the others.
-constexpr float kMaxBoardScale = 0.2f;
+constexpr float kMaxBoardScale = 0.24f;
 
 /// Under whatever the board lifts onto the UI layer.
 constexpr int kBlackCoverOrder = -1000;

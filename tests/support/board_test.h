@@ -42,6 +42,8 @@ class BoardTest : public GameTest {
   /// The level that is played unless the record's id is above it. It has no win rush, tutorial or introduction.
   static constexpr int kQuietLevel = 2;
 
+  /// As a player on the quiet level.
+  void BootToLobby();
   /// Boots if need be, and returns once the level takes taps. Called again, it loads in the same scene.
   void Play(VarUrizlevelData level);
   /// Loads the current level again, as a restart does, entering the gameplay scene if need be.
@@ -72,8 +74,6 @@ class BoardTest : public GameTest {
   static int LogCount(std::string_view text);
 
  private:
-  void BootToLobby();
-
   bool _isBooted = false;
 };
 

@@ -1,0 +1,305 @@
+#include "board/builder/pool_key.h"
+#include "campaign/boosters/booster_handler.h"
+#include "core/messenger/world_messenger.h"
+#include "core/overlay/transition_ui.h"
+#include "core/scene/navigation_helper.h"
+#include "engine/assets/asset_store.h"
+#include "engine/assets/text_asset.h"
+#include "engine/render/line_renderer.h"
+#include "play/input/input_manager.h"
+#include "play/manager/win_rush_state.h"
+#include "play/messages/board_messages.h"
+#include "play/path/path_warning_outline_controller.h"
+#include "playerdata/services/player_service.h"
+#include "support/board_test.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+using Kind = ItemElementKind;
+
+VarUrizlevelData TwoColours(int id = 0) {
+  VarUrizlevelData level = Farm({Pen("RRRRBBBB"), Pen("BBBBRRRR"), Pen()});
+  level.id = id;
+  return level;
+}
+
+/// Nothing takes what the first three boxes send out.
+VarUrizlevelData Jam() {
+  return Farm({Pen("RRRRBBBB"), Pen("RRRRGGGG"), Pen("CCCCYYYY"), Pen("BBBBCCCC"), Pen("GGGGYYYY"), ExtraPen()});
+}
+
+class GamePlayTest : public BoardTest, public Tracked {
+ protected:
+  void SetUp() override {
+    BootToLobby();
+    WorldMessenger::Sub<StateChangeMessage>(
+        this, [this](const StateChangeMessage& change) { losses += change.NewState == GameState::Lose; });
+  }
+
+  /// Returns as the jam is noticed.
+  void PlayIntoJam() {
+    Play(Jam());
+    for (const int box : {0, 1, 2}) Tap(box);
+    RunUntil([] { return Path().IsPaused(); });
+  }
+
+  void PlayIntoRevive(ReviveType type) {
+    PlayIntoJam();
+    RunUntil([this] { return losses == 1; });
+    RunFor(1);
+    Await(UIService::CloseActivity(ActivityType::activity_time_up, false));
+    Campaign().Revive(type);
+  }
+
+  void ExpectBackInLobby() {
+    RunUntil([] { return !ZizoVazaGamePlayManager::Current() && !TransitionUI::Instance().IsTransitioning(); });
+    EXPECT_TRUE(Shown("screen_main_menu"));
+    EXPECT_EQ(LogCount("Load level 2 thất bại"), 1);
+  }
+
+  int losses = 0;
+};
+
+TEST_F(GamePlayTest, ThreeTapsWinOnceASecondAfterTheLastCompletion) {
+  Play(TwoColours());
+  double lastCompletion = 0;
+  WorldMessenger::Sub<BoxCompletedMessage>(this, [&] { lastCompletion = Time::Now(); });
+  Move(0);
+  Move(1);
+  RunFor(3);
+  Move(1);
+  RunUntil([] { return Campaign().CurrentLevelIndex() > kQuietLevel; });
+  EXPECT_NEAR(Time::Now() - lastCompletion, 1, 0.05);
+  RunFor(5);
+  EXPECT_EQ(Campaign().CurrentLevelIndex(), kQuietLevel + 1);
+}
+
+TEST_F(GamePlayTest, ATapSendsOutOnlyWhatThePathHasRoomFor) {
+  BoxData roped = With(Pen("RRRRBBBB"), Kind::Connected, {4, 5, 6, 7});
+  for (ItemSlotData& slot : roped.itemSlots) slot.connectedGroupId = 1;
+  const struct {
+    BoxData box;
+    int occupied;
+  } cases[] = {{Pen("RRRRBBBB"), 3}, {Pen("RRRRbbbb"), 2}, {roped, 0}};
+  for (const auto& [box, occupied] : cases) {
+    Play(Farm({box}, 3));
+    Tap(0);
+    EXPECT_EQ(Path().OccupiedCount(), occupied);
+  }
+  EXPECT_EQ(LogCount("Tap blocked on Box_8s_Bottom"), 1);
+}
+
+TEST_F(GamePlayTest, AJamWarnsRefusesTapsAndIsLostOnce) {
+  PlayIntoJam();
+  Tap(3);
+  Drive("until activity_toast 1\n wait 0.3\n expect activity_toast Max capacity\n expect PathCounter 12/12");
+  const float opacity = Board().WarningOutline()->LR()->Alpha();
+  RunFor(0.2f);
+  EXPECT_NE(Board().WarningOutline()->LR()->Alpha(), opacity);
+  EXPECT_EQ(losses, 0);
+  RunFor(3);
+  EXPECT_EQ(losses, 1);
+  EXPECT_EQ(LogCount("GAME OVER"), 1);
+}
+
+TEST_F(GamePlayTest, AnUndoInTimeCancelsTheLossAndTheNextJamHasItsFullWait) {
+  PlayIntoJam();
+  Undo();
+  Step();
+  Drive("expect PathCounter 8/12");
+  EXPECT_EQ(Contents(2), "CCCCYYYY");
+  RunFor(4);
+  EXPECT_EQ(losses, 0);
+
+  Tap(2);
+  RunUntil([] { return Path().IsPaused(); });
+  Undo();
+  Tap(2);
+  RunUntil([] { return Path().IsPaused(); });
+  RunFor(1.5f);
+  EXPECT_EQ(losses, 0);
+  RunFor(1);
+  EXPECT_EQ(losses, 1);
+}
+
+TEST_F(GamePlayTest, TheLossWaitsForAMagnetAndIsDroppedWithItsLevel) {
+  PlayIntoJam();
+  RunFor(1);
+  Magnet();
+  RunFor(4);
+  EXPECT_FALSE(Path().IsPaused());
+  EXPECT_EQ(Path().OccupiedCount(), 8);
+
+  PlayIntoJam();
+  Restart();
+  RunFor(3);
+  PlayIntoJam();
+  RunFor(1.5f);
+  LeaveToLobby();
+  RunFor(3);
+  EXPECT_EQ(losses, 0);
+}
+
+TEST_F(GamePlayTest, ACapacityReviveGetsThePathMovingAgain) {
+  PlayIntoRevive(ReviveType::AddCapacity);
+  const float distance = Path().Items()[0]->DistanceTraveled();
+  RunFor(3);
+  Drive("expect PathCounter 12/14");
+  EXPECT_GT(Path().Items()[0]->DistanceTraveled(), distance + 10);
+  EXPECT_EQ(losses, 1);
+}
+
+TEST_F(GamePlayTest, AHolderReviveAddsABoxThatTakesCarsAndNeverCompletes) {
+  PlayIntoRevive(ReviveType::SpawnExtraHolder);
+  Settle();
+  RunFor(3);
+  EXPECT_EQ(Box(5).ItemCount(), 4);
+  EXPECT_FALSE(Box(5).IsComplete());
+  EXPECT_EQ(Path().OccupiedCount(), 8);
+  Tap(5);
+  EXPECT_EQ(Path().OccupiedCount(), 12);
+}
+
+TEST_F(GamePlayTest, UndoWithdrawsOnlyTheLastTapsCars) {
+  Play(Farm({Pen("GGRRBBBB"), Pen("GGGGGGYY")}));
+  Tap(0);
+  RunFor(0.2f);
+  Tap(0);
+  ASSERT_EQ(Path().OccupiedCount(), 6);
+  Undo();
+  Settle();
+  EXPECT_EQ(Contents(0), "GGRR....");
+  EXPECT_EQ(Path().ItemCount(), 4);
+  EXPECT_EQ(Path().OccupiedCount(), 4);
+}
+
+TEST_F(GamePlayTest, UndoFetchesCarsFromOtherBoxesAndFromOtherSlotsOfTheirOwn) {
+  Play(TwoColours());
+  Move(0);
+  ASSERT_EQ(Contents(2), "BBBB....");
+  Undo();
+  EXPECT_EQ(Contents(0) + Contents(2), "RRRRBBBB........");
+  EXPECT_TRUE(BoosterHandler::IsUndoBlocked);
+
+  Play(Farm({Pen("......BB"), Pen("RRRRGGGG")}));
+  Move(0);
+  ASSERT_EQ(Contents(0), "BB......");
+  ASSERT_TRUE(ZizoVazaGamePlayManager::CheckUndoSlotAvailable());
+  Undo();
+  EXPECT_EQ(Contents(0), "......BB");
+  EXPECT_EQ(Box(0).ItemCount(), 2);
+}
+
+TEST_F(GamePlayTest, UndoIsRefusedForATakenSlotAfterAGarageAndOutOfACompleteBox) {
+  Play(Farm({Pen("RRRRRRBB"), Pen("GGGGGGRR"), Barn("YY"), Pen("BBBBBB")}));
+  Move(0);
+  EXPECT_TRUE(BoosterHandler::IsUndoBlocked) << "its cars have completed a box";
+
+  Play(Farm({Pen("RRRRRBB"), Pen("GGGGGGRR"), Barn("YY")}));
+  Move(1);
+  Move(0);
+  EXPECT_FALSE(BoosterHandler::IsUndoBlocked);
+  EXPECT_FALSE(ZizoVazaGamePlayManager::CheckUndoSlotAvailable());
+  Tap(2);
+  EXPECT_TRUE(BoosterHandler::IsUndoBlocked);
+}
+
+TEST_F(GamePlayTest, TheMagnetClearsAColourFromPathAndBoxesAndPrefersThePath) {
+  Play(Jam());
+  Move(0);
+  std::vector<RemoveItemCompletionMessage> removals;
+  WorldMessenger::Sub<RemoveItemCompletionMessage>(this, [&](const auto& removal) { removals.push_back(removal); });
+  Magnet();
+  Tap(1);
+  RunFor(2.2f);
+  ASSERT_EQ(removals.size(), 1);
+  EXPECT_EQ(removals[0].Color, ItemColor::Blue);
+  EXPECT_EQ(removals[0].RemovedSlotCount, 8);
+  EXPECT_EQ(Contents(3), "CCCC....");
+  EXPECT_EQ(Path().OccupiedCount(), 0) << "and the tap meanwhile was ignored";
+  EXPECT_EQ(Board().ActiveItems().size(), 32);
+  EXPECT_FALSE(Shown("magnet"));
+}
+
+TEST_F(GamePlayTest, TheMagnetTakesOnlyGroupsThatLeaveTheLevelSolvable) {
+  BoxData towel = With(Pen("R"), Kind::Covered, {0});
+  towel.itemSlots[0].coverColor = ItemColor::Blue;
+  const struct {
+    std::vector<BoxData> boxes;
+    bool isAvailable;
+  } cases[] = {
+      {{Pen("RRRR"), Pen("rrrr")}, true},
+      {{Pen("RRRR"), Pen("RR")}, false},
+      {{Pen("RRRRRR"), Pen("r.r")}, false},
+      {{Pen("RRRR"), Locked(Pen("RRRR"), BoxHolderType::Glass_Stall, 1)}, false},
+      {{Pen("RRRR"), Locked(Pen("RRRR"), BoxHolderType::Passage, 1)}, true},
+      {{Pen("RRRR"), Pen("RRRR"), Locked(towel, BoxHolderType::Glass_Stall, 1)}, false},
+      {{Pond("RRR", 6), Pond("RRR", 6)}, true},
+      {{Pond("RR", 6), Pond("RR", 4)}, false},
+  };
+  for (int index = 0; const auto& [boxes, isAvailable] : cases) {
+    Play(Farm(boxes));
+    EXPECT_EQ(ZizoVazaGamePlayManager::CheckRemoveItemBoosterAvailable(), isAvailable) << "case " << index;
+    ++index;
+  }
+}
+
+TEST_F(GamePlayTest, LeavingDuringAMagnetOrAShuffleLeavesTheNextLevelPlayable) {
+  for (const bool viaLobby : {true, false}) {
+    Play(TwoColours());
+    Magnet();
+    RunFor(0.8f);
+    InputManager::ActiveContext = TouchContext::BoosterShuffle;
+    InputManager::BeginFocus([](ITouchTarget&) { return false; }, {});
+    if (viaLobby) LeaveToLobby();
+    Restart();
+    Move(0);
+    RunFor(2);
+    EXPECT_EQ(Contents(0) + Contents(1) + Contents(2), "RRRR....BBBBRRRRBBBB....");
+    EXPECT_EQ(Board().LevelRoot().GetAllInChildren<ZizoVazaItemController>().size(), 16);
+  }
+}
+
+TEST_F(GamePlayTest, TheWinRushWaitsForTheLastCarToLand) {
+  for (const int id : {2, 4}) {
+    Play(TwoColours(id));
+    Move(0);
+    Move(1);
+    Tap(1);
+    while (Path().InFlightCount() > 1) {
+      ASSERT_FALSE(ZizoVazaWinRushState::IsActive);
+      Step();
+    }
+    Settle();
+    EXPECT_EQ(ZizoVazaWinRushState::IsActive, id >= 3);
+  }
+}
+
+TEST_F(GamePlayTest, GlassShattersInAFullSetAndAtTheWin) {
+  Play(Farm({Pen("****"), Pen("RRRR****"), Pen("RRRR**")}));
+  Move(1);
+  RunFor(3);
+  EXPECT_EQ(Contents(0), "........");
+  Move(2);
+  Move(2);
+  RunUntil([] { return Campaign().CurrentLevelIndex() > kQuietLevel; });
+  EXPECT_EQ(Board().ActiveItems().size(), 8);
+}
+
+TEST_F(GamePlayTest, ADamagedFileIsLoggedAndLeadsBackToTheLobby) {
+  AssetStore::Add<TextAsset>(LevelAssetKey(kQuietLevel), std::make_shared<TextAsset>(Bytes(64, 7)));
+  Await(NavigationHelper::GotoGamePlay());
+  ExpectBackInLobby();
+}
+
+TEST_F(GamePlayTest, AnExceptionInTheBuildLeadsBackToTheLobby) {
+  AssetStore::SetFailing(ZizoVazaPoolKey::Item, true);
+  PlayerService::RemoteLevels()[kQuietLevel] = std::make_shared<VarUrizlevelData>(TwoColours(kQuietLevel));
+  Await(NavigationHelper::GotoGamePlay());
+  ExpectBackInLobby();
+}
+
+}  // namespace
+}  // namespace zv
