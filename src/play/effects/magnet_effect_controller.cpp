@@ -12,11 +12,11 @@
 namespace zv {
 namespace {
 
-constexpr float kBodyScale = 0.36f;
+constexpr float kBodyScale = 0.29f;
 /// In the drawing, which has its poles down.
 constexpr Vec2 kPole{1.1f, -1.7f};
-constexpr float kRandomOffsetRadius = 0.3f;
-constexpr Vec3 kSpawnOffset{0, 0.35f, 0};
+constexpr float kRandomOffsetRadius = 0.22f;
+constexpr Vec3 kSpawnOffset{0, 0.45f, 0};
 constexpr float kHumDegrees = 3;
 constexpr float kHumFrequency = 12;
 constexpr int kPulledOrder = -1;

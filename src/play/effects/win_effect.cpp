@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kCannonHeight = 0.25f;
 /// Degrees from straight up, toward the middle.
-constexpr float kCannonTilt = 22;
+constexpr float kCannonTilt = 17;
 
 ParticleSettings Cannon(float direction) {
   return {.burst = 60,
@@ -19,8 +19,8 @@ ParticleSettings Cannon(float direction) {
           .duration = 0.35f,
           .lifetime = {1.4f, 2.2f},
           .direction = direction,
-          .spread = 38,
-          .speed = {1400, 4200},
+          .spread = 32,
+          .speed = {1800, 5800},
           .gravity = 1500,
           .drag = 2.2f,
           .size = {30, 58},

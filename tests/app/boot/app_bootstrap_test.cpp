@@ -11,7 +11,8 @@
 #include "engine/assets/asset_store.h"
 #include "engine/navigation/containers.h"
 #include "engine/scene/engine.h"
-#include "support/game_test.h"
+#include "playerdata/services/player_service.h"
+#include "support/board_test.h"
 #include "ui/service/view_types.h"
 
 namespace zv {
@@ -87,6 +88,7 @@ TEST_F(AppBootstrapTest, AnOwnerOfRemoveAdsCountsAsOnlineWithoutACheck) {
 TEST_F(AppBootstrapTest, TripsBetweenLobbyAndLevelLeaveNothingBehind) {
   SeedPlayer(2, 5);
   FinishBoot();
+  PlayerService::RemoteLevels()[2] = std::make_shared<VarUrizlevelData>(Farm({Pen("RRBB"), Pen()}));
   const auto roundTrip = [this] {
     Await(NavigationHelper::GotoGamePlay());
     RunFor(2);

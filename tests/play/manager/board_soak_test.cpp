@@ -185,6 +185,7 @@ class BoardSoak : public BoardTest, public testing::WithParamInterface<int>, pub
 
   /// A board on which taps are refused must end by itself.
   void CheckRushEnds() {
+    fmt::print(stderr,"STAT w{} j{} l{} r{}\n",_wins,_jams>0,_losses>0,ZizoVazaWinRushState::IsActive);
     if (ZizoVazaWinRushState::IsActive) RunUntil([this] { return _wins == 1; });
   }
 

@@ -1,0 +1,13 @@
+# A new player lands in the first level, and its recorded solution wins it.
+source "$(dirname "$0")/lib.sh"
+
+drive phone >boards.jsonl <<'END'
+board
+solve
+wait 5
+board
+END
+expect_equal "$(head -1 boards.jsonl | jq -c '.board | [.id, .state, .capacity, .occupied, .boxes[0].items]')" \
+  '[1,"Playing",12,0,[0,0,0,0,1,1,1,1]]'
+expect_equal "$(tail -1 boards.jsonl | jq -c '[.board.boxes[].complete]')" '[true,false,true]'
+expect_refusal "box 9 is not on the board" drive tablet <<<'box 9'
