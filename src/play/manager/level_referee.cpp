@@ -29,6 +29,7 @@ constexpr int kFirstLevelWithWinRush = 3;
 
 CampaignService& Campaign() { return PlayerService::CampaignService(); }
 
+/// The router's forecast covers boxes only.
 bool StillNeedsTaps(const Ref<ZizoVazaGarageController>& garage) {
   if (garage->IsComplete() || garage->IsEmpty() || garage->HoldsOnlyClearable()) return false;
   return garage->IsLocked() || garage->CountReleasable() > 0;
@@ -119,21 +120,11 @@ void LevelReferee::CheckWinRushCondition(bool requireItemsOnPath) {
   const int levelId = Campaign().GetCurrentLevelId();
   ZizoVazaPathController* path = _builder.PathCtrl();
   if (levelId < kFirstLevelWithWinRush || !path || (requireItemsOnPath && path->ItemCount() == 0)) return;
-  if (HasCarsYetToReachPath() || !path->WillWinAfterRouting()) return;
+  if (std::ranges::any_of(_builder.Garages(), StillNeedsTaps) || !path->WillWinAfterRouting()) return;
 
   Log::Info(fmt::format("[WinRush] ✅ ACTIVATED! ItemCount={}, levelId={}", path->ItemCount(), levelId));
   ZizoVazaWinRushState::Activate(ConfigService::Get<ZizoVazaConfig>().car.winRushSpeedMultiplier);
   BoosterHandler::IsUndoBlocked = true;
-}
-
-/// The router sees neither the cars in garages nor those that have left a container and not landed yet.
-bool LevelReferee::HasCarsYetToReachPath() const {
-  const auto isUnderWay = [](const auto& flight) {
-    const ItemRef& item = flight.first;
-    return item && !item->IsOnPath() && !item->IsClearable();
-  };
-  return std::ranges::any_of(_builder.Garages(), StillNeedsTaps) ||
-         std::ranges::any_of(_builder.PathCtrl()->InFlightOut(), isUnderWay);
 }
 
 void LevelReferee::CheckWarningOutline() const {

@@ -38,7 +38,6 @@ class LevelReferee final : public Tracked {
   Task<> ReportWin(CancelToken discarded);
   Task<> ReportLoss(CancelToken discarded);
   void CheckWinRushCondition(bool requireItemsOnPath);
-  bool HasCarsYetToReachPath() const;
   void CheckWarningOutline() const;
 
   ZizoVazaLevelBuilder& _builder;

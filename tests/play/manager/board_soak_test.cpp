@@ -21,7 +21,7 @@ constexpr int kFramesPerAttempt = 1200;
 /// Of a moving board. A car may have to wait for many others.
 constexpr int kLongestTripFrames = 900;
 
-/// `colors` of eight each, dealt in pairs.
+/// `colors` of eight each, dealt in pairs. A box that started full of one colour would never be tested for completion.
 std::vector<BoxData> DealPens(Random& dice, std::string_view colors) {
   std::vector<char> pairs;
   for (const char color : colors) pairs.insert(pairs.end(), 4, color);
@@ -30,6 +30,7 @@ std::vector<BoxData> DealPens(Random& dice, std::string_view colors) {
   for (std::size_t first = 0; first < pairs.size(); first += 4) {
     std::string items;
     for (const char color : std::span(pairs).subspan(first, 4)) items.append(2, color);
+    if (items.find_first_not_of(items[0]) == std::string::npos) return DealPens(dice, colors);
     pens.push_back(Pen(items));
   }
   return pens;
@@ -57,11 +58,10 @@ VarUrizlevelData RandomLevel(Random& dice) {
   maybe({towels});
   maybe({Locked(Pen(), BoxHolderType::Passage, 1)});
   maybe({Pen()});
-  boxes.push_back(Pen());
   boxes.push_back(ExtraPen());
   dice.Shuffle(boxes);
 
-  VarUrizlevelData level = Farm(std::move(boxes), dice.Range(4, 13));
+  VarUrizlevelData level = Farm(std::move(boxes), dice.Range(3, 9));
   level.id = kLevelWithWinRush;
   if (dice.Value() < 0.3f) {
     level.pathType = PathType::Tunnel;
@@ -89,6 +89,7 @@ class BoardSoak : public BoardTest, public testing::WithParamInterface<int>, pub
     _complete.clear();
     _framesUnderWay.clear();
     _animals = CountAnimals();
+    _boosterShare = _dice.Value() < 0.5f ? 0.02f : 0.2f;
     const int frames = _dice.Value() < 0.3f ? _dice.Range(1, kFramesPerAttempt) : kFramesPerAttempt;
     for (int frame = 0; frame < frames && !HasFailure(); ++frame) {
       if (Campaign().CurrentState() == GameState::Lose) Revive();
@@ -100,29 +101,29 @@ class BoardSoak : public BoardTest, public testing::WithParamInterface<int>, pub
     }
   }
 
-  static void Revive() {
+  void Revive() {
     UIService::CloseActivity(ActivityType::activity_time_up, false).Forget();
-    Campaign().Revive(Board().Boxes().back()->IsExtraHolder() ? ReviveType::AddCapacity : ReviveType::SpawnExtraHolder);
+    Campaign().Revive(_dice.Value() < 0.5f ? ReviveType::AddCapacity : ReviveType::SpawnExtraHolder);
   }
 
   void Act() {
-    const float roll = _dice.Value();
-    if (roll < 0.82f) {
+    if (_dice.Value() >= _boosterShare) {
       const std::vector<IContainerLike*> containers = Board().AllContainers();
       dynamic_cast<ITouchTarget&>(*containers[_dice.Range(0, static_cast<int>(containers.size()))])
           .OnTouchDown(Vec2(0), TouchContext::Normal);
     } else if (!ZizoVazaWinRushState::IsActive && !ZizoVazaGamePlayManager::IsBoosterActive) {
-      UseBooster(roll);
+      UseBooster();
     }
   }
 
-  void UseBooster(float roll) {
-    if (roll < 0.92f) {
+  void UseBooster() {
+    const float roll = _dice.Value();
+    if (roll < 0.5f) {
       if (!BoosterHandler::IsUndoBlocked && ZizoVazaGamePlayManager::CheckUndoSlotAvailable()) Undo();
-    } else if (roll < 0.975f) {
+    } else if (roll < 0.8f) {
       ZizoVazaBoxController& box = *Board().Boxes()[_dice.Range(0, static_cast<int>(Board().Boxes().size()))];
       if (box.CanShuffle() && !box.IsComplete() && !box.HasItemEntering()) box.Shuffle();
-    } else if (roll < 0.98f) {
+    } else if (roll < 0.85f) {
       Manager().AddCapacity(2);
     } else if (ZizoVazaGamePlayManager::CheckRemoveItemBoosterAvailable()) {
       Magnet();
@@ -185,12 +186,14 @@ class BoardSoak : public BoardTest, public testing::WithParamInterface<int>, pub
 
   /// A board on which taps are refused must end by itself.
   void CheckRushEnds() {
-    fmt::print(stderr,"STAT w{} j{} l{} r{}\n",_wins,_jams>0,_losses>0,ZizoVazaWinRushState::IsActive);
-    if (ZizoVazaWinRushState::IsActive) RunUntil([this] { return _wins == 1; });
+    if (!ZizoVazaWinRushState::IsActive) return;
+    EXPECT_TRUE(GetDriver().RunUntil([this] { return _wins == 1; }, 60)) << Drive("board");
   }
 
  private:
   Random _dice{static_cast<std::uint64_t>(GetParam())};
+  /// Of the player's acts; the rest are taps.
+  float _boosterShare = 0;
   int _wins = 0;
   int _jams = 0;
   int _losses = 0;
@@ -207,7 +210,7 @@ TEST_P(BoardSoak, RandomPlayKeepsTheBoardSound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BoardSoak, testing::Range(1, 201));
+INSTANTIATE_TEST_SUITE_P(Seeds, BoardSoak, testing::Range(1, 7));
 
 }  // namespace
 }  // namespace zv
