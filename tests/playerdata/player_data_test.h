@@ -16,7 +16,7 @@ namespace zv {
 /// The player's data and the cloud, without the rest of the game. A guest is signed in.
 class PlayerDataTest : public PlatformTest {
  protected:
-  PlayerDataTest() {
+  explicit PlayerDataTest(std::string_view settingsJson = "{}") : PlatformTest(settingsJson) {
     InternetChecker::HaveInternet = true;
     Await(FirebaseService::InitializeCore());
     Await(FirebaseService::Initialize());

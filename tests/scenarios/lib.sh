@@ -29,7 +29,7 @@ pref() { sqlite3 "$1/device.db" "SELECT value FROM prefs WHERE key = '$2'"; }
 # remote_config DEVICE KEY VALUE: sets a value on the device's own back end.
 remote_config() {
   local file=$1/backend/remote_config.json current
-  current=$(cat "$file" 2>/dev/null || cat "$BIN/../content/backend/remote_config.json" 2>/dev/null || echo '{}')
+  current=$(cat "$file" 2>/dev/null || echo '{}')
   mkdir -p "$1/backend"
   jq --arg key "$2" --arg value "$3" '.[$key] = $value' <<<"$current" >"$file"
 }

@@ -23,8 +23,7 @@ Preferences& GameTest::Prefs() {
 
 void GameTest::SetRemoteConfig(std::string_view key, std::string value) {
   const std::filesystem::path file = options.game.platform.backendDir / "remote_config.json";
-  const auto current = ReadFile(file).or_else([] { return ReadFile(ContentPath("backend/remote_config.json")); });
-  Value config = ParseJson(current.value_or("{}"));
+  Value config = ParseJson(ReadFile(file).value_or("{}"));
   config.Set(key, std::move(value));
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file) << WriteJson(config);

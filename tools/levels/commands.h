@@ -17,5 +17,6 @@ Action DeclareImport(CLI::App& command);
 Action DeclarePack(CLI::App& command);
 Action DeclareUnpack(CLI::App& command);
 Action DeclareCheck(CLI::App& command);
+Action DeclareExportRemote(CLI::App& command);
 
 }  // namespace zv::levels

@@ -6,20 +6,8 @@
 #include "engine/values/text.h"
 
 namespace zv::levels {
-namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> SourceFilesAt(const fs::path& path) {
-  if (!fs::is_directory(path)) return {path};
-
-  std::vector<fs::path> files;
-  for (const auto& [id, file] : LevelFilesIn(path, ".json")) files.push_back(file);
-  if (files.empty()) throw std::runtime_error(fmt::format("{} holds no level_N.json", path.string()));
-  return files;
-}
-
-}  // namespace
 
 std::optional<int> LevelIdOf(const fs::path& file) {
   const std::string name = file.stem().string();
@@ -37,6 +25,15 @@ std::map<int, fs::path> LevelFilesIn(const fs::path& folder, std::string_view ex
   for (const fs::path& file : fs::directory_iterator(folder)) {
     if (const std::optional<int> id = LevelIdOf(file); id && file.extension() == extension) files[*id] = file;
   }
+  return files;
+}
+
+std::vector<fs::path> SourceFilesAt(const fs::path& path) {
+  if (!fs::is_directory(path)) return {path};
+
+  std::vector<fs::path> files;
+  for (const auto& [id, file] : LevelFilesIn(path, ".json")) files.push_back(file);
+  if (files.empty()) throw std::runtime_error(fmt::format("{} holds no level_N.json", path.string()));
   return files;
 }
 

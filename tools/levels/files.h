@@ -19,6 +19,9 @@ int RequireLevelId(std::optional<int> given, const std::filesystem::path& file);
 /// The files named level_N`extension` in a folder, by id.
 std::map<int, std::filesystem::path> LevelFilesIn(const std::filesystem::path& folder, std::string_view extension = {});
 
+/// The file itself, or a folder's sources by id. Throws for a folder without any.
+std::vector<std::filesystem::path> SourceFilesAt(const std::filesystem::path& path);
+
 /// The sources in the given files and folders, by id. Throws for a bad source, an id that disagrees with its file's
 /// name or is used twice, and a folder without sources.
 std::map<int, LevelSource> LoadSources(const std::vector<std::string>& paths);

@@ -20,6 +20,7 @@ constexpr Command kCommands[] = {
     {"pack", "Write level sources as the encrypted files that the game loads", DeclarePack},
     {"unpack", "Turn a packed level file back into a level source", DeclareUnpack},
     {"check", "Check that packed level files load, decrypt and make sense", DeclareCheck},
+    {"export-remote", "Write or check the text of a remote value: a level chunk, or a record", DeclareExportRemote},
 };
 
 int Run(int argc, char** argv) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <fstream>
+
+#include "analytics/firebase_tracker.h"
+#include "engine/serial/json.h"
+#include "playerdata/player_data_test.h"
+
+namespace zv {
+
+/// The player's data and the trackers, without the rest of the game.
+class AnalyticsTest : public PlayerDataTest {
+ protected:
+  using Lines = std::vector<std::string>;
+  using PlayerDataTest::PlayerDataTest;
+
+  /// What the sink has been told since the last call for it, each as "NAME JSON".
+  Lines Take(const std::string& sink) {
+    Lines lines;
+    std::ifstream file(platform.DataDir() / "events.jsonl");
+    for (std::string line; std::getline(file, line);) {
+      const Value event = ParseJson(line);
+      if (event["sink"] == sink) lines.push_back(event["name"].AsText() + " " + WriteJson(event["params"]));
+    }
+    lines.erase(lines.begin(), lines.begin() + std::exchange(_taken[sink], std::ssize(lines)));
+    return lines;
+  }
+
+ private:
+  std::map<std::string, std::ptrdiff_t> _taken;
+};
+
+}  // namespace zv
