@@ -16,7 +16,12 @@ namespace {
 using Tracker = FirebaseTracker;
 using TrackerTest = AnalyticsTest;
 
-const AdInfo kAd{.adUnitIdentifier = "unit", .adFormat = "INTER", .networkName = "net", .placement = "win_inter", .revenue = 0.25, .latencyMillis = 1999};
+const AdInfo kAd{.adUnitIdentifier = "unit",
+                 .adFormat = "INTER",
+                 .networkName = "net",
+                 .placement = "win_inter",
+                 .revenue = 0.25,
+                 .latencyMillis = 1999};
 
 TEST_F(TrackerTest, QueuedEventsLeaveOneAFrameBehindForcedOnesAndAllOnPause) {
   for (const char* name : {"a", "b", "c", "d"}) Tracker::LogEvent(name);
@@ -86,9 +91,23 @@ TEST_F(TrackerTest, BalancesAreRefreshedBeforeEachEventOnceTheDataHasLoaded) {
 }
 
 TEST_F(TrackerTest, ParametersComeInOrderAndOnlyWhenTheyApply) {
-  Tracker::LogLevelEnd({.levelId = 7, .levelIndex = 8, .levelVersion = 4'000'000'000, .attemptCount = 2, .status = EndGameStatus::OUT_GAME, .playTime = 61.9f,
-                        .boostersUsed = {{BoosterType::SHUFFLE, 1}, {BoosterType::UNDO, 2}}, .reviveTime = 3, .unsolvedItem = 4, .totalItems = 5, .move = 6});
-  ResourceEvent change{.resourceType = ResourceType::booster, .resourceId = 1, .source = "s", .sourceId = "i", .value = 2, .remainingValue = 9};
+  Tracker::LogLevelEnd({.levelId = 7,
+                        .levelIndex = 8,
+                        .levelVersion = 4'000'000'000,
+                        .attemptCount = 2,
+                        .status = EndGameStatus::OUT_GAME,
+                        .playTime = 61.9f,
+                        .boostersUsed = {{BoosterType::SHUFFLE, 1}, {BoosterType::UNDO, 2}},
+                        .reviveTime = 3,
+                        .unsolvedItem = 4,
+                        .totalItems = 5,
+                        .move = 6});
+  ResourceEvent change{.resourceType = ResourceType::booster,
+                       .resourceId = 1,
+                       .source = "s",
+                       .sourceId = "i",
+                       .value = 2,
+                       .remainingValue = 9};
   Tracker::LogResource(change);
   change.placement = "p";
   Tracker::LogSpendResource(change);
@@ -136,7 +155,8 @@ TEST_F(TrackerTest, TheAdNetworkAndAttributionHearOfAdsAndResources) {
   const Lines sent = Take("attribution");
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_TRUE(sent[0].starts_with("ad_revenue "));
-  EXPECT_EQ(sent[1], R"(af_ad_complete {"ad_network":"net","ad_type":"inter","ad_location":"win_inter","revenue":"0.25"})");
+  EXPECT_EQ(sent[1],
+            R"(af_ad_complete {"ad_network":"net","ad_type":"inter","ad_location":"win_inter","revenue":"0.25"})");
   EXPECT_EQ(sent[2], "af_inter {}");
   AppsFlyerService::LogEventAdComplete(AdType::banner, kAd);
   EXPECT_EQ(Take("attribution").size(), 2u);
@@ -175,7 +195,8 @@ TEST_F(TrackingServiceTest, ALaterRunReportsOnlyEachNewDay) {
   EXPECT_EQ(Take("attribution"), Lines{});
   EXPECT_EQ(Play("ipip"), Lines{});
 
-  PlayerDataContext::TrackingData().PlayerData().TimeRefresh = PlayerDataContext::TrackingData().TimeRefresh().AddDays(-1);
+  PlayerDataContext::TrackingData().PlayerData().TimeRefresh =
+      PlayerDataContext::TrackingData().TimeRefresh().AddDays(-1);
   WorldMessenger::Pub<NewDayMessage>();
   EXPECT_EQ(Take("attribution"), Lines{"af_day_first_open {}"});
 }

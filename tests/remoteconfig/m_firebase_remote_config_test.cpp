@@ -64,6 +64,7 @@ TEST_F(RemoteConfigTest, TheMostSpecificVariantWithAValueWins) {
   SetWinCoin("currency_remote_config_DE", 99);
   Start();
   EXPECT_EQ(Remote::GetCurrencyRemoteConfig(), 30) << "the campaign is applied in the run that learns of it";
+  RunFor(1);
   EXPECT_EQ(EventParams("analytics", "af_conversion_data").at(0)["campaign_applied"], 1);
 
   SetWinCoin("currency_remote_config_VN", 40);
@@ -104,10 +105,17 @@ TEST_F(RemoteConfigTest, AFailedFetchGivesPackagedRecordsButTheLastRunsValues) {
 }
 
 TEST_F(RemoteConfigTest, ReadersRefuseWhatDoesNotFit) {
-  const std::pair<const char*, const char*> values[] = {
-      {"loop_level_remote_config", "{}"}, {"currency_remote_config", "  "}, {"revive_remote_config", "null"},
-      {"yes", " TRUE "}, {"zero", "0"}, {"word", "yes"}, {"fraction", "12.5"}, {"empty", " {} "},
-      {"record", R"({"winCoin": 3})"}, {"misfit", R"({"winCoin": []})"}, {"game_version", "latest"}};
+  const std::pair<const char*, const char*> values[] = {{"loop_level_remote_config", "{}"},
+                                                        {"currency_remote_config", "  "},
+                                                        {"revive_remote_config", "null"},
+                                                        {"yes", " TRUE "},
+                                                        {"zero", "0"},
+                                                        {"word", "yes"},
+                                                        {"fraction", "12.5"},
+                                                        {"empty", " {} "},
+                                                        {"record", R"({"winCoin": 3})"},
+                                                        {"misfit", R"({"winCoin": []})"},
+                                                        {"game_version", "latest"}};
   for (const auto& [key, value] : values) SetRemoteConfig(key, value);
   Start();
 

@@ -71,7 +71,8 @@ TEST(MiniPacks, TheFirstEntryOfALocationCounts) {
 }
 
 TEST(Campaigns, AnEntryNeedsAPrefixAndOneConditionAndIgnoresCase) {
-  const CampaignRemoteConfig table{{{"any", "", ""}, {"", "net", ""}, {"both", "Net", "Spring"}, {"name", "", "spring"}}};
+  const CampaignRemoteConfig table{
+      {{"any", "", ""}, {"", "net", ""}, {"both", "Net", "Spring"}, {"name", "", "spring"}}};
   EXPECT_EQ(table.TryGetKeyPrefix("SPRING", "net"), "both");
   EXPECT_EQ(table.TryGetKeyPrefix("spring", "other"), "name");
   EXPECT_EQ(table.TryGetKeyPrefix("", "net"), std::nullopt);
@@ -80,7 +81,8 @@ TEST(Campaigns, AnEntryNeedsAPrefixAndOneConditionAndIgnoresCase) {
 TEST(CountryParts, AreStrippedWhenOneIsTheDevices) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"shop_US", "shop"}, {"shop_CA_US", "shop"}, {"US_a__b", "a__b"}, {"shop_CA", {}}, {"shop_us", {}}, {"US", {}}};
-  for (const auto& [key, stripped] : cases) EXPECT_EQ(RemoteConfigParam::TryStripCountryCodes(key, "US"), stripped) << key;
+  for (const auto& [key, stripped] : cases)
+    EXPECT_EQ(RemoteConfigParam::TryStripCountryCodes(key, "US"), stripped) << key;
   EXPECT_FALSE(RemoteConfigParam::TryStripCountryCodes("a__b", ""));
 }
 

@@ -120,16 +120,23 @@ int Run(const Options& options) {
 
 Action DeclareExportRemote(CLI::App& command) {
   const auto options = std::make_shared<Options>();
-  CLI::Option* sources = command.add_option("sources", options->sources, "Level sources, or folders of them")->check(CLI::ExistingPath);
-  command.add_option("--max-level", options->maxLevel, "The last level of the whole remote set (default: the highest id)");
+  CLI::Option* sources =
+      command.add_option("sources", options->sources, "Level sources, or folders of them")->check(CLI::ExistingPath);
+  command.add_option("--max-level", options->maxLevel,
+                     "The last level of the whole remote set (default: the highest id)");
   CLI::Option* record = command.add_option("--record", options->record, "A record's JSON in place of a level chunk")
-                            ->check(CLI::IsMember({"gameplay", "version"}))->excludes(sources);
+                            ->check(CLI::IsMember({"gameplay", "version"}))
+                            ->excludes(sources);
   CLI::Option* asset = command.add_option("--asset", options->asset, "The file of records (default: the game's own)")
-                           ->check(CLI::ExistingFile)->needs(record);
+                           ->check(CLI::ExistingFile)
+                           ->needs(record);
   CLI::Option* check = command.add_option("--check", options->check, "Decode the text in this file, and write nothing")
-                           ->check(CLI::ExistingFile)->excludes(sources);
+                           ->check(CLI::ExistingFile)
+                           ->excludes(sources);
   command.add_option("--sync", options->sync, "Put the gameplay text in this file into the asset")
-      ->check(CLI::ExistingFile)->needs(asset)->excludes(check);
+      ->check(CLI::ExistingFile)
+      ->needs(asset)
+      ->excludes(check);
   command.add_option("-o,--output", options->output, "The file for the text (default: standard output)");
   return [options] { return Run(*options); };
 }

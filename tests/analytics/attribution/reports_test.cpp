@@ -38,7 +38,9 @@ class ReportServer {
 class ReportsTest : protected ReportServer, public AnalyticsTest {
  protected:
   ReportsTest()
-      : AnalyticsTest(fmt::format(R"({{"conversionReportUrl": "{0}", "purchaseReportUrl": "{0}", "clientToken": "s3cret"}})", server.Address())) {
+      : AnalyticsTest(
+            fmt::format(R"({{"conversionReportUrl": "{0}", "purchaseReportUrl": "{0}", "clientToken": "s3cret"}})",
+                        server.Address())) {
     LogHelper::ShowLog = true;
   }
   ~ReportsTest() override { EXPECT_EQ(log.Count("s3cret"), 0); }
@@ -61,7 +63,8 @@ class ReportsTest : protected ReportServer, public AnalyticsTest {
 };
 
 TEST_F(ReportsTest, AnOrganicInstallGetsASecondOpinionAfterFiveSeconds) {
-  Reply(R"({"code": 0, "data": {"conversionData": {"af_status": "Non-organic", "af_adset": "set", "af_adset_id": 42}}})");
+  Reply(
+      R"({"code": 0, "data": {"conversionData": {"af_status": "Non-organic", "af_adset": "set", "af_adset_id": 42}}})");
   platform.Prefs().SetString("campaign", "kept");
   sync.Send(R"({"af_status": "Organic"})");
   sync.Send(R"({"af_status": "Non-organic"})");
@@ -74,7 +77,8 @@ TEST_F(ReportsTest, AnOrganicInstallGetsASecondOpinionAfterFiveSeconds) {
   EXPECT_EQ(BodySentTo("/api/v1/appsflyer/conversion-data"),
             fmt::format(R"({{"userId":"{}","gameId":"com.zizovaza.game","appsflyerUserId":"{}"}})",
                         FirebaseService::GetPlayerId(), platform.Attribution().InstallId()));
-  const std::pair<const char*, const char*> stored[] = {{"af_status", "Non-organic"}, {"adset", "set"}, {"adgroup_id", "42"}, {"campaign", "kept"}};
+  const std::pair<const char*, const char*> stored[] = {
+      {"af_status", "Non-organic"}, {"adset", "set"}, {"adgroup_id", "42"}, {"campaign", "kept"}};
   for (const auto& [key, value] : stored) EXPECT_EQ(platform.Prefs().GetString(key), value);
   Step();
   EXPECT_TRUE(Take("analytics").at(0).ends_with(R"("campaign_applied":0})"));
@@ -128,20 +132,24 @@ TEST_F(ReportsTest, AnAcceptedPurchaseIsReportedEvenInDeveloperMode) {
   RunUntilLogged("Sending purchase event");
 
   const std::string body = BodySentTo("/api/v1/iap/invoices/verify");
-  EXPECT_TRUE(body.starts_with(R"({"platform":"android","gameId":"com.zizovaza.game","isSandbox":true,"userId":)")) << body;
+  EXPECT_TRUE(body.starts_with(R"({"platform":"android","gameId":"com.zizovaza.game","isSandbox":true,"userId":)"))
+      << body;
   EXPECT_TRUE(body.contains(R"("productId":"coin_pack_1","uniquePurchaseId":"token","price":0.99,"currency":"USD",)"
-                            R"("orderId":"order","additionalData":"","os":)")) << body;
+                            R"("orderId":"order","additionalData":"","os":)"))
+      << body;
   EXPECT_TRUE(body.ends_with(R"("adId":"","oaid":"","idfv":"","att":0})")) << body;
   EXPECT_EQ(ParseJson(body)["consentData"].AsText(),
             R"({"manual":{"gdpr_applies":false,"ad_user_data_enabled":false,"ad_personalization_enabled":false}})");
-  EXPECT_EQ(Take("attribution"), Lines{R"(af_purchase_sandbox {"af_revenue_sandbox":"0.7","af_currency":"EUR",)"
-                                       R"("af_purchase_token":"t","af_order_id":"o","af_content_id":"p","af_quantity":"1"})"});
+  EXPECT_EQ(Take("attribution"),
+            Lines{R"(af_purchase_sandbox {"af_revenue_sandbox":"0.7","af_currency":"EUR",)"
+                  R"("af_purchase_token":"t","af_order_id":"o","af_content_id":"p","af_quantity":"1"})"});
 }
 
 TEST_F(ReportsTest, ARefusedPurchaseIsNotReported) {
   int failures = 0;
-  for (const char* reply : {"<html>", "null", R"({"data": 3})", R"({"data": {"status": "fake", "sentAppsflyerClient": true}})",
-                            R"({"code": 7, "data": {"status": "valid", "sentAppsflyerClient": true}})"}) {
+  for (const char* reply :
+       {"<html>", "null", R"({"data": 3})", R"({"data": {"status": "fake", "sentAppsflyerClient": true}})",
+        R"({"code": 7, "data": {"status": "valid", "sentAppsflyerClient": true}})"}) {
     Reply(reply);
     AppsFlyerService::LogEventPurchase(kProduct, "token", "order");
     RunUntilLogged("response FAIL", ++failures);
@@ -155,8 +163,9 @@ TEST_F(AnalyticsTest, TheLocalBackEndAnswersBothReports) {
   for (int times = 0; times < 2; ++times) AppsFlyerService::LogEventPurchase(kProduct, "token", "order");
   Step(5);
   EXPECT_EQ(platform.Prefs().GetString("af_status"), "Non-organic");
-  EXPECT_EQ(Take("attribution"), Lines{R"(af_purchase {"af_revenue":"0.99","af_currency":"USD","af_purchase_token":"token",)"
-                                       R"("af_order_id":"order","af_content_id":"coin_pack_1","af_quantity":"1"})"});
+  EXPECT_EQ(Take("attribution"),
+            Lines{R"(af_purchase {"af_revenue":"0.99","af_currency":"USD","af_purchase_token":"token",)"
+                  R"("af_order_id":"order","af_content_id":"coin_pack_1","af_quantity":"1"})"});
   EXPECT_EQ(log.Count("FAIL"), 0);
 }
 
