@@ -17,4 +17,9 @@ struct UseBoosterMessage {
   zv::BoosterType BoosterType = zv::BoosterType::NONE;
 };
 
+/// One booster has left the stock for a use.
+struct BoosterUsedMessage {
+  zv::BoosterType BoosterType = zv::BoosterType::NONE;
+};
+
 }  // namespace zv

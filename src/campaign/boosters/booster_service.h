@@ -16,6 +16,9 @@ class BoosterService final : public BaseService {
   void CheckUnlocksWithoutGrant() {}
   /// Spends one booster for a use; false when there is none.
   bool Use(BoosterType /*type*/, std::string_view /*placement*/) { return true; }
+  int GetCount(BoosterType) const { return 0; }
+  void AddBooster(BoosterType, int /*quantity*/) {}
+  void UseBoosterData(BoosterType, int /*quantity*/) {}
 };
 
 }  // namespace zv

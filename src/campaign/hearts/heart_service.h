@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/hearts/buy_heart_result.h"
 #include "playerdata/services/base_service.h"
 
 namespace zv {
@@ -18,6 +19,11 @@ class HeartService final : public BaseService {
   std::string GetTimeToAddHeart() const { return {}; }
   /// Gives a new record its full hearts: at start-up, and when the cloud save has replaced the record.
   void FillIfNeverFilled();
+  int MaxHeart() const { return DefaultMaxHeart(); }
+  void AddHeart(int /*count*/, bool /*pushTracking*/) {}
+  void AddHeartInfinity(int /*seconds*/) {}
+  void SetExtraMaxHeart(int /*quantity*/) {}
+  BuyHeartResult BuyFullHeart() { return BuyHeartResult::FULL; }
 };
 
 }  // namespace zv

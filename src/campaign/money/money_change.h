@@ -9,4 +9,15 @@ struct MoneyChange {
   MoneyType Type = MoneyType::coin;
 };
 
+struct MoneyEarnMessage {
+  MoneyType Type = MoneyType::coin;
+  int value = 0;
+};
+
+/// `value` is what was asked for, as a positive number.
+struct MoneyUseMessage {
+  MoneyType type = MoneyType::coin;
+  int value = 0;
+};
+
 }  // namespace zv

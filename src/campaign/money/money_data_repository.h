@@ -9,6 +9,18 @@ namespace zv {
 class MoneyDataRepository final : public BaseDataRepository<PlayerMoneyCollection> {
  public:
   using BaseDataRepository::BaseDataRepository;
+
+  bool HasKeyCoin() const { return HasMoney(MoneyType::coin); }
+  bool HasMoney(MoneyType type) const { return PlayerData().Moneys.contains(type); }
+  int GetMoney(MoneyType type) const { return PlayerData().Moneys.ValueOr(type).Value; }
+  bool IsHaveEnoughMoney(MoneyType type, int value) const { return GetMoney(type) >= value; }
+
+  /// Only for a player who has never had coins.
+  void SetOpeningCoin(int value);
+  /// A balance stays between 0 and the largest `int`.
+  void SetMoney(MoneyType type, int value);
+  void AddMoney(MoneyType type, int value);
+  void SubMoney(MoneyType type, int value);
 };
 
 }  // namespace zv

@@ -1,12 +1,24 @@
 #pragma once
 
+#include "campaign/boosters/booster_type.h"
+#include "campaign/unlock/unlock_feature_config_data.h"
+
 namespace zv {
 
-/// The levels at which features unlock.
+/// The levels at which features unlock. A feature that the table lacks is logged, and is closed for good.
 class UnlockFeatureService {
  public:
-  // TODO(campaign): the service itself, set up from `UnlockFeatureConfigData`.
-  static void Initialize() {}
+  /// Takes the remote table whole, or else `config`.
+  static void Initialize(const UnlockFeatureConfigData& config);
+
+  static int GetLevelUnlock(FeatureType type);
+  static bool IsComingSoon(FeatureType type);
+  static bool IsUnlock(FeatureType type);
+
+  static FeatureType FeatureOf(BoosterType booster);
+  static bool IsUnlockBooster(BoosterType booster) { return IsUnlock(FeatureOf(booster)); }
+  /// Also gives the level at which it unlocks.
+  static bool IsUnlockBooster(BoosterType booster, int& level);
 };
 
 }  // namespace zv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <functional>
 #include <memory>
 
 #include "commerce/ads/ad_placement.h"
@@ -16,6 +18,14 @@ class AdsService final : public Tracked {
   void Initialize(std::shared_ptr<ApplovinController>) {}
   void ShowInterstitialAd(InterstitialAdPlacement) {}
   void LoadAllAds() {}
+  void ShowInterstitialAdAfterRemoveAdsPopup(InterstitialAdPlacement) {}
+  bool TryConsumeRemoveAdsPopup(InterstitialAdPlacement) { return false; }
+  void OnAddNewRemoveAd(int /*days*/) {}
+  bool CanShowRewardAdsInDay(RewardedAdPlacement) const { return true; }
+  /// An ad that is closed early calls nothing back.
+  void ShowRewardedAd(RewardedAdPlacement, std::function<void(bool)> onResult, std::string /*placementDetail*/ = {}) {
+    onResult(true);
+  }
 };
 
 }  // namespace zv

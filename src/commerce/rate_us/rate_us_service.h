@@ -1,12 +1,15 @@
 #pragma once
 
+#include "campaign/level/game_state.h"
 #include "playerdata/services/base_service.h"
 
 namespace zv {
 
 /// Decides when to ask for a rating.
 class RateUsService final : public BaseService {
+ public:
   // TODO(commerce): the service itself.
+  void HandleEndLevel(EndGameStatus) {}
 };
 
 }  // namespace zv

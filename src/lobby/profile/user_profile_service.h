@@ -12,6 +12,10 @@ class UserProfileService final : public BaseService {
   // TODO(lobby): the service itself.
   const Sprite* GetAvatarSprite(int /*id*/) const { return nullptr; }
   const Sprite* GetFrameSprite(int /*id*/) const { return nullptr; }
+  bool CanReceiveAvatar(int /*id*/) const { return false; }
+  bool CanReceiveFrame(int /*id*/) const { return false; }
+  void GrantAvatar(int /*id*/) {}
+  void GrantFrame(int /*id*/) {}
 };
 
 }  // namespace zv

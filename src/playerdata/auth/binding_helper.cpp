@@ -2,7 +2,9 @@
 
 #include "campaign/boosters/booster_service.h"
 #include "campaign/hearts/heart_service.h"
+#include "campaign/level/campaign_config_data.h"
 #include "campaign/level/campaign_data_repository.h"
+#include "core/config/config_service.h"
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
 #include "core/overlay/transition_ui.h"
@@ -84,10 +86,8 @@ Task<> BindingHelper::Binding(std::function<void(bool)> showLoading, std::functi
 
 void BindingHelper::HandleConflictData(std::function<void()> onConfirm, std::function<void()> onCancel) {
   PlayerService::ChangeServiceState(ServiceState::PENDING);
-  const PlayerCampaignCollection* campaign = PlayerDataContext::CampaignData().SnapshotFromFirestore();
-  const int level = campaign ? campaign->CurrentLevel : 1;
-  // TODO(campaign): ask `CampaignConfigData::GetDifficultyForDisplay`, with no maximum level.
-  const DifficultyType difficulty = DifficultyType::normal;
+  const int level = PlayerDataContext::CampaignData().CloudCurrentLevel();
+  const DifficultyType difficulty = ConfigService::Get<CampaignConfigData>().GetDifficultyForDisplay(level);
   UIService::OpenModal(ModalType::modal_conflict_data,
                        {.args = ConflictData{std::move(onConfirm), std::move(onCancel), level, difficulty}});
 }

@@ -7,6 +7,7 @@
 #include "campaign/money/money_service.h"
 #include "campaign/tutorial/tutorial_service.h"
 #include "campaign/unlock/unlock_feature_service.h"
+#include "core/config/config_service.h"
 #include "commerce/ads/ads_service.h"
 #include "commerce/notifications/mobile_notification_service.h"
 #include "commerce/rate_us/rate_us_service.h"
@@ -88,7 +89,7 @@ Services& Get() {
 Task<> PlayerService::Initialize(std::shared_ptr<ApplovinController> adsController) {
   MoneyService::Initialize();
   AdsService().Initialize(std::move(adsController));
-  UnlockFeatureService::Initialize();
+  UnlockFeatureService::Initialize(ConfigService::Get<UnlockFeatureConfigData>());
 
   std::vector<Task<>> starting;
   for (BaseService* service : Get().all) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/level/game_state.h"
 #include "playerdata/services/base_service.h"
 
 namespace zv {
@@ -9,6 +10,9 @@ class WinStreakService final : public BaseService {
  public:
   // TODO(seasonal): the service itself.
   bool IsInWinStreak() const { return false; }
+  void HandleResultAfterEndLevel(EndGameStatus) {}
+  bool IsOpenEvent() const { return false; }
+  int PreviousWinStreak() const { return 0; }
 };
 
 }  // namespace zv

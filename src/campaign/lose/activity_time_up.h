@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "campaign/level/campaign_messages.h"
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+class CanvasGroup;
+class Image;
+class MiniPackController;
+class Text;
+namespace kit {
+class LabelButton;
+}
+
+struct ModalPathFullData {
+  /// Runs once the offer has left, when a pack was bought in it.
+  Action onPurchaseRevivePack;
+  /// The player chose to go on. The owner takes the payment and closes the offer.
+  std::function<void(bool byAds, ReviveType type, int popupId)> onContinute;
+  /// Runs once the offer has left, when the player declined to the end.
+  Action onCancel;
+  int price = 0;
+  std::string levelTracking;
+};
+
+ZV_ENUM(TimeUpType, NORMAL, LOSE_WIN_STREAK, LOSE_HEART, LOSE_BALLOON_RISE_STREAK);
+
+/// The revive offer on a jammed path: for coins, for an ad or with a pack. A player who declines is told what the loss
+/// will cost, one thing at a time. Holding a finger beside the panel shows the board.
+class ActivityTimeUp final : public Activity {
+  void Build() override;
+  void BuildViews(Node& well);
+  void BuildButtons(Node& content);
+  Task<> Initialize(ViewArgs args) override;
+  void WillExit() override { _isLeaving = true; }
+  void DidExit() override;
+  void OnLayout() override;
+
+  void InitView(TimeUpType type);
+  void LoadButtonActions(ReviveType coinType, ReviveType adsType);
+  int PopupId() const { return static_cast<int>(_timeUpType) + 1; }
+  void LogClick(std::string_view name) const;
+  void OnClickBuy();
+  void OnClickAd();
+  void OnClickClose();
+  void HandleOnCloseRewardPopup();
+  void Leave();
+
+  void OnHoldBegin();
+  void OnHoldEnd();
+  Routine PeekAfterHold();
+  void FadeTo(float alpha);
+
+  ModalPathFullData _data;
+  TimeUpType _timeUpType = TimeUpType::NORMAL;
+  ReviveType _coinRevive = ReviveType::AddCapacity;
+  ReviveType _adsRevive = ReviveType::AddCapacity;
+  bool _isClose = false;
+  bool _isPurchaseRevivePack = false;
+  bool _isLeaving = false;
+  RoutineHandle _hold;
+
+  Ref<CanvasGroup> _canvasGroup;
+  Ref<Node> _stage;
+  /// By `TimeUpType`.
+  std::array<Ref<Node>, 4> _views;
+  Ref<Node> _innerLeft;
+  Ref<Node> _innerRight;
+  Ref<Image> _addCappacityIcon;
+  Ref<Text> _addCapacityText;
+  Ref<kit::LabelButton> _buyBtn;
+  Ref<Node> _btnAds;
+  Ref<MiniPackController> _miniPackController;
+};
+
+}  // namespace zv

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "campaign/new_element/element_type.h"
+#include "engine/serial/field.h"
+
+namespace zv {
+
+/// The introduction of one board element.
+struct UnlockNewElementCsv {
+  /// A level id.
+  int unlockLevel = 0;
+  ElementType elementType = ElementType::Extra_Box;
+  std::string title;
+  std::string description;
+
+  static constexpr auto Fields = std::tuple{
+      Field{"unlockLevel", &UnlockNewElementCsv::unlockLevel}, Field{"elementType", &UnlockNewElementCsv::elementType},
+      Field{"title", &UnlockNewElementCsv::title}, Field{"description", &UnlockNewElementCsv::description}};
+};
+
+/// How near the next element is, from 0 to 1, before and after a win.
+struct NewElementProgress {
+  ElementType elementType = ElementType::Extra_Box;
+  float from = 0;
+  float to = 0;
+};
+
+/// The levels that introduce a board element. Of two rows for one level, the later counts.
+struct NewElementRemoteData {
+  std::vector<UnlockNewElementCsv> unlockNewElements;
+
+  /// By level.
+  std::map<int, UnlockNewElementCsv> UnlockNewElements() const;
+  std::optional<UnlockNewElementCsv> TryGetNewBlockType(int level) const;
+  /// For a player who has just reached `level`; nothing once every element has been met.
+  std::optional<NewElementProgress> ProgressAt(int level) const;
+
+  static constexpr auto Fields = std::tuple{Field{"unlockNewElements", &NewElementRemoteData::unlockNewElements}};
+};
+
+/// The packaged table.
+struct NewElementConfigData {
+  static constexpr std::string_view kAssetKey = "Campaign.NewElementConfigData";
+
+  std::vector<UnlockNewElementCsv> unlockNewElements;
+
+  NewElementRemoteData ToRemoteData() const { return {unlockNewElements}; }
+
+  static constexpr auto Fields = std::tuple{Field{"unlockNewElements", &NewElementConfigData::unlockNewElements}};
+};
+
+}  // namespace zv

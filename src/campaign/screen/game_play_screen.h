@@ -1,0 +1,42 @@
+#pragma once
+
+#include "campaign/tutorial/tutorial_type.h"
+#include "core/messenger/subscription.h"
+#include "engine/scene/component.h"
+
+namespace zv {
+
+class Image;
+class Text;
+
+/// The overlay of a level, filling its node: the level's number, the settings and replay buttons, the tutorials' dark
+/// covers and the touch blocker.
+class GamePlayScreen final : public Component {
+ public:
+  /// That of the gameplay scene, or null.
+  static GamePlayScreen* Current();
+
+  /// Where the booster bar goes: the safe area, under the covers and the blocker.
+  Node& Hud() const { return *_hud; }
+  /// Lifts the cover that blocks touches.
+  void UnBLock();
+
+ private:
+  void Build() override;
+  void BuildTopBar();
+  void OnEnable() override;
+  void OnDisable() override { PubSubExtension::UnsubscribeAll(_subscriptions); }
+
+  void OnLoadLevel();
+  void SetCover(TutorialType tutorial, bool shown);
+
+  Ref<Node> _hud;
+  Ref<Image> _levelTile;
+  Ref<Text> _levelNameText;
+  Ref<Node> _blackCoverBlock;
+  Ref<Node> _blackCoverNoBlock;
+  Ref<Node> _uiBlockTouch;
+  SubscriptionList _subscriptions;
+};
+
+}  // namespace zv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "campaign/level/difficulty_type.h"
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+class CurrencyUI;
+class CurrentWinStreakUI;
+class NewElementProgressView;
+class WinRewardMultiplierView;
+
+struct ModalWinData {
+  /// One of these two runs when the coins have flown: the plain ones, or those doubled by an ad.
+  Action onNextLevel;
+  Action onClickAd;
+  /// Already multiplied.
+  int winCoin = 0;
+  int coinMultiplier = 1;
+  int dusterMultiplier = 1;
+  bool canX2Coin = false;
+  DifficultyType winDifficulty = DifficultyType::normal;
+};
+
+/// Closes a won level: shows what it earned and how near the next element is, and pays the coins, once.
+class ModalWin final : public Modal {
+  void Build() override;
+  void BuildRewards(Node& column);
+  void BuildButtons(Node& column);
+  Task<> Initialize(ViewArgs args) override;
+  void DidEnter() override;
+  void DidExit() override { CompleteRewardMultiplier(); }
+  void OnLayout() override;
+
+  void ShowData();
+  void CompleteRewardMultiplier();
+  void OnClickNextLevel();
+  void OnClickAd();
+  void Collect(int coins, std::string earnSource, Action onCollected);
+  void OnCoinArrived(int coins);
+
+  ModalWinData _data;
+  bool _isCollect = false;
+  Ref<Node> _content;
+  Ref<Node> _iconCoin;
+  Ref<Node> _adBtn;
+  Ref<Node> _nextBtn;
+  Ref<CurrencyUI> _coinCurrencyUI;
+  Ref<WinRewardMultiplierView> _coinReward;
+  Ref<WinRewardMultiplierView> _dusterReward;
+  Ref<NewElementProgressView> _newElement;
+  Ref<CurrentWinStreakUI> _currentWinStreak;
+};
+
+}  // namespace zv
