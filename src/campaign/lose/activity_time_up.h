@@ -31,15 +31,15 @@ struct ModalPathFullData {
 ZV_ENUM(TimeUpType, NORMAL, LOSE_WIN_STREAK, LOSE_HEART, LOSE_BALLOON_RISE_STREAK);
 
 /// The revive offer on a jammed path: for coins, for an ad or with a pack. A player who declines is told what the loss
-/// will cost, one thing at a time. Holding a finger beside the panel shows the board.
+/// will cost, one thing at a time. Holding a finger on the eye shows the board.
 class ActivityTimeUp final : public Activity {
   void Build() override;
   void BuildViews(Node& well);
   void BuildButtons(Node& content);
+  void BuildHoldButton(Node& offer);
   Task<> Initialize(ViewArgs args) override;
   void WillExit() override { _isLeaving = true; }
   void DidExit() override;
-  void OnLayout() override;
 
   void InitView(TimeUpType type);
   void LoadButtonActions(ReviveType coinType, ReviveType adsType);
@@ -47,6 +47,7 @@ class ActivityTimeUp final : public Activity {
   void LogClick(std::string_view name) const;
   void OnClickBuy();
   void OnClickAd();
+  void Continue(bool byAds, ReviveType type);
   void OnClickClose();
   void HandleOnCloseRewardPopup();
   void Leave();
@@ -66,13 +67,13 @@ class ActivityTimeUp final : public Activity {
   RoutineHandle _hold;
 
   Ref<CanvasGroup> _canvasGroup;
-  Ref<Node> _stage;
   /// By `TimeUpType`.
   std::array<Ref<Node>, 4> _views;
   Ref<Node> _innerLeft;
   Ref<Node> _innerRight;
   Ref<Image> _addCappacityIcon;
   Ref<Text> _addCapacityText;
+  Ref<Node> _buySlot;
   Ref<kit::LabelButton> _buyBtn;
   Ref<Node> _btnAds;
   Ref<MiniPackController> _miniPackController;

@@ -27,12 +27,12 @@ struct ModalWinData {
 /// Closes a won level: shows what it earned and how near the next element is, and pays the coins, once.
 class ModalWin final : public Modal {
   void Build() override;
-  void BuildRewards(Node& column);
-  void BuildButtons(Node& column);
+  void BuildTitle();
+  void BuildRewards();
+  void BuildFooter();
   Task<> Initialize(ViewArgs args) override;
   void DidEnter() override;
   void DidExit() override { CompleteRewardMultiplier(); }
-  void OnLayout() override;
 
   void ShowData();
   void CompleteRewardMultiplier();
@@ -44,6 +44,7 @@ class ModalWin final : public Modal {
   ModalWinData _data;
   bool _isCollect = false;
   Ref<Node> _content;
+  Ref<Node> _footer;
   Ref<Node> _iconCoin;
   Ref<Node> _adBtn;
   Ref<Node> _nextBtn;

@@ -1,0 +1,96 @@
+#include "campaign/screen/game_play_screen.h"
+
+#include "campaign/level/campaign_service.h"
+#include "campaign/tutorial/tutorial_messages.h"
+#include "core/assets/asset_service.h"
+#include "core/messenger/world_messenger.h"
+#include "engine/ui/hit_area.h"
+#include "engine/ui/safe_area.h"
+#include "playerdata/services/player_service.h"
+#include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+constexpr float kTopBarY = -120;
+constexpr float kButtonInset = 116;
+constexpr float kBlockingCoverAlpha = 0.6f;
+/// The board has to stay readable: the player is about to tap it.
+constexpr float kOpenCoverAlpha = 0.25f;
+
+Ref<GamePlayScreen> current;
+
+Node& AddCover(Node& parent, std::string name, float alpha, bool blocks) {
+  Node& cover = parent.AddChild(std::move(name)).Stretch().SetActive(false);
+  cover.Add<Image>(kit::kNight.WithAlpha(alpha)).SetRaycastTarget(blocks);
+  return cover;
+}
+
+void OpenSettingModal() { UIService::OpenModal(ModalType::modal_setting_gameplay, {.closeWhenClickOnBackDrop = true}); }
+
+/// Between the end of a level and its popup there is nothing left to give up.
+void Replay() {
+  CampaignService& campaign = PlayerService::CampaignService();
+  if (campaign.IsPlaying()) campaign.OpenConfirmRestartPopup();
+}
+
+}  // namespace
+
+GamePlayScreen* GamePlayScreen::Current() { return current.Get(); }
+
+void GamePlayScreen::Build() {
+  current = this;
+  Node& root = GetNode();
+  _blackCoverNoBlock = AddCover(root, "black_cover_noblock", kOpenCoverAlpha, false);
+  _hud = root.AddChild("hud");
+  _hud->Add<SafeArea>();
+  BuildTopBar();
+  _blackCoverBlock = AddCover(root, "black_cover_block", kBlockingCoverAlpha, true);
+  _uiBlockTouch = root.AddChild("block_touch").Stretch().SetActive(false);
+  _uiBlockTouch->Add<HitArea>();
+}
+
+void GamePlayScreen::BuildTopBar() {
+  _levelTile = kit::Picture(*_hud, "level_tile", AssetService::LoadHubLevel(DifficultyType::normal))
+                   .Anchor(anchor::kTop)
+                   .At(0, kTopBarY)
+                   .Sized(440, 150);
+  _levelNameText = kit::Label(_levelTile->GetNode(), "level", "", kit::kButton).Stretch(36, 14, 36, 32);
+  kit::IconButton(*_hud, "replay", Art("Kit/icon_restart"))
+      .Anchor(anchor::kTopLeft)
+      .At(kButtonInset, kTopBarY)
+      ->OnClick.Connect(Replay);
+  kit::IconButton(*_hud, "settings", Art("Kit/icon_gear"))
+      .Anchor(anchor::kTopRight)
+      .At(-kButtonInset, kTopBarY)
+      ->OnClick.Connect(OpenSettingModal);
+}
+
+void GamePlayScreen::OnEnable() {
+  _subscriptions = {
+      WorldMessenger::Sub<StartLoadLevelMessage>(this, &GamePlayScreen::OnLoadLevel),
+      WorldMessenger::Sub<StartTutorialMessage>(
+          this, [this](const StartTutorialMessage& started) { SetCover(started.tutorialType, true); }),
+      WorldMessenger::Sub<CompleteTutorialMessage>(
+          this, [this](const CompleteTutorialMessage& completed) { SetCover(completed.tutorialType, false); }),
+      WorldMessenger::Sub<BlockUIMessage>(
+          this, [this](const BlockUIMessage& message) { _uiBlockTouch->SetActive(message.IsBlock); })};
+}
+
+void GamePlayScreen::OnLoadLevel() {
+  const CampaignService& campaign = PlayerService::CampaignService();
+  _levelTile->SetSprite(AssetService::LoadHubLevel(campaign.GetCurrentLevelDifficulty()));
+  _levelNameText->SetText(Localized("level_number", campaign.CurrentLevelIndex()));
+}
+
+void GamePlayScreen::SetCover(TutorialType tutorial, bool shown) {
+  if (tutorial == TutorialType::booster_undo) return;
+  const bool teachesControls = tutorial == TutorialType::control_level_1 || tutorial == TutorialType::control_level_2;
+  (teachesControls ? _blackCoverNoBlock : _blackCoverBlock)->SetActive(shown);
+}
+
+void GamePlayScreen::UnBLock() { _blackCoverBlock->SetActive(false); }
+
+}  // namespace zv

@@ -1,0 +1,187 @@
+#include "campaign/win/modal_win.h"
+
+#include "analytics/applovin_tracker.h"
+#include "campaign/level/campaign_service.h"
+#include "campaign/new_element/new_element_progress_view.h"
+#include "campaign/win/celebration.h"
+#include "campaign/win/win_reward_multiplier_view.h"
+#include "commerce/ads/ads_service.h"
+#include "core/assets/asset_service.h"
+#include "core/helpers/vfx_utils.h"
+#include "engine/rig/rig.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/safe_area.h"
+#include "playerdata/services/player_service.h"
+#include "seasonal/halloween/halloween_service.h"
+#include "seasonal/win_streak/current_win_streak_ui.h"
+#include "seasonal/win_streak/win_streak_service.h"
+#include "ui/animation/attention_bounce.h"
+#include "ui/audio/audio_utils.h"
+#include "ui/counters/currency_ui.h"
+#include "ui/haptics/vibration_helper.h"
+#include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+/// The panel moves up to make room for the win-streak bar.
+constexpr float kContentY = 175;
+constexpr float kContentYWithStreak = 300;
+constexpr float kFooterY = -740;
+constexpr float kFooterYWithoutElement = -500;
+constexpr Vec2 kButtonSize{440, 170};
+
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kFlightStartDelay = 0.3f;
+constexpr float kFlightEndDelay = 0.35f;
+constexpr float kCountSeconds = 0.1f;
+constexpr float kExplosionScale = 60;
+
+Color OutlineFor(DifficultyType difficulty) {
+  if (difficulty == DifficultyType::extreme) return kit::kPlumDark;
+  return difficulty == DifficultyType::hard ? kit::kBerryDark : kit::kSkyDark;
+}
+
+Node& AddEnteringRig(Node& parent, std::string name, std::string_view key) {
+  Rig& rig = parent.AddChild(std::move(name)).Add<Rig>(key);
+  rig.Play("start");
+  rig.Queue("idle", true);
+  return rig.GetNode();
+}
+
+/// The slot bounces, so that the button's own scale is left to answer the finger.
+Node& AddButtonSlot(Node& row, std::string name) { return row.AddChild(std::move(name)).SetSize(kButtonSize); }
+
+std::optional<NewElementProgress> ProgressToShow() {
+  const CampaignService& campaign = PlayerService::CampaignService();
+  if (campaign.IsLooplevel()) return std::nullopt;
+  const auto progress = campaign.NewElementConfig().ProgressAt(campaign.GetCurrentLevelId());
+  return progress && AssetService::LoadNewElementIcon(progress->elementType) ? progress : std::nullopt;
+}
+
+}  // namespace
+
+void ModalWin::Build() {
+  _content = GetNode().AddChild("content");
+  BuildRewards();
+  BuildTitle();
+  _newElement = _content->AddChild("new_element").At(0, -470).Add<NewElementProgressView>();
+  BuildFooter();
+  AddConfetti(GetNode().AddChild("confetti").Stretch());
+
+  Node& safeArea = GetNode().AddChild("safe_area");
+  safeArea.Add<SafeArea>();
+  _coinCurrencyUI = safeArea.AddChild("coins").Anchor(anchor::kTopLeft).At(210, -110).Add<CurrencyUI>();
+}
+
+void ModalWin::BuildTitle() {
+  AddEnteringRig(*_content, "tile", "win_tile").At(0, 440);
+  const auto ribbon = kit::Ribbon(*_content, "title", Localized("win_title"), kit::Tone::Red).At(0, 390).Sized(900, 210);
+  tween::ScaleX(ribbon.GetNode(), 1, 0.4f).From(0.2f).Eased(Ease::OutBack);
+}
+
+void ModalWin::BuildRewards() {
+  Node& prize = _content->AddChild("prize").At(0, 60);
+  kit::Picture(prize, "glow", "Kit/glow").Sized(1400, 1400)->SetColor(kit::kSunDark.WithAlpha(0.55f));
+  kit::SunRays(prize, "rays").Sized(1200, 1200);
+  _iconCoin = AddEnteringRig(prize, "gold", "win_gold");
+  AddTwinkles(prize, 260);
+
+  Node& row = kit::Row(*_content, "rewards", 50).At(0, -220);
+  _coinReward = row.AddChild("coin_reward").Add<WinRewardMultiplierView>(Art("Currency_Atlas/coin"));
+  _dusterReward = row.AddChild("duster_reward").Add<WinRewardMultiplierView>(Art("SpecialIcon_Atlas/halloween_duster"));
+}
+
+void ModalWin::BuildFooter() {
+  _footer = _content->AddChild("footer");
+  Node& row = kit::Row(*_footer, "buttons", 40);
+  _adBtn = AddButtonSlot(row, "double_slot");
+  kit::TextButton(*_adBtn, "double", Localized("win_double"), kit::Tone::Yellow, Art("Kit/icon_video"))
+      .Stretch()
+      ->OnClick.Connect(this, &ModalWin::OnClickAd);
+  _nextBtn = AddButtonSlot(row, "next_slot");
+  kit::TextButton(*_nextBtn, "next", Localized("win_next")).Stretch()->OnClick.Connect(this, &ModalWin::OnClickNextLevel);
+  _currentWinStreak = _footer->AddChild("win_streak").At(0, -260).Sized(880, 200).Add<CurrentWinStreakUI>();
+}
+
+Task<> ModalWin::Initialize(ViewArgs args) {
+  _data = args.Get<ModalWinData>();
+  AudioUtils::PlaySound(SoundEffectName::win_level).Forget();
+  AudioUtils::PlaySound(SoundEffectName::confetti).Forget();
+  _content->At(0, PlayerService::WinStreakService().IsOpenEvent() ? kContentYWithStreak : kContentY);
+  ShowData();
+  (_data.canX2Coin ? _adBtn : _nextBtn)->Add<AttentionBounce>();
+  return {};
+}
+
+void ModalWin::ShowData() {
+  const Color outline = OutlineFor(_data.winDifficulty);
+  _coinReward->Show(_data.winCoin, _data.coinMultiplier, outline);
+  const int dusters = PlayerService::HalloweenService().LastWinDuster();
+  _dusterReward->GetNode().SetActive(dusters > 0);
+  _dusterReward->Show(dusters, _data.dusterMultiplier, outline);
+
+  const auto progress = ProgressToShow();
+  _newElement->GetNode().SetActive(progress.has_value());
+  _footer->At(0, progress ? kFooterY : kFooterYWithoutElement);
+  if (progress) _newElement->Play(*progress);
+
+  _adBtn->SetActive(_data.canX2Coin);
+  if (_data.canX2Coin) ApplovinTracker::LogRewardedAdOpportunity(RewardedAdPlacement::rv_winBonus);
+}
+
+void ModalWin::DidEnter() {
+  _currentWinStreak->PlayNewWinStreakAnim(false);
+  _coinReward->Play();
+  _dusterReward->Play();
+}
+
+void ModalWin::CompleteRewardMultiplier() {
+  _coinReward->Complete();
+  _dusterReward->Complete();
+}
+
+void ModalWin::OnClickNextLevel() {
+  CompleteRewardMultiplier();
+  Collect(_data.winCoin, "level_pass", _data.onNextLevel);
+}
+
+void ModalWin::OnClickAd() {
+  if (_isCollect) return;
+  CompleteRewardMultiplier();
+  PlayerService::AdsService().ShowRewardedAd(RewardedAdPlacement::rv_winBonus, Bind(this, [this](bool paid) {
+                                               if (paid) Collect(2 * _data.winCoin, "ads_x2", _data.onClickAd);
+                                             }));
+}
+
+void ModalWin::Collect(int coins, std::string earnSource, Action onCollected) {
+  if (std::exchange(_isCollect, true)) return;
+  const auto onLanded = [coins, earnSource, onCollected] {
+    PlayerService::CampaignService().GrantWinCoins(coins, earnSource);
+    if (onCollected) onCollected();
+  };
+  const Image& counterIcon = _coinCurrencyUI->Icon();
+  AudioUtils::PlaySound(SoundEffectName::ui_levelcomplete_coin_spawn).Forget();
+  UIService::ShowFlyItems({.sprite = counterIcon.GetSprite(),
+                           .fromScreen = UIService::ScreenPointOf(*_iconCoin),
+                           .toScreen = UIService::ScreenPointOf(counterIcon.GetNode()),
+                           .overrideFlyDuration = kFlightSeconds,
+                           .onEachArrived = Bind(this, [this, coins](float) { OnCoinArrived(coins); }),
+                           .onAllArrived = onLanded,
+                           .delayComplete = kFlightEndDelay,
+                           .delayPlay = kFlightStartDelay,
+                           .isBlockRaycast = true})
+      .Forget();
+}
+
+void ModalWin::OnCoinArrived(int coins) {
+  AudioUtils::PlaySound(SoundEffectName::ui_levelcomplete_coin_get).Forget();
+  VibrationHelper::Vibrate(VibrationType::FX);
+  _coinCurrencyUI->UpdateNumberAnim(coins, kCountSeconds);
+  const Vec3 counter = _coinCurrencyUI->Icon().GetNode().Position();
+  VfxUtils::PlayExplosion(counter.x, counter.y, GetNode(), kExplosionScale);
+}
+
+}  // namespace zv
