@@ -1,5 +1,6 @@
 #include "app/game_play_scene.h"
 
+#include "campaign/screen/game_play_screen.h"
 #include "core/scene/sorting_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -20,6 +21,7 @@ constexpr float kMaxBoardScale = 0.24f;
 /// Under whatever the board lifts onto the UI layer.
 constexpr int kBlackCoverOrder = -1000;
 constexpr float kBlackCoverAlpha = 0.75f;
+constexpr int kScreenOrder = 100;
 constexpr int kWinEffectOrder = UIController::kActivitiesOrder - 1;
 
 Node& AddCanvas(Node& scene, std::string name, std::string_view layer, int order) {
@@ -48,6 +50,7 @@ GamePlaySettings BuildStage(Node& scene) {
 
 void BuildGamePlayScene(Node& scene) {
   scene.AddChild("GamePlayManager").Add<ZizoVazaGamePlayManager>(BuildStage(scene));
+  AddCanvas(scene, "overlay", SortingLayers::kUi, kScreenOrder).AddChild("game_play_screen").Stretch().Add<GamePlayScreen>();
   scene.AddChild("InputManager").Add<InputManager>();
 }
 

@@ -24,6 +24,7 @@ class HolderSpawner {
   /// In record order; extra holders are held back.
   void BuildBoxesFromLevel(const VarUrizlevelData& level, Vec2 levelOffset);
   BoxList SpawnDeferredExtraHolders();
+  bool HasDeferredExtraHolders() const { return !_deferredExtraHolders.empty(); }
   void ReturnAll();
 
   const BoxList& Boxes() const { return _boxes; }

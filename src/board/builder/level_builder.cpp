@@ -180,6 +180,8 @@ void ZizoVazaLevelBuilder::SpawnPathCounter(const VarUrizlevelData& data, Vec2 l
   _pathCounter->Bind(_pathCtrl.Get());
 }
 
+bool ZizoVazaLevelBuilder::HasDeferredExtraHolders() const { return _holders && _holders->HasDeferredExtraHolders(); }
+
 std::vector<Ref<ZizoVazaBoxController>> ZizoVazaLevelBuilder::SpawnDeferredExtraHolders() {
   return _holders->SpawnDeferredExtraHolders();
 }

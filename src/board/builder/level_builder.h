@@ -37,6 +37,7 @@ class ZizoVazaLevelBuilder {
   void Build(const VarUrizlevelData& data, Vec2 levelOffset, float levelContentMinY);
   /// Builds the extra holders that were held back, once.
   std::vector<Ref<ZizoVazaBoxController>> SpawnDeferredExtraHolders();
+  bool HasDeferredExtraHolders() const;
   /// Scales and places the board, and gives its lines their widths. An invalid fit changes nothing.
   void ApplyFit(const FitParams& fit);
   void BindPathBorderBackground(const Image& background);

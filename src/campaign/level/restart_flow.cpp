@@ -1,7 +1,7 @@
 #include "campaign/level/restart_flow.h"
 
 #include "analytics/firebase_tracker.h"
-#include "campaign/hearts/buy_heart_result.h"
+#include "campaign/hearts/modal_buy_heart_data.h"
 #include "campaign/hearts/heart_service.h"
 #include "campaign/level/campaign_service.h"
 #include "commerce/ads/ads_service.h"
