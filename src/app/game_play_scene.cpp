@@ -50,7 +50,10 @@ GamePlaySettings BuildStage(Node& scene) {
 
 void BuildGamePlayScene(Node& scene) {
   scene.AddChild("GamePlayManager").Add<ZizoVazaGamePlayManager>(BuildStage(scene));
-  AddCanvas(scene, "overlay", SortingLayers::kUi, kScreenOrder).AddChild("game_play_screen").Stretch().Add<GamePlayScreen>();
+  AddCanvas(scene, "overlay", SortingLayers::kUi, kScreenOrder)
+      .AddChild("game_play_screen")
+      .Stretch()
+      .Add<GamePlayScreen>();
   scene.AddChild("InputManager").Add<InputManager>();
 }
 

@@ -37,7 +37,8 @@ struct CampaignConfigData {
   GameplayConfig gamePlayConfig;
 
   int TotalLevel() const { return static_cast<int>(levelInfos.size()); }
-  /// From the table up to `maxLevel` (-1 for `TotalLevel`), and from the cycle beyond it. `normal` where they are silent.
+  /// From the table up to `maxLevel` (-1 for `TotalLevel`), and from the cycle beyond it. `normal` where they are
+  /// silent.
   DifficultyType GetDifficultyForDisplay(int level, int maxLevel = -1) const;
 
   static constexpr auto Fields = std::tuple{Field{"levelInfos", &CampaignConfigData::levelInfos},

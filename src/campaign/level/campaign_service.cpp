@@ -70,8 +70,7 @@ void CampaignService::BuildLoopPools() {
   OrderedMap<int, DifficultyType> difficultyById;
   for (const LevelInfo& info : Config().levelInfos) difficultyById[info.level] = info.difficulty;
   if (const LevelRemoteConfigData* remote = MFirebaseRemoteConfig::GetLevelRemoteDataConfig()) {
-    for (const LevelRecordPtr& level : remote->levelRemoteConfigs)
-      difficultyById[level->id] = level->difficulty;
+    for (const LevelRecordPtr& level : remote->levelRemoteConfigs) difficultyById[level->id] = level->difficulty;
   }
   _loopPools = LoopLevelPools(difficultyById);
 }

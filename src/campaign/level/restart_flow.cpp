@@ -1,8 +1,8 @@
 #include "campaign/level/restart_flow.h"
 
 #include "analytics/firebase_tracker.h"
-#include "campaign/hearts/modal_buy_heart_data.h"
 #include "campaign/hearts/heart_service.h"
+#include "campaign/hearts/modal_buy_heart_data.h"
 #include "campaign/level/campaign_service.h"
 #include "commerce/ads/ads_service.h"
 #include "playerdata/services/player_service.h"
@@ -38,7 +38,8 @@ void OnConfirm(bool pushTracking, const Action& onClosePopup) {
     if (onClosePopup) onClosePopup();
   };
   const ModalBuyHeartData offer{
-      .onBuyHeart = [pushTracking](BuyHeartResult result) { OnBuyHeart(result, pushTracking); }, .onCacelBuy = onCancel};
+      .onBuyHeart = [pushTracking](BuyHeartResult result) { OnBuyHeart(result, pushTracking); },
+      .onCacelBuy = onCancel};
   UIService::OpenModal(ModalType::modal_buy_heart, {.closeWhenClickOnBackDrop = true, .args = offer});
 }
 

@@ -163,14 +163,16 @@ void ActivityTimeUp::InitView(TimeUpType type) {
   Node& shown = *_views[static_cast<int>(type)];
   for (const Ref<Node>& view : _views) view->SetActive(view == &shown);
   tween::Scale(shown, 1, kViewPopSeconds).From(kViewPopFrom).Eased(Ease::OutBack);
-  FirebaseTracker::LogButtonClick("level_play", "pop_up_revive", fmt::format("{0}_{1}", _data.levelTracking, PopupId()));
+  FirebaseTracker::LogButtonClick("level_play", "pop_up_revive",
+                                  fmt::format("{0}_{1}", _data.levelTracking, PopupId()));
 }
 
 void ActivityTimeUp::LoadButtonActions(ReviveType coinType, ReviveType adsType) {
   _coinRevive = Deliverable(coinType);
   _adsRevive = Deliverable(adsType);
   const bool sellsHolder = _coinRevive == ReviveType::SpawnExtraHolder;
-  const bool isAdSpent = sellsHolder && !PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_revive);
+  const bool isAdSpent =
+      sellsHolder && !PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_revive);
   const bool offersAd = adsType != ReviveType::None && !isAdSpent;
   _buySlot->SetActive(coinType != ReviveType::None);
   _btnAds->SetActive(offersAd);

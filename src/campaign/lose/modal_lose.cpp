@@ -56,7 +56,8 @@ void ModalLose::BuildButtons(Node& content) {
   _tryAgainBtn = tryAgain.GetNode();
 
   _holderRefill = kit::Row(bar, "refill_offer", 20);
-  const auto ad = kit::TextButton(*_holderRefill, "ad", Localized("lose_ad_heart"), kit::Tone::Yellow, Art("Kit/icon_video"));
+  const auto ad =
+      kit::TextButton(*_holderRefill, "ad", Localized("lose_ad_heart"), kit::Tone::Yellow, Art("Kit/icon_video"));
   ad.Sized(340, 160)->OnClick.Connect(this, [this] {
     if (_data.onWatchAd) _data.onWatchAd();
   });

@@ -38,18 +38,35 @@ bool NeedsAdNetworkReport(ResourceType type) {
 void HandToOwner(const ResourceItem& item) {
   const auto [type, id, quantity] = item;
   switch (type) {
-    case ResourceType::money: MoneyService::AddMoney(static_cast<MoneyType>(id), quantity); break;
-    case ResourceType::remove_ad: PlayerService::AdsService().OnAddNewRemoveAd(quantity); break;
-    case ResourceType::heart: PlayerService::HeartService().AddHeart(quantity, false); break;
+    case ResourceType::money:
+      MoneyService::AddMoney(static_cast<MoneyType>(id), quantity);
+      break;
+    case ResourceType::remove_ad:
+      PlayerService::AdsService().OnAddNewRemoveAd(quantity);
+      break;
+    case ResourceType::heart:
+      PlayerService::HeartService().AddHeart(quantity, false);
+      break;
     case ResourceType::unlimited_heart:
       PlayerService::HeartService().AddHeartInfinity(UnlimitedHeartSeconds(quantity));
       break;
-    case ResourceType::booster: PlayerService::BoosterService().AddBooster(static_cast<BoosterType>(id), quantity); break;
-    case ResourceType::extra_max_heart: PlayerService::HeartService().SetExtraMaxHeart(quantity); break;
-    case ResourceType::halloween_duster: PlayerService::HalloweenService().AddDuster(quantity); break;
-    case ResourceType::avatar: PlayerService::UserProfileService().GrantAvatar(id); break;
-    case ResourceType::frame: PlayerService::UserProfileService().GrantFrame(id); break;
-    default: break;
+    case ResourceType::booster:
+      PlayerService::BoosterService().AddBooster(static_cast<BoosterType>(id), quantity);
+      break;
+    case ResourceType::extra_max_heart:
+      PlayerService::HeartService().SetExtraMaxHeart(quantity);
+      break;
+    case ResourceType::halloween_duster:
+      PlayerService::HalloweenService().AddDuster(quantity);
+      break;
+    case ResourceType::avatar:
+      PlayerService::UserProfileService().GrantAvatar(id);
+      break;
+    case ResourceType::frame:
+      PlayerService::UserProfileService().GrantFrame(id);
+      break;
+    default:
+      break;
   }
 }
 
@@ -66,10 +83,14 @@ ResourceEvent EventOf(const ResourceItem& item, std::string_view source, std::st
 
 bool CanReceive(const ResourceItemCsv& row) {
   switch (row.resourceType) {
-    case ResourceType::chest_display: return false;
-    case ResourceType::frame: return PlayerService::UserProfileService().CanReceiveFrame(row.resourceId);
-    case ResourceType::avatar: return PlayerService::UserProfileService().CanReceiveAvatar(row.resourceId);
-    default: return true;
+    case ResourceType::chest_display:
+      return false;
+    case ResourceType::frame:
+      return PlayerService::UserProfileService().CanReceiveFrame(row.resourceId);
+    case ResourceType::avatar:
+      return PlayerService::UserProfileService().CanReceiveAvatar(row.resourceId);
+    default:
+      return true;
   }
 }
 
@@ -108,10 +129,14 @@ void ResourceService::Sub(const ResourceItem& item, std::string_view spendSource
 
 int ResourceService::GetRemainValue(ResourceType type, int id) {
   switch (type) {
-    case ResourceType::money: return MoneyService::GetMoney(static_cast<MoneyType>(id));
-    case ResourceType::heart: return PlayerService::HeartService().GetValueHeart();
-    case ResourceType::booster: return PlayerService::BoosterService().GetCount(static_cast<BoosterType>(id));
-    default: return 0;
+    case ResourceType::money:
+      return MoneyService::GetMoney(static_cast<MoneyType>(id));
+    case ResourceType::heart:
+      return PlayerService::HeartService().GetValueHeart();
+    case ResourceType::booster:
+      return PlayerService::BoosterService().GetCount(static_cast<BoosterType>(id));
+    default:
+      return 0;
   }
 }
 

@@ -17,7 +17,10 @@ constexpr float kBandWidth = 3200;
 constexpr float kBandTilt = 4;
 
 void AddTape(Node& band, Vec2 edge, float tilesPerSecond) {
-  Image& tape = band.AddChild("tape").Anchor(edge).Sized(kBandWidth, kTapeHeight).Add<Image>(Art("Campaign/tape"), ImageMode::Tiled);
+  Image& tape = band.AddChild("tape")
+                    .Anchor(edge)
+                    .Sized(kBandWidth, kTapeHeight)
+                    .Add<Image>(Art("Campaign/tape"), ImageMode::Tiled);
   tween::Value(tape, 0.0f, tilesPerSecond, 1, [&tape](float offset) { tape.SetTileOffset({offset, 0}); })
       .Eased(Ease::Linear)
       .Loops(Tween::kForever);

@@ -41,11 +41,16 @@ bool UnlockFeatureService::IsUnlock(FeatureType type) {
 
 FeatureType UnlockFeatureService::FeatureOf(BoosterType booster) {
   switch (booster) {
-    case BoosterType::UNDO: return FeatureType::booster_undo;
-    case BoosterType::SHUFFLE: return FeatureType::booster_shuffle;
-    case BoosterType::EXTRA_CAPACITY: return FeatureType::booster_extra_capacity;
-    case BoosterType::REMOVE_ITEM: return FeatureType::booster_remove_item;
-    default: return FeatureType::none;
+    case BoosterType::UNDO:
+      return FeatureType::booster_undo;
+    case BoosterType::SHUFFLE:
+      return FeatureType::booster_shuffle;
+    case BoosterType::EXTRA_CAPACITY:
+      return FeatureType::booster_extra_capacity;
+    case BoosterType::REMOVE_ITEM:
+      return FeatureType::booster_remove_item;
+    default:
+      return FeatureType::none;
   }
 }
 

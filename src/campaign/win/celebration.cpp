@@ -13,8 +13,8 @@ struct Firework {
   Color color;
 };
 
-constexpr Firework kFireworks[] = {{{-290, 640}, kit::kSun},   {{300, -520}, kit::kSky},  {{310, 760}, kit::kBerry},
-                                   {{-310, -620}, kit::kPlum}, {{0, 900}, kit::kGrass},   {{60, -800}, kit::kSun}};
+constexpr Firework kFireworks[] = {{{-290, 640}, kit::kSun},   {{300, -520}, kit::kSky}, {{310, 760}, kit::kBerry},
+                                   {{-310, -620}, kit::kPlum}, {{0, 900}, kit::kGrass},  {{60, -800}, kit::kSun}};
 constexpr float kFireworkInterval = 0.2f;
 
 ParticleSettings Confetti() {

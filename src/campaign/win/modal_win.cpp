@@ -37,7 +37,6 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kFlightStartDelay = 0.3f;
 constexpr float kFlightEndDelay = 0.35f;
 constexpr float kCountSeconds = 0.1f;
-constexpr float kExplosionScale = 60;
 
 Color OutlineFor(DifficultyType difficulty) {
   if (difficulty == DifficultyType::extreme) return kit::kPlumDark;
@@ -78,7 +77,8 @@ void ModalWin::Build() {
 
 void ModalWin::BuildTitle() {
   AddEnteringRig(*_content, "tile", "win_tile").At(0, 440);
-  const auto ribbon = kit::Ribbon(*_content, "title", Localized("win_title"), kit::Tone::Red).At(0, 390).Sized(900, 210);
+  const auto ribbon =
+      kit::Ribbon(*_content, "title", Localized("win_title"), kit::Tone::Red).At(0, 390).Sized(900, 210);
   tween::ScaleX(ribbon.GetNode(), 1, 0.4f).From(0.2f).Eased(Ease::OutBack);
 }
 
@@ -102,7 +102,9 @@ void ModalWin::BuildFooter() {
       .Stretch()
       ->OnClick.Connect(this, &ModalWin::OnClickAd);
   _nextBtn = AddButtonSlot(row, "next_slot");
-  kit::TextButton(*_nextBtn, "next", Localized("win_next")).Stretch()->OnClick.Connect(this, &ModalWin::OnClickNextLevel);
+  kit::TextButton(*_nextBtn, "next", Localized("win_next"))
+      .Stretch()
+      ->OnClick.Connect(this, &ModalWin::OnClickNextLevel);
   _currentWinStreak = _footer->AddChild("win_streak").At(0, -260).Sized(880, 200).Add<CurrentWinStreakUI>();
 }
 
@@ -181,7 +183,7 @@ void ModalWin::OnCoinArrived(int coins) {
   VibrationHelper::Vibrate(VibrationType::FX);
   _coinCurrencyUI->UpdateNumberAnim(coins, kCountSeconds);
   const Vec3 counter = _coinCurrencyUI->Icon().GetNode().Position();
-  VfxUtils::PlayExplosion(counter.x, counter.y, GetNode(), kExplosionScale);
+  VfxUtils::PlayExplosion(counter.x, counter.y, GetNode());
 }
 
 }  // namespace zv

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "commerce/ads/ad_placement.h"
 #include "engine/base/ref.h"
