@@ -9,7 +9,7 @@
 #include "commerce/ads/ads_config_data.h"
 #include "commerce/ads/applovin_controller.h"
 #include "commerce/ads/player_ads_collection.h"
-#include "commerce/iap/iap_manager.h"
+#include "commerce/purchases/iap_manager.h"
 #include "core/config/app_config_loader.h"
 #include "core/config/third_party_config.h"
 #include "core/debug/debug_console.h"

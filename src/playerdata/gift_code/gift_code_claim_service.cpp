@@ -2,7 +2,7 @@
 
 #include "campaign/level/campaign_service.h"
 #include "campaign/resources/resource_service.h"
-#include "commerce/iap/iap_manager.h"
+#include "commerce/purchases/iap_manager.h"
 #include "core/debug/debug_console.h"
 #include "core/log/log_helper.h"
 #include "core/network/internet_checker.h"
