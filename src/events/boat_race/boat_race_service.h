@@ -1,15 +1,31 @@
 #pragma once
 
-#include "campaign/level/game_state.h"
-#include "playerdata/services/base_service.h"
+#include "events/boat_race/boat_race_messages.h"
+#include "events/race/race_event_service.h"
 
 namespace zv {
 
-/// The boat race.
-class BoatRaceService final : public BaseService {
+struct BoatRaceConfigData : RaceConfigData {
+  static constexpr std::string_view kAssetKey = "BoatRace.BoatRaceConfigData";
+};
+
+/// The boat race, whose stages follow one another.
+class BoatRaceService final : public RaceEventService {
  public:
-  // TODO(events): the service itself.
-  void HandleResultAfterEndLevel(EndGameStatus) {}
+  BoatRaceService();
+
+  LiveOpsEventType EventType() const override { return LiveOpsEventType::boat_race; }
+  void TrackEventPopup() const;
+
+ private:
+  RaceEventDataRepository& Repository() const override;
+  const RaceConfigData* LocalConfig() const override;
+  void TrackEventStart() const override;
+  void TrackStageEnd() const override;
+  void TrackEventEnd() const override;
+  void PublishEventStarted() const override;
+  void PublishEventEnded() const override;
+  void PublishCompletedAllStage() const override;
 };
 
 }  // namespace zv

@@ -34,6 +34,16 @@ struct RaceCollection : BasePlayerEventComponent {
   int LobbyLastRank = 0;
   bool BannerShown = false;
 
+  /// Leaves the last stage's result in place, so that its reward can still be claimed.
+  void StartEvent(DateTime start) override {
+    BasePlayerEventComponent::StartEvent(start);
+    StageStarted = false;
+    StageFinished = false;
+    FireEndEvent = false;
+    BannerShown = false;
+    ++EventIndex;
+  }
+
  protected:
   /// The field list of one race, whose own fields are stored in the middle of the shared ones.
   static constexpr auto FieldsWith(auto... own) {

@@ -12,6 +12,12 @@ struct PlayerSkyRaceCollection : RaceCollection {
   int LevelCountPlay = 0;
   int LevelCountWin = 0;
 
+  void StartEvent(DateTime start) override {
+    RaceCollection::StartEvent(start);
+    LevelCountPlay = 0;
+    LevelCountWin = 0;
+  }
+
   static constexpr auto Fields =
       FieldsWith(Field{"LevelCountPlay", &PlayerSkyRaceCollection::LevelCountPlay}.Cloud("level_count_play"),
                  Field{"LevelCountWin", &PlayerSkyRaceCollection::LevelCountWin}.Cloud("level_count_win"));

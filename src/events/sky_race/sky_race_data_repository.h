@@ -12,6 +12,15 @@ class SkyRaceDataRepository final : public RaceEventDataRepository {
   using RaceEventDataRepository::RaceEventDataRepository;
 
   Collection& PlayerData() const { return static_cast<Collection&>(CurrentRecord()); }
+
+  void IncrementLevelCountPlay() {
+    ++PlayerData().LevelCountPlay;
+    Save();
+  }
+  void IncreaseTotalProcess() override {
+    RaceEventDataRepository::IncreaseTotalProcess();
+    ++PlayerData().LevelCountWin;
+  }
 };
 
 }  // namespace zv

@@ -1,15 +1,36 @@
 #pragma once
 
-#include "campaign/level/game_state.h"
-#include "playerdata/services/base_service.h"
+#include "events/race/race_event_service.h"
+#include "events/sky_race/sky_race_messages.h"
 
 namespace zv {
 
-/// The sky race.
-class SkyRaceService final : public BaseService {
+enum class EventPopupName : int;
+
+struct SkyRaceConfigData : RaceConfigData {
+  static constexpr std::string_view kAssetKey = "SkyRace.SkyRaceConfigData";
+};
+
+/// The sky race, which also counts the levels started and won during it.
+class SkyRaceService final : public RaceEventService {
  public:
-  // TODO(events): the service itself.
-  void HandleResultAfterEndLevel(EndGameStatus) {}
+  SkyRaceService();
+
+  LiveOpsEventType EventType() const override { return LiveOpsEventType::sky_race; }
+  void TrackEventPopup(EventPopupName popupName) const;
+
+ private:
+  RaceEventDataRepository& Repository() const override;
+  const RaceConfigData* LocalConfig() const override;
+  void RegisterEvent() override;
+  void HandleStartLevel();
+  void TrackEventUpdate() const override;
+  void TrackEventStart() const override;
+  void TrackStageEnd() const override;
+  void TrackEventEnd() const override;
+  void PublishEventStarted() const override;
+  void PublishEventEnded() const override;
+  void PublishCompletedAllStage() const override;
 };
 
 }  // namespace zv

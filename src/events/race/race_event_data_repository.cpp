@@ -1,0 +1,68 @@
+#include "events/race/race_event_data_repository.h"
+
+namespace zv {
+
+void RaceEventDataRepository::SetStage(int stageIndex, std::vector<RaceBot> bots) {
+  RaceCollection& record = PlayerData();
+  record.CurrentStageIndex = stageIndex;
+  record.Bots = std::move(bots);
+  record.PlayerProgress = 0;
+  record.LastProgress = 0;
+  record.FinishRank = 0;
+  record.LobbyLastProgress = 0;
+  record.LobbyLastRank = 0;
+  record.TotalPlayStage = 0;
+  record.RewardClaimed = false;
+  record.StageFinished = false;
+  Save();
+}
+
+void RaceEventDataRepository::SetFirstStageStarted() {
+  RaceCollection& record = PlayerData();
+  record.StageStarted = true;
+  record.IsShowTutorial = true;
+  record.TotalProcess = 0;
+  record.TotalPlayTime = 0;
+  Save();
+}
+
+void RaceEventDataRepository::AddPlayerProgress() {
+  ++PlayerData().PlayerProgress;
+  Save();
+}
+
+void RaceEventDataRepository::SetStageFinished() {
+  PlayerData().StageFinished = true;
+  Save();
+}
+
+void RaceEventDataRepository::SetRewardClaimed() {
+  PlayerData().RewardClaimed = true;
+  Save();
+}
+
+void RaceEventDataRepository::SetFireEndEvent() {
+  PlayerData().FireEndEvent = true;
+  Save();
+}
+
+void RaceEventDataRepository::SetBannerShown() {
+  if (!std::exchange(PlayerData().BannerShown, true)) Save();
+}
+
+void RaceEventDataRepository::SaveDisplaySnapshot() {
+  RaceCollection& record = PlayerData();
+  record.LastProgress = record.PlayerProgress;
+  for (RaceBot& bot : record.Bots) bot.LastProgress = bot.Progress;
+  Save();
+}
+
+void RaceEventDataRepository::SaveLobbyProgressSnapshot(int currentRank) {
+  RaceCollection& record = PlayerData();
+  if (record.LobbyLastProgress == record.PlayerProgress && record.LobbyLastRank == currentRank) return;
+  record.LobbyLastProgress = record.PlayerProgress;
+  record.LobbyLastRank = currentRank;
+  Save();
+}
+
+}  // namespace zv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "events/framework/lobby_event_button.h"
+#include "events/race/race_info.h"
+#include "ui/service/view_types.h"
+
+namespace zv {
+
+class RaceEventService;
+
+/// A race's button on the home sheet. It shows what the lobby showed last, until `PlayProgressAnim` has caught up.
+class RaceEventLobbyButton : public LobbyEventButton {
+ public:
+  void Initialize(RaceLobbyInfo info, RaceLobbyLastState lastState);
+  /// `Initialize` with what the race says now.
+  void Refresh();
+  void PlayProgressAnim();
+
+ protected:
+  virtual RaceEventService& EventService() const = 0;
+  virtual ModalType MainModalType() const = 0;
+  virtual ModalType BannerModalType() const = 0;
+
+  virtual void ApplyState(RaceLobbyState state, int progress);
+  virtual void ApplyStateRacing(int progress);
+  virtual void OnProgressAnimFinished(int /*fromRank*/, int /*toRank*/) {}
+
+  RaceLobbyInfo lobbyInfo;
+  RaceLobbyLastState lobbyLastState;
+
+ private:
+  const IEventUnlock& EventUnlock() const final;
+  void OnActiveEvent() final { ApplyState(lobbyLastState.state, lobbyLastState.fromProgress); }
+  void OnClickActive() final;
+
+  float GetFill(int progress) const;
+  void OnProgressAnimComplete();
+};
+
+}  // namespace zv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "events/race/race_config.h"
+
+namespace zv {
+
+/// How a race's bots are drawn and how fast they are, for a player at one campaign level. It borrows the configuration.
+class RaceOpponents {
+ public:
+  /// No configuration gets a larger field than this.
+  static constexpr int kMaxBots = 99;
+
+  RaceOpponents(const RaceRemoteData& config, int campaignLevel) : _config(config), _campaignLevel(campaignLevel) {}
+
+  /// A field on the starting line, with no name twice while the names last.
+  std::vector<RaceBot> CreateBotsForStage(const RaceStageConfigCsv& stage, const std::vector<std::string>& names) const;
+
+  RaceBotSpeedType GetBotMode(int playerProgress, int botProgress) const;
+  /// All zero when there is no such row.
+  RaceBotSpeedConfigCsv GetSpeedConfig(RaceBotType type, RaceBotSpeedType mode) const;
+  float GetLevelCoefficient() const;
+  /// Seconds to a bot's next attempt.
+  float RollCompleteTime(const RaceBotSpeedConfigCsv& speed) const;
+
+ private:
+  std::vector<RaceBot> GenerateBots(const RaceStageConfigCsv& stage) const;
+  void AssignBotIdentities(std::vector<RaceBot>& bots, const std::vector<std::string>& names) const;
+
+  const RaceRemoteData& _config;
+  int _campaignLevel;
+};
+
+}  // namespace zv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "events/race/race_event_lobby_button.h"
+
+namespace zv {
+
+/// Also shows the player's place as a medal, and leaves once the reward has been claimed.
+class SkyRaceLobbyButton final : public RaceEventLobbyButton {
+ private:
+  void Build() override;
+  std::optional<std::string> TrackingName() const override { return "sky_race"; }
+  RaceEventService& EventService() const override;
+  ModalType MainModalType() const override { return ModalType::modal_sky_race_main; }
+  ModalType BannerModalType() const override { return ModalType::modal_sky_race_banner; }
+
+  void OnInactiveEvent() override { ShowRank(0); }
+  void ApplyState(RaceLobbyState state, int progress) override;
+  void ApplyStateRacing(int progress) override;
+  void OnProgressAnimFinished(int fromRank, int toRank) override;
+  void ShowRank(int rank);
+
+  Ref<Image> _rankIcon;
+};
+
+}  // namespace zv
