@@ -10,6 +10,14 @@ expect_equal "$(export_remote --check chunk.txt)" "ValidateLevelStringValue Succ
 head -c 80 chunk.txt >cut.txt
 expect_refusal "ValidateLevelStringValue Fail" export_remote --check cut.txt
 
+# An exported level replaces the packaged one, unless its chunk is damaged.
+capacity_on() { drive "$1" <<<$'wait 8\nboard' | jq .board.capacity; }
+jq '.pathCapacity = 77' "$BIN/../level_sources/level_1.json" >level_1.json
+remote_config whole level_remote_config "$(export_remote level_1.json)"
+expect_equal "$(capacity_on whole)" 77
+remote_config damaged level_remote_config "$(export_remote level_1.json | head -c 80)"
+expect_equal "$(capacity_on damaged)" "$(capacity_on plain)"
+
 echo '{"currencyRemoteConfig": {"winCoin": 7}}' >asset.json
 gameplay='{"gameplayRemoteConfig":{"homeScreenUnlockLevel":4,"homeScreenFrequency":2,"winStreakUnlockLevel":9}}'
 echo "$gameplay" >gameplay.txt
