@@ -17,4 +17,6 @@ done
 expect_refusal display timeout 30 "$BIN/zizovaza" --data-dir device
 expect_refusal --now "$BIN/zizovaza-drive" --now yesterday /dev/null
 expect_refusal missing.drive "$BIN/zizovaza-drive" missing.drive
+# Without any level chunk, the start has an error line of its own.
+remote_config device level_remote_config "$("$BIN/zizovaza-levels" export-remote 2>/dev/null)"
 expect_refusal "line 3: tap nothing" drive device <<<$'# a comment\n\ntap nothing'

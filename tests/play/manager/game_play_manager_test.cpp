@@ -143,6 +143,7 @@ TEST_F(GamePlayTest, TheLossWaitsForAMagnetAndIsDroppedWithItsLevel) {
 }
 
 TEST_F(GamePlayTest, ACapacityReviveGetsThePathMovingAgain) {
+  SetRemoteConfig("revive_remote_config", R"({"reviveConfigDatas": [{"value": 2}]})");
   PlayIntoRevive(ReviveType::AddCapacity);
   const float distance = Path().Items()[0]->DistanceTraveled();
   RunFor(3);
