@@ -11,6 +11,7 @@
 #include "play/messages/board_messages.h"
 #include "play/path/path_warning_outline_controller.h"
 #include "playerdata/services/player_service.h"
+#include "remoteconfig/m_firebase_remote_config.h"
 #include "support/board_test.h"
 #include "ui/service/ui_service.h"
 
@@ -143,11 +144,11 @@ TEST_F(GamePlayTest, TheLossWaitsForAMagnetAndIsDroppedWithItsLevel) {
 }
 
 TEST_F(GamePlayTest, ACapacityReviveGetsThePathMovingAgain) {
-  SetRemoteConfig("revive_remote_config", R"({"reviveConfigDatas": [{"value": 2}]})");
   PlayIntoRevive(ReviveType::AddCapacity);
   const float distance = Path().Items()[0]->DistanceTraveled();
   RunFor(3);
-  Drive("expect PathCounter 12/14");
+  const int added = MFirebaseRemoteConfig::GetReviveRemoteConfig().reviveConfigDatas.at(0).value;
+  Drive(fmt::format("expect PathCounter 12/{}", 12 + added));
   EXPECT_GT(Path().Items()[0]->DistanceTraveled(), distance + 10);
   EXPECT_EQ(losses, 1);
 }
