@@ -1,5 +1,6 @@
 #include "app/game_play_scene.h"
 
+#include "campaign/boosters/booster_handler.h"
 #include "campaign/screen/game_play_screen.h"
 #include "core/scene/sorting_layers.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +23,7 @@ constexpr float kMaxBoardScale = 0.24f;
 constexpr int kBlackCoverOrder = -1000;
 constexpr float kBlackCoverAlpha = 0.75f;
 constexpr int kScreenOrder = 100;
+constexpr int kBoosterFlightOrder = kScreenOrder + 10;
 constexpr int kWinEffectOrder = UIController::kActivitiesOrder - 1;
 
 Node& AddCanvas(Node& scene, std::string name, std::string_view layer, int order) {
@@ -49,11 +51,12 @@ GamePlaySettings BuildStage(Node& scene) {
 }  // namespace
 
 void BuildGamePlayScene(Node& scene) {
-  scene.AddChild("GamePlayManager").Add<ZizoVazaGamePlayManager>(BuildStage(scene));
+  auto& manager = scene.AddChild("GamePlayManager").Add<ZizoVazaGamePlayManager>(BuildStage(scene));
   AddCanvas(scene, "overlay", SortingLayers::kUi, kScreenOrder)
       .AddChild("game_play_screen")
       .Stretch()
       .Add<GamePlayScreen>();
+  AddCanvas(scene, "BoosterHandler", SortingLayers::kUi, kBoosterFlightOrder).Add<BoosterHandler>(manager);
   scene.AddChild("InputManager").Add<InputManager>();
 }
 

@@ -4,6 +4,7 @@
 
 #include "campaign/boosters/booster_messages.h"
 #include "campaign/level/player_campaign_collection.h"
+#include "campaign/tutorial/tutorial_collection.h"
 #include "core/messenger/world_messenger.h"
 #include "core/scene/navigation_helper.h"
 #include "engine/base/log.h"
@@ -95,6 +96,9 @@ void BoardTest::BootToLobby() {
   PlayerCampaignCollection campaign;
   campaign.CurrentLevel = kQuietLevel;
   Seed(campaign);
+  TutorialCollection tutorials;
+  for (const TutorialType type : EnumValues<TutorialType>()) tutorials.TutHasShowed[type] = !showsTutorials;
+  Seed(tutorials);
   Boot();
   RunUntil([] { return UIService::GetScreen(ScreenType::screen_main_menu) != nullptr; });
   RunFor(1);

@@ -39,7 +39,7 @@ VarUrizlevelData Farm(std::vector<BoxData> boxes, int capacity = 12);
 ///     EXPECT_EQ(Contents(2), "BBBB....");
 class BoardTest : public GameTest {
  protected:
-  /// The level that is played unless the record's id is above it. It has no win rush, tutorial or introduction.
+  /// The level that is played unless the record's id is above it. It has no win rush or introduction.
   static constexpr int kQuietLevel = 2;
 
   /// As a player on the quiet level.
@@ -72,6 +72,9 @@ class BoardTest : public GameTest {
   static std::string Contents(int index);
   /// How many of the log's latest lines hold that text.
   static int LogCount(std::string_view text);
+
+  /// Unless this is set before the first `Play`, the player has seen every tutorial.
+  bool showsTutorials = false;
 
  private:
   bool _isBooted = false;

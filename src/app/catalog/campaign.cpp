@@ -1,4 +1,10 @@
 #include "app/catalog/catalog.h"
+#include "campaign/boosters/booster_config_data.h"
+#include "campaign/boosters/modal_buy_booster.h"
+#include "campaign/boosters/modal_new_booster.h"
+#include "campaign/hearts/heart_config_data.h"
+#include "campaign/hearts/modal_buy_heart.h"
+#include "campaign/tutorial/tutorial_config_data.h"
 #include "campaign/level/campaign_config_data.h"
 #include "campaign/level/game_theme_config.h"
 #include "campaign/level/win_reward_multiplier_config.h"
@@ -38,12 +44,30 @@ void RegisterLevelPopups() {
   AddTemplate<ActivityBoosterGuide>(NameOf(ActivityType::activity_booster_guide));
 }
 
+void RegisterBoosters() {
+  AppConfigLoader::Add<BoosterConfigData>();
+  AddTemplate<ModalBuyBooster>(NameOf(ModalType::modal_buy_booster));
+  AddTemplate<ModalNewBooster>(NameOf(ModalType::modal_new_booster));
+}
+
+void RegisterHearts() {
+  AppConfigLoader::Add<HeartConfigData>();
+  AddTemplate<ModalBuyHeart>(NameOf(ModalType::modal_buy_heart));
+}
+
+void RegisterTutorials() {
+  AppConfigLoader::Add<TutorialConfigData>();
+  AddTemplate<ActivityTutorialHand>(NameOf(ActivityType::activity_tutorial_hand));
+}
+
 }  // namespace
 
 void RegisterCampaign() {
   RegisterLevelTables();
   RegisterLevelPopups();
-  AddTemplate<ActivityTutorialHand>(NameOf(ActivityType::activity_tutorial_hand));
+  RegisterBoosters();
+  RegisterHearts();
+  RegisterTutorials();
 }
 
 }  // namespace zv

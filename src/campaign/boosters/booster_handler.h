@@ -1,15 +1,46 @@
 #pragma once
 
+#include "campaign/boosters/booster_messages.h"
+#include "campaign/boosters/booster_status.h"
+#include "core/messenger/subscription.h"
 #include "engine/scene/component.h"
 
 namespace zv {
 
-/// Carries out the player's requests to use a booster.
-// TODO(campaign): the handler itself.
-class BoosterHandler : public Component {
+class ZizoVazaGamePlayManager;
+
+/// Carries out the player's requests to use a booster: it spends one and starts its effect, or offers to sell some. It
+/// also flies a new booster to its button, across its own node, which is a canvas in front of the gameplay screen.
+class BoosterHandler final : public Component {
  public:
+  /// What the extra-capacity booster adds to the path.
+  static constexpr int kExtraCapacity = 2;
+
   /// The level has no tap to undo; the board keeps it up to date.
   static inline bool IsUndoBlocked = true;
+
+  explicit BoosterHandler(Ref<ZizoVazaGamePlayManager> manager) : _manager(std::move(manager)) {}
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { PubSubExtension::UnsubscribeAll(_subscriptions); }
+
+  void OnTryUseBooster(const TryUseBoosterMessage& request);
+  /// Why the board has no use for that booster now, as a text key; null when it has.
+  static const char* FindObstacle(BoosterType type);
+  void Use(BoosterType type, BoosterClickSource placement);
+  void UseUndo();
+  void BeginShuffle();
+  void UseExtraCapacity(BoosterClickSource placement);
+  void UseRemoveItem();
+
+  void OpenBuyOffer(const TryUseBoosterMessage& request);
+  void OnBuy(const TryUseBoosterMessage& request, bool isAd);
+
+  void Reveal(const ModalNewBoosterClosedMessage& message);
+
+  Ref<ZizoVazaGamePlayManager> _manager;
+  SubscriptionList _subscriptions;
 };
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/boosters/booster_type.h"
+#include "engine/base/signal.h"
 
 namespace zv {
 
@@ -17,9 +18,19 @@ struct UseBoosterMessage {
   zv::BoosterType BoosterType = zv::BoosterType::NONE;
 };
 
-/// One booster has left the stock for a use.
+/// A booster has been spent for a use, of whatever kind.
 struct BoosterUsedMessage {
   zv::BoosterType BoosterType = zv::BoosterType::NONE;
+};
+
+struct BoosterAddedMessage {
+  zv::BoosterType BoosterType = zv::BoosterType::NONE;
+};
+
+/// The modal that presents a booster has gone. `OnClose` is to run once the booster has flown to its button.
+struct ModalNewBoosterClosedMessage {
+  zv::BoosterType BoosterType = zv::BoosterType::NONE;
+  Action OnClose;
 };
 
 }  // namespace zv

@@ -144,7 +144,7 @@ std::string ResourceService::GetResourceValue(const ResourceItem& item) {
   if (item.Quantity < 0) return {};
   if (item.ResourceType == ResourceType::unlimited_heart) return UnlimitedHeartText(item.Quantity);
   if (item.ResourceType == ResourceType::extra_max_heart)
-    return std::to_string(item.Quantity + PlayerService::HeartService().DefaultMaxHeart());
+    return std::to_string(item.Quantity + PlayerService::HeartService().MaxHeartDefault());
   return GameExtension::FormatNumber(item.Quantity);
 }
 

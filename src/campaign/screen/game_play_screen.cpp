@@ -1,9 +1,12 @@
 #include "campaign/screen/game_play_screen.h"
 
+#include "campaign/boosters/booster_ui_manager.h"
 #include "campaign/level/campaign_service.h"
 #include "campaign/tutorial/tutorial_messages.h"
 #include "core/assets/asset_service.h"
 #include "core/messenger/world_messenger.h"
+#include "core/scene/sorting_layers.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/safe_area.h"
 #include "playerdata/services/player_service.h"
@@ -18,7 +21,11 @@ constexpr float kTopBarY = -120;
 constexpr float kButtonInset = 116;
 constexpr float kBlockingCoverAlpha = 0.6f;
 /// The board has to stay readable: the player is about to tap it.
-constexpr float kOpenCoverAlpha = 0.25f;
+constexpr float kOpenCoverAlpha = 0.45f;
+/// Under the boxes that a tutorial lifts.
+constexpr int kOpenCoverOrder = -1000;
+/// Clear of the banner.
+constexpr float kBoosterBarY = 290;
 
 Ref<GamePlayScreen> current;
 
@@ -44,9 +51,11 @@ void GamePlayScreen::Build() {
   current = this;
   Node& root = GetNode();
   _blackCoverNoBlock = AddCover(root, "black_cover_noblock", kOpenCoverAlpha, false);
+  _blackCoverNoBlock->Add<Canvas>(SortingLayers::kTutorial, kOpenCoverOrder);
   _hud = root.AddChild("hud");
   _hud->Add<SafeArea>();
   BuildTopBar();
+  _hud->AddChild("booster_bar").Anchor(anchor::kBottom).At(0, kBoosterBarY).Add<BoosterUIManager>();
   _blackCoverBlock = AddCover(root, "black_cover_block", kBlockingCoverAlpha, true);
   _uiBlockTouch = root.AddChild("block_touch").Stretch().SetActive(false);
   _uiBlockTouch->Add<HitArea>();

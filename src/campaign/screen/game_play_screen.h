@@ -16,8 +16,6 @@ class GamePlayScreen final : public Component {
   /// That of the gameplay scene, or null.
   static GamePlayScreen* Current();
 
-  /// Where the booster bar goes: the safe area, under the covers and the blocker.
-  Node& Hud() const { return *_hud; }
   /// Lifts the cover that blocks touches.
   void UnBLock();
 

@@ -9,6 +9,17 @@ namespace zv {
 class TutorialDataRepository final : public BaseDataRepository<TutorialCollection> {
  public:
   using BaseDataRepository::BaseDataRepository;
+
+  bool HasShowedTutorial(TutorialType type) const {
+    const bool* hasShowed = PlayerData().TutHasShowed.Find(type);
+    return hasShowed && *hasShowed;
+  }
+
+  void UpdateHasShowedTutorial(TutorialType type) {
+    if (HasShowedTutorial(type)) return;
+    PlayerData().TutHasShowed[type] = true;
+    Save();
+  }
 };
 
 }  // namespace zv

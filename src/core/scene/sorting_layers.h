@@ -14,10 +14,12 @@ struct SortingLayers {
   static constexpr std::string_view kDefault = SortingLayer::kDefault;
   /// Parts of the board that must show over all their neighbours.
   static constexpr std::string_view kBlock = "Block";
+  /// What a tutorial lights up: over the dimmed board, and under every view, the pointing hand included.
+  static constexpr std::string_view kTutorial = "Tutorial";
   /// Every view and overlay, and the boxes that are lifted over a view's dimming.
   static constexpr std::string_view kUi = "UI";
 
-  static void Define() { SortingLayer::Define({kBgGameplay, kDefault, kBlock, kUi}); }
+  static void Define() { SortingLayer::Define({kBgGameplay, kDefault, kBlock, kTutorial, kUi}); }
 };
 
 }  // namespace zv

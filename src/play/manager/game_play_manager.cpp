@@ -8,6 +8,7 @@
 #include "campaign/boosters/booster_messages.h"
 #include "campaign/boosters/booster_service.h"
 #include "campaign/level/campaign_service.h"
+#include "campaign/tutorial/tutorial_service.h"
 #include "core/config/config_service.h"
 #include "core/messenger/world_messenger.h"
 #include "core/overlay/transition_ui.h"
@@ -124,6 +125,7 @@ void ZizoVazaGamePlayManager::OnDestroy() {
   CheckUndoSlotAvailable = nullptr;
   RemoveItemFromUndo = nullptr;
   CheckRemoveItemBoosterAvailable = nullptr;
+  PlayerService::TutorialService().AbandonRunningTutorials();
   Campaign().HandleOnQuitGameplay();
 }
 

@@ -1,4 +1,6 @@
+#include "campaign/boosters/booster_service.h"
 #include "campaign/hearts/heart_service.h"
+#include "campaign/level/campaign_service.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/serial/json.h"
 #include "platform/cloud/cloud_user.h"
@@ -97,6 +99,18 @@ TEST_F(BindingTest, TakingTheCloudSaveRebuildsTheLobby) {
   EXPECT_EQ(keptLocal, std::vector{false});
   EXPECT_EQ(PlayerService::HeartService().State(), ServiceState::INITIALIZED);
   EXPECT_TRUE(StoreDataService::canAutoSave);
+}
+
+TEST_F(BindingTest, TakingTheCloudSaveGrantsNoOpeningStockAndFillsMissingHearts) {
+  LinkElsewhere();
+  Backend().Put("player_booster", kOwner, Value::Object({{"booster_in_game", Value::Object({{"UNDO", 7}})}}));
+  Bind("alex");
+  Drive("until modal_conflict_data\n wait 1\n tap modal_conflict_data/confirm\n gone screen_main_menu");
+  EXPECT_EQ(PlayerService::HeartService().GetValueHeart(), 5);
+
+  PlayerService::CampaignService().SetLevel(31);
+  EXPECT_EQ(PlayerService::BoosterService().GetCount(BoosterType::UNDO), 7);
+  EXPECT_EQ(PlayerService::BoosterService().GetCount(BoosterType::SHUFFLE), 0);
 }
 
 TEST_F(BindingTest, KeepingTheDeviceSaveWritesItOverTheAccount) {

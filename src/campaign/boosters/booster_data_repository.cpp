@@ -1,0 +1,35 @@
+#include "campaign/boosters/booster_data_repository.h"
+
+#include <algorithm>
+
+namespace zv {
+
+bool BoosterDataRepository::IsUnlockBooster(BoosterType type) const {
+  return std::ranges::count(PlayerData().IsUnlockBooster, type) > 0;
+}
+
+void BoosterDataRepository::UnlockBooster(BoosterType type) {
+  UnlockBoosterNotSave(type);
+  Save();
+}
+
+void BoosterDataRepository::UnlockBoosterNotSave(BoosterType type) {
+  if (!IsUnlockBooster(type)) PlayerData().IsUnlockBooster.push_back(type);
+}
+
+int BoosterDataRepository::GetBoosterValue(BoosterType type) const {
+  const int* count = PlayerData().BoosterInGame.Find(type);
+  return count ? *count : 0;
+}
+
+void BoosterDataRepository::AddBooster(BoosterType type, int quantity) {
+  PlayerData().BoosterInGame[type] += quantity;
+  Save();
+}
+
+void BoosterDataRepository::UseBooster(BoosterType type) {
+  if (int* count = PlayerData().BoosterInGame.Find(type)) *count = std::max(0, *count - 1);
+  Save();
+}
+
+}  // namespace zv

@@ -1,0 +1,109 @@
+#include "campaign/boosters/booster_flights.h"
+
+#include "campaign/boosters/booster_button.h"
+#include "campaign/boosters/booster_service.h"
+#include "core/assets/asset_service.h"
+#include "core/helpers/camera_helper.h"
+#include "core/scene/sorting_layers.h"
+#include "engine/tween/tweens.h"
+#include "play/path/path_counter_display.h"
+#include "playerdata/services/player_service.h"
+#include "ui/audio/audio_utils.h"
+#include "ui/kit/kit.h"
+#include "ui/service/ui_controller.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+constexpr float kFlyStartScale = 0.4f;
+constexpr float kFlyGrownScale = 1.2f;
+/// At this scale the flying icon is as large as the button's.
+constexpr float kFlyEndScale = 0.5f;
+constexpr float kGrowSeconds = 0.3f;
+constexpr float kHoverSeconds = 0.2f;
+constexpr float kFlightSeconds = 0.5f;
+
+/// Bought boosters start at the screen's size divided by this.
+constexpr float kBoughtStartDivisor = 1.8f;
+constexpr float kBoughtStartScale = 1.4f;
+constexpr float kBoughtScaleInSeconds = 0.5f;
+
+/// In the units of the counter.
+constexpr TextStyle kPlusStyle{
+    .size = 0.9f, .color = kit::kGrass, .outlineWidth = 0.08f, .outlineColor = kit::kInk};
+constexpr Vec2 kPlusSize{3, 1.5f};
+constexpr float kPlusStartScale = 0.4f;
+
+Tween Bounce(Node& node) {
+  constexpr float kStrength = 0.5f, kSeconds = 0.4f, kVibrato = 2, kElasticity = 0.5f;
+  return tween::PunchScale(node, kStrength, kSeconds, kVibrato, kElasticity);
+}
+
+}  // namespace
+
+void FlyInNewBooster(BoosterButton& button, Node& stage, Action onDone) {
+  Node& icon = button.Icon().GetNode();
+  button.SetSortingOrder(1, true);
+  button.SetForcedLock(true);
+
+  Node& copy = kit::Picture(stage, "new_booster", button.Icon().GetSprite()).GetNode();
+  copy.SetSize(icon.Size() / kFlyEndScale).SetLocalScale(kFlyStartScale);
+  const auto land = [&button, &copy] {
+    copy.Destroy();
+    button.CompleteReveal();
+    button.PlaySpark();
+    AudioUtils::PlaySound(SoundEffectName::ui_booster_to_ui).Forget();
+  };
+  Sequence(button)
+      .Append(tween::Scale(copy, kFlyGrownScale, kGrowSeconds).Eased(Ease::OutBack))
+      .AppendInterval(kHoverSeconds)
+      .Append(tween::Scale(copy, kFlyEndScale, kFlightSeconds).Eased(Ease::InQuad))
+      .Join(tween::Move(copy, Vec2(icon.Position()), kFlightSeconds).Eased(Ease::Linear))
+      .AppendCallback(land)
+      .Append(Bounce(icon))
+      .OnComplete([&button, onDone = std::move(onDone)] {
+        button.SetSortingOrder(0, false);
+        onDone();
+      });
+}
+
+void FlyBoughtBoosters(BoosterType type, int count, Action onEachArrived) {
+  if (count <= 0) return;
+  const Ref<BoosterButton> button = PlayerService::BoosterService().FindButton(type);
+  const Vec2 start = CameraHelper::GameCamera().ScreenSize() / kBoughtStartDivisor;
+  if (button) button->SetInteractable(false);
+
+  const auto arrive = [button, onEachArrived = std::move(onEachArrived)](float /*interval*/) {
+    AudioUtils::PlaySound(SoundEffectName::ui_booster_to_ui).Forget();
+    if (button) button->SetInteractable(true);
+    onEachArrived();
+  };
+  UIService::ShowFlyItems({.sprite = AssetService::LoadBoosterIcon(type),
+                           .fromScreen = start,
+                           .toScreen = button ? UIService::ScreenPointOf(button->GetNode()) : start,
+                           .count = count,
+                           .overrideScaleDuration = kBoughtScaleInSeconds,
+                           .overrideFlyDuration = kFlightSeconds,
+                           .onEachArrived = arrive,
+                           .startScale = kBoughtStartScale})
+      .Forget();
+}
+
+void FlyExtraCapacity(int amount, Vec2 from, ZizoVazaPathCounterDisplay& counter) {
+  Node& sign = counter.GetNode();
+  counter.FreezeUpdate = true;
+
+  Node& label = sign.AddChild("extra_capacity_label").SetSize(kPlusSize).SetPosition(from);
+  label.SetLocalScale(Vec3(kPlusStartScale / Vec2(sign.Parent()->WorldScale()), 1));
+  label.Add<Text>(fmt::format("+{}", amount), kPlusStyle).SetSorting(SortingLayers::kUi, UIController::kActivitiesOrder);
+  tween::Scale(label, 1, kFlightSeconds);
+  tween::Move(label, Vec2(sign.Position()), kFlightSeconds).OnComplete([&label, &sign, &counter] {
+    label.Destroy();
+    counter.FreezeUpdate = false;
+    counter.Refresh();
+    Bounce(sign);
+  });
+}
+
+}  // namespace zv

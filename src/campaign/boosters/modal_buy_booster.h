@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "campaign/boosters/booster_status.h"
+#include "campaign/boosters/booster_type.h"
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+struct Sprite;
+
+struct ModalBuyBoosterData {
+  std::string boosterName;
+  const Sprite* boosterIcon = nullptr;
+  std::string boosterDescription;
+  int boosterPrice = 0;
+  /// How many the coins buy, and how many the ad does.
+  int Numerbuy = 0;
+  int NumerbuyAds = 0;
+  /// Told whether an ad was watched. If none was, it takes the coins; it closes the modal when it has sold.
+  std::function<void(bool isAd)> onBuy;
+  BoosterType boosterType = BoosterType::NONE;
+  BoosterClickSource placement = BoosterClickSource::bottom;
+};
+
+/// Sells a booster for coins or an ad, and shows a player who is short of coins some packs.
+class ModalBuyBooster final : public Modal {
+  Task<> Initialize(ViewArgs args) override;
+  void BuildOffer();
+  /// A card with that many boosters, to put a button on.
+  Node& AddChoice(Node& row, std::string name, int quantity) const;
+
+  bool CanAfford() const;
+  void CheckMiniPack();
+  void WatchAd();
+  void OnAdEnded(bool rewarded);
+
+  ModalBuyBoosterData _data;
+  Ref<Node> _buyBtn;
+  Ref<Node> _adChoice;
+  Ref<Node> _miniPack;
+};
+
+}  // namespace zv

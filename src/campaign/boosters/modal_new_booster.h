@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "campaign/boosters/booster_type.h"
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+struct Sprite;
+
+struct ModalNewBoosterData {
+  BoosterType boosterType = BoosterType::NONE;
+  std::string boosterName;
+  const Sprite* boosterIcon = nullptr;
+  std::string boosterDescription;
+  /// Handed on in `ModalNewBoosterClosedMessage`.
+  Action onClose;
+};
+
+/// Presents a booster that has just been unlocked.
+class ModalNewBooster final : public Modal {
+  Task<> Initialize(ViewArgs args) override;
+  void DidExit() override;
+
+  ModalNewBoosterData _data;
+};
+
+}  // namespace zv

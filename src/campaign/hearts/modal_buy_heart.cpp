@@ -1,0 +1,106 @@
+#include "campaign/hearts/modal_buy_heart.h"
+
+#include "analytics/applovin_tracker.h"
+#include "campaign/hearts/heart_changed_message.h"
+#include "campaign/hearts/heart_config_data.h"
+#include "campaign/hearts/heart_service.h"
+#include "commerce/ads/ads_service.h"
+#include "core/config/config_service.h"
+#include "core/messenger/world_messenger.h"
+#include "engine/ui/safe_area.h"
+#include "playerdata/services/player_service.h"
+#include "ui/counters/currency_ui.h"
+#include "ui/counters/heart_container.h"
+#include "ui/counters/heart_currency_ui.h"
+#include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+HeartService& Hearts() { return PlayerService::HeartService(); }
+
+bool CanOfferAd() { return PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_extralife); }
+
+void SayHeartsAreFull() { UIService::ShowToast(Localized("heart_full")); }
+
+}  // namespace
+
+void ModalBuyHeart::Build() {
+  Node& safe = GetNode().AddChild("safe_area");
+  safe.Add<SafeArea>();
+  safe.AddChild("coins").Anchor(anchor::kTopLeft).At(220, -90).Add<CurrencyUI>();
+
+  const auto dialog = kit::Dialog(GetNode(), Localized("heart_title"), 1060, Bind(this, &Modal::Close), kit::Tone::Red);
+  Node& well = kit::Well(dialog.content, "stock").Anchor(anchor::kTop).At(0, -195).Sized(780, 350);
+  _heartContainer = well.AddChild("hearts").At(0, 65).Add<HeartContainer>();
+  _unlimited = kit::Picture(well, "unlimited", "SpecialIcon_Atlas/unlimited_heart").At(0, 65).Sized(190, 190).GetNode();
+  well.AddChild("heart_counter").At(10, -90).Add<HeartCurrencyUi>(false);
+
+  Node& buttons = kit::Column(dialog.content, "buttons", 30).Anchor(anchor::kBottom).At(0, 215);
+  const int price = ConfigService::Get<HeartConfigData>().CoinToByHeart();
+  kit::PriceButton(buttons, "refill", Localized("heart_refill"), std::to_string(price))
+      .Sized(640, 160)
+      ->OnClick.Connect(this, &ModalBuyHeart::OnBuyHeartClicked);
+  const auto ad = kit::TextButton(buttons, "watch_ad", Localized("heart_one_more"), kit::Tone::Yellow,
+                                  Art("Kit/icon_video"));
+  ad.Sized(640, 160)->OnClick.Connect(this, &ModalBuyHeart::OnWatchAdClicked);
+  _btnAd = ad.GetNode();
+}
+
+Task<> ModalBuyHeart::Initialize(ViewArgs args) {
+  _data = args.Get<ModalBuyHeartData>();
+  WorldMessenger::Sub<HeartChangedMessage>(this, &ModalBuyHeart::HandleBuyHeart);
+  InitHeartContainer();
+  _btnAd->SetActive(CanOfferAd());
+  if (CanOfferAd()) ApplovinTracker::LogRewardedAdOpportunity(RewardedAdPlacement::rv_extralife);
+  return {};
+}
+
+void ModalBuyHeart::DidExit() {
+  if (!_isBuy && _data.onCacelBuy) _data.onCacelBuy();
+}
+
+void ModalBuyHeart::InitHeartContainer() {
+  const bool isUnlimited = Hearts().IsInHeartInfinity();
+  _unlimited->SetActive(isUnlimited);
+  _heartContainer->GetNode().SetActive(!isUnlimited);
+  _heartContainer->Initilaize(Hearts().GetValueHeart(), Hearts().MaxHeart());
+}
+
+void ModalBuyHeart::HandleBuyHeart() {
+  _isBuy = true;
+  InitHeartContainer();
+}
+
+void ModalBuyHeart::OnBuyHeartClicked() {
+  const BuyHeartResult result = Hearts().BuyFullHeart();
+  if (result == BuyHeartResult::FULL) return SayHeartsAreFull();
+  if (result == BuyHeartResult::BY_COIN) return Celebrate(Hearts().MaxHeart(), result);
+  UIService::OpenModal(ModalType::modal_mini_shop, {.closeWhenClickOnBackDrop = true,
+                                                    .modalLayer = ContainerKey::kModalPreview,
+                                                    .onClose = Bind(this, &ModalBuyHeart::OnCloseMiniShop)});
+}
+
+void ModalBuyHeart::OnCloseMiniShop() {
+  if (_isBuy && _data.onBuyHeart) _data.onBuyHeart(BuyHeartResult::BY_IAP);
+}
+
+void ModalBuyHeart::OnWatchAdClicked() { Hearts().BuyHeartByAds(Bind(this, &ModalBuyHeart::OnAdResult)); }
+
+void ModalBuyHeart::OnAdResult(BuyHeartResult result) {
+  if (result == BuyHeartResult::FULL) return SayHeartsAreFull();
+  if (result != BuyHeartResult::BY_ADS) return;
+  Celebrate(1, result);
+  _btnAd->SetActive(CanOfferAd());
+}
+
+void ModalBuyHeart::Celebrate(int hearts, BuyHeartResult result) {
+  const auto report = [onBuyHeart = _data.onBuyHeart, result] {
+    if (onBuyHeart) onBuyHeart(result);
+  };
+  UIService::ShowReward({ResourceType::heart, 0, hearts}, {.onClosePopup = report, .pubEventAfterClose = true});
+}
+
+}  // namespace zv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "campaign/hearts/modal_buy_heart_data.h"
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+class HeartContainer;
+
+/// Offers a full refill for coins and one heart for an ad. Its argument is an optional `ModalBuyHeartData`.
+class ModalBuyHeart final : public Modal {
+  void Build() override;
+  Task<> Initialize(ViewArgs args) override;
+  void DidExit() override;
+
+  void InitHeartContainer();
+  void HandleBuyHeart();
+  void OnBuyHeartClicked();
+  void OnCloseMiniShop();
+  void OnWatchAdClicked();
+  void OnAdResult(BuyHeartResult result);
+  /// Shows the hearts as a reward, and then tells the opener.
+  void Celebrate(int hearts, BuyHeartResult result);
+
+  ModalBuyHeartData _data;
+  Ref<HeartContainer> _heartContainer;
+  Ref<Node> _unlimited;
+  Ref<Node> _btnAd;
+  /// The hearts have changed since it opened, for whatever reason.
+  bool _isBuy = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,67 @@
+#include "campaign/tutorial/steps/tutorial_box_step.h"
+
+#include "campaign/level/campaign_messages.h"
+#include "core/helpers/camera_helper.h"
+#include "core/messenger/world_messenger.h"
+#include "play/containers/box_controller.h"
+#include "play/manager/game_play_manager.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+constexpr float kRetryDelaySeconds = 0.1f;
+constexpr int kMaxRetryCount = 10;
+
+}  // namespace
+
+void TutorialBoxStep::StartStep() {
+  _levelStarts = WorldMessenger::Sub<StartLevelMessage>(this, [this] {
+    Unbind();
+    BindTargets(_search.Token()).Forget();
+  });
+  BindTargets(_search.Token()).Forget();
+}
+
+void TutorialBoxStep::CompleteStep() {
+  _levelStarts.Unsubscribe();
+  Unbind();
+}
+
+Task<> TutorialBoxStep::BindTargets(CancelToken cancel) {
+  for (int attempt = 0; attempt < kMaxRetryCount; ++attempt) {
+    if (const auto* manager = ZizoVazaGamePlayManager::Current()) _targets = SelectTargets(manager->GetGameplayBoxes());
+    if (!_targets.empty()) {
+      for (const auto& box : _targets) box->OnPreTapped.Connect(this, [this](const auto&) { OnPreTapped(); });
+      Show(_targets);
+      co_return;
+    }
+    co_await Delay(kRetryDelaySeconds, cancel);
+  }
+  NextStep();
+}
+
+void TutorialBoxStep::Unbind() {
+  _search.Cancel();
+  for (const auto& box : std::exchange(_targets, {})) {
+    if (box) box->OnPreTapped.Disconnect(this);
+  }
+  Hide();
+  UIService::HideHand();
+}
+
+void TutorialBoxStep::OnPreTapped() {
+  LogInteraction(Interaction());
+  NextStep();
+}
+
+void TutorialBoxStep::PointAt(const ZizoVazaBoxController& box, TutorialHandDirection direction, std::string hint) {
+  UIService::ShowHandPointToItem({.direction = direction,
+                                  .focusPos = CameraHelper::WorldToScreenPoint(box.GetNode().Position()),
+                                  .hint = std::move(hint),
+                                  .showCutOut = false,
+                                  .blockRaycast = false})
+      .Forget();
+}
+
+}  // namespace zv
