@@ -124,7 +124,7 @@ void BoardTest::Restart() {
   }
   RunUntil(IsLevelReady);
   Step(2);
-  UIService::CloseAllModals();
+  if (!showsTutorials) UIService::CloseAllModals();
 }
 
 void BoardTest::LeaveToLobby() {

@@ -14,7 +14,7 @@ constexpr float kDarkAlpha = 0.75f;
 constexpr float kHintStartScale = 0.5f;
 constexpr float kHintPopSeconds = 0.5f;
 /// As shares of the screen's height: the hint stands low, unless the hand is within reach of it.
-constexpr float kLowHintHeight = 0.125f;
+constexpr float kLowHintHeight = 0.13f;
 constexpr float kHighHintHeight = 0.6f;
 constexpr float kLowFocusHeight = 0.3f;
 
@@ -36,7 +36,7 @@ void ActivityTutorialHand::Build() {
   cutOut->hole = _cutoutMask;
   _goCutOut->Add<Image>(kit::kNight.WithAlpha(kDarkAlpha)).SetMaterial(cutOut);
 
-  _goTxtHolder = kit::Card(root, "hint_box").Sized(1000, 240).SetActive(false);
+  _goTxtHolder = kit::Card(root, "hint_box").Sized(1020, 276).SetActive(false);
   _txtTut = kit::Label(*_goTxtHolder, "hint", "", kit::Wrapped(kit::kHeading)).Stretch(60, 30, 60, 40);
   _handTutorial = root.AddChild("pointer").Add<HandTutorialUI>();
 }

@@ -105,7 +105,7 @@ TEST_F(BoostersTest, AnEmptyBoosterIsSoldOnceTheCoinsSuffice) {
   EXPECT_EQ(Coins(), 199);
 
   SetCoins(200);
-  Drive("gone modal_buy_booster/mini_pack\n tap modal_buy_booster/buy");
+  Drive("gone modal_buy_booster/mini_pack\n wait 0.5\n tap modal_buy_booster/buy");
   EXPECT_EQ(Coins(), 0);
   // What was paid for arrives even so.
   LeaveToLobby();
