@@ -30,8 +30,7 @@ constexpr float kBoughtStartScale = 1.4f;
 constexpr float kBoughtScaleInSeconds = 0.5f;
 
 /// In the units of the counter.
-constexpr TextStyle kPlusStyle{
-    .size = 0.9f, .color = kit::kGrass, .outlineWidth = 0.08f, .outlineColor = kit::kInk};
+constexpr TextStyle kPlusStyle{.size = 0.9f, .color = kit::kGrass, .outlineWidth = 0.08f, .outlineColor = kit::kInk};
 constexpr Vec2 kPlusSize{3, 1.5f};
 constexpr float kPlusStartScale = 0.4f;
 
@@ -96,7 +95,8 @@ void FlyExtraCapacity(int amount, Vec2 from, ZizoVazaPathCounterDisplay& counter
 
   Node& label = sign.AddChild("extra_capacity_label").SetSize(kPlusSize).SetPosition(from);
   label.SetLocalScale(Vec3(kPlusStartScale / Vec2(sign.Parent()->WorldScale()), 1));
-  label.Add<Text>(fmt::format("+{}", amount), kPlusStyle).SetSorting(SortingLayers::kUi, UIController::kActivitiesOrder);
+  label.Add<Text>(fmt::format("+{}", amount), kPlusStyle)
+      .SetSorting(SortingLayers::kUi, UIController::kActivitiesOrder);
   tween::Scale(label, 1, kFlightSeconds);
   tween::Move(label, Vec2(sign.Position()), kFlightSeconds).OnComplete([&label, &sign, &counter] {
     label.Destroy();

@@ -107,12 +107,19 @@ const char* BoosterHandler::FindObstacle(BoosterType type) {
 }
 
 void BoosterHandler::Use(BoosterType type, BoosterClickSource placement) {
+  // No other booster can do its work on a darkened board.
+  if (type != BoosterType::SHUFFLE && InputManager::ActiveContext == TouchContext::BoosterShuffle) CancelShuffle();
   switch (type) {
-    case BoosterType::UNDO: return UseUndo();
-    case BoosterType::SHUFFLE: return BeginShuffle();
-    case BoosterType::EXTRA_CAPACITY: return UseExtraCapacity(placement);
-    case BoosterType::REMOVE_ITEM: return UseRemoveItem();
-    case BoosterType::NONE: return;
+    case BoosterType::UNDO:
+      return UseUndo();
+    case BoosterType::SHUFFLE:
+      return BeginShuffle();
+    case BoosterType::EXTRA_CAPACITY:
+      return UseExtraCapacity(placement);
+    case BoosterType::REMOVE_ITEM:
+      return UseRemoveItem();
+    case BoosterType::NONE:
+      return;
   }
 }
 
@@ -127,10 +134,12 @@ void BoosterHandler::BeginShuffle() {
   _manager->ChangeLayerBoxShuffle();
   _manager->BlackCover().SetActive(true);
   UIService::OpenActivity(ActivityType::activity_booster_guide).Forget();
-  InputManager::BeginFocus(CanPickForShuffle, Bind(this, [this] {
-                             _manager->ExitShuffleMode();
-                             UIService::HideHand();
-                           }));
+  InputManager::BeginFocus(CanPickForShuffle, Bind(this, &BoosterHandler::CancelShuffle));
+}
+
+void BoosterHandler::CancelShuffle() {
+  _manager->ExitShuffleMode();
+  UIService::HideHand();
 }
 
 void BoosterHandler::UseExtraCapacity(BoosterClickSource placement) {

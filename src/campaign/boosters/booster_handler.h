@@ -31,6 +31,7 @@ class BoosterHandler final : public Component {
   void Use(BoosterType type, BoosterClickSource placement);
   void UseUndo();
   void BeginShuffle();
+  void CancelShuffle();
   void UseExtraCapacity(BoosterClickSource placement);
   void UseRemoveItem();
 

@@ -12,9 +12,9 @@
 namespace zv {
 
 void BoosterUIManager::Build() {
-  GetNode().Sized(1000, 220);
+  GetNode().Sized(920, 220);
   kit::Picture(GetNode(), "shelf", "Kit/plate_wood").Stretch(0, 70, 0, 0);
-  _holder = kit::Row(GetNode(), "boosters", 56).At(0, 22);
+  _holder = kit::Row(GetNode(), "boosters", 36).At(0, 22);
 }
 
 void BoosterUIManager::OnCreate() { PlayerService::BoosterService().BoosterUIManager = this; }

@@ -10,7 +10,7 @@ namespace zv {
 
 class BoosterButton;
 
-/// The booster bar of the gameplay screen: a shelf with a button for each booster. 1000 by 220. A cover that is to
+/// The booster bar of the gameplay screen: a shelf with a button for each booster. 920 by 220. A cover that is to
 /// hide the buttons from the finger must come after it in the same canvas.
 class BoosterUIManager final : public Component {
  public:

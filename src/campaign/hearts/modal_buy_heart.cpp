@@ -43,8 +43,8 @@ void ModalBuyHeart::Build() {
   kit::PriceButton(buttons, "refill", Localized("heart_refill"), std::to_string(price))
       .Sized(640, 160)
       ->OnClick.Connect(this, &ModalBuyHeart::OnBuyHeartClicked);
-  const auto ad = kit::TextButton(buttons, "watch_ad", Localized("heart_one_more"), kit::Tone::Yellow,
-                                  Art("Kit/icon_video"));
+  const auto ad =
+      kit::TextButton(buttons, "watch_ad", Localized("heart_one_more"), kit::Tone::Yellow, Art("Kit/icon_video"));
   ad.Sized(640, 160)->OnClick.Connect(this, &ModalBuyHeart::OnWatchAdClicked);
   _btnAd = ad.GetNode();
 }

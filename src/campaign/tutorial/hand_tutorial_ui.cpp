@@ -11,7 +11,7 @@ constexpr float kBobSeconds = 0.4f;
 constexpr float kDragRestSeconds = 0.3f;
 /// The sprite points straight up, with its fingertip here.
 constexpr Vec2 kFingertip{0.33f, 0.96f};
-constexpr float kTilt = 35;
+constexpr float kTilt = 24;
 
 /// From the fingertip towards the wrist.
 Vec2 SideOf(TutorialHandDirection direction) {

@@ -6,8 +6,8 @@
 
 namespace zv {
 
-/// The animated hand, whose fingertip is at its node's position. A direction says where it comes from: `right_down` reaches down from the right.
-/// Positions are in the world. It takes no touches.
+/// The animated hand, whose fingertip is at its node's position. A direction says where it comes from: `right_down`
+/// reaches down from the right. Positions are in the world. It takes no touches.
 class HandTutorialUI final : public Component {
  public:
   void ShowPointerHand(TutorialHandDirection direction, Vec2 position);

@@ -13,11 +13,14 @@ namespace {
 
 std::unique_ptr<TutorialBaseStep> MakeStep(const TutorialStepCsv& step, const TutorialConfigCsv& tutorial) {
   switch (step.tutorialStep) {
-    case TutorialStep::show_booster: return std::make_unique<TutorialShowBoosterStep>(step, tutorial);
-    case TutorialStep::booster_pointer: return std::make_unique<TutorialBoosterPointerStep>(step, tutorial);
+    case TutorialStep::show_booster:
+      return std::make_unique<TutorialShowBoosterStep>(step, tutorial);
+    case TutorialStep::booster_pointer:
+      return std::make_unique<TutorialBoosterPointerStep>(step, tutorial);
     case TutorialStep::booster_pointer_level:
       return std::make_unique<TutorialBoosterPointerShuffleStep>(step, tutorial);
-    default: return std::make_unique<TutorialControlStep>(step, tutorial);
+    default:
+      return std::make_unique<TutorialControlStep>(step, tutorial);
   }
 }
 

@@ -68,6 +68,7 @@ TEST_F(BoostersTest, ShuffleIsSpentOnlyWhenABoxIsPicked) {
   Drive("tap shuffle/button\n until activity_booster_guide");
   Tap(3);
   Drive("gone activity_booster_guide\n expect shuffle/count 3");
+  Drive("tap shuffle/button\n until activity_booster_guide\n tap extra_capacity/button\n gone activity_booster_guide");
 
   Drive("tap shuffle/button\n until activity_booster_guide");
   Tap(0);

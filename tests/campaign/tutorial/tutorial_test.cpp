@@ -26,9 +26,12 @@ class TutorialTest : public BoardTest {
     EXPECT_FALSE(Shown(kHand));
     Drive(fmt::format("until {}", kHand));
   }
-  Texts Statuses() const {
+  Texts Statuses() {
+    // Events leave their queue one at a time.
+    RunFor(2);
     Texts statuses;
-    for (const Value& event : EventParams("analytics", "tutorial")) statuses.push_back(event["tutorial_status"].AsText());
+    for (const Value& event : EventParams("analytics", "tutorial"))
+      statuses.push_back(event["tutorial_status"].AsText());
     return statuses;
   }
   static bool HasShown(TutorialType type) { return PlayerService::TutorialService().HasShowTut(type); }
