@@ -29,8 +29,8 @@ namespace {
 /// The panel moves up to make room for the win-streak bar.
 constexpr float kContentY = 175;
 constexpr float kContentYWithStreak = 300;
-constexpr float kFooterY = -740;
-constexpr float kFooterYWithoutElement = -500;
+constexpr float kFooterY = -860;
+constexpr float kFooterYWithoutElement = -620;
 constexpr Vec2 kButtonSize{440, 170};
 
 constexpr float kFlightSeconds = 0.5f;
@@ -66,7 +66,7 @@ void ModalWin::Build() {
   _content = GetNode().AddChild("content");
   BuildRewards();
   BuildTitle();
-  _newElement = _content->AddChild("new_element").At(0, -470).Add<NewElementProgressView>();
+  _newElement = _content->AddChild("new_element").At(0, -590).Add<NewElementProgressView>();
   BuildFooter();
   AddConfetti(GetNode().AddChild("confetti").Stretch());
 
@@ -76,20 +76,20 @@ void ModalWin::Build() {
 }
 
 void ModalWin::BuildTitle() {
-  AddEnteringRig(*_content, "tile", "win_tile").At(0, 440);
+  AddEnteringRig(*_content, "tile", "win_tile").At(0, 320);
   const auto ribbon =
-      kit::Ribbon(*_content, "title", Localized("win_title"), kit::Tone::Red).At(0, 390).Sized(900, 210);
+      kit::Ribbon(*_content, "title", Localized("win_title"), kit::Tone::Red).At(0, 270).Sized(900, 210);
   tween::ScaleX(ribbon.GetNode(), 1, 0.4f).From(0.2f).Eased(Ease::OutBack);
 }
 
 void ModalWin::BuildRewards() {
-  Node& prize = _content->AddChild("prize").At(0, 60);
+  Node& prize = _content->AddChild("prize").At(0, -60);
   kit::Picture(prize, "glow", "Kit/glow").Sized(1400, 1400)->SetColor(kit::kSunDark.WithAlpha(0.55f));
   kit::SunRays(prize, "rays").Sized(1200, 1200);
   _iconCoin = AddEnteringRig(prize, "gold", "win_gold");
   AddTwinkles(prize, 260);
 
-  Node& row = kit::Row(*_content, "rewards", 50).At(0, -220);
+  Node& row = kit::Row(*_content, "rewards", 50).At(0, -340);
   _coinReward = row.AddChild("coin_reward").Add<WinRewardMultiplierView>(Art("Currency_Atlas/coin"));
   _dusterReward = row.AddChild("duster_reward").Add<WinRewardMultiplierView>(Art("SpecialIcon_Atlas/halloween_duster"));
 }
@@ -161,8 +161,8 @@ void ModalWin::OnClickAd() {
 void ModalWin::Collect(int coins, std::string earnSource, Action onCollected) {
   if (std::exchange(_isCollect, true)) return;
   const auto onLanded = [coins, earnSource, onCollected] {
-    PlayerService::CampaignService().GrantWinCoins(coins, earnSource);
     if (onCollected) onCollected();
+    PlayerService::CampaignService().GrantWinCoins(coins, earnSource);
   };
   const Image& counterIcon = _coinCurrencyUI->Icon();
   AudioUtils::PlaySound(SoundEffectName::ui_levelcomplete_coin_spawn).Forget();

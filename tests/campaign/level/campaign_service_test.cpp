@@ -1,0 +1,119 @@
+#include "campaign/campaign_test.h"
+#include "campaign/level/campaign_config_data.h"
+#include "campaign/unlock/unlock_feature_service.h"
+#include "core/config/config_service.h"
+#include "engine/assets/sprite.h"
+
+namespace zv {
+namespace {
+
+using enum DifficultyType;
+
+TEST(LoopLevelPools, GivesUpItsWishesOneByOne) {
+  const LoopLevelPools pools({{1, hard}, {2, normal}, {3, hard}, {4, hard}});
+  EXPECT_EQ(pools.Pick(hard, 1, {3}), 4);
+  EXPECT_EQ(pools.Pick(hard, 3, {3, 4}), 4);
+  EXPECT_EQ(pools.Pick(hard, 4, {}), 1);
+  EXPECT_EQ(pools.Pick(extreme, 0, {}), 1);
+  EXPECT_EQ(LoopLevelPools().Pick(normal, 0, {}), 1);
+}
+
+TEST(NewElementTable, MeasuresTheWayToTheNextElement) {
+  const NewElementRemoteData table{{{20, ElementType::Barn}, {10, ElementType::Curtain}, {20, ElementType::Towel}}};
+  EXPECT_FLOAT_EQ(table.ProgressAt(15)->from, 0.4f);
+  EXPECT_FLOAT_EQ(table.ProgressAt(15)->to, 0.5f);
+  EXPECT_FLOAT_EQ(table.ProgressAt(10)->to, 1);
+  EXPECT_EQ(table.ProgressAt(11)->elementType, ElementType::Towel);
+  EXPECT_FALSE(table.ProgressAt(21));
+  EXPECT_FALSE(table.TryGetNewBlockType(11));
+}
+
+TEST_F(CampaignTest, AnUpdateMovesThePlayerAndAnEarlierLevelDropsTheGap) {
+  SetRemoteConfig("version_remote_config", R"({"startlevelnewversion": 100})");
+  PlayerCampaignCollection saved;
+  saved.CurrentLevel = 150;
+  saved.Version = "0.0.1";
+  Seed(saved);
+  Drive("until screen_main_menu");
+  EXPECT_EQ(Campaign().LevelTracking(), "150_100");
+  Campaign().SetLevel(51);
+  EXPECT_EQ(Campaign().LevelTracking(), "51_1");
+  Campaign().SetLevel(50);
+  EXPECT_EQ(Campaign().LevelTracking(), "50_50");
+}
+
+TEST_F(CampaignTest, LoopLevelsFollowTheCycleWithoutRepeatingTheLastTwenty) {
+  BootToLobby();
+  const CampaignConfigData& config = ConfigService::Get<CampaignConfigData>();
+  Campaign().SetLevel(config.TotalLevel() + 1);
+  std::vector<int> played;
+  for (std::size_t i = 0; i < 120; ++i) {
+    const int id = Campaign().GetCurrentLevelId();
+    ASSERT_LE(id, config.TotalLevel());
+    EXPECT_EQ(config.GetDifficultyForDisplay(id), config.loopLevelData[i % config.loopLevelData.size()]);
+    EXPECT_EQ(std::count(played.end() - std::min<int>(20, std::ssize(played)), played.end(), id), 0);
+    played.push_back(id);
+    Campaign().WinLevel();
+  }
+  EXPECT_EQ(Campaign().DataPlayer().LevelPlayed(), std::deque(played.end() - 20, played.end()));
+}
+
+TEST_F(CampaignTest, ThemesTakeTurns) {
+  SetRemoteConfig("game_theme_remote_config", R"({"themeOrder": [2, 7, 1], "levelGap": 10})");
+  BootToLobby();
+  for (const auto& [level, atlas] :
+       {std::pair{9, "Theme_Winter"}, {10, "Theme_Meadow"}, {29, "Theme_Beach"}, {30, "Theme_Winter"}}) {
+    Campaign().SetGameTheme(level);
+    EXPECT_EQ(Campaign().CurrentTheme().background, ThemeRef::OfAtlas(atlas).background) << level;
+  }
+}
+
+TEST_F(CampaignTest, TheRemoteUnlockTableReplacesThePackagedOne) {
+  SetRemoteConfig("unlock_feature_remote_config", R"({"featureInfos": [
+      {"featureType": "booster_shuffle", "levelUnlock": 5}, {"featureType": "booster_undo", "levelUnlock": 0},
+      {"featureType": "shop", "levelUnlock": 1, "isComingSoon": true}]})");
+  BootToLobby();
+  Campaign().SetLevel(4);
+  EXPECT_FALSE(UnlockFeatureService::IsUnlockBooster(BoosterType::SHUFFLE));
+  Campaign().SetLevel(5);
+  EXPECT_TRUE(UnlockFeatureService::IsUnlockBooster(BoosterType::SHUFFLE));
+  for (const auto closed : {FeatureType::booster_undo, FeatureType::shop, FeatureType::booster_extra_capacity})
+    EXPECT_FALSE(UnlockFeatureService::IsUnlock(closed));
+}
+
+TEST_F(CampaignTest, ARestartCostsAHeartOnlyOnceThePlayerHasActed) {
+  PlayLevel(3);
+  const int hearts = HeartsHeld();
+  Drive("tap game_play_screen/replay\n wait 3");
+  EXPECT_EQ(Campaign().DataPlayer().Attempt(), 2);
+  EXPECT_EQ(HeartsHeld(), hearts);
+
+  Move(0);
+  Drive(
+      "tap game_play_screen/replay\n until modal_confirm_restart\n wait 1\n tap modal_confirm_restart/confirm\n wait "
+      "3");
+  EXPECT_EQ(Campaign().DataPlayer().Attempt(), 3);
+  EXPECT_EQ(HeartsHeld(), hearts - 1);
+  EXPECT_EQ(Reported("level_end").size(), 2u);
+}
+
+TEST_F(CampaignTest, AnElementIsIntroducedAtItsLevelOnly) {
+  PlayLevel(3);
+  Campaign().CheckShowNewBlockIntros(3);
+  RunFor(1);
+  EXPECT_FALSE(Shown("modal_new_element"));
+  const UnlockNewElementCsv element = Campaign().NewElementConfig().unlockNewElements.at(1);
+  Campaign().CheckShowNewBlockIntros(element.unlockLevel);
+  Drive("wait 1\n expect modal_new_element/title " + element.title);
+  Drive("tap modal_new_element/close\n gone modal_new_element");
+}
+
+TEST_F(CampaignTest, AnExtremeLevelOpensWithAWarningThatLeavesByItself) {
+  VarUrizlevelData level = SmallFarm();
+  level.difficulty = extreme;
+  Play(level);
+  Drive("wait 1\n expect band/title EXTREME LEVEL\n gone activity_warningleveldifficulty 3");
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,54 @@
+#include "campaign/campaign_test.h"
+
+namespace zv {
+namespace {
+
+class WinFlowTest : public CampaignTest {
+ protected:
+  WinFlowTest() {
+    SetRemoteConfig("opening_coin", "0");
+    SetRemoteConfig("currency_remote_config", R"({"winCoin": 20})");
+  }
+};
+
+TEST_F(WinFlowTest, AnExtremeWinPaysTripleAndTheAdDoublesThatOnce) {
+  PlayLevel(20);
+  Campaign().WinLevel();
+  Drive("until modal_win\n expect coin_reward/amount 20\n wait 3\n expect coin_reward/amount 60");
+  Drive("expect coin_reward/multiplier (x3)\n expect new_element/progress/label Unlocked!");
+  Drive("tap modal_win/double\n gone modal_win\n until screen_main_menu");
+  EXPECT_EQ(CoinsHeld(), 120);
+  EXPECT_EQ(Reported("level_end").size(), 1u);
+}
+
+TEST_F(WinFlowTest, ASkippedCelebrationLeadsToOneWinPopupAndTheNextLevel) {
+  PlayLevel(2);
+  Campaign().WinLevel();
+  Drive("until modal_pre_win\n wait 0.6\n tap modal_pre_win/skip\n until modal_win 0.5\n wait 4");
+  EXPECT_FALSE(Shown("modal_win/double"));
+  Drive("tap modal_win/next\n gone modal_win\n wait 3\n expect game_play_screen/level Level 3");
+  EXPECT_TRUE(Campaign().IsPlaying());
+  EXPECT_EQ(CoinsHeld(), 20);
+}
+
+TEST_F(WinFlowTest, TheDirectFlowPaysOnceOnItsWayToTheLobby) {
+  SetRemoteConfig("ui_game_flow_remote_config",
+                  R"({"instanceWinFlowConfig": {"levelStart": 5, "levelEnd": -1, "isTrigger": true}})");
+  PlayLevel(14);
+  Campaign().WinLevel();
+  Drive("gone game_play_screen\n until screen_main_menu");
+  EXPECT_EQ(CoinsHeld(), 20);
+}
+
+TEST_F(WinFlowTest, CoinsNotCollectedArePaidWhenTheSceneCloses) {
+  PlayLevel(3);
+  Campaign().WinLevel();
+  Drive("until modal_pre_win\n wait 1");
+  LeaveToLobby();
+  RunFor(4);
+  EXPECT_FALSE(Shown("modal_win"));
+  EXPECT_EQ(CoinsHeld(), 20);
+}
+
+}  // namespace
+}  // namespace zv
