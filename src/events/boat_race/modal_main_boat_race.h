@@ -1,0 +1,26 @@
+#pragma once
+
+#include "events/race/views/modal_race_event_main.h"
+#include "ui/kit/kit.h"
+
+namespace zv {
+
+/// The race on the river, with a scenery for each stage and a button on to the next.
+class ModalMainBoatRace final : public ModalRaceEventMain {
+ private:
+  void Build() override;
+  RaceEventService& EventService() const override;
+  void OnInitialize() override;
+  void OnPreShowStageInfo() override;
+  void OnPlayRaceFinished() override;
+  Routine NextStageAsync();
+
+  Ref<Image> _bgStage;
+  Ref<Image> _holderStage;
+  Ref<Text> _stage;
+  Ref<Text> _stageDetail;
+  Ref<Text> _description;
+  Ref<kit::LabelButton> _nextStageButton;
+};
+
+}  // namespace zv

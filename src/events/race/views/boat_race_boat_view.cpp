@@ -1,0 +1,62 @@
+#include "events/race/views/boat_race_boat_view.h"
+
+#include "engine/rig/rig.h"
+#include "engine/tween/tweens.h"
+#include "ui/kit/kit.h"
+
+namespace zv {
+
+void BoatRaceBoatView::Build() {
+  _boat = GetNode().AddChild("boat").Anchor(anchor::kLeft);
+  _skeleton = _boat->AddChild("rig").SetLocalScale(0.92f).Add<Rig>(_rigKey);
+  Node& counter = _boat->AddChild("counter").At(-118, 68);
+  _currentProgress = kit::Picture(counter, "badge", "Race/step_badge").GetNode();
+  _progressText = kit::Label(counter, "progress", {}, kit::Outlined(42, kWhite, kit::OutlineOf(kit::Tone::Blue)))
+                      .At(0, 4)
+                      .Sized(62, 60);
+}
+
+float BoatRaceBoatView::GetTargetT(int progress, int levelRequire) {
+  if (levelRequire <= 0) return 0;
+  return progress < levelRequire ? static_cast<float>(progress) / static_cast<float>(levelRequire)
+                                 : 1 + kFinishOvershoot;
+}
+
+void BoatRaceBoatView::Place(float t, int progress) {
+  _boat->Anchor({t, anchor::kLeft.y});
+  _progressText->SetText(std::to_string(progress));
+}
+
+void BoatRaceBoatView::Initialize(std::string_view skin, int fromProgress, int levelRequire) {
+  _skeleton->SetSkin(skin);
+  _skeleton->Loop("idle");
+  _currentProgress->SetActive(false);
+  _boat->SetActive(!IsFinished(fromProgress, levelRequire));
+  Place(GetTargetT(fromProgress, levelRequire), fromProgress);
+}
+
+Routine BoatRaceBoatView::PlayAsync(int fromProgress, int toProgress, int levelRequire, Action onFinished) {
+  if (IsFinished(fromProgress, levelRequire)) co_return onFinished();
+
+  const float fromT = GetTargetT(fromProgress, levelRequire);
+  const float toT = GetTargetT(toProgress, levelRequire);
+  if (toT > fromT) {
+    _skeleton->Loop("run");
+    co_await tween::Value(*this, 0.0f, 1.0f, kFullTrackDuration * (toT - fromT), [=, this](float k) {
+      Place(Lerp(fromT, toT, k), RoundToInt(Lerp(static_cast<float>(fromProgress), static_cast<float>(toProgress), k)));
+    });
+  }
+
+  if (IsFinished(toProgress, levelRequire)) {
+    _boat->SetActive(false);
+    co_return onFinished();
+  }
+  if (fromProgress != toProgress) {
+    _skeleton->Play("stop");
+    _skeleton->Queue("idle", true);
+  }
+  Place(toT, toProgress);
+  _currentProgress->SetActive(true);
+}
+
+}  // namespace zv

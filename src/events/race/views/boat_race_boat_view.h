@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace zv {
+
+class Rig;
+class Text;
+
+/// A racer's boat or flyer on its straight track, with the number of its steps.
+class BoatRaceBoatView final : public Component {
+ public:
+  /// Seconds from the start to the finish.
+  static constexpr float kFullTrackDuration = 1.5f;
+  /// How far a racer runs on past the finish, as a fraction of the track.
+  static constexpr float kFinishOvershoot = 0.35f;
+
+  /// The track runs across the node's rectangle.
+  explicit BoatRaceBoatView(std::string_view rig) : _rigKey(rig) {}
+
+  /// A racer who had already finished is not shown.
+  void Initialize(std::string_view skin, int fromProgress, int levelRequire);
+  /// `onFinished` runs for a racer who reaches the finish, or had reached it before.
+  Routine PlayAsync(int fromProgress, int toProgress, int levelRequire, Action onFinished);
+
+  static bool IsFinished(int progress, int levelRequire) { return levelRequire > 0 && progress >= levelRequire; }
+  /// Where on the track, 1 being the finish.
+  static float GetTargetT(int progress, int levelRequire);
+
+ private:
+  void Build() override;
+  void Place(float t, int progress);
+
+  std::string _rigKey;
+  Ref<Node> _boat;
+  Ref<Rig> _skeleton;
+  Ref<Node> _currentProgress;
+  Ref<Text> _progressText;
+};
+
+}  // namespace zv

@@ -1,0 +1,78 @@
+#include "events/race/views/boat_race_racer_list_view.h"
+
+#include <algorithm>
+
+#include "core/assets/asset_service.h"
+#include "engine/tween/tweens.h"
+#include "lobby/profile/user_profile_service.h"
+#include "playerdata/services/player_service.h"
+#include "ui/kit/kit.h"
+
+namespace zv {
+namespace {
+
+constexpr Vec2 kLaneSize = BoatRaceRacerView::kSize;
+
+float LaneY(int lane) { return -kLaneSize.y * (static_cast<float>(lane) + 0.5f); }
+
+std::vector<RacerInfo> RacersOf(const RaceInfo& info) {
+  const UserProfileService& profile = PlayerService::UserProfileService();
+  std::vector<RacerInfo> racers{{profile.GetPlayerName(), profile.GetCurrentAvatarId(), profile.GetCurrentFrameId(),
+                                 true, info.userFromProgress, info.userToProgress, info.levelRequire, info.userToRank,
+                                 info.topRank}};
+  for (const RaceBotDisplay& bot : info.bots) {
+    racers.push_back({bot.botName, bot.avatarId, profile.GetBotFrameId(bot.avatarId), false, bot.fromProgress,
+                      bot.toProgress, info.levelRequire, bot.rank, info.topRank});
+  }
+  return racers;
+}
+
+}  // namespace
+
+void BoatRaceRacerListView::Build() {
+  _racerContainer = GetNode().Sized(kLaneSize.x, kLaneSize.y * kLaneCount).AddChild("racers").Anchor(anchor::kTop);
+  for (int lane = 0; lane < kLaneCount; ++lane) {
+    _finishLaneImages.push_back(
+        kit::Picture(*_racerContainer, fmt::format("mark_{}", lane), nullptr).At(14, LaneY(lane)).Sized(600, 160));
+  }
+}
+
+Routine BoatRaceRacerListView::ShowAsync(RaceInfo info, std::function<bool()> canPlayProcess, Action claimReward) {
+  for (const Ref<Image>& mark : _finishLaneImages) mark->GetNode().SetActive(false);
+  BindRacers(info);
+  co_await NextFrame();
+  if (canPlayProcess) co_await WaitUntil(canPlayProcess);
+  co_await NextFrame();
+
+  std::vector<RoutineHandle> runs;
+  for (int lane = 0; lane < _activeCount; ++lane) {
+    BoatRaceRacerView& view = *_views[lane];
+    runs.push_back(view.StartRoutine(view.PlayProgressAsync(Bind(this, [this, lane] { ShowFinishMark(lane); }))));
+  }
+  co_await WaitUntil([&runs] { return std::ranges::none_of(runs, &RoutineHandle::IsRunning); });
+  if (claimReward) claimReward();
+}
+
+void BoatRaceRacerListView::BindRacers(const RaceInfo& info) {
+  const std::vector<RacerInfo> racers = RacersOf(info);
+  _activeCount = static_cast<int>(racers.size());
+  for (int lane = static_cast<int>(_views.size()); lane < _activeCount; ++lane) {
+    Node& row = _racerContainer->AddChild(fmt::format("lane_{}", lane)).At(0, LaneY(lane));
+    _views.emplace_back(row.Add<BoatRaceRacerView>(_look));
+  }
+  for (int lane = 0; lane < std::ssize(_views); ++lane) {
+    _views[lane]->GetNode().SetActive(lane < _activeCount);
+    if (lane < _activeCount) _views[lane]->Initialize(lane, racers[lane], onRankClicked);
+  }
+  _racerContainer->SetLocalScale(std::min(1.0f, kLaneCount / static_cast<float>(_activeCount)));
+}
+
+void BoatRaceRacerListView::ShowFinishMark(int lane) {
+  const RacerInfo& racer = _views[lane]->Racer();
+  if (!racer.IsRewarded() || lane >= kLaneCount) return;
+  Image& mark = *_finishLaneImages[lane];
+  mark.SetSprite(AssetService::LoadBoatRaceFinishLine(racer.Rank));
+  tween::Scale(mark.GetNode().SetActive(true), 1, 0.3f).From(0.6f).Eased(Ease::OutBack);
+}
+
+}  // namespace zv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "events/race/race_info.h"
+#include "events/race/views/boat_race_racer_view.h"
+
+namespace zv {
+
+/// The lanes of a stage, the player's on top. Its node is five lanes high, and a larger field shrinks to fit.
+class BoatRaceRacerListView final : public Component {
+ public:
+  /// Only this many lanes have a finish mark.
+  static constexpr int kLaneCount = 5;
+
+  explicit BoatRaceRacerListView(RaceLook look) : _look(look) {}
+
+  /// Lines the racers up, moves them once `canPlayProcess` holds, and runs `claimReward` when all have arrived.
+  Routine ShowAsync(RaceInfo info, std::function<bool()> canPlayProcess, Action claimReward);
+
+  BoatRaceRacerView::RankHandler onRankClicked;
+
+ private:
+  void Build() override;
+  void BindRacers(const RaceInfo& info);
+  void ShowFinishMark(int lane);
+
+  RaceLook _look;
+  Ref<Node> _racerContainer;
+  std::vector<Ref<Image>> _finishLaneImages;
+  std::vector<Ref<BoatRaceRacerView>> _views;
+  int _activeCount = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,73 @@
+#include "events/race/views/modal_race_event_main.h"
+
+#include "engine/ui/hit_area.h"
+#include "engine/ui/pointer_listener.h"
+#include "events/race/race_event_service.h"
+#include "events/race/views/boat_race_racer_list_view.h"
+#include "ui/counters/time_remain_ui.h"
+#include "ui/kit/kit.h"
+#include "ui/rewards/preview_item_reward_ui.h"
+
+namespace zv {
+
+void ModalRaceEventMain::BuildRace(std::string title, kit::Tone tone, const RaceLook& look) {
+  Node& node = GetNode();
+  node.Add<PointerListener>().OnClick.Connect(this, &ModalRaceEventMain::HidePreview);
+
+  kit::Ribbon(node, "title", std::move(title), tone).At(0, 990).Sized(720, 190);
+  _timeRemainUI = node.AddChild("timer").At(0, 880).Add<TimeRemainUI>();
+  kit::CloseButton(node).At(452, 1010)->OnClick.Connect(this, &Modal::Close);
+
+  _racerListView = node.AddChild("lanes").At(0, -265).Add<BoatRaceRacerListView>(look);
+  _racerListView->onRankClicked = Bind(this, &ModalRaceEventMain::HandleRankClicked);
+
+  _preview = node.AddChild("preview").SetActive(false).Add<PreviewItemRewardUI>();
+  _preview->SetTailFrame(nullptr, 70, false);
+  _blockRayCast = node.AddChild("blocker").Stretch();
+  _blockRayCast->Add<HitArea>();
+}
+
+Task<> ModalRaceEventMain::Initialize(ViewArgs) {
+  RaceEventService& race = EventService();
+  if (!race.IsOpenEvent()) return CloseAsync();
+
+  OnInitialize();
+  ShowStageInfo();
+  _timeRemainUI->SetData([&race] { return race.GetTimeRemaining(); }, {.onFinish = Bind(this, &Modal::Close)});
+  return {};
+}
+
+void ModalRaceEventMain::ShowStageInfo() {
+  raceInfo = EventService().GetRaceDisplayInfo();
+  _blockRayCast->SetActive(true);
+  HidePreview();
+  OnPreShowStageInfo();
+  StartRoutine(PlayRaceAsync());
+}
+
+const char* ModalRaceEventMain::ResultText() const {
+  return raceInfo.topRank < raceInfo.userToRank ? "You lost the race!" : "You won the race!";
+}
+
+Routine ModalRaceEventMain::PlayRaceAsync() {
+  co_await _racerListView->ShowAsync(
+      raceInfo, [this] { return _didPushEnter; }, [this] { EventService().TryClaimReward(); });
+  co_await NextFrame();
+  _blockRayCast->SetActive(false);
+  OnPlayRaceFinished();
+}
+
+void ModalRaceEventMain::HandleRankClicked(int rank, const Node& pivot) {
+  const auto rewards = EventService().GetStageRewardsByRank(raceInfo.stageIndex, rank);
+  if (rank == _currentPreviewRank || !rewards) return HidePreview();
+  _preview->GetNode().SetActive(true);
+  _preview->InitData(*rewards, pivot);
+  _currentPreviewRank = rank;
+}
+
+void ModalRaceEventMain::HidePreview() {
+  _preview->GetNode().SetActive(false);
+  _currentPreviewRank = kNoPreview;
+}
+
+}  // namespace zv

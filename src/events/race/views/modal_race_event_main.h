@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/navigation/view.h"
+#include "events/race/race_info.h"
+#include "events/race/views/race_look.h"
+#include "ui/kit/theme.h"
+
+namespace zv {
+
+class BoatRaceRacerListView;
+class PreviewItemRewardUI;
+class RaceEventService;
+class TimeRemainUI;
+
+/// The race screen. Each showing moves the racers on from where the last one left them, with input blocked, and then
+/// pays the player's reward if one is due. A tap on a trophy previews what its place wins.
+class ModalRaceEventMain : public Modal {
+ protected:
+  /// Adds what both races have, over whatever the subclass has built so far.
+  void BuildRace(std::string title, kit::Tone tone, const RaceLook& look);
+  void ShowStageInfo();
+  /// For a stage that is over.
+  const char* ResultText() const;
+
+  virtual RaceEventService& EventService() const = 0;
+  /// Arranges to close when the race ends.
+  virtual void OnInitialize() = 0;
+  /// Writes the texts, before anybody moves.
+  virtual void OnPreShowStageInfo() = 0;
+  virtual void OnPlayRaceFinished() {}
+
+  RaceInfo raceInfo;
+
+ private:
+  static constexpr int kNoPreview = -1;
+
+  Task<> Initialize(ViewArgs args) final;
+  void DidEnter() final { _didPushEnter = true; }
+  Routine PlayRaceAsync();
+  void HandleRankClicked(int rank, const Node& pivot);
+  void HidePreview();
+
+  Ref<TimeRemainUI> _timeRemainUI;
+  Ref<BoatRaceRacerListView> _racerListView;
+  Ref<PreviewItemRewardUI> _preview;
+  Ref<Node> _blockRayCast;
+  bool _didPushEnter = false;
+  int _currentPreviewRank = kNoPreview;
+};
+
+}  // namespace zv

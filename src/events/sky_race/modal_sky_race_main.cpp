@@ -1,0 +1,51 @@
+#include "events/sky_race/modal_sky_race_main.h"
+
+#include "core/messenger/world_messenger.h"
+#include "events/sky_race/sky_race_service.h"
+#include "playerdata/services/player_service.h"
+#include "ui/kit/kit.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+constexpr const char* DESCRIPTION_FORMAT = "Beat {0} levels before others to win rewards!";
+
+void OpenInfoModal() { UIService::OpenModal(ModalType::modal_sky_race_info, {.closeWhenClickOnBackDrop = true}); }
+
+/// The trophies on a cloud, under a rainbow.
+void AddPodium(Node& parent) {
+  Node& podium = parent.AddChild("podium").At(0, 680);
+  kit::Picture(podium, "rainbow", "Race/rainbow").At(0, 60).Sized(960, 496);
+  kit::SunRays(podium, "rays", kWhite).At(0, 10).Sized(620, 620);
+  for (const float x : {-390.0f, 390.0f, -130.0f, 130.0f}) kit::Picture(podium, "cloud", "Race/cloud").At(x, -130);
+  kit::Picture(podium, "trophies", "Race/intro_prize").At(0, 20);
+}
+
+}  // namespace
+
+void ModalSkyRaceMain::Build() {
+  Node& node = GetNode();
+  AddSky(node, 12);
+  kit::Picture(node, "clouds", "Race/cloud_bank").SetPivot(anchor::kTop).At(0, -890);
+  AddPodium(node);
+
+  Node& plate = kit::Picture(node, "header", "Race/holder").At(0, 460).Sized(1000, 130).GetNode();
+  _description = kit::Label(plate, "description", {}, kit::Outlined(46)).Stretch(36, 14, 36, 24);
+  kit::IconButton(node, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round)
+      .At(-452, 1010)
+      .Sized(120, 126)
+      ->OnClick.Connect(&OpenInfoModal);
+  BuildRace("Sky Race", kit::Tone::Purple, kSkyLook);
+}
+
+RaceEventService& ModalSkyRaceMain::EventService() const { return PlayerService::SkyRaceService(); }
+
+void ModalSkyRaceMain::OnInitialize() { WorldMessenger::Sub<EndSkyRaceEventMessage>(this, &Modal::Close); }
+
+void ModalSkyRaceMain::OnPreShowStageInfo() {
+  _description->SetText(raceInfo.isFinish ? ResultText()
+                                          : fmt::format(DESCRIPTION_FORMAT, EventService().GetLevelRequireForStage(0)));
+}
+
+}  // namespace zv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "events/race/views/modal_race_event_main.h"
+
+namespace zv {
+
+class Text;
+
+/// The race above the clouds, with a button that explains it.
+class ModalSkyRaceMain final : public ModalRaceEventMain {
+ private:
+  void Build() override;
+  RaceEventService& EventService() const override;
+  void OnInitialize() override;
+  void OnPreShowStageInfo() override;
+
+  Ref<Text> _description;
+};
+
+}  // namespace zv
