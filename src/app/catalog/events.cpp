@@ -1,7 +1,14 @@
 #include "app/catalog/catalog.h"
 #include "core/config/app_config_loader.h"
+#include "engine/assets/template.h"
 #include "events/boat_race/boat_race_service.h"
+#include "events/boat_race/modal_boat_race_banner.h"
+#include "events/boat_race/modal_main_boat_race.h"
+#include "events/race/views/modal_race_finding.h"
+#include "events/sky_race/modal_sky_race_banner.h"
+#include "events/sky_race/modal_sky_race_main.h"
 #include "events/sky_race/sky_race_service.h"
+#include "ui/intro/modal_event_intro_tutorial.h"
 
 namespace zv {
 namespace {
@@ -10,6 +17,17 @@ void RegisterRaces() {
   AppConfigLoader::Add<RaceBotNameConfigData>();
   AppConfigLoader::Add<BoatRaceConfigData>();
   AppConfigLoader::Add<SkyRaceConfigData>();
+
+  AddTemplate<ModalRaceFinding>(NameOf(ModalType::modal_race_finding));
+  AddTemplate<ModalBoatRaceBanner>(NameOf(ModalType::modal_boat_race_banner));
+  AddTemplate<ModalMainBoatRace>(NameOf(ModalType::modal_boat_race_main));
+  AddTemplate<ModalSkyRaceBanner>(NameOf(ModalType::modal_sky_race_banner));
+  AddTemplate<ModalSkyRaceMain>(NameOf(ModalType::modal_sky_race_main));
+  AddTemplate<ModalEventIntroTutorial>(NameOf(ModalType::modal_sky_race_info),
+                                       EventIntroContent{.titleKey = "sky_race_info_title",
+                                                         .steps = {{"Race/intro_levels", "sky_race_info_levels"},
+                                                                   {"Race/intro_race", "sky_race_info_race"},
+                                                                   {"Race/intro_prize", "sky_race_info_prize"}}});
 }
 
 }  // namespace

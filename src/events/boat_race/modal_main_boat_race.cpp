@@ -40,9 +40,9 @@ void ModalMainBoatRace::OnInitialize() { WorldMessenger::Sub<EndBoatRaceEventMes
 
 void ModalMainBoatRace::OnPreShowStageInfo() {
   _stage->SetText(fmt::format("Stage {0}/{1}", raceInfo.stageIndex + 1, raceInfo.stageCount));
-  _stageDetail->SetText(
-      raceInfo.isFinish ? ResultText()
-                        : fmt::format("Be the first to beat <color=#8BFE2E>{0} levels!</color>", raceInfo.levelRequire));
+  _stageDetail->SetText(raceInfo.isFinish ? ResultText()
+                                          : fmt::format("Be the first to beat <color=#8BFE2E>{0} levels!</color>",
+                                                        raceInfo.levelRequire));
   _nextStageButton->GetNode().SetActive(false);
   _description->GetNode().SetActive(false);
   _holderStage->SetSprite(AssetService::LoadBoatRaceHolderStage(raceInfo.stageIndex % kSceneryCount));

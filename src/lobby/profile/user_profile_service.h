@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "playerdata/services/base_service.h"
 
 namespace zv {
@@ -10,6 +12,11 @@ struct Sprite;
 class UserProfileService final : public BaseService {
  public:
   // TODO(lobby): the service itself.
+  std::string GetPlayerName() const { return "Player"; }
+  int GetCurrentAvatarId() const { return 0; }
+  int GetCurrentFrameId() const { return 0; }
+  int GetBotFrameId(int /*avatarId*/) const { return 0; }
+  bool IsPremiumFrame(int /*id*/) const { return false; }
   const Sprite* GetAvatarSprite(int /*id*/) const { return nullptr; }
   const Sprite* GetFrameSprite(int /*id*/) const { return nullptr; }
   bool CanReceiveAvatar(int /*id*/) const { return false; }

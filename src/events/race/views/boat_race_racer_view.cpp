@@ -40,7 +40,10 @@ void BoatRaceRacerView::BuildIdentity() {
   _nameStyle = _name->GetNode().Add<PremiumNameStyle>();
 
   _playerArrow = kit::Picture(racer, "arrow", "Race/player_arrow").At(96, 6).Sized(48, 54).GetNode();
-  tween::AnchoredMoveX(*_playerArrow, 10, 0.5f).Relative().Eased(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);
+  tween::AnchoredMoveX(*_playerArrow, 10, 0.5f)
+      .Relative()
+      .Eased(Ease::InOutSine)
+      .Loops(Tween::kForever, LoopType::Yoyo);
 }
 
 void BoatRaceRacerView::BuildTrophy() {

@@ -55,7 +55,8 @@ void ModalRaceEventBanner::BuildBanner(std::string title, kit::Tone tone, const 
 
   actionButton = kit::TextButton(content, "action", kStartText).Anchor(anchor::kBottom).At(0, 96);
   actionButton->OnClick.Connect(this, &ModalRaceEventBanner::EnterAsync);
-  _handTutorial = kit::Picture(content, "hand", "Kit/hand").Anchor(anchor::kBottom).At(250, 0).SetActive(false).GetNode();
+  _handTutorial =
+      kit::Picture(content, "hand", "Kit/hand").Anchor(anchor::kBottom).At(250, 0).SetActive(false).GetNode();
   Sway(*_handTutorial, {24, -30}, 0.5f);
 
   OnClosed.Connect(this, [this] {

@@ -95,9 +95,10 @@ Routine ModalRaceFinding::PlayFoundAsync() {
 void ModalRaceFinding::SetCount(int count) { _count->SetText(fmt::format("{0}/{1}", count, _maxPlayer)); }
 
 void ModalRaceFinding::StartSearch() {
-  _searchTween = tween::LocalMove(*_magnifier, kSearchStart, kMagnifierMoveDuration)
-                     .Eased(Ease::InOutSine)
-                     .OnComplete([this] { Snake(); });
+  _searchTween =
+      tween::LocalMove(*_magnifier, kSearchStart, kMagnifierMoveDuration).Eased(Ease::InOutSine).OnComplete([this] {
+        Snake();
+      });
 }
 
 void ModalRaceFinding::Snake() {
