@@ -1,4 +1,4 @@
-#include <chrono>
+#include <ctime>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -57,15 +57,21 @@ VarUrizlevelData BusyLevel() {
   return level;
 }
 
+double Now(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 /// Milliseconds, in ascending order.
 class Timings {
  public:
-  Timings(int count, const std::function<void()>& work, const std::function<void()>& untimed = [] {}) {
+  Timings(clockid_t clock, int count, const std::function<void()>& work, const std::function<void()>& untimed = [] {}) {
     for (int run = 0; run < count; ++run) {
       untimed();
-      const auto start = std::chrono::steady_clock::now();
+      const double start = Now(clock);
       work();
-      _times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      _times.push_back(Now(clock) - start);
     }
     std::ranges::sort(_times);
   }
@@ -109,7 +115,7 @@ double MeasureLevelLoad() {
     builder.Build(*level, framer.Fitter().LevelOffset(), framer.Fitter().LevelContentMinY());
     framer.Fit();
   };
-  return Timings(30, load, [&] { builder.Cleanup(); }).Percentile(50);
+  return Timings(CLOCK_MONOTONIC, 30, load, [&] { builder.Cleanup(); }).Percentile(50);
 }
 
 struct BoardFigures {
@@ -127,12 +133,12 @@ BoardFigures Measure() {
   PlayUntilPathIsFull(driver);
 
   FrameBuilder batcher;
-  const Timings cpu(3000, [&] {
+  const Timings cpu(CLOCK_THREAD_CPUTIME_ID, 3000, [&] {
     driver.Step();
     batcher.Build();
   });
   Window window({.offscreen = true});
-  const Timings total(100, [&] {
+  const Timings total(CLOCK_MONOTONIC, 100, [&] {
     driver.Step();
     window.Capture();
   });

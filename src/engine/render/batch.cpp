@@ -125,12 +125,19 @@ Rect Batch::Append(std::span<const MeshVertex> vertices, const Affine& toScreen,
   Rect bounds{Vec2(DrawState::kFar), Vec2(-DrawState::kFar)};
   const Color* color = nullptr;
   std::array<std::uint8_t, 4> packed{};
+  _vertices.resize(_vertices.size() + vertices.size());
+  // Field by field and in place, which is much faster here than pushing whole vertices.
+  Vertex* out = _vertices.data() + _vertices.size() - vertices.size();
   for (const MeshVertex& vertex : vertices) {
     if (!color || *color != vertex.color) packed = Pack(vertex.color, glyphs);
     color = &vertex.color;
     const Vec2 position = toScreen.Point(vertex.position);
     bounds = bounds.Including(position);
-    _vertices.push_back({position, vertex.uv, packed, shading});
+    out->position = position;
+    out->uv = vertex.uv;
+    out->color = packed;
+    out->shading = shading;
+    ++out;
   }
   return bounds;
 }

@@ -103,6 +103,19 @@ float LineRenderer::TileCount(float worldLength, float worldScale) const {
 
 void LineRenderer::Emit(Batch& batch) const {
   const Affine toWorld = useWorldSpace ? Affine{} : GetNode().WorldTransform();
+  batch.SetTransform({});
+  const Look look{toWorld.xAxis, toWorld.yAxis, toWorld.origin, loop,          roundCaps,        width,
+                  sprite,        textureMode,   tileLength,     textureOffset, batch.PixelSize()};
+  if (look != _meshLook || points != _meshPoints) {
+    BuildMesh(toWorld, batch.PixelSize());
+    _meshLook = look;
+    _meshPoints = points;
+  }
+  batch.DrawMesh(sprite ? sprite->texture : nullptr, _mesh);
+}
+
+void LineRenderer::BuildMesh(const Affine& toWorld, float pixel) const {
+  _mesh.Clear();
   std::vector<Vec2> path;
   for (const Vec2 point : points) {
     const Vec2 world = toWorld.Point(point);
@@ -116,8 +129,7 @@ void LineRenderer::Emit(Batch& batch) const {
   const float tiles = TileCount(length, std::sqrt(std::abs(toWorld.Determinant())));
   const auto tilesAt = [&](const Rib& rib) { return Repeat(textureOffset, 1) + rib.distance / length * tiles; };
 
-  batch.SetTransform({});
-  const Band band{batch.Scratch(), UvRect(sprite), batch.PixelSize()};
+  const Band band{_mesh, UvRect(sprite), pixel};
   // A sprite on an atlas cannot wrap round, so the band is cut wherever a tile ends.
   float tile = 0;
   for (std::size_t i = 0; i < ribs.size(); ++i) {
@@ -130,7 +142,6 @@ void LineRenderer::Emit(Batch& batch) const {
     }
     band.Add(rib.left, rib.right, tilesAt(rib) - tile, i > 0);
   }
-  batch.DrawMesh(sprite ? sprite->texture : nullptr, band.mesh);
 }
 
 void LineRenderer::CloneTo(Node& node) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/sprite.h"
 #include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
 
 namespace zv {
 
@@ -33,7 +35,16 @@ class LineRenderer : public Drawable {
   void CloneTo(Node& node) const override;
 
  private:
+  /// All that the band's mesh depends on, besides the points.
+  using Look = std::tuple<Vec2, Vec2, Vec2, bool, bool, float, const Sprite*, LineTextureMode, float, float, float>;
+
   float TileCount(float worldLength, float worldScale) const;
+  void BuildMesh(const Affine& toWorld, float pixel) const;
+
+  // Most lines stand still, so the mesh is kept from frame to frame.
+  mutable Mesh _mesh;
+  mutable Look _meshLook;
+  mutable std::vector<Vec2> _meshPoints;
 };
 
 }  // namespace zv
