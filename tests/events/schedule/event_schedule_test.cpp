@@ -1,0 +1,91 @@
+#include "engine/serial/json.h"
+#include "events/schedule/event_schedule_service.h"
+#include "events/schedule/event_schedule_tag.h"
+#include "events/schedule/event_schedule_window.h"
+#include "playerdata/cloud/firebase_service.h"
+#include "ui/shared_ui_test.h"
+
+namespace zv {
+namespace {
+
+/// The 4th is a Sunday.
+DateTime January(int day, int hour) { return {2026, 1, day, hour}; }
+
+EventScheduleData Weekly(int startDay, int startHour, int endDay, int endHour) {
+  return {.StartDayOfWeek = startDay, .StartHourUtc = startHour, .EndDayOfWeek = endDay, .EndHourUtc = endHour};
+}
+EventScheduleData Fixed(std::string start, std::string end) { return {.StartTimeUtc = start, .EndTimeUtc = end}; }
+
+TEST(EventScheduleUtils, FindsTheActiveWindowAndTheNextStart) {
+  const struct {
+    const char* name;
+    EventScheduleRows rows;
+    DateTime now;
+    std::optional<EventWindow> window;
+    std::optional<DateTime> next;
+  } cases[]{
+      {"over the weekend", {Weekly(6, 20, 1, 4)}, January(4, 10), {{January(3, 20), January(5, 4)}}, January(10, 20)},
+      {"at the start", {Weekly(6, 20, 1, 4)}, January(3, 20), {{January(3, 20), January(5, 4)}}, January(10, 20)},
+      {"at the end", {Weekly(6, 20, 1, 4)}, January(5, 4), {}, January(10, 20)},
+      {"nearly a week", {Weekly(1, 10, 1, 8)}, January(12, 7), {{January(5, 10), January(12, 8)}}, January(12, 10)},
+      {"a whole week", {Weekly(1, 0, 1, 0)}, January(7, 0), {{January(5, 0), January(12, 0)}}, January(12, 0)},
+      {"overflowing", {Weekly(7, 30, 2, 0)}, January(5, 7), {{January(5, 6), January(6, 0)}}, January(12, 6)},
+      {"fixed",
+       {Fixed("2026-01-02", "2026-01-06T02:00:00+02:00")},
+       January(4, 0),
+       {{January(2, 0), January(6, 0)}},
+       {}},
+      {"fixed, to come", {Fixed("2026-01-08 12:00", "2026-01-09")}, January(4, 0), {}, January(8, 12)},
+      {"inert", {Fixed("2026-01-09", "2026-01-08"), Fixed("soon", "2026-01-09")}, January(4, 0), {}, {}},
+      {"the later start, then the first row",
+       {Weekly(5, 0, 3, 0), Weekly(6, 0, 1, 0), Weekly(6, 0, 2, 0)},
+       January(4, 0),
+       {{January(3, 0), January(5, 0)}},
+       January(9, 0)},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(EventScheduleUtils::TryGetActiveWindow(test.rows, test.now), test.window) << test.name;
+    EXPECT_EQ(EventScheduleUtils::TryGetNextStart(test.rows, test.now), test.next) << test.name;
+  }
+}
+
+using EventScheduleTest = SharedUiTest;
+
+TEST_F(EventScheduleTest, ANewBackEndSchedulesEveryEventInBothDocuments) {
+  for (const LiveOpsEventType type : EnumValues<LiveOpsEventType>()) {
+    EXPECT_TRUE(EventScheduleWindow::TryGetNextStart(type)) << NameOf(type);
+  }
+  EXPECT_FALSE(EventScheduleWindow::TryGetWindow(LiveOpsEventType::black_friday));
+
+  EventScheduleTag::SetUseServerTest(1);
+  Await(EventScheduleService::LoadAllAsync());
+  for (const LiveOpsEventType type : EnumValues<LiveOpsEventType>()) {
+    EXPECT_TRUE(EventScheduleWindow::TryGetWindow(type)) << NameOf(type);
+  }
+}
+
+TEST_F(EventScheduleTest, TellsAMissingScheduleFromAFailedOne) {
+  using enum EventScheduleState;
+  const DocumentReference document = FirebaseService::GetDocument("server_admin", "event_live_ops");
+  const auto load = [this] {
+    Await(EventScheduleService::LoadAllAsync());
+    return EventScheduleService::GetState(LiveOpsEventType::boat_race);
+  };
+  const std::pair<const char*, EventScheduleState> cases[]{
+      {R"({"events": [null, {"event_type": "2", "enable": true}]})", loaded},
+      {R"({"events": [{"event_type": "Boat_Race", "enable": true}, {"event_type": "boat_race"}]})", missing},
+      {R"({"events": "none"})", failed},
+      {"{}", missing},
+  };
+  for (const auto& [json, state] : cases) {
+    Await(document.Set(ParseJson(json)));
+    EXPECT_EQ(load(), state) << json;
+  }
+  Await(document.Delete());
+  EXPECT_EQ(load(), missing);
+  Drive("offline on");
+  EXPECT_EQ(load(), failed);
+}
+
+}  // namespace
+}  // namespace zv
