@@ -16,7 +16,7 @@ void PaintRiver(Node& picture) {
   AddWater(picture);
   kit::Picture(picture, "shore", AssetService::LoadBoatRaceBackgroundStage(0))
       .Anchor(anchor::kTop)
-      .At(0, -156)
+      .At(0, -100)
       .Sized(790, 368);
 }
 

@@ -19,9 +19,7 @@ constexpr const char* kChampionText = "You’ve won the Vedo Ride Championship! 
 void ModalMainBoatRace::Build() {
   Node& node = GetNode();
   AddWater(node);
-  // The shore reaches from the lanes to the top of any screen.
-  Node& shore = node.AddChild("shore").SetAnchors(anchor::kLeft, anchor::kTopRight).SetSizeDelta({0, -440}).At(0, 220);
-  _bgStage = kit::CoverBackground(shore, "picture", nullptr);
+  _bgStage = kit::Picture(node, "shore", nullptr).SetPivot(anchor::kBottom).At(0, 440).Sized(1760, 820);
   kit::Picture(node, "jetty", "Race/jetty").SetPivot(anchor::kTop).At(0, -896);
 
   _holderStage = kit::Picture(node, "header", nullptr).At(0, 500).Sized(900, 230);

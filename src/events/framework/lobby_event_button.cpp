@@ -40,6 +40,25 @@ kit::Plaque& AddPill(Node& parent, std::string name, const Sprite* plate, const 
   return pill;
 }
 
+/// Shows a fill amount on the part of the ring that the pill leaves free, so that the first and last steps show too.
+class RingArc final : public Component {
+ public:
+  explicit RingArc(Ref<Image> source) : _source(std::move(source)) {}
+
+ private:
+  /// Of a full turn, at either end.
+  static constexpr float kCovered = 0.085f;
+
+  void Build() override {
+    _arc = kit::Picture(GetNode().SetLocalRotation(180), "ring", "LobbyEvent/ring_fill");
+    _arc->SetFill(ImageFill::Clockwise);
+  }
+  void OnLayout() override { _arc->SetFillAmount(Lerp(kCovered, 1 - kCovered, _source->FillAmount())); }
+
+  Ref<Image> _source;
+  Ref<Image> _arc;
+};
+
 }  // namespace
 
 void LobbyEventButton::Build() {
@@ -53,11 +72,9 @@ void LobbyEventButton::Build() {
   kit::Picture(*medallion, "rim", "LobbyEvent/rim");
   _disc = kit::Picture(*medallion, "disc", "LobbyEvent/disc");
   _fillTrack = kit::Picture(*medallion, "progress", "LobbyEvent/ring_track").SetActive(false).GetNode();
-  // The ring starts behind the pill.
-  fillImage = kit::Picture(*_fillTrack, "fill", "LobbyEvent/ring_fill");
-  fillImage->GetNode().SetLocalRotation(180);
-  fillImage->SetFill(ImageFill::Clockwise);
+  fillImage = _fillTrack->AddChild("fill").SetActive(false).Add<Image>();
   fillImage->SetFillAmount(0);
+  _fillTrack->AddChild("arc").Add<RingArc>(fillImage);
   icon = kit::Picture(*medallion, "icon", nullptr).At(0, 4).Sized(150, 150);
 
   const TextStyle timeStyle = kit::Plain(34, kit::kInk);

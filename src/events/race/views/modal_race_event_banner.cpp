@@ -1,6 +1,7 @@
 #include "events/race/views/modal_race_event_banner.h"
 
 #include "campaign/resources/show_item_rewards.h"
+#include "campaign/tutorial/hand_tutorial_ui.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/clip_mask.h"
@@ -24,7 +25,7 @@ void AddRacers(Node& picture, const RaceLook& look) {
     float scale;
     float surgeSeconds;
   };
-  constexpr Spot kSpots[]{{1, {-240, 50}, 0.75f, 1.7f}, {3, {200, 90}, 0.65f, 2.3f}, {0, {-10, -130}, 1.35f, 2}};
+  constexpr Spot kSpots[]{{1, {-260, 40}, 0.75f, 1.7f}, {3, {220, 50}, 0.65f, 2.3f}, {0, {-20, -170}, 1.35f, 2}};
   for (const Spot& spot : kSpots) {
     Node& racer = picture.AddChild("racer").SetAnchoredPosition(spot.position).SetLocalScale(spot.scale);
     Rig& rig = racer.Add<Rig>(look.rig, CrewOfLane(spot.lane));
@@ -55,9 +56,8 @@ void ModalRaceEventBanner::BuildBanner(std::string title, kit::Tone tone, const 
 
   actionButton = kit::TextButton(content, "action", kStartText).Anchor(anchor::kBottom).At(0, 96);
   actionButton->OnClick.Connect(this, &ModalRaceEventBanner::EnterAsync);
-  _handTutorial =
-      kit::Picture(content, "hand", "Kit/hand").Anchor(anchor::kBottom).At(250, 0).SetActive(false).GetNode();
-  Sway(*_handTutorial, {24, -30}, 0.5f);
+  _handTutorial = content.AddChild("hand").Anchor(anchor::kBottom).At(200, 80).Add<HandTutorialUI>();
+  _handTutorial->ShowPointerHand(TutorialHandDirection::right_up, _handTutorial->GetNode().Position());
 
   OnClosed.Connect(this, [this] {
     if (_onFinished) _onFinished();
@@ -70,7 +70,7 @@ Task<> ModalRaceEventBanner::Initialize(ViewArgs args) {
   if (!race.IsOpenEvent()) return CloseAsync();
 
   OnInitialize();
-  _handTutorial->SetActive(race.CanShowTutorial());
+  _handTutorial->GetNode().SetActive(race.CanShowTutorial());
   _timeRemainUI->SetData([&race] { return race.GetTimeRemaining(); });
   ShowStageInfo(race.GetBannerInfo());
   return {};

@@ -7,6 +7,7 @@
 
 namespace zv {
 
+class HandTutorialUI;
 class RaceEventService;
 class ShowItemRewards;
 class TimeRemainUI;
@@ -38,7 +39,7 @@ class ModalRaceEventBanner : public Modal {
   Task<> EnterAsync();
 
   Ref<TimeRemainUI> _timeRemainUI;
-  Ref<Node> _handTutorial;
+  Ref<HandTutorialUI> _handTutorial;
   Action _onFinished;
 };
 
