@@ -9,6 +9,18 @@ namespace zv {
 class AdventureDataRepository final : public BaseDataRepository<PlayerAdventureCollection> {
  public:
   using BaseDataRepository::BaseDataRepository;
+
+  AdventureBackgroundType SelectedBackground() const { return PlayerData().SelectedBackground; }
+  bool HasSeenBackgroundTransition() const { return PlayerData().HasSeenBackgroundTransition; }
+  bool IsClaimed(int nodeId) const;
+  bool IsBackgroundUsed(AdventureBackgroundType background) const;
+  bool IsUnlockLogged(int nodeId) const;
+
+  void SetClaimed(int nodeId);
+  void SetUnlockLogged(const std::vector<int>& nodeIds);
+  void SetSeenBackgroundTransition();
+  /// Also marks it as used.
+  void SetSelectedBackground(AdventureBackgroundType background);
 };
 
 }  // namespace zv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/ref.h"
+#include "lobby/adventure/adventure_background_type.h"
+
+// What the road tells the main menu.
+
+namespace zv {
+
+class Node;
+
+/// The road has started, or stopped, moving by itself.
+struct AdventureClaimFlowMessage {
+  bool IsPlaying = false;
+};
+
+/// The milestone's card is to become the lobby's background.
+struct AdventureBackgroundForcedMessage {
+  Ref<Node> Card;
+  AdventureBackgroundType Background = AdventureBackgroundType::none;
+};
+
+}  // namespace zv

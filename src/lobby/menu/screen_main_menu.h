@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/messenger/subscription.h"
+#include "engine/navigation/view.h"
+#include "engine/render/reveal_material.h"
+#include "lobby/adventure/adventure_messages.h"
+#include "lobby/backgrounds/adventure_background_config.h"
+#include "ui/service/view_types.h"
+
+namespace zv {
+
+class AdventureBackgroundTransition;
+class LobbyHudAnimator;
+class MenuToggleUI;
+class SheetAdventure;
+class SheetAdventureRoad;
+class SheetContainer;
+
+/// The lobby: four sheets over a bar of tabs. It is made anew at each return from a level, and opens on the home
+/// sheet, or on the road when something waits there. It takes no taps while the road or a new background is playing.
+class ScreenMainMenu final : public Screen {
+ public:
+  static constexpr SheetType kDefaultOpenSheet = SheetType::sheet_adventure;
+
+  /// Does nothing for the sheet that shows, or is about to.
+  Task<> ShowSheet(SheetType type, bool playAnimation);
+  Task<> ShowHomeSheet();
+
+  /// Turns a card of the road into the home sheet's background.
+  Task<> PlayBackgroundTransition(Ref<Node> card, AdventureBackgroundRef background, bool canSkip);
+  /// For developers: plays that for the card in the middle of the road.
+  void TestBackgroundTransition(RevealMode mode, bool solidEdge);
+
+ private:
+  void Build() override;
+  void BuildBottomBar();
+  Task<> Initialize(ViewArgs args) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Task<> RegisterSheets();
+  void SelectToggle(SheetType type, bool animate);
+  void UpdateToggleInteractable(bool interactable);
+  Task<> OpenAdventureByForce();
+  Task<> OpenAdventureAfterHome();
+  void RefreshInputBlocker();
+
+  Task<> PlayForcedBackground(AdventureBackgroundForcedMessage message);
+  Task<> RevealBackground(Ref<Node> card, AdventureBackgroundRef background, CancelToken skip);
+  Task<bool> IsSkipped(Task<> step);
+
+  std::vector<Ref<MenuToggleUI>> _toggles;
+  Ref<SheetContainer> _sheetContainer;
+  Ref<SheetAdventure> _home;
+  Ref<SheetAdventureRoad> _road;
+  Ref<LobbyHudAnimator> _hudAnimator;
+  Ref<AdventureBackgroundTransition> _backgroundTransition;
+  Ref<Node> _inputBlocker;
+
+  std::optional<SheetType> _currentOpening;
+  SubscriptionList _subscriptions;
+  bool _isClaimFlowPlaying = false;
+  bool _isBackgroundTransitionPlaying = false;
+  bool _isHomeFirstPlaying = false;
+  CancelSource _skipTransition;
+};
+
+}  // namespace zv
