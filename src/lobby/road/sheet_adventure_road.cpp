@@ -89,7 +89,7 @@ void SheetAdventureRoad::DidEnter() {
 
 void SheetAdventureRoad::OnLateUpdate() {
   const float position = _scroller->Position();
-  _chestSwing.Step(position - std::exchange(_lastContentY, position), Time::RealDelta());
+  _chestSwing.Step(position - std::exchange(_lastContentY, position), Time::Delta(TimeMode::Real));
   for (auto* cell : _scroller->VisibleCells<AdventureMilestoneCell>()) cell->SetChestAngle(_chestSwing.Angle());
 }
 
