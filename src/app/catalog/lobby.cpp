@@ -1,17 +1,23 @@
 #include "app/catalog/catalog.h"
+#include "core/config/app_config_loader.h"
 #include "engine/assets/template.h"
-#include "engine/navigation/view.h"
-#include "ui/kit/basics.h"
-#include "ui/service/view_types.h"
+#include "lobby/adventure/adventure_config_data.h"
+#include "lobby/home/sheet_adventure.h"
+#include "lobby/leaderboard/sheet_leaderboard.h"
+#include "lobby/menu/screen_main_menu.h"
+#include "lobby/menu/sheet_shop.h"
+#include "lobby/road/sheet_adventure_road.h"
 
 namespace zv {
 
 void RegisterLobby() {
-  // TODO(lobby): the main menu.
-  AddTemplate(NameOf(ScreenType::screen_main_menu), [](Node& node) {
-    node.Add<Screen>();
-    kit::CoverBackground(node, "background", Art("Loading/background"));
-  });
+  AppConfigLoader::Add<AdventureConfigData>();
+  AppConfigLoader::Add<AdventureBackgroundConfig>();
+  AddTemplate<ScreenMainMenu>(NameOf(ScreenType::screen_main_menu));
+  AddTemplate<SheetShop>(NameOf(SheetType::sheet_shop));
+  AddTemplate<SheetAdventure>(NameOf(SheetType::sheet_adventure));
+  AddTemplate<SheetLeaderboard>(NameOf(SheetType::sheet_leaderboard));
+  AddTemplate<SheetAdventureRoad>(NameOf(SheetType::sheet_adventure_road));
 }
 
 }  // namespace zv

@@ -10,6 +10,8 @@ class RateUsService final : public BaseService {
  public:
   // TODO(commerce): the service itself.
   void HandleEndLevel(EndGameStatus) {}
+  bool CanShowPopup() const { return false; }
+  void OnShowPopup() {}
 };
 
 }  // namespace zv

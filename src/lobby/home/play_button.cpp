@@ -10,6 +10,7 @@
 #include "seasonal/halloween/halloween_messages.h"
 #include "seasonal/halloween/halloween_service.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/press_feedback.h"
 #include "ui/localization/localize_service.h"
 
 namespace zv {

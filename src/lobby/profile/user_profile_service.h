@@ -23,6 +23,8 @@ class UserProfileService final : public BaseService {
   bool CanReceiveFrame(int /*id*/) const { return false; }
   void GrantAvatar(int /*id*/) {}
   void GrantFrame(int /*id*/) {}
+  bool CanForceShowProfile() const { return false; }
+  bool HasOwnedAvatar(int /*id*/) const { return false; }
 };
 
 }  // namespace zv

@@ -184,7 +184,7 @@ void SheetAdventureRoad::UpdateScrollVisuals() {
   const Vec2 tile = _mapLoop->GetSprite()->size;
   const float scale = GetNode().Size().x / tile.x;
   _mapLoop->SetDetailScale(scale);
-  _mapLoop->SetTileOffset({0, -position / (tile.y * scale)});
+  _mapLoop->SetTileOffset({0, position / (tile.y * scale)});
 }
 
 void SheetAdventureRoad::UseBackground(AdventureBackgroundType background) {

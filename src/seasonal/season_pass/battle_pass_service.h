@@ -1,15 +1,29 @@
 #pragma once
 
 #include "campaign/level/game_state.h"
+#include "campaign/resources/resource_item.h"
+#include "seasonal/season_pass/zaziv_odad_last_state.h"
+#include "events/framework/event_unlock.h"
 #include "playerdata/services/base_service.h"
 
 namespace zv {
 
 /// The season pass.
-class BattlePassService final : public BaseService {
+class BattlePassService final : public BaseService, public IEventUnlock {
  public:
   // TODO(seasonal): the service itself.
   void HandleResultAfterEndLevel(EndGameStatus) {}
+  int LevelUnlock() const override { return -1; }
+  bool IsUnlock() const override { return false; }
+  bool IsOpenEvent() const { return false; }
+  bool IsEventTimeEnd() const { return false; }
+  void UpdateLastState() {}
+  void SetCollectGoldEndEvent() {}
+  void CheckOpenEvent() {}
+  std::vector<ResourceItem> ClaimRewardsLastSeason() { return {}; }
+  std::optional<int> ClaimBonusBankGoldLastSeason() { return {}; }
+  bool IsShowFlyReward = false;
+  ZazivOdadLastState LastState;
 };
 
 }  // namespace zv

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zv {
+
+struct StartBalloonRiseEventMessage {};
+struct EndBalloonRiseEventMessage {};
+
+}  // namespace zv

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zv {
+
+struct StartChainOfferEventMessage {};
+struct EndChainOfferEventMessage {};
+
+}  // namespace zv

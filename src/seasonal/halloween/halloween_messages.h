@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zv {
+
+struct StartHalloweenEventMessage {};
+struct EndHalloweenEventMessage {};
+struct HalloweenInProgressChangedMessage {};
+
+}  // namespace zv

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zv {
+
+struct BattlePassStartSeasonMessage {};
+struct BattlePassEndSeasonMessage {};
+
+}  // namespace zv

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zv {
+
+struct StartWinStreakEventMessage {};
+struct EndWinStreakEventMessage {};
+
+}  // namespace zv
