@@ -1,8 +1,8 @@
 #pragma once
 
+#include "events/balloon_rise/balloon_rise_service.h"
 #include "events/framework/lobby_event_button.h"
 #include "playerdata/services/player_service.h"
-#include "events/balloon_rise/balloon_rise_service.h"
 
 namespace zv {
 

@@ -1,6 +1,6 @@
 #include "lobby/home/lobby_offer_buttons.h"
 
-#include "commerce/ads/ads_service.h"
+#include "commerce/ads/ads_messages.h"
 #include "commerce/shop/offers/modal_halloween_offer.h"
 #include "commerce/shop/shop_service.h"
 #include "commerce/shop/shop_unlock_feature_service.h"
@@ -56,15 +56,14 @@ void LobbyOfferButtons::OnEnable() {
   const auto onSaleChanged = [this](const auto& message) {
     if (message.GameProductId == GameProductId::black_friday) LoadButtonBlackFriday();
   };
-  _subscriptions = {
-      WorldMessenger::Sub<ShopBundlePurchasedMessage>(
-          this, [this](const ShopBundlePurchasedMessage& bought) { OnPurchased(bought.GameProductId); }),
-      WorldMessenger::Sub<ActiveRemoveAdMessage>(this, &LobbyOfferButtons::LoadButtonStarterPack),
-      WorldMessenger::Sub<ActiveRemoveAdMessage>(this, &LobbyOfferButtons::LoadButtonRemoveAd),
-      WorldMessenger::Sub<StartHalloweenEventMessage>(this, &LobbyOfferButtons::LoadButtonHalloweenOffer),
-      WorldMessenger::Sub<EndHalloweenEventMessage>(this, &LobbyOfferButtons::LoadButtonHalloweenOffer),
-      WorldMessenger::Sub<ShopUnlockPackMessage>(this, onSaleChanged),
-      WorldMessenger::Sub<ShopLockPackMessage>(this, onSaleChanged)};
+  _subscriptions = {WorldMessenger::Sub<ShopBundlePurchasedMessage>(
+                        this, [this](const ShopBundlePurchasedMessage& bought) { OnPurchased(bought.GameProductId); }),
+                    WorldMessenger::Sub<ActiveRemoveAdMessage>(this, &LobbyOfferButtons::LoadButtonStarterPack),
+                    WorldMessenger::Sub<ActiveRemoveAdMessage>(this, &LobbyOfferButtons::LoadButtonRemoveAd),
+                    WorldMessenger::Sub<StartHalloweenEventMessage>(this, &LobbyOfferButtons::LoadButtonHalloweenOffer),
+                    WorldMessenger::Sub<EndHalloweenEventMessage>(this, &LobbyOfferButtons::LoadButtonHalloweenOffer),
+                    WorldMessenger::Sub<ShopUnlockPackMessage>(this, onSaleChanged),
+                    WorldMessenger::Sub<ShopLockPackMessage>(this, onSaleChanged)};
 }
 
 void LobbyOfferButtons::OnDisable() { PubSubExtension::UnsubscribeAll(_subscriptions); }

@@ -15,15 +15,16 @@ constexpr float kSwingTime = 0.9f;
 void PlayButtonHangingDecor::Build() {
   _pendant = GetNode().SetActive(false).AddChild("pendant");
   _sparkleFx = GetNode().AddChild("sparkles").At(0, -120);
-  _sparkleFx->Add<ParticleSystem>(ParticleSettings{.sprites = {Art("Kit/sparkle")},
-                                                   .rate = 4,
-                                                   .loop = true,
-                                                   .playOnEnable = true,
-                                                   .lifetime = 0.8f,
-                                                   .box = {170, 150},
-                                                   .speed = 20,
-                                                   .size = {28, 52},
-                                                   .colorOverLife = {kWhite.WithAlpha(0), kWhite, kWhite.WithAlpha(0)}});
+  _sparkleFx->Add<ParticleSystem>(
+      ParticleSettings{.sprites = {Art("Kit/sparkle")},
+                       .rate = 4,
+                       .loop = true,
+                       .playOnEnable = true,
+                       .lifetime = 0.8f,
+                       .box = {170, 150},
+                       .speed = 20,
+                       .size = {28, 52},
+                       .colorOverLife = {kWhite.WithAlpha(0), kWhite, kWhite.WithAlpha(0)}});
 }
 
 bool PlayButtonHangingDecor::IsShown() const { return GetNode().IsActiveSelf(); }

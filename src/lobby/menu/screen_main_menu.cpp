@@ -207,7 +207,8 @@ Task<> ScreenMainMenu::RevealBackground(Ref<Node> card, AdventureBackgroundRef b
   co_await NextFrame(DestroyToken());
 
   const bool isHudHidden = !skipped;
-  if (!skipped) skipped = co_await IsSkipped(WhenAll({_home->HudAnimator().HideAsync(skip), _hudAnimator->HideAsync(skip)}));
+  if (!skipped)
+    skipped = co_await IsSkipped(WhenAll({_home->HudAnimator().HideAsync(skip), _hudAnimator->HideAsync(skip)}));
   if (!skipped) transition->PrepareColorReveal(*view);
   transition->ClearCard();
   if (card) card->SetActive(true);
@@ -235,7 +236,8 @@ Task<bool> ScreenMainMenu::IsSkipped(Task<> step) {
 
 void ScreenMainMenu::TestBackgroundTransition(RevealMode mode, bool solidEdge) {
   const AdventureMilestoneCell* cell = _road->TryGetVisibleCard();
-  const auto* background = cell ? PlayerService::AdventureService().GetBackground(cell->RoadNode().background) : nullptr;
+  const auto* background =
+      cell ? PlayerService::AdventureService().GetBackground(cell->RoadNode().background) : nullptr;
   if (!background) return LogHelper::LogError("Mở tab Adventure và cuộn tới một card trước khi thử.");
   _backgroundTransition->colorRevealMode = mode;
   _backgroundTransition->colorRevealSolidEdge = solidEdge;

@@ -17,8 +17,10 @@ void SheetShop::Build() {
   Node& safe = GetNode().AddChild("safe_area");
   safe.Add<SafeArea>();
   Node& list = safe.AddChild("list").Stretch(0, kHeaderHeight - kAwningOverhang, 0, kBottomBarHeight);
-  _shopController =
-      list.AddChild("shop").SetAnchors(anchor::kBottom, anchor::kTop).SetSizeDelta({kPageWidth, 0}).Add<ShopController>();
+  _shopController = list.AddChild("shop")
+                        .SetAnchors(anchor::kBottom, anchor::kTop)
+                        .SetSizeDelta({kPageWidth, 0})
+                        .Add<ShopController>();
 
   Node& header = safe.AddChild("header").SetAnchors(anchor::kTopLeft, anchor::kTopRight).SetPivot(anchor::kBottom);
   header.At(0, -kHeaderHeight).SetSizeDelta({0, Art("Lobby/shop_awning")->size.y});

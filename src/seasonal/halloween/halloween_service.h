@@ -1,8 +1,8 @@
 #pragma once
 
+#include "campaign/level/difficulty_type.h"
 #include "campaign/level/game_state.h"
 #include "campaign/resources/resource_item.h"
-#include "campaign/level/difficulty_type.h"
 #include "engine/values/time_span.h"
 #include "events/framework/event_unlock.h"
 #include "playerdata/services/base_service.h"

@@ -2,9 +2,9 @@
 
 #include "campaign/level/game_state.h"
 #include "campaign/resources/resource_item.h"
-#include "seasonal/season_pass/zaziv_odad_last_state.h"
 #include "events/framework/event_unlock.h"
 #include "playerdata/services/base_service.h"
+#include "seasonal/season_pass/zaziv_odad_last_state.h"
 
 namespace zv {
 
