@@ -14,6 +14,7 @@
 #include "platform/local/gift_code_routes.h"
 #include "platform/local/local_backend.h"
 #include "platform/local/local_cloud.h"
+#include "platform/local/local_store.h"
 #include "platform/local/location_routes.h"
 #include "platform/local/report_routes.h"
 #include "platform/local/site_routes.h"
@@ -53,6 +54,7 @@ struct Platform::Services {
   OutsideWorld world;
   LocalBackend backend{WritableFolder(options.backendDir.empty() ? dataDir / "backend" : options.backendDir), world};
   LocalCloud cloud{backend, preferences, device.Id};
+  LocalStore store{backend, world, device.Id, device.LocaleCountry};
   AnalyticsSdk analytics{events};
   AttributionSdk attribution{events, backend, device.Id};
   AdsSdk ads{events, device.LocaleCountry};
@@ -94,6 +96,7 @@ AttributionSdk& Platform::Attribution() const { return _services->attribution; }
 AdsSdk& Platform::Ads() const { return _services->ads; }
 Vibrator& Platform::Vibration() const { return _services->vibrator; }
 Cloud& Platform::GetCloud() const { return _services->cloud; }
+Store& Platform::GetStore() const { return _services->store; }
 OutsideWorld& Platform::World() const { return _services->world; }
 LocalBackend& Platform::Backend() const { return _services->backend; }
 

@@ -14,6 +14,7 @@ class LocalBackend;
 class OutsideWorld;
 class Preferences;
 class SocialSdk;
+class Store;
 class Vibrator;
 class WebClient;
 struct DeviceInfo;
@@ -57,6 +58,7 @@ class Platform {
   AdsSdk& Ads() const;
   Vibrator& Vibration() const;
   Cloud& GetCloud() const;
+  Store& GetStore() const;
   OutsideWorld& World() const;
   LocalBackend& Backend() const;
 

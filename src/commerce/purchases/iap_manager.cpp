@@ -1,9 +1,268 @@
 #include "commerce/purchases/iap_manager.h"
 
-namespace zv {
+#include <algorithm>
+#include <set>
 
-// TODO(commerce): connect to the store, and add the purchases.
-Task<bool> IAPManager::InitAsync() { co_return true; }
-void IAPManager::GiftCodeIAPPack(std::string_view) {}
+#include "analytics/attribution/apps_flyer_service.h"
+#include "analytics/firebase_tracker.h"
+#include "analytics/tracking/tracking_service.h"
+#include "commerce/purchases/iap_products_data.h"
+#include "commerce/shop/shop_service.h"
+#include "core/assets/asset_service.h"
+#include "core/log/log_helper.h"
+#include "core/messenger/world_messenger.h"
+#include "core/network/internet_checker.h"
+#include "platform/outside_world.h"
+#include "platform/platform.h"
+#include "platform/store/store.h"
+#include "playerdata/cloud/store_data_service.h"
+#include "playerdata/services/player_service.h"
+#include "seasonal/chain_offer/chain_offer_service.h"
+#include "seasonal/season_pass/battle_pass_service.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+constexpr LogCategory kLog{"IAP"};
+
+struct State {
+  std::optional<IAPProductsRemoteData> productConfigs;
+  /// Empty until the store is ready.
+  std::vector<StoreProduct> products;
+  IAPManager::Callback onComplete;
+  bool isInitializing = false;
+  bool isListening = false;
+  bool existingPurchasesFetched = false;
+  bool isPreparingPurchase = false;
+  bool canGrant = false;
+  std::vector<StoreOrder> heldOrders;
+  /// A store may report one order twice: when it is paid, and among the existing ones.
+  std::set<std::string> reportedTransactions;
+};
+
+State s_state;
+
+Store& TheStore() { return Platform::Get().GetStore(); }
+
+const IAPProductCsv* FindRow(std::string_view productId) {
+  return s_state.productConfigs ? s_state.productConfigs->TryGetProductData(productId) : nullptr;
+}
+
+void Complete(IAPOperationStatus status, const std::string& message, const StoreProduct* product) {
+  if (const auto onComplete = std::exchange(s_state.onComplete, {})) onComplete(status, message, product);
+}
+
+// From a paid order to its grant.
+
+void ConfirmOrderOf(std::string_view productId) {
+  for (const StoreOrder& order : TheStore().PendingOrders()) {
+    if (order.product.id != productId) continue;
+    const bool confirmed = TheStore().Confirm(order);
+    return LogHelper::LogFormat(kLog, "Order {} of {} confirmed: {}", order.transactionId, productId, confirmed);
+  }
+}
+
+void OnPurchaseSuccessAction(const IAPProductCsv& row) {
+  TrackingService::IncreaseIAP();
+  TrackingService::AddIAPRevenue(row.googlePlayPrice);
+  if (row.gameProductId == GameProductId::battle_pass_premium) {
+    PlayerService::BattlePassService().OnPurchasePremiumPass();
+  } else if (!PlayerService::ChainOfferService().TryProcessPurchase(row.gameProductId)) {
+    PlayerService::ShopService().OnPurchaseBundle(row.gameProductId);
+  }
+}
+
+void ProcessProduct(std::string_view productId) {
+  ConfirmOrderOf(productId);
+  if (const IAPProductCsv* row = FindRow(productId)) {
+    OnPurchaseSuccessAction(*row);
+    LogHelper::LogFormat("[IAP PROCESS] PURCHASE SUCCESS of GAME PRODUCT ID={}", productId);
+  } else {
+    LogHelper::LogErrorFormat("[IAP PROCESS] Not have data of GAME PRODUCT ID={}", productId);
+  }
+  StoreDataService::Instance().ForceSaveAllPurchased();
+}
+
+void PurchaseSuccess(const StoreOrder& order) {
+  LogHelper::LogFormat(kLog, "Order {} of {} is paid", order.transactionId, order.product.id);
+  AppsFlyerService::LogEventPurchase(order.product, order.transactionId, order.orderId);
+  ProcessProduct(order.product.id);
+  Complete(IAPOperationStatus::Success, "Purchase Successful", &order.product);
+}
+
+void OnPurchasePending(const StoreOrder& order) {
+  if (!s_state.reportedTransactions.insert(order.transactionId).second) return;
+  if (s_state.canGrant) return PurchaseSuccess(order);
+  s_state.heldOrders.push_back(order);
+}
+
+void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
+  LogHelper::LogFormat(kLog, "The purchase of {} failed: {}", product.id, reason);
+  Complete(IAPOperationStatus::Fail, "Error: " + NameOf(reason), nullptr);
+}
+
+void OnPurchaseDeferred(const StoreOrder& order) {
+  LogHelper::LogFormat(kLog, "Order {} of {} is deferred", order.transactionId, order.product.id);
+}
+
+// Getting ready.
+
+Task<> LoadCatalogue() {
+  const auto packaged = co_await AssetService::LoadCsvAsync<IAPProductsData>();
+  if (!packaged) throw std::runtime_error("the product catalogue is missing");
+  s_state.productConfigs = packaged->Resolve();
+}
+
+void ListenToStore() {
+  TheStore().OnPurchasePending.Connect(&OnPurchasePending);
+  TheStore().OnPurchaseFailed.Connect(&OnPurchaseFailed);
+  TheStore().OnPurchaseDeferred.Connect(&OnPurchaseDeferred);
+  s_state.isListening = true;
+}
+
+Task<> FetchProducts() {
+  std::vector<StoreProductDefinition> definitions;
+  for (const IAPProductCsv& row : s_state.productConfigs->products)
+    definitions.push_back({NameOf(row.gameProductId), row.googlePlayId, row.googlePlayPrice});
+
+  std::vector<StoreProduct> products = co_await TheStore().FetchProducts(std::move(definitions));
+  if (products.empty() || IAPManager::IsReady()) co_return;
+  s_state.products = std::move(products);
+  WorldMessenger::Pub<IAPReadyMessage>();
+}
+
+Task<> FetchExistingOrders() try {
+  const std::vector<StoreOrder> orders = co_await TheStore().FetchPurchases();
+  s_state.existingPurchasesFetched = true;
+  for (const StoreOrder& order : orders) OnPurchasePending(order);
+} catch (const ServiceError& error) {
+  LogHelper::LogFormat(kLog, "The existing orders could not be fetched: {}", error.what());
+}
+
+Task<> ConnectAndFetchAsync() {
+  co_await TheStore().Connect();
+  const Task<> products = FetchProducts();
+  if (!s_state.existingPurchasesFetched) FetchExistingOrders().Forget();
+  co_await products;
+}
+
+Task<> Initialize() {
+  if (!s_state.productConfigs) co_await LoadCatalogue();
+  if (!s_state.isListening) ListenToStore();
+  // After a time-out the fetch goes on, and may still make the store ready.
+  const Task<> fetch = ConnectAndFetchAsync();
+  co_await WaitUntilOrTimeout([&fetch] { return fetch.IsDone(); }, IAPManager::INIT_TIMEOUT_SECONDS);
+  if (!fetch.IsDone()) throw ServiceError("the store did not answer in time");
+  fetch.Result();
+}
+
+// From a tap to the store.
+
+void LogPurchaseClick(GameProductId productId, ProductPosition position) {
+  if (const IAPProductCsv* row = FindRow(NameOf(productId))) {
+    LogHelper::LogFormat("[IAP PURCHASE] Click GAME PRODUCT ID={}, GooglePlayId={}, AppleStoreId={}", productId,
+                         row->googlePlayId, row->appleAppStoreId);
+  } else {
+    LogHelper::LogWarningFormat("[IAP PURCHASE] Click GAME PRODUCT ID={}, not found in product config", productId);
+  }
+  FirebaseTracker::LogPurchaseClick(productId, position);
+  TrackingService::MarkClickedIAP();
+}
+
+/// False when the device is offline.
+Task<bool> PrepareStore() {
+  if (!co_await InternetChecker::QuickCheckInternet()) co_return false;
+  if (!IAPManager::IsReady()) {
+    co_await UIService::OpenLoadingActivityAsync();
+    co_await IAPManager::InitAsync();
+    co_await UIService::CloseLoadingActivityAsync();
+  }
+  co_return true;
+}
+
+Task<> PreparePurchase(GameProductId productId, IAPManager::Callback onComplete) {
+  s_state.isPreparingPurchase = true;
+  const Task<bool> isOnline = PrepareStore();
+  co_await WaitUntil([&isOnline] { return isOnline.IsDone(); });
+  s_state.isPreparingPurchase = false;
+  if (!isOnline.Result()) co_return UIService::ShowToast("No internet connection!");
+
+  const StoreProduct* product = IAPManager::FindProduct(NameOf(productId));
+  if (!product) co_return UIService::ShowToast("Store is not available. Please try again later!");
+  s_state.onComplete = std::move(onComplete);
+  TheStore().Purchase(*product);
+}
+
+Task<> Restore() {
+  bool success = true;
+  try {
+    co_await TheStore().RestoreTransactions();
+  } catch (const ServiceError&) {
+    success = false;
+  }
+  LogHelper::LogFormat(kLog, "Transactions restored: {}", success);
+}
+
+}  // namespace
+
+Task<bool> IAPManager::InitAsync() {
+  if (IsReady()) co_return true;
+  if (s_state.isInitializing) {
+    co_await WaitUntil([] { return !s_state.isInitializing; });
+    co_return IsReady();
+  }
+  s_state.isInitializing = true;
+  try {
+    co_await Initialize();
+  } catch (const std::exception& error) {
+    LogHelper::LogErrorFormat("IAP failed to initialize with error: {}", error.what());
+  }
+  s_state.isInitializing = false;
+  co_return IsReady();
+}
+
+bool IAPManager::IsReady() { return !s_state.products.empty(); }
+
+void IAPManager::OnPlayerServicesReady() {
+  s_state.canGrant = true;
+  for (const StoreOrder& order : std::exchange(s_state.heldOrders, {})) {
+    // One order that cannot be granted must stop neither the others nor the start of the game.
+    try {
+      PurchaseSuccess(order);
+    } catch (const std::exception& error) {
+      LogHelper::LogException(kLog.name, error);
+    }
+  }
+}
+
+void IAPManager::PurchasePack(GameProductId productId, ProductPosition position, Callback onComplete) {
+  if (s_state.onComplete || s_state.isPreparingPurchase) return;
+  LogPurchaseClick(productId, position);
+  PreparePurchase(productId, std::move(onComplete)).Forget();
+}
+
+void IAPManager::GiftCodeIAPPack(std::string_view productId) {
+  if (!productId.empty()) ProcessProduct(productId);
+}
+
+void IAPManager::RestorePurchases() { Restore().Forget(); }
+
+std::string IAPManager::GetLocalizedPriceString(GameProductId productId) {
+  if (!IsReady()) {
+    LogHelper::LogWarning("Not Initialized -> Call IAPManager.Instance.InitializeIAPManager() before anything else");
+    InitAsync().Forget();
+  }
+  const std::string name = NameOf(productId);
+  const IAPProductCsv* row = FindRow(name);
+  if (!row) return {};
+  const StoreProduct* product = FindProduct(name);
+  return product ? product->localizedPriceString : fmt::format("{0}$", row->googlePlayPrice);
+}
+
+const StoreProduct* IAPManager::FindProduct(std::string_view productId) {
+  const auto product = std::ranges::find(s_state.products, productId, &StoreProduct::id);
+  return product != s_state.products.end() ? &*product : nullptr;
+}
 
 }  // namespace zv

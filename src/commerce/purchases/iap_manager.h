@@ -22,7 +22,7 @@ struct IAPReadyMessage {};
 class IAPManager {
  public:
   /// The product is null after a failure.
-  using Completion = std::function<void(IAPOperationStatus, const std::string& message, const StoreProduct*)>;
+  using Callback = std::function<void(IAPOperationStatus, const std::string& message, const StoreProduct*)>;
 
   static constexpr float INIT_TIMEOUT_SECONDS = 8;
 
@@ -33,7 +33,7 @@ class IAPManager {
   static void OnPlayerServicesReady();
 
   /// Ignored while another request is being prepared, or its `onComplete` is waiting.
-  static void PurchasePack(GameProductId productId, ProductPosition position, Completion onComplete = {});
+  static void PurchasePack(GameProductId productId, ProductPosition position, Callback onComplete = {});
   /// Grants the product of that name as if it had been bought.
   static void GiftCodeIAPPack(std::string_view productId);
   static void RestorePurchases();

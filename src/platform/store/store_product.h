@@ -10,6 +10,9 @@ struct StoreProduct {
   /// In the player's currency.
   double localizedPrice = 0;
   std::string isoCurrencyCode;
+  /// The game's name for it.
+  std::string id;
+  std::string localizedPriceString;
 };
 
 }  // namespace zv

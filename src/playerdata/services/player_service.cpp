@@ -9,6 +9,7 @@
 #include "campaign/unlock/unlock_feature_service.h"
 #include "commerce/ads/ads_service.h"
 #include "commerce/notifications/mobile_notification_service.h"
+#include "commerce/purchases/iap_manager.h"
 #include "commerce/rate_us/rate_us_service.h"
 #include "commerce/shop/shop_service.h"
 #include "commerce/shop/shop_unlock_feature_service.h"
@@ -97,6 +98,9 @@ Task<> PlayerService::Initialize(std::shared_ptr<ApplovinController> adsControll
     if (starting.back().HasFailed()) starting.back().Result();
   }
   co_await WhenAll(std::move(starting));
+
+  ShopUnlockFeatureService().RememberUnlockStates();
+  IAPManager::OnPlayerServicesReady();
 }
 
 void PlayerService::ChangeServiceState(ServiceState state) {
