@@ -18,6 +18,7 @@ void RegisterAssets() {
   RegisterRemoteConfig();
   RegisterLobby();
   RegisterCommerce();
+  RegisterShop();
   RegisterEvents();
   RegisterSeasonal();
   RegisterCheats();

@@ -16,6 +16,7 @@ void RegisterUi();
 void RegisterRemoteConfig();
 void RegisterLobby();
 void RegisterCommerce();
+void RegisterShop();
 void RegisterEvents();
 void RegisterSeasonal();
 void RegisterCheats();

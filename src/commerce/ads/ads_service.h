@@ -15,6 +15,8 @@ class ApplovinController;
 class AdsService final : public Tracked {
  public:
   // TODO(commerce): the service itself.
+  bool HasPermanentRemoveAd() const { return false; }
+  int InterShownInSession() const { return 0; }
   void Initialize(std::shared_ptr<ApplovinController>) {}
   void ShowInterstitialAd(InterstitialAdPlacement) {}
   void LoadAllAds() {}

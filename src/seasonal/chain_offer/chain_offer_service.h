@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/shop/game_product_id.h"
 #include "events/framework/event_unlock.h"
 #include "playerdata/services/base_service.h"
 
@@ -9,6 +10,7 @@ namespace zv {
 class ChainOfferService final : public BaseService, public IEventUnlock {
  public:
   // TODO(seasonal): the service itself.
+  bool TryProcessPurchase(GameProductId) { return false; }
   int LevelUnlock() const override { return -1; }
   bool IsUnlock() const override { return false; }
   bool IsOpenEvent() const { return false; }

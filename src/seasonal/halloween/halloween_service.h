@@ -15,6 +15,7 @@ ZV_ENUM(HalloweenLobbyState, hidden, notStart, active);
 class HalloweenService final : public BaseService, public IEventUnlock {
  public:
   // TODO(seasonal): the service itself.
+  bool IsConfigLoaded() const { return false; }
   void HandleResultAfterEndLevel(EndGameStatus) {}
   int LastWinDuster() const { return 0; }
   void AddDuster(int /*amount*/) {}

@@ -4,5 +4,6 @@ namespace zv {
 
 struct BattlePassStartSeasonMessage {};
 struct BattlePassEndSeasonMessage {};
+struct BattlePassPurchasedMessage {};
 
 }  // namespace zv

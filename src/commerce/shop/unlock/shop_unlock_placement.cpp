@@ -77,7 +77,8 @@ bool ShopUnlockPlacement::HasCondition(ShopUnlockConditionType type) const {
 }
 
 bool ShopUnlockPlacement::IsMet() const {
-  return std::ranges::all_of(_conditions, [this](const auto& condition) { return IsConditionMet(_productId, condition); });
+  return std::ranges::all_of(_conditions,
+                             [this](const auto& condition) { return IsConditionMet(_productId, condition); });
 }
 
 void ShopUnlockPlacement::ListenChanged(const Action& onChanged) {
