@@ -11,7 +11,7 @@ namespace zv {
 
 /// One move of a recorded solution.
 struct SolutionTap {
-  /// Seconds to wait before the tap.
+  /// Seconds to wait between the board settling and the tap.
   float wait = 0;
   /// An index into the record's `boxes`.
   int box = 0;

@@ -62,6 +62,8 @@ class ZizoVazaBoxController : public ContainerController {
   ItemColor PeakColor() const override { return _storage.PeakColor(); }
   bool HasItemEntering() const override { return _storage.HasItemEntering(); }
   bool IsCompleteByColor() const override { return _storage.IsCompleteByColor(); }
+  /// The completion show is running: the locks that count finished boxes have not heard of this one yet.
+  bool IsCelebrating() const { return _completionShow.IsRunning(); }
   ZizoVazaItemController* PeakItem() const { return _storage.PeakItem(); }
   bool IsUniform() const { return _storage.IsUniform(); }
   bool HoldsOnlyClearable() const { return _storage.HoldsOnlyClearable(); }

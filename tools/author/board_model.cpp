@@ -1,0 +1,310 @@
+#include "author/board_model.h"
+
+#include "board/builder/level_fitter.h"
+#include "engine/base/random.h"
+
+namespace zv::author {
+namespace {
+
+constexpr int kLanes = 2;
+constexpr int kColorCount = static_cast<int>(ItemColor::Glass) + 1;
+/// An animal lands on the road a little past its own gate.
+constexpr float kLandingLead = 1;
+
+std::uint32_t BitOf(ItemColor color) { return 1U << static_cast<int>(color); }
+bool Lacks(std::uint32_t colors, ItemColor color) { return color != ItemColor::None && (colors & BitOf(color)) == 0; }
+
+}  // namespace
+
+int BoardModel::Animal::Sort() const {
+  return towel == ItemColor::None ? static_cast<int>(color) : kColorCount + static_cast<int>(towel);
+}
+
+const BoardModel::Animal* BoardModel::Box::Peak() const {
+  for (int slot = size - 1; slot >= 0; --slot) {
+    if (slots[slot].Exists()) return &slots[slot];
+  }
+  return nullptr;
+}
+
+bool BoardModel::Box::IsUniform() const {
+  const Animal* peak = Peak();
+  return std::ranges::all_of(Slots(), [peak](const Animal& one) { return !one.Exists() || one.Sort() == peak->Sort(); });
+}
+
+int BoardModel::Box::SlotFor(const Animal& animal) const {
+  const auto isFree = [this](int slot) { return !slots[slot].Exists(); };
+  if (!animal.hasCart) {
+    for (int slot = 0; slot < size; ++slot) {
+      if (isFree(slot) && !slots[slot ^ 1].hasCart) return slot;
+    }
+    return -1;
+  }
+  for (int row = kLanes; row < size; row += kLanes) {
+    for (const int front : {row + 1, row}) {
+      const Animal& beside = slots[front ^ 1];
+      const bool isBesideFree = isFree(front ^ 1) && isFree((front ^ 1) - kLanes);
+      const bool isBesideTwin = beside.hasCart && !beside.isCart && beside.Sort() == animal.Sort();
+      if (isFree(front) && isFree(front - kLanes) && (isBesideFree || isBesideTwin)) return front;
+    }
+  }
+  return -1;
+}
+
+// Reading a level.
+
+BoardModel::Animal BoardModel::AnimalOf(const ItemSlotData& slot) {
+  using enum ItemElementKind;
+  return {.color = slot.color,
+          .towel = slot.HasElement(Covered) ? slot.coverColor : ItemColor::None,
+          .key = slot.HasElement(KeyHolder) ? slot.keyColor : ItemColor::None,
+          .thawsAt = static_cast<std::uint8_t>(slot.frozenDurability),
+          .rope = static_cast<std::uint8_t>(slot.connectedGroupId),
+          .isHidden = slot.HasElement(Mystery),
+          .isCaptured = slot.HasElement(Screw),
+          .swims = slot.HasElement(Expandable),
+          .hasCart = slot.HasElement(Long)};
+}
+
+BoardModel::Box BoardModel::BoxOf(const BoxData& data) {
+  const bool isBarn = data.holderType == BoxHolderType::Barn;
+  Box box{.size = isBarn ? kPenSlots : data.slotCount,
+          .kind = data.holderType,
+          .onlyColor = data.lockedColor,
+          .curtain = data.unlockRequiredColors.empty() ? ItemColor::None : data.unlockRequiredColors.back(),
+          .padlock = data.durability > 0 ? data.lockColor : ItemColor::None,
+          .opensAt = std::max(data.unlockRequiredCount, data.passageCount)};
+  for (int slot = 0; const ItemSlotData& item : isBarn ? data.garageSlots : data.itemSlots) {
+    Animal& animal = box.slots.at(slot) = AnimalOf(item);
+    animal.isCart = animal.hasCart && (slot < kLanes || !box.slots[slot - kLanes].isCart);
+    ++slot;
+  }
+  return box;
+}
+
+BoardModel::BoardModel(const VarUrizlevelData& level) : _capacity(level.pathCapacity) {
+  const BakedPath path = ZizoVazaLevelFitter::BakePathRaw(level);
+  _roadLength = path.TotalLength();
+  for (const BoxData& data : level.boxes) {
+    if (data.holderType == BoxHolderType::ExtraHolder) continue;
+    Box& box = _boxes.emplace_back(BoxOf(data));
+    box.place = path.FindNearestDistance(Vec3(StopOf(data), 0));
+    const Vec2 oddSide{-FacingOf(data).y, FacingOf(data).x};
+    box.oddSlotLeads = glm::dot(oddSide, Vec2(path.GetDirectionAtDistance(box.place))) > 0;
+  }
+}
+
+// Leaving a box.
+
+int BoardModel::RoadLoad() const {
+  int load = 0;
+  for (const Animal& animal : _waiting) load += animal.Length();
+  return load;
+}
+
+bool BoardModel::IsLocked(const Box& box) const {
+  return box.opensAt > _finished || Lacks(_finishedColors, box.curtain) || Lacks(_usedKeys, box.padlock);
+}
+
+BoardModel::SlotList BoardModel::BarnLeavers(const Box& barn) const {
+  const int most = std::min(barn.hasStraggler ? 1 : kLanes, _capacity - RoadLoad());
+  SlotList leavers;
+  for (int slot = barn.size - 1; slot >= 0 && leavers.count < most; --slot) {
+    if (barn.slots[slot].Exists()) leavers.Add(slot);
+  }
+  return leavers;
+}
+
+BoardModel::SlotList BoardModel::Leavers(const Box& box) const {
+  if (box.isComplete || IsLocked(box)) return {};
+  if (box.kind == BoxHolderType::Barn) return BarnLeavers(box);
+
+  SlotList leavers;
+  const Animal* leader = nullptr;
+  int room = _capacity - RoadLoad();
+  for (int rank = box.size - 1; rank >= 0; --rank) {
+    const int slot = box.oddSlotLeads ? rank : rank ^ 1;
+    const Animal& animal = box.slots[slot];
+    if (!animal.Exists() || animal.isCart) continue;
+    if (!leader) leader = &animal;
+    if (animal.rope != leader->rope || (leader->rope == 0 && animal.Sort() != leader->Sort())) break;
+    room -= animal.Length();
+    if (room < 0 || !CanLeave(animal)) return leader->rope == 0 ? leavers : SlotList{};
+    leavers.Add(slot);
+  }
+  return leavers;
+}
+
+std::vector<BoardModel::Animal> BoardModel::Release(Box& box) {
+  const SlotList leavers = Leavers(box);
+  std::vector<Animal> released;
+  released.reserve(leavers.count);
+  for (const int slot : leavers.All()) {
+    Animal animal = std::exchange(box.slots[slot], {});
+    if (animal.hasCart) box.slots[slot - kLanes] = {};
+    _usedKeys |= BitOf(animal.key);
+    animal.key = ItemColor::None;
+    animal.rope = 0;
+    released.push_back(animal);
+  }
+  box.hasStraggler = box.kind == BoxHolderType::Barn && !box.hasStraggler && leavers.count == 1;
+  if (const Animal* peak = box.Peak()) {
+    const auto slot = peak - box.slots.data();
+    box.slots[slot].isHidden = box.slots[slot ^ 1].isHidden = false;
+  }
+  return released;
+}
+
+// Finding a box.
+
+BoardModel::Appeal BoardModel::AppealOf(const Box& box, const Animal& animal) const {
+  if (box.isComplete || box.kind == BoxHolderType::Barn) return Appeal::None;
+  if ((box.kind == BoxHolderType::Blooming_Stall) != animal.NeedsPond()) return Appeal::None;
+  const Animal* peak = box.Peak();
+  if (peak && (peak->Sort() != animal.Sort() || IsFrozen(*peak))) return Appeal::None;
+  if (IsLocked(box) || box.SlotFor(animal) < 0) return Appeal::None;
+
+  const auto isItsOwn = [&](const Box& other) {
+    return !other.isComplete && static_cast<int>(other.onlyColor) == animal.Sort();
+  };
+  if (isItsOwn(box)) return Appeal::OwnColor;
+  if (box.onlyColor != ItemColor::None || std::ranges::any_of(_boxes, isItsOwn)) return Appeal::None;
+  return peak && box.IsUniform() ? Appeal::OwnKind : Appeal::Vacancy;
+}
+
+BoardModel::Box* BoardModel::Destination(const Animal& animal, float place) {
+  Box* best = nullptr;
+  std::pair bestRank{Appeal::None, 0.0f};
+  for (Box& box : _boxes) {
+    const float ahead = box.place - place;
+    const std::pair rank{AppealOf(box, animal), ahead < 0 ? ahead + _roadLength : ahead};
+    if (rank >= bestRank) continue;
+    best = &box;
+    bestRank = rank;
+  }
+  return best;
+}
+
+void BoardModel::Park(const Animal& animal, Box& box) {
+  const int slot = box.SlotFor(animal);
+  box.slots[slot] = animal;
+  if (!animal.hasCart) return;
+  box.slots[slot - kLanes] = animal;
+  box.slots[slot - kLanes].isCart = true;
+}
+
+/// Whether it matters which of the waiting animals comes by first: one has a choice of boxes, or unlike ones want the
+/// same box.
+bool BoardModel::IsContested(std::span<const Animal> newcomers) {
+  for (const Animal& animal : _waiting) {
+    int choices = 0;
+    for (const Box& box : _boxes) {
+      if (AppealOf(box, animal) == Appeal::None) continue;
+      const auto isRival = [&](const Animal& other) {
+        const bool isAlike = other.color == animal.color && other.towel == animal.towel && other.hasCart == animal.hasCart;
+        return !isAlike && AppealOf(box, other) != Appeal::None;
+      };
+      const auto isHomelessRival = [&](const Animal& other) {
+        return isRival(other) && Destination(other, box.place + kLandingLead) == &box;
+      };
+      if (++choices > 1 || std::ranges::any_of(_waiting, isRival) || std::ranges::any_of(newcomers, isHomelessRival)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+/// False when the board does not change.
+bool BoardModel::ParkWaiting(Random& dice) {
+  if (_waiting.empty()) return false;
+  std::ranges::rotate(_waiting, _waiting.begin() + dice.Range(0, static_cast<int>(_waiting.size())));
+  const float place = dice.Range(0.0f, _roadLength);
+  return std::erase_if(_waiting, [&](const Animal& animal) {
+           Box* box = Destination(animal, place);
+           if (box) Park(animal, *box);
+           return box != nullptr;
+         }) > 0;
+}
+
+/// False when the board does not change.
+bool BoardModel::FinishFullBoxes() {
+  const int finishedBefore = _finished;
+  for (Box& box : _boxes) {
+    const auto isShown = [](const Animal& animal) { return animal.Exists() && !animal.isHidden; };
+    if (box.isComplete || box.kind == BoxHolderType::Barn || !std::ranges::all_of(box.Slots(), isShown)) continue;
+    if (IsLocked(box) || !box.IsUniform()) continue;
+
+    const Animal first = box.slots.front();
+    for (Animal& animal : box.slots) animal.towel = ItemColor::None;
+    const bool isSorted = box.IsUniform();
+    ++_finished;
+    _finishedColors |= BitOf(isSorted ? first.color : first.towel);
+    if (isSorted && first.color == ItemColor::Glass) {
+      box.slots = {};
+    } else {
+      box.isComplete = isSorted;
+    }
+  }
+  return _finished > finishedBefore;
+}
+
+bool BoardModel::Tap(int box, Random& dice) {
+  const std::vector<Animal> released = Release(_boxes[box]);
+  bool isCertain = !IsContested(released);
+  ParkWaiting(dice);
+  for (const Animal& animal : released) {
+    if (Box* destination = Destination(animal, _boxes[box].place + kLandingLead)) {
+      Park(animal, *destination);
+    } else {
+      _waiting.push_back(animal);
+    }
+  }
+  while (FinishFullBoxes()) {
+    isCertain = isCertain && !IsContested({});
+    ParkWaiting(dice);
+  }
+  return isCertain;
+}
+
+// Judging a board.
+
+bool BoardModel::IsWon() const {
+  const auto needsNoBox = [](const Animal& animal) { return !animal.Exists() || animal.color == ItemColor::Glass; };
+  return std::ranges::all_of(_waiting, needsNoBox) && std::ranges::all_of(_boxes, [&](const Box& box) {
+           return box.isComplete || std::ranges::all_of(box.slots, needsNoBox);
+         });
+}
+
+int BoardModel::Disorder() const {
+  int groups = 0;
+  for (const Box& box : _boxes) {
+    if (box.isComplete) continue;
+    int sort = -1;
+    for (int rank = 0; rank < box.size; ++rank) {
+      const Animal& animal = box.slots[box.oddSlotLeads ? rank : rank ^ 1];
+      if (!animal.Exists()) continue;
+      // What is under a towel has to be sorted twice.
+      if (animal.Sort() != sort) groups += animal.towel == ItemColor::None ? 1 : 2;
+      sort = animal.Sort();
+    }
+  }
+  return groups + RoadLoad() / 3 - _finished;
+}
+
+std::uint64_t BoardModel::Hash() const {
+  const auto codeOf = [](const Animal& animal) {
+    return static_cast<std::uint64_t>((animal.Sort() * kColorCount + static_cast<int>(animal.color)) * 4 +
+                                      (animal.hasCart ? 2 : 0) + (animal.isHidden ? 1 : 0));
+  };
+  constexpr std::uint64_t kPrime = 1'099'511'628'211;
+  std::uint64_t hash = _usedKeys;
+  for (const Box& box : _boxes) {
+    for (const Animal& animal : box.Slots()) hash = hash * kPrime + codeOf(animal);
+  }
+  // The order of the waiting animals is of no account.
+  for (const Animal& animal : _waiting) hash += Random(codeOf(animal)).Next();
+  return hash;
+}
+
+}  // namespace zv::author

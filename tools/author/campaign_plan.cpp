@@ -1,0 +1,172 @@
+#include "author/campaign_plan.h"
+
+#include <array>
+
+#include "author/road_shapes.h"
+#include "engine/base/random.h"
+
+namespace zv::author {
+namespace {
+
+using enum Shape;
+using enum Feature;
+using enum Grain;
+
+/// By `Feature`.
+constexpr std::array kIntroductions{6, 9, 11, 13, 17, 21, 23, 26, 28, 31, 33, 37, 41, 43, 47, 51};
+
+constexpr WinRate kSafe{0.9f, 1};
+constexpr WinRate kEasy{0.78f, 0.95f};
+constexpr WinRate kFair{0.66f, 0.82f};
+constexpr WinRate kFirm{0.56f, 0.7f};
+constexpr WinRate kHard{0.15f, 0.3f};
+constexpr WinRate kExtreme{0.01f, 0.065f};
+
+/// Each feature comes first alone on a small, forgiving board, then with one that the player knows.
+const std::vector<LevelDesign>& Opening() {
+  static const std::vector<LevelDesign> designs{
+      // Like joins like: the tutorial points at the first pen, whose animals run to their own kind.
+      {2, Paddock, 4, 3, Blocks, {}, kSafe, {"GGGGYYYY", "BBBBGGGG", "YYYY", "BBBB"}},
+      // An empty pen takes anyone, and a pen can be dug out in several taps.
+      {3, Kite, 5, 3, Blocks, {}, kSafe, {"RRRRBBYY", "YYYYRRBB", "BBBBYYRR", "", ""}},
+      // Animals with nowhere to go wait on the road. Undo arrives.
+      {4, Comb, 4, 3, Blocks, {}, kSafe, {"GGGGRRPP", "PPPPGGRR", "RRRRPPGG", ""}},
+      {5, Octagon, 6, 4, Rows, {}, kSafe},
+      // The first board that can well jam, with the spare pen as the way out.
+      {6, Corner, 5, 4, Rows, {}, kEasy},
+      // The first tunnel.
+      {7, Switchback, 6, 4, Rows, {}, kSafe},
+      // Shuffle arrives: every pen is well mixed.
+      {8, Hourglass, 6, 5, Rows, {}, kEasy},
+      {9, Paddock, 6, 4, Blocks, {Mystery}, kSafe},
+      {10, Serpent, 7, 5, Rows, {Mystery}, kFair},
+      {11, Kite, 5, 4, Rows, {ColoredPen}, kSafe},
+      // Extra capacity arrives, on a tight road.
+      {12, Lane, 8, 6, Rows, {ColoredPen, Mystery}, kFair},
+      {13, Comb, 6, 4, Blocks, {Curtain}, kSafe},
+      {14, Boot, 7, 5, Rows, {Curtain, ColoredPen}, kFair},
+      {15, Paddock, 8, 7, Rows, {Mystery}, kHard},
+      // The magnet arrives.
+      {16, Corner, 7, 5, Rows, {}, kEasy},
+      {17, Octagon, 6, 4, Blocks, {Barn}, kSafe},
+      {18, Island, 8, 6, Rows, {Barn, Mystery}, kFair},
+      {19, Serpent, 8, 6, Rows, {Curtain}, kFirm},
+      {20, Avenue, 10, 9, Rows, {Mystery, Curtain}, kExtreme},
+      {21, Paddock, 6, 4, Blocks, {GlassPen}, kSafe},
+      {22, Horseshoe, 9, 6, Rows, {GlassPen, Barn}, kFair},
+      {23, Switchback, 6, 4, Blocks, {Frozen}, kSafe},
+      {24, Hourglass, 8, 6, Rows, {Frozen, ColoredPen}, kFair},
+      {25, Mushroom, 9, 8, Rows, {GlassPen, Mystery}, kHard},
+      {26, Corner, 6, 4, Blocks, {Padlock}, kSafe},
+      {27, Lane, 8, 6, Rows, {Padlock, Mystery}, kFair},
+      {28, Kite, 7, 5, Blocks, {Pond}, kSafe},
+      {29, Boot, 8, 6, Rows, {Pond, Curtain}, kFirm},
+      {30, Courtyard, 10, 9, Rows, {Padlock, Frozen}, kExtreme},
+      {31, Octagon, 6, 4, Blocks, {Towel}, kSafe},
+      {32, Island, 9, 6, Rows, {Towel, Barn}, kFair},
+      {33, Comb, 6, 4, Blocks, {Cart}, kSafe},
+      {34, Serpent, 8, 6, Rows, {Cart, GlassPen}, kFair},
+      {35, Terrace, 11, 9, Rows, {Pond, Mystery}, kHard},
+      {36, Paddock, 8, 6, Rows, {Cart, ColoredPen}, kEasy},
+      {37, Switchback, 7, 5, Blocks, {Crate}, kSafe},
+      {38, Mushroom, 9, 7, Rows, {Crate, Frozen}, kFair},
+      {39, Hourglass, 8, 6, Split, {}, kFirm},
+      {40, Horseshoe, 11, 9, Rows, {Barn, Cart, Crate}, kExtreme},
+      {41, Paddock, 6, 4, Blocks, {Captured}, kSafe},
+      {42, Corner, 8, 6, Rows, {Captured, Padlock}, kFair},
+      {43, Kite, 7, 5, Rows, {Rope}, kSafe},
+      {44, Lane, 9, 7, Rows, {Rope, Curtain}, kFirm},
+      {45, Avenue, 10, 8, Rows, {Towel, Captured}, kHard},
+      {46, Boot, 8, 6, Rows, {Rope, Pond}, kEasy},
+      {47, Octagon, 6, 4, Blocks, {GlassAnimal}, kSafe},
+      {48, Island, 10, 7, Rows, {GlassAnimal, Barn}, kFair},
+      {49, Serpent, 9, 7, Rows, {Cart, Mystery}, kFirm},
+      {50, Courtyard, 12, 10, Split, {Rope, GlassPen, Frozen}, kExtreme},
+      {51, Paddock, 7, 5, Blocks, {Passage}, kSafe},
+      {52, Comb, 7, 5, Rows, {Passage, ColoredPen}, kEasy},
+      {53, Mushroom, 10, 7, Rows, {Passage, Barn}, kFair},
+      {54, Hourglass, 8, 6, Rows, {GlassAnimal, Padlock}, kFirm},
+      {55, Horseshoe, 11, 9, Rows, {Passage, Cart, Mystery}, kHard},
+      {56, Switchback, 7, 5, Rows, {Towel, ColoredPen}, kEasy},
+      {57, Terrace, 11, 8, Rows, {Crate, Pond}, kFair},
+      {58, Corner, 9, 7, Rows, {Captured, Rope}, kFair},
+      {59, Lane, 10, 8, Split, {Frozen, Curtain}, kFirm},
+      {60, Avenue, 14, 11, Rows, {Barn, Padlock, Passage, Mystery}, kExtreme},
+  };
+  return designs;
+}
+
+/// Levels climb in fives: a breather, three that tighten, and a hard or extreme one.
+int StepOf(int levelId) { return (levelId - 1) % 5; }
+
+WinRate WinRateOf(int levelId) {
+  constexpr std::array kSawTooth{kEasy, kFair, kFair, kFirm, kHard};
+  return DifficultyOf(levelId) == DifficultyType::extreme ? kExtreme : kSawTooth[StepOf(levelId)];
+}
+
+/// Deals a shuffled pack again and again, so that every card comes round at an even pace.
+template <class Card>
+Card Dealt(int turn, int packSize, std::uint64_t seed) {
+  std::vector<int> pack;
+  for (int card = 0; card < packSize; ++card) pack.push_back(card);
+  Random(seed + turn / packSize).Shuffle(pack);
+  return static_cast<Card>(pack[turn % packSize]);
+}
+
+std::vector<Feature> DrawFeatures(int levelId, int draft, int count, Random& dice) {
+  constexpr int kKinds = static_cast<int>(kIntroductions.size()) - 1;
+  const auto pastSparePen = [](int kind) { return static_cast<Feature>(kind + 1); };
+  std::vector<Feature> features;
+  if (draft == 0) features.push_back(pastSparePen(Dealt<int>(levelId, kKinds, 7000)));
+  while (std::ssize(features) < count) {
+    const Feature feature = pastSparePen(dice.Range(0, kKinds));
+    if (std::ranges::count(features, feature) == 0) features.push_back(feature);
+  }
+  return features;
+}
+
+LevelDesign Draw(int levelId, int draft) {
+  constexpr int kShapes = static_cast<int>(Serpent) + 1;
+  constexpr int kSmallestPeak = 8;
+  constexpr int kLevelsPerTier = 170;
+  Random dice(static_cast<std::uint64_t>(levelId) * 1000 + draft);
+  const int step = StepOf(levelId);
+  const bool isPeak = DifficultyOf(levelId) != DifficultyType::normal;
+
+  LevelDesign design{.id = levelId, .shape = Dealt<Shape>(levelId, kShapes, 9000), .winRate = WinRateOf(levelId)};
+  while (isPeak && BoxRangeOf(design.shape).most < kSmallestPeak) {
+    design.shape = static_cast<Shape>(dice.Range(0, kShapes));
+  }
+  // Boards grow along the tooth, and a little along the campaign.
+  const auto [fewest, most] = BoxRangeOf(design.shape);
+  const int tier = levelId / kLevelsPerTier;
+  design.boxes = std::clamp(5 + step + tier + dice.Range(0, 5), fewest, most);
+  const int featureCount = 1 + (step + tier + dice.Range(0, 3)) / 3;
+  design.features = DrawFeatures(levelId, draft, std::min(featureCount, design.boxes / 3), dice);
+
+  const int roomyBoard = design.boxes > 10 ? 1 : 0;
+  const int sparePens = isPeak ? 1 + dice.Range(0, 1 + roomyBoard) : dice.Range(1, 3) + roomyBoard;
+  design.flocks = design.boxes - sparePens - (design.Has(Barn) ? 1 : 0) - (design.Has(GlassAnimal) ? 1 : 0);
+  design.flocks = std::max(design.flocks, 3);
+  design.grain = step > 1 && dice.Range(0, 4) < tier + 1 ? Split : Rows;
+  return design;
+}
+
+}  // namespace
+
+int IntroductionOf(Feature feature) { return kIntroductions.at(static_cast<std::size_t>(feature)); }
+
+DifficultyType DifficultyOf(int levelId) {
+  if (levelId < 15 || levelId % 5 != 0) return DifficultyType::normal;
+  return levelId % 10 == 0 ? DifficultyType::extreme : DifficultyType::hard;
+}
+
+LevelDesign DesignOf(int levelId, int draft) {
+  const auto row = std::ranges::find(Opening(), levelId, &LevelDesign::id);
+  LevelDesign design = row != Opening().end() ? *row : Draw(levelId, draft);
+  design.difficulty = DifficultyOf(levelId);
+  if (levelId >= IntroductionOf(SparePen)) design.features.push_back(SparePen);
+  return design;
+}
+
+}  // namespace zv::author

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "campaign/level/difficulty_type.h"
+#include "engine/values/enum.h"
+
+namespace zv::author {
+
+/// The last four are tunnels and the others loops; road_shapes.cpp describes each.
+ZV_ENUM(Shape, Paddock, Kite, Octagon, Hourglass, Comb, Corner, Boot, Avenue, Courtyard, Island, Mushroom, Terrace,
+        Lane, Horseshoe, Switchback, Serpent);
+
+/// What a level can hold besides plain pens and animals, in the order in which the campaign brings them in.
+ZV_ENUM(Feature, SparePen, Mystery, ColoredPen, Curtain, Barn, GlassPen, Frozen, Padlock, Pond, Towel, Cart, Crate,
+        Captured, Rope, GlassAnimal, Passage);
+
+/// How finely the colours are mixed: in blocks of four, in rows of two, or with some rows split.
+enum class Grain { Blocks, Rows, Split };
+
+/// A band of the share of games that a player who taps at random wins.
+struct WinRate {
+  float low = 0;
+  float high = 1;
+};
+
+/// What a level is meant to be. Any number of levels fit one design; `LevelMaker` finds one.
+struct LevelDesign {
+  int id = 0;
+  Shape shape = Shape::Paddock;
+  /// Pens, ponds and barns, without the spare pen of a revive.
+  int boxes = 0;
+  /// Flocks of eight animals, each of which fills one box in the end.
+  int flocks = 0;
+  Grain grain = Grain::Rows;
+  std::vector<Feature> features = {};
+  WinRate winRate = {};
+  /// Animals placed by hand, in place of a random deal: a text for each pen, from its back to its gate, with the
+  /// initials of Red, Blue, Green, Yellow, Cyan and Purple.
+  std::vector<std::string_view> pens = {};
+  DifficultyType difficulty = DifficultyType::normal;
+
+  bool Has(Feature feature) const { return std::ranges::count(features, feature) > 0; }
+};
+
+}  // namespace zv::author

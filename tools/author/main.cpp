@@ -1,0 +1,134 @@
+#include <fstream>
+#include <functional>
+
+#include <CLI/CLI.hpp>
+
+#include "author/campaign_plan.h"
+#include "author/level_maker.h"
+#include "author/model_players.h"
+#include "author/real_board.h"
+
+namespace zv::author {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  fs::path folder = "content/levels";
+  int from = 1;
+  int to = kLastLevel;
+  int step = 1;
+  float dawdle = 0;
+  int games = 20;
+  fs::path pictures;
+
+  fs::path FileOf(int levelId) const { return folder / (LevelAssetKey(levelId) + ".json"); }
+};
+
+/// Does its work on one level and says how it went; throws when it fails.
+using Job = std::function<std::string(const Options&, int levelId, RealBoard&)>;
+
+void Save(const Options& options, const LevelSource& source) {
+  const fs::path file = options.FileOf(source.level.id);
+  std::ofstream stream(file);
+  stream << source.ToText() << std::flush;
+  if (!stream) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string Make(const Options& options, int levelId, RealBoard& board) {
+  if (levelId < kFirstMadeLevel) return "written by hand";
+  const LevelSource source = MakeLevel(levelId, board);
+  Save(options, source);
+  return fmt::format("capacity {}, won in {} taps", source.level.pathCapacity, source.solution.size());
+}
+
+std::string Prove(const Options& options, int levelId, RealBoard& board) {
+  const auto fault = board.Disprove(LevelSource::Load(options.FileOf(levelId)), options.dawdle);
+  if (fault) throw std::runtime_error(*fault);
+  return "won";
+}
+
+std::string Record(const Options& options, int levelId, RealBoard& board) {
+  const LevelSource old = LevelSource::Load(options.FileOf(levelId));
+  if (!board.Disprove(old) && !board.Disprove(old, options.dawdle)) return "its solution holds";
+  const auto source = RecordSolution(old.level, board);
+  if (!source) throw std::runtime_error("no solution was found");
+  Save(options, *source);
+  return "recorded anew";
+}
+
+std::string Measure(const Options& options, int levelId, RealBoard& board) {
+  constexpr int kModelGames = 1000;
+  const VarUrizlevelData level = LevelSource::Load(options.FileOf(levelId)).level;
+  Random dice(static_cast<std::uint64_t>(levelId));
+  int wins = 0;
+  for (int game = 0; game < options.games; ++game) wins += board.WinsAtRandom(level, dice) ? 1 : 0;
+  return fmt::format("{}, model {:.1f} %, real board {} of {}", NameOf(level.difficulty),
+                     100 * PlayAtRandom(level, kModelGames, dice).won, wins, options.games);
+}
+
+std::string Photograph(const Options& options, int levelId, RealBoard& board) {
+  const fs::path file = options.pictures / fmt::format("level_{:03}.png", levelId);
+  fs::create_directories(options.pictures);
+  board.Photograph(LevelSource::Load(options.FileOf(levelId)).level, file);
+  return file.string();
+}
+
+/// One bad level never stops the run. Gives the number that failed.
+int RunOnLevels(const Job& job, const Options& options) {
+  RealBoard board;
+  int failures = 0;
+  for (int levelId = options.from; levelId <= options.to; levelId += options.step) {
+    try {
+      fmt::print("level {}: {}\n", levelId, job(options, levelId, board));
+    } catch (const std::exception& error) {
+      fmt::print("level {}: FAILED: {}\n", levelId, error.what());
+      ++failures;
+    }
+    std::fflush(stdout);
+  }
+  return failures;
+}
+
+int Run(int argc, char** argv) {
+  CLI::App commandLine("Makes the campaign's levels and proves them on the real board", "zizovaza-author");
+  commandLine.require_subcommand(1);
+  Options options;
+  Job chosen;
+  const auto add = [&](const char* name, const char* help, const Job& job) {
+    CLI::App* command = commandLine.add_subcommand(name, help)->callback([&chosen, job] { chosen = job; });
+    command->add_option("folder", options.folder, "The level sources")->check(CLI::ExistingDirectory)->capture_default_str();
+    command->add_option("--from", options.from, "The first level")->check(CLI::Range(1, kLastLevel));
+    command->add_option("--to", options.to, "The last level")->check(CLI::Range(1, kLastLevel));
+    command->add_option("--step", options.step, "Takes every Nth level")->check(CLI::Range(1, kLastLevel));
+    return command;
+  };
+  const auto addDawdle = [&](CLI::App* command) {
+    command->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
+        ->check(CLI::NonNegativeNumber);
+  };
+  add("make", "Writes levels from the campaign plan", Make);
+  addDawdle(add("prove", "Plays the recorded solutions by touch", Prove));
+  addDawdle(add("record", "Replaces the solutions that no longer win", Record));
+  add("measure", "Counts the wins of a player who taps at random", Measure)
+      ->add_option("--games", options.games, "On the real board, for each level")
+      ->capture_default_str();
+  add("photograph", "Saves a screenshot of each level", Photograph)
+      ->add_option("-o,--output", options.pictures, "The folder for the pictures")
+      ->required();
+
+  if (const auto status = ParseCommandLine(commandLine, argc, argv)) return *status;
+  return RunOnLevels(chosen, options) == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace zv::author
+
+int main(int argc, char** argv) {
+  try {
+    return zv::author::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "zizovaza-author: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,85 @@
+#include "author/model_players.h"
+
+#include <deque>
+#include <queue>
+#include <tuple>
+#include <unordered_set>
+
+#include "author/board_model.h"
+#include "engine/base/random.h"
+
+namespace zv::author {
+namespace {
+
+constexpr std::size_t kSearchLimit = 20'000;
+/// Against 1 for each tap made: the search is greedy, but does not wander.
+constexpr int kWeightOfDisorder = 3;
+
+void PlayOut(BoardModel& board, Random& dice) {
+  std::vector<int> boxes;
+  for (int box = 0; box < board.BoxCount(); ++box) boxes.push_back(box);
+  for (int taps = 0; taps < kRandomTapLimit && !board.IsWon(); ++taps) {
+    dice.Shuffle(boxes);
+    const auto choice = std::ranges::find_if(boxes, [&](int box) { return board.CanTap(box); });
+    if (choice == boxes.end()) return;
+    board.Tap(*choice, dice);
+  }
+}
+
+/// A board that the search has reached, and how.
+struct Position {
+  BoardModel board;
+  const Position* before = nullptr;
+  int tappedBox = 0;
+  int taps = 0;
+};
+
+std::vector<SolutionTap> TapsTo(const Position& end) {
+  std::vector<SolutionTap> taps;
+  for (const Position* at = &end; at->before; at = at->before) taps.push_back({.box = at->tappedBox});
+  std::ranges::reverse(taps);
+  return taps;
+}
+
+}  // namespace
+
+RandomPlay PlayAtRandom(const VarUrizlevelData& level, int games, Random& dice) {
+  const BoardModel start(level);
+  float won = 0;
+  float stranded = 0;
+  for (int game = 0; game < games; ++game) {
+    BoardModel board = start;
+    PlayOut(board, dice);
+    if (board.IsWon()) {
+      ++won;
+    } else if (!board.IsLost()) {
+      ++stranded;
+    }
+  }
+  return {won / static_cast<float>(games), stranded / static_cast<float>(games)};
+}
+
+std::optional<std::vector<SolutionTap>> FindSolution(const VarUrizlevelData& level, Random& dice) {
+  // A cost, a lot that breaks ties, and an index into `positions`.
+  using Lead = std::tuple<int, std::uint64_t, std::size_t>;
+  std::priority_queue<Lead, std::vector<Lead>, std::greater<>> leads;
+  std::deque<Position> positions{{BoardModel(level)}};
+  std::unordered_set<std::uint64_t> seen{positions.front().board.Hash()};
+  leads.emplace(0, 0, 0);
+
+  while (!leads.empty() && positions.size() < kSearchLimit) {
+    const Position& from = positions[std::get<2>(leads.top())];
+    leads.pop();
+    for (int box = 0; box < from.board.BoxCount(); ++box) {
+      if (!from.board.CanTap(box)) continue;
+      Position next{from.board, &from, box, from.taps + 1};
+      if (!next.board.Tap(box, dice) || next.board.IsLost() || !seen.insert(next.board.Hash()).second) continue;
+      if (next.board.IsWon()) return TapsTo(next);
+      leads.emplace(next.taps + next.board.Disorder() * kWeightOfDisorder, dice.Next(), positions.size());
+      positions.push_back(std::move(next));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace zv::author

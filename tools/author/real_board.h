@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "board/authoring/level_source.h"
+#include "drive/board_player.h"
+#include "drive/driver.h"
+#include "engine/base/scratch_folder.h"
+
+namespace zv::author {
+
+/// The whole game on a scratch device, with one level after another on its board. A process can have only one.
+class RealBoard {
+ public:
+  RealBoard();
+  ~RealBoard();
+
+  /// Plays the solution by touch, waiting up to `dawdle` seconds longer before each tap. Gives the reason when the game
+  /// does not report a win.
+  std::optional<std::string> Disprove(const LevelSource& source, float dawdle = 0);
+  /// One game of the player of `PlayAtRandom`; true for a win.
+  bool WinsAtRandom(const VarUrizlevelData& level, Random& dice);
+  /// The level as it starts.
+  void Photograph(const VarUrizlevelData& level, const std::filesystem::path& file);
+
+ private:
+  void Load(VarUrizlevelData level);
+
+  ScratchFolder _device;
+  Driver _driver;
+  BoardPlayer _player{_driver};
+};
+
+}  // namespace zv::author

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "author/level_design.h"
+#include "board/level/var_urizlevel_data.h"
+
+namespace zv {
+class Random;
+}
+
+namespace zv::author {
+
+/// Lays the design's road and stocks its boxes with animals and features; nothing when this deal leaves no place for
+/// one of them. The level has yet to be given a capacity and a frame, and may well be impossible to win. Its first box
+/// is an open pen of mixed animals, for the tutorials to point at.
+std::optional<VarUrizlevelData> StockLevel(const LevelDesign& design, Random& dice);
+
+}  // namespace zv::author
