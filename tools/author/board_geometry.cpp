@@ -174,6 +174,7 @@ bool AddSparePen(VarUrizlevelData& level) {
   constexpr float kNearestGate = 3;
   constexpr float kElbowRoom = 0.3f;
   constexpr float kCostOfBulk = 1000;
+  constexpr float kCostOfMovingCounter = 1000;
   const Ground ground(level);
   std::optional<BoxData> best;
   float leastCost = kFar;
@@ -183,8 +184,9 @@ bool AddSparePen(VarUrizlevelData& level) {
     const Rect footprint = FootprintOf(pen);
     const auto sharesStop = [&](const BoxData& box) { return glm::distance(StopOf(box), berth.stop) < kNearestGate; };
     const float cost = Bulk(level.levelBounds.Union(footprint)) * kCostOfBulk +
-                       glm::distance(footprint.Center(), level.levelBounds.Center());
-    if (cost >= leastCost || ground.GapToBoxes(footprint) < kElbowRoom || footprint.Overlaps(CounterOf(level)) ||
+                       glm::distance(footprint.Center(), level.levelBounds.Center()) +
+                       (footprint.Overlaps(CounterOf(level)) ? kCostOfMovingCounter : 0);
+    if (cost >= leastCost || ground.GapToBoxes(footprint) < kElbowRoom ||
         ground.GapToRoad(footprint) < -kTolerance || std::ranges::any_of(level.boxes, sharesStop) ||
         !ground.Serves(pen)) {
       continue;
@@ -194,6 +196,7 @@ bool AddSparePen(VarUrizlevelData& level) {
   }
   if (!best) return false;
   level.boxes.push_back(*best);
+  if (FootprintOf(*best).Overlaps(CounterOf(level))) FrameBoard(level);
   level.levelBounds = level.levelBounds.Union(FootprintOf(*best));
   return true;
 }

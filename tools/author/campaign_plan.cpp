@@ -39,18 +39,18 @@ const std::vector<LevelDesign>& Opening() {
       // Shuffle arrives: every pen is well mixed.
       {8, Hourglass, 6, 5, Rows, {}, kEasy},
       {9, Paddock, 6, 4, Blocks, {Mystery}, kSafe},
-      {10, Serpent, 7, 5, Rows, {Mystery}, kFair},
+      {10, Serpent, 7, 6, Rows, {Mystery}, kFair},
       {11, Kite, 5, 4, Rows, {ColoredPen}, kSafe},
       // Extra capacity arrives, on a tight road.
       {12, Lane, 8, 6, Rows, {ColoredPen, Mystery}, kFair},
       {13, Comb, 6, 4, Blocks, {Curtain}, kSafe},
-      {14, Boot, 7, 5, Rows, {Curtain, ColoredPen}, kFair},
+      {14, Boot, 7, 6, Rows, {Curtain, ColoredPen}, kFair},
       {15, Paddock, 8, 7, Rows, {Mystery}, kHard},
       // The magnet arrives.
-      {16, Corner, 7, 5, Rows, {}, kEasy},
+      {16, Corner, 7, 6, Rows, {}, kEasy},
       {17, Octagon, 6, 4, Blocks, {Barn}, kSafe},
       {18, Island, 8, 6, Rows, {Barn, Mystery}, kFair},
-      {19, Serpent, 8, 6, Rows, {Curtain}, kFirm},
+      {19, Serpent, 8, 7, Rows, {Curtain}, kFirm},
       {20, Avenue, 10, 9, Rows, {Mystery, Curtain}, kExtreme},
       {21, Paddock, 6, 4, Blocks, {GlassPen}, kSafe},
       {22, Horseshoe, 9, 6, Rows, {GlassPen, Barn}, kFair},
@@ -70,7 +70,7 @@ const std::vector<LevelDesign>& Opening() {
       {36, Paddock, 8, 6, Rows, {Cart, ColoredPen}, kEasy},
       {37, Switchback, 7, 5, Blocks, {Crate}, kSafe},
       {38, Mushroom, 9, 7, Rows, {Crate, Frozen}, kFair},
-      {39, Hourglass, 8, 6, Split, {}, kFirm},
+      {39, Hourglass, 8, 7, Split, {}, kFirm},
       {40, Horseshoe, 11, 9, Rows, {Barn, Cart, Crate}, kExtreme},
       {41, Paddock, 6, 4, Blocks, {Captured}, kSafe},
       {42, Corner, 8, 6, Rows, {Captured, Padlock}, kFair},
@@ -127,7 +127,7 @@ std::vector<Feature> DrawFeatures(int levelId, int draft, int count, Random& dic
 
 LevelDesign Draw(int levelId, int draft) {
   constexpr int kShapes = static_cast<int>(Serpent) + 1;
-  constexpr int kSmallestPeak = 8;
+  constexpr int kSmallestPeak = 9;
   constexpr int kLevelsPerTier = 170;
   Random dice(static_cast<std::uint64_t>(levelId) * 1000 + draft);
   const int step = StepOf(levelId);
@@ -140,14 +140,13 @@ LevelDesign Draw(int levelId, int draft) {
   // Boards grow along the tooth, and a little along the campaign.
   const auto [fewest, most] = BoxRangeOf(design.shape);
   const int tier = levelId / kLevelsPerTier;
-  design.boxes = std::clamp(5 + step + tier + dice.Range(0, 5), fewest, most);
+  design.boxes = std::clamp(5 + step + tier + dice.Range(0, 5), isPeak ? std::max(fewest, kSmallestPeak) : fewest, most);
   const int featureCount = 1 + (step + tier + dice.Range(0, 3)) / 3;
   design.features = DrawFeatures(levelId, draft, std::min(featureCount, design.boxes / 3), dice);
 
-  const int roomyBoard = design.boxes > 10 ? 1 : 0;
-  const int sparePens = isPeak ? 1 + dice.Range(0, 1 + roomyBoard) : dice.Range(1, 3) + roomyBoard;
-  design.flocks = design.boxes - sparePens - (design.Has(Barn) ? 1 : 0) - (design.Has(GlassAnimal) ? 1 : 0);
-  design.flocks = std::max(design.flocks, 3);
+  // One box that starts empty, give or take. A barn takes the place of a pen that starts full, but is no home to anyone.
+  const int emptyBoxes = design.boxes >= 9 && !isPeak ? dice.Range(1, 3) + design.boxes / 13 : 1;
+  design.flocks = design.boxes - std::max(emptyBoxes, design.Has(Barn) ? 2 : 0) - (design.Has(GlassAnimal) ? 1 : 0);
   design.grain = step > 1 && dice.Range(0, 4) < tier + 1 ? Split : Rows;
   return design;
 }

@@ -13,24 +13,25 @@
 namespace zv::author {
 namespace {
 
-constexpr int kDrafts = 2;
-constexpr int kDealsPerDraft = 40;
+constexpr int kDrafts = 20;
+constexpr int kDealsPerDraft = 60;
 constexpr int kSolutionTries = 2;
-constexpr int kFewestPlaces = 8;
+constexpr int kFewestPlaces = 10;
 constexpr int kMostPlaces = 24;
 constexpr int kQuickGames = 40;
 constexpr int kCarefulGames = 300;
 /// A board that is neither won nor lost offers no revive, so it has to be rare.
-constexpr float kMostStranded = 0.03f;
+constexpr float kMostStranded = 0.04f;
 /// Seconds; enough for waiting animals to be somewhere else altogether.
 constexpr float kDawdle = 1.5f;
 
 /// Why a deal is thrown away.
 using Flaw = std::optional<std::string>;
 
-/// Gives the road the fewest places with which the random player wins often enough.
+/// Gives the road the fewest places with which the random player wins often enough. The number is even: animals
+/// mostly leave in pairs, so an odd road would hardly ever fill, and leave the player stranded in place of a loss.
 Flaw TuneCapacity(VarUrizlevelData& level, WinRate wanted, Random& dice) {
-  const int most = std::min(kMostPlaces, LongestQueue(level));
+  const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
   const auto playWith = [&](int capacity, int games) {
     level.pathCapacity = capacity;
     return PlayAtRandom(level, games, dice);
@@ -38,7 +39,7 @@ Flaw TuneCapacity(VarUrizlevelData& level, WinRate wanted, Random& dice) {
   const auto isPromising = [&](int capacity) { return playWith(capacity, kQuickGames).won >= wanted.low; };
   if (!isPromising(most)) return "too hard";
 
-  for (int capacity = kFewestPlaces; capacity <= most; ++capacity) {
+  for (int capacity = kFewestPlaces; capacity <= most; capacity += 2) {
     if (!isPromising(capacity)) continue;
     const RandomPlay play = playWith(capacity, kCarefulGames);
     if (play.stranded > kMostStranded) return "strands the player";

@@ -63,8 +63,8 @@ Road Kite(int boxes, float stretch) {
   const int above = boxes / 2 + 1;
   const float top = Reach(above);
   const float bottom = Reach(boxes - above) - 1;
-  const float y = 7 + stretch;
-  const Road road{.waypoints = {{-bottom, -y}, {bottom, -y}, {top, y - 6}, {top, y}, {-top, y}, {-top, y - 6}}};
+  const float y = 8 + stretch;
+  const Road road{.waypoints = {{-bottom, -y}, {bottom, -y}, {top, y - 9}, {top, y}, {-top, y}, {-top, y - 9}}};
   return BetweenRows(road, above, boxes - above, y);
 }
 
@@ -81,9 +81,9 @@ Road Octagon(int boxes, float stretch) {
 
 Road Hourglass(int boxes, float stretch) {
   const float x = Reach(BiggerHalf(boxes));
-  const float y = 9.5f + stretch / 2;
-  const float hip = y - 5;
-  const float waist = x - 5.5f;
+  const float y = 13 + stretch / 2;
+  const float hip = y - 8.5f;
+  const float waist = x - 4.5f;
   Road road{.waypoints = {{x, -y}, {x, -hip}, {waist, 0}, {x, hip}, {x, y}}};
   for (const Vec2 point : std::vector(road.waypoints)) road.waypoints.push_back(-point);
   return BetweenRows(road, BiggerHalf(boxes), boxes / 2, y);
