@@ -44,7 +44,8 @@ float Gap(const Rect& a, const Rect& b) {
 class Ground {
  public:
   explicit Ground(const VarUrizlevelData& level) : _level(level), _path(ZizoVazaLevelFitter::BakePathRaw(level)) {
-    for (float arc = 0; arc < _path.TotalLength(); arc += kGridStep) _road.emplace_back(_path.GetPositionAtDistance(arc));
+    for (float arc = 0; arc < _path.TotalLength(); arc += kGridStep)
+      _road.emplace_back(_path.GetPositionAtDistance(arc));
   }
 
   float GapToRoad(const Rect& rect) const {
@@ -91,7 +92,9 @@ class Ground {
   std::vector<Vec2> _road;
 };
 
-Vec2 CounterHome(const VarUrizlevelData& level) { return level.levelBoundsActive.At({0.5f, 0}) - Vec2(0, kCounterDrop); }
+Vec2 CounterHome(const VarUrizlevelData& level) {
+  return level.levelBoundsActive.At({0.5f, 0}) - Vec2(0, kCounterDrop);
+}
 
 Rect CounterOf(const VarUrizlevelData& level) {
   return Rect::FromCenter(CounterHome(level) + level.pathCounterOffset, kCounterSize);
@@ -186,9 +189,8 @@ bool AddSparePen(VarUrizlevelData& level) {
     const float cost = Bulk(level.levelBounds.Union(footprint)) * kCostOfBulk +
                        glm::distance(footprint.Center(), level.levelBounds.Center()) +
                        (footprint.Overlaps(CounterOf(level)) ? kCostOfMovingCounter : 0);
-    if (cost >= leastCost || ground.GapToBoxes(footprint) < kElbowRoom ||
-        ground.GapToRoad(footprint) < -kTolerance || std::ranges::any_of(level.boxes, sharesStop) ||
-        !ground.Serves(pen)) {
+    if (cost >= leastCost || ground.GapToBoxes(footprint) < kElbowRoom || ground.GapToRoad(footprint) < -kTolerance ||
+        std::ranges::any_of(level.boxes, sharesStop) || !ground.Serves(pen)) {
       continue;
     }
     best = pen;

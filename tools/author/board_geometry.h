@@ -28,7 +28,8 @@ void FrameBoard(VarUrizlevelData& level);
 /// Adds the pen that a revive brings, where it makes the framed board grow least. False when there is no room.
 bool AddSparePen(VarUrizlevelData& level);
 
-/// The first thing that overlaps another, stands off the road or makes the board too big to read; nothing for a tidy one.
+/// The first thing that overlaps another, stands off the road or makes the board too big to read; nothing for a tidy
+/// one.
 std::optional<std::string> FindLayoutFault(const VarUrizlevelData& level);
 
 }  // namespace zv::author

@@ -29,7 +29,8 @@ const BoardModel::Animal* BoardModel::Box::Peak() const {
 
 bool BoardModel::Box::IsUniform() const {
   const Animal* peak = Peak();
-  return std::ranges::all_of(Slots(), [peak](const Animal& one) { return !one.Exists() || one.Sort() == peak->Sort(); });
+  return std::ranges::all_of(Slots(),
+                             [peak](const Animal& one) { return !one.Exists() || one.Sort() == peak->Sort(); });
 }
 
 int BoardModel::Box::SlotFor(const Animal& animal) const {
@@ -201,7 +202,8 @@ bool BoardModel::IsContested(std::span<const Animal> newcomers) {
     for (const Box& box : _boxes) {
       if (AppealOf(box, animal) == Appeal::None) continue;
       const auto isRival = [&](const Animal& other) {
-        const bool isAlike = other.color == animal.color && other.towel == animal.towel && other.hasCart == animal.hasCart;
+        const bool isAlike =
+            other.color == animal.color && other.towel == animal.towel && other.hasCart == animal.hasCart;
         return !isAlike && AppealOf(box, other) != Appeal::None;
       };
       const auto isHomelessRival = [&](const Animal& other) {

@@ -16,6 +16,7 @@ using enum Grain;
 constexpr std::array kIntroductions{6, 9, 11, 13, 17, 21, 23, 26, 28, 31, 33, 37, 41, 43, 47, 51};
 
 constexpr WinRate kSafe{0.9f, 1};
+constexpr WinRate kLesson{0.6f, 1};
 constexpr WinRate kEasy{0.78f, 0.95f};
 constexpr WinRate kFair{0.66f, 0.82f};
 constexpr WinRate kFirm{0.56f, 0.7f};
@@ -26,11 +27,11 @@ constexpr WinRate kExtreme{0.01f, 0.065f};
 const std::vector<LevelDesign>& Opening() {
   static const std::vector<LevelDesign> designs{
       // Like joins like: the tutorial points at the first pen, whose animals run to their own kind.
-      {2, Paddock, 4, 3, Blocks, {}, kSafe, {"GGGGYYYY", "BBBBGGGG", "YYYY", "BBBB"}},
+      {2, Paddock, 4, 3, Blocks, {}, kSafe, {"GGGGYYYY", "YYYY", "BBBBGGGG", "BBBB"}},
       // An empty pen takes anyone, and a pen can be dug out in several taps.
       {3, Kite, 5, 3, Blocks, {}, kSafe, {"RRRRBBYY", "YYYYRRBB", "BBBBYYRR", "", ""}},
-      // Animals with nowhere to go wait on the road. Undo arrives.
-      {4, Comb, 4, 3, Blocks, {}, kSafe, {"GGGGRRPP", "PPPPGGRR", "RRRRPPGG", ""}},
+      // Animals with nowhere to go wait on the road. Extra capacity arrives, and the road is short of places.
+      {4, Comb, 4, 3, Blocks, {}, kLesson, {"GGGGRRPP", "PPPPGGRR", "RRRRPPGG", ""}, 6},
       {5, Octagon, 6, 4, Rows, {}, kSafe},
       // The first board that can well jam, with the spare pen as the way out.
       {6, Corner, 5, 4, Rows, {}, kEasy},
@@ -38,13 +39,13 @@ const std::vector<LevelDesign>& Opening() {
       {7, Switchback, 6, 4, Rows, {}, kSafe},
       // Shuffle arrives: every pen is well mixed.
       {8, Hourglass, 6, 5, Rows, {}, kEasy},
-      {9, Paddock, 6, 4, Blocks, {Mystery}, kSafe},
+      {9, Boot, 6, 4, Blocks, {Mystery}, kSafe},
       {10, Serpent, 7, 6, Rows, {Mystery}, kFair},
       {11, Kite, 5, 4, Rows, {ColoredPen}, kSafe},
-      // Extra capacity arrives, on a tight road.
-      {12, Lane, 8, 6, Rows, {ColoredPen, Mystery}, kFair},
+      // Undo arrives: the first pen's ducks have nowhere to go, so letting them out is a slip worth taking back.
+      {12, Paddock, 6, 5, Rows, {}, kLesson, {"RRBBGGYY", "YYPPRR", "GGYYBB", "BBRRYYPP", "PPGGRR", "BBPPGG"}, 12},
       {13, Comb, 6, 4, Blocks, {Curtain}, kSafe},
-      {14, Boot, 7, 6, Rows, {Curtain, ColoredPen}, kFair},
+      {14, Lane, 8, 6, Rows, {Curtain, ColoredPen}, kFair},
       {15, Paddock, 8, 7, Rows, {Mystery}, kHard},
       // The magnet arrives.
       {16, Corner, 7, 6, Rows, {}, kEasy},
@@ -140,11 +141,13 @@ LevelDesign Draw(int levelId, int draft) {
   // Boards grow along the tooth, and a little along the campaign.
   const auto [fewest, most] = BoxRangeOf(design.shape);
   const int tier = levelId / kLevelsPerTier;
-  design.boxes = std::clamp(5 + step + tier + dice.Range(0, 5), isPeak ? std::max(fewest, kSmallestPeak) : fewest, most);
+  design.boxes =
+      std::clamp(5 + step + tier + dice.Range(0, 5), isPeak ? std::max(fewest, kSmallestPeak) : fewest, most);
   const int featureCount = 1 + (step + tier + dice.Range(0, 3)) / 3;
   design.features = DrawFeatures(levelId, draft, std::min(featureCount, design.boxes / 3), dice);
 
-  // One box that starts empty, give or take. A barn takes the place of a pen that starts full, but is no home to anyone.
+  // One box that starts empty, give or take. A barn takes the place of a pen that starts full, but is no home to
+  // anyone.
   const int emptyBoxes = design.boxes >= 9 && !isPeak ? dice.Range(1, 3) + design.boxes / 13 : 1;
   design.flocks = design.boxes - std::max(emptyBoxes, design.Has(Barn) ? 2 : 0) - (design.Has(GlassAnimal) ? 1 : 0);
   design.grain = step > 1 && dice.Range(0, 4) < tier + 1 ? Split : Rows;

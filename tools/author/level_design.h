@@ -40,6 +40,8 @@ struct LevelDesign {
   /// Animals placed by hand, in place of a random deal: a text for each pen, from its back to its gate, with the
   /// initials of Red, Blue, Green, Yellow, Cyan and Purple.
   std::vector<std::string_view> pens = {};
+  /// The road gets more places than this only when the win rate needs them. Even.
+  int leastCapacity = 10;
   DifficultyType difficulty = DifficultyType::normal;
 
   bool Has(Feature feature) const { return std::ranges::count(features, feature) > 0; }

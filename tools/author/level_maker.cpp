@@ -16,7 +16,6 @@ namespace {
 constexpr int kDrafts = 20;
 constexpr int kDealsPerDraft = 60;
 constexpr int kSolutionTries = 2;
-constexpr int kFewestPlaces = 10;
 constexpr int kMostPlaces = 24;
 constexpr int kQuickGames = 40;
 constexpr int kCarefulGames = 300;
@@ -30,7 +29,8 @@ using Flaw = std::optional<std::string>;
 
 /// Gives the road the fewest places with which the random player wins often enough. The number is even: animals
 /// mostly leave in pairs, so an odd road would hardly ever fill, and leave the player stranded in place of a loss.
-Flaw TuneCapacity(VarUrizlevelData& level, WinRate wanted, Random& dice) {
+Flaw TuneCapacity(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
+  const WinRate wanted = design.winRate;
   const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
   const auto playWith = [&](int capacity, int games) {
     level.pathCapacity = capacity;
@@ -39,7 +39,7 @@ Flaw TuneCapacity(VarUrizlevelData& level, WinRate wanted, Random& dice) {
   const auto isPromising = [&](int capacity) { return playWith(capacity, kQuickGames).won >= wanted.low; };
   if (!isPromising(most)) return "too hard";
 
-  for (int capacity = kFewestPlaces; capacity <= most; capacity += 2) {
+  for (int capacity = design.leastCapacity; capacity <= most; capacity += 2) {
     if (!isPromising(capacity)) continue;
     const RandomPlay play = playWith(capacity, kCarefulGames);
     if (play.stranded > kMostStranded) return "strands the player";
@@ -62,7 +62,7 @@ std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
   for (int deal = 0; deal < kDealsPerDraft; ++deal) {
     Random dice((static_cast<std::uint64_t>(levelId) * kDrafts + draft) * kDealsPerDraft + deal);
     std::optional<VarUrizlevelData> level = StockLevel(design, dice);
-    Flaw flaw = level ? TuneCapacity(*level, design.winRate, dice) : "no place for a feature";
+    Flaw flaw = level ? TuneCapacity(*level, design, dice) : "no place for a feature";
     if (!flaw) flaw = FinishLayout(*level, design);
     if (auto source = flaw ? std::nullopt : RecordSolution(*level, board)) return source;
     ++flaws[flaw.value_or("not solved")];

@@ -97,7 +97,9 @@ int Run(int argc, char** argv) {
   Job chosen;
   const auto add = [&](const char* name, const char* help, const Job& job) {
     CLI::App* command = commandLine.add_subcommand(name, help)->callback([&chosen, job] { chosen = job; });
-    command->add_option("folder", options.folder, "The level sources")->check(CLI::ExistingDirectory)->capture_default_str();
+    command->add_option("folder", options.folder, "The level sources")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
     command->add_option("--from", options.from, "The first level")->check(CLI::Range(1, kLastLevel));
     command->add_option("--to", options.to, "The last level")->check(CLI::Range(1, kLastLevel));
     command->add_option("--step", options.step, "Takes every Nth level")->check(CLI::Range(1, kLastLevel));

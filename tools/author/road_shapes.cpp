@@ -154,7 +154,8 @@ Road Mushroom(int boxes, float) {
   const float y = Reach(BiggerHalf(beside));
   const float brim = y + 1;
   const float top = brim + 7;
-  Road road{.waypoints = {{-x, -y}, {x, -y}, {x, brim}, {cap, brim}, {cap, top}, {-cap, top}, {-cap, brim}, {-x, brim}}};
+  Road road{
+      .waypoints = {{-x, -y}, {x, -y}, {x, brim}, {cap, brim}, {cap, top}, {-cap, top}, {-cap, brim}, {-x, brim}}};
   Line(road, above, {0, top}, kUp);
   return BetweenColumns(road, beside, x);
 }
@@ -223,9 +224,22 @@ struct Pattern {
 
 /// By `Shape`.
 constexpr std::array<Pattern, 16> kPatterns{{
-    {Paddock, {4, 10}}, {Kite, {5, 9}}, {Octagon, {5, 8}}, {Hourglass, {6, 10}}, {Comb, {4, 7}}, {Corner, {5, 9}},
-    {Boot, {6, 9}}, {Avenue, {10, 14}}, {Courtyard, {10, 14}}, {Island, {8, 13}}, {Mushroom, {9, 14}},
-    {Terrace, {10, 14}}, {Lane, {7, 14}}, {Horseshoe, {9, 14}}, {Switchback, {5, 7}}, {Serpent, {6, 13}},
+    {Paddock, {4, 10}},
+    {Kite, {5, 9}},
+    {Octagon, {5, 8}},
+    {Hourglass, {6, 10}},
+    {Comb, {4, 7}},
+    {Corner, {5, 9}},
+    {Boot, {6, 9}},
+    {Avenue, {10, 14}},
+    {Courtyard, {10, 14}},
+    {Island, {8, 13}},
+    {Mushroom, {9, 14}},
+    {Terrace, {10, 14}},
+    {Lane, {7, 14}},
+    {Horseshoe, {9, 14}},
+    {Switchback, {5, 7}},
+    {Serpent, {6, 13}},
 }};
 
 void Mirror(Road& road, Vec2 axes) {

@@ -102,7 +102,8 @@ class Stocker {
   void PlaceByHand() {
     for (const std::string_view initials : _design.pens) {
       BoxData& pen = Boxes().emplace_back(Pen());
-      for (const char initial : initials) pen.itemSlots.push_back({.color = static_cast<ItemColor>(kInitials.find(initial))});
+      for (const char initial : initials)
+        pen.itemSlots.push_back({.color = static_cast<ItemColor>(kInitials.find(initial))});
     }
   }
 
@@ -136,8 +137,8 @@ class Stocker {
     if (std::ssize(_colors) > _design.flocks) _colors.resize(_design.flocks);
   }
 
-  /// The first flock is the pond's, the second has carts and the third has the coloured pen. Flocks past the last colour
-  /// repeat the colours from the end, which leaves those three their own.
+  /// The first flock is the pond's, the second has carts and the third has the coloured pen. Flocks past the last
+  /// colour repeat the colours from the end, which leaves those three their own.
   ItemColor ColorOfFlock(int flock) const {
     const int colors = static_cast<int>(_colors.size());
     return _colors.at(flock < colors ? flock : 2 * colors - 1 - flock);
@@ -199,7 +200,8 @@ class Stocker {
     const int ponds = _design.boxes - _design.flocks - std::ssize(Boxes()) >= 2 ? _dice.Range(1, 3) : 1;
     const int slots = kPenSlots / ponds;
     const Vec2 size{kPondWidth, static_cast<float>(slots / kRow) * kRowDepth + 2};
-    Boxes().insert(Boxes().end(), ponds, {.holderType = BoxHolderType::Blooming_Stall, .slotCount = slots, .size = size});
+    Boxes().insert(Boxes().end(), ponds,
+                   {.holderType = BoxHolderType::Blooming_Stall, .slotCount = slots, .size = size});
   }
 
   void AddColoredPen() {
@@ -240,7 +242,8 @@ class Stocker {
   }
 
   static bool LooksSorted(const Slots& slots) {
-    return IsOneColor(slots) || std::ranges::all_of(slots, [](const auto& slot) { return slot.HasElement(Kind::Covered); });
+    return IsOneColor(slots) ||
+           std::ranges::all_of(slots, [](const auto& slot) { return slot.HasElement(Kind::Covered); });
   }
 
   /// Swaps single animals between pens.
@@ -400,7 +403,8 @@ class Stocker {
   }
 
   bool LeadWithMixedPen() {
-    const auto lead = std::ranges::find_if(Boxes(), [](const BoxData& box) { return IsStockedPen(box) && !IsOneColor(box.itemSlots); });
+    const auto lead = std::ranges::find_if(
+        Boxes(), [](const BoxData& box) { return IsStockedPen(box) && !IsOneColor(box.itemSlots); });
     if (lead == Boxes().end()) return false;
     std::rotate(Boxes().begin(), lead, lead + 1);
     return true;
