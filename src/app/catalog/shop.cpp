@@ -1,8 +1,14 @@
 #include "app/catalog/catalog.h"
 #include "commerce/purchases/iap_products_data.h"
+#include "commerce/shop/offers/modal_black_friday.h"
+#include "commerce/shop/offers/modal_halloween_offer.h"
+#include "commerce/shop/offers/modal_remove_ads.h"
+#include "commerce/shop/offers/modal_starter_pack.h"
 #include "commerce/shop/shop_config_data.h"
 #include "commerce/shop/unlock/shop_unlock_feature_config_data.h"
 #include "core/config/app_config_loader.h"
+#include "engine/assets/template.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -10,6 +16,11 @@ void RegisterShop() {
   AddData<IAPProductsData>(std::string(IAPProductsData::kAssetKey));
   AppConfigLoader::Add<ShopConfigData>();
   AppConfigLoader::Add<ShopUnlockFeatureConfigData>();
+
+  AddTemplate<ModalBlackFriday>(NameOf(ModalType::modal_black_friday));
+  AddTemplate<ModalHalloweenOffer>(NameOf(ModalType::modal_halloween_offer));
+  AddTemplate<ModalRemoveAds>(NameOf(ModalType::modal_remove_ads));
+  AddTemplate<ModalStarterPack>(NameOf(ModalType::modal_starter_pack));
 }
 
 }  // namespace zv

@@ -14,7 +14,8 @@ void ModalMinishop::Build() {
   safe.Add<SafeArea>();
   // As wide as a phone, whatever the screen.
   Node& page = safe.AddChild("page").SetAnchors(anchor::kBottom, anchor::kTop).SetSizeDelta({1080, 0});
-  _shopController = page.AddChild("shop").Stretch(0, kHeaderHeight, 0, 0).Add<ShopController>();
+  _shopController =
+      page.AddChild("shop").Stretch(0, kHeaderHeight, 0, 0).Add<ShopController>(ProductPosition::minishop);
   kit::Ribbon(page, "title", LocalizeService::GetLocalizedString(TableName::Shop, "mini_shop_title"))
       .Anchor(anchor::kTop)
       .At(0, -250);

@@ -7,12 +7,28 @@
 
 namespace zv {
 
+class PreviewItemRewardUI;
+class ShopBundleHalloweenItem;
+class TimeRemainUI;
+
 /// Sells the two trick-or-treat packs while the Halloween event runs. Its argument, if any, is a `ProductPosition`.
 class ModalHalloweenOffer final : public Modal {
  public:
   /// One of the packs is on offer.
   static bool CanOpen();
   static void Open(ProductPosition position);
+
+ private:
+  void Build() override;
+  Task<> Initialize(ViewArgs args) override;
+  void RefreshBought();
+  void ToggleGift(ShopBundleHalloweenItem& pack);
+  void HidePreview();
+
+  std::vector<Ref<ShopBundleHalloweenItem>> _packs;
+  Ref<PreviewItemRewardUI> _preview;
+  Ref<TimeRemainUI> _timeRemain;
+  Ref<ShopBundleHalloweenItem> _previewedPack;
 };
 
 }  // namespace zv

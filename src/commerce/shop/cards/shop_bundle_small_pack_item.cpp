@@ -1,0 +1,69 @@
+#include "commerce/shop/cards/shop_bundle_small_pack_item.h"
+
+#include <algorithm>
+
+#include "campaign/resources/item_reward.h"
+#include "engine/ui/grid_layout.h"
+#include "ui/kit/kit.h"
+
+namespace zv {
+namespace {
+
+constexpr float kHeight = 450;
+constexpr float kShelfHeight = 290;
+constexpr float kHolderHeight = 240;
+constexpr Vec2 kCenterCell{124, 112};
+constexpr int kCenterColumns = 3;
+
+int CountShown(const std::vector<Ref<ItemReward>>& views) {
+  return static_cast<int>(
+      std::ranges::count_if(views, [](const auto& view) { return view->GetNode().IsActiveSelf(); }));
+}
+
+}  // namespace
+
+void ShopBundleSmallPackItem::BuildFace() {
+  const PackLook look = Look();
+  Node& card = GetNode().Sized(kWidth, kHeight);
+  kit::Card(card, "plate", look.tone).Stretch();
+  Node& shelf = kit::Card(card, "shelf").Anchor(anchor::kTop).At(0, -18 - kShelfHeight / 2);
+  Node& row = kit::Row(shelf.Sized(kWidth - 36, kShelfHeight), "rewards", 14).At(0, 8);
+
+  Node& highlight = row.AddChild("highlight").Sized(300, kHolderHeight);
+  kit::SunRays(highlight, "rays").Sized(330, 330);
+  _highlightRewards = AddRewardViews(highlight, 2, 104);
+  _highlightRewards[0]->GetNode().Sized(300, 256).At(0, 2);
+  _highlightRewards[1]->GetNode().At(104, 66);
+  if (GameProductId() == GameProductId::starter_pack) _highlightRewards[0]->GetNode().At(0, -16);
+
+  _centerHolder = kit::Well(row, "center").Sized(404, kHolderHeight);
+  _centerHolder->Add<GridLayout>(kCenterCell, Vec2(2, 0), kCenterColumns).alignLastRow = true;
+  _centerRewards = AddRewardViews(*_centerHolder, 2 * kCenterColumns, kCenterCell.x);
+
+  _rightHolder = kit::Well(row, "right").Sized(166, kHolderHeight);
+  _rightRewards = AddRewardViews(kit::Column(*_rightHolder, "column", 0), 2, 108);
+
+  const TextStyle nameStyle = kit::Aligned(kit::Outlined(56, kWhite, kit::OutlineOf(look.tone)), TextAlign::Left);
+  kit::Label(card, "name", look.name, nameStyle).Anchor(anchor::kBottomLeft).At(240, 88).Sized(390, 80);
+  AddCountdown(card).Anchor(anchor::kBottom).At(70, 86).Sized(220, 62);
+  AddPurchaseButton(card.AddChild("action").Anchor(anchor::kBottomRight).At(-170, 84).Sized(280, 112));
+  AddTag(card);
+}
+
+void ShopBundleSmallPackItem::OnRewardsBound(bool hasCenter) {
+  _centerHolder->SetActive(hasCenter);
+  _rightHolder->SetActive(CountShown(_rightRewards) > 0);
+  if (CountShown(_rightRewards) == 1) _rightRewards.front()->GetNode().Sized(150, 156);
+
+  // Few rewards get more room each: two stand large, and four in a square.
+  auto& grid = *_centerHolder->Get<GridLayout>();
+  const int centerCount = CountShown(_centerRewards);
+  if (centerCount <= 2) {
+    grid.cellSize = {170, 170};
+  } else if (centerCount == 4) {
+    grid.columns = 2;
+    grid.spacing.x = 40;
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,17 @@
+#include "commerce/shop/offers/offer_modal.h"
+
+#include "commerce/shop/shop_messages.h"
+#include "core/messenger/world_messenger.h"
+#include "ui/rewards/modal_reward_closed_message.h"
+
+namespace zv {
+
+Task<> OfferModal::Initialize(ViewArgs) {
+  WorldMessenger::Sub<ModalRewardClosedMessage>(this, [this] { Close(); });
+  WorldMessenger::Sub<ShopBundleTimeoutMessage>(this, [this](const ShopBundleTimeoutMessage& message) {
+    if (message.gameProductId == _productId) Close();
+  });
+  return {};
+}
+
+}  // namespace zv
