@@ -1,16 +1,8 @@
-#include <ctime>
-#include <sstream>
-
-#include <benchmark/benchmark.h>
-
 #include "board/builder/level_builder.h"
 #include "board/level/level_crypto.h"
 #include "campaign/level/campaign_service.h"
-#include "drive/driver.h"
-#include "engine/base/scratch_folder.h"
-#include "engine/render/frame_builder.h"
-#include "engine/scene/engine.h"
-#include "engine/window/window.h"
+#include "bench/game_run.h"
+#include "engine/base/scope_exit.h"
 #include "play/containers/box_controller.h"
 #include "play/manager/board_framer.h"
 #include "play/manager/game_play_manager.h"
@@ -57,35 +49,6 @@ VarUrizlevelData BusyLevel() {
   return level;
 }
 
-double Now(clockid_t clock) {
-  timespec time{};
-  clock_gettime(clock, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-/// Milliseconds, in ascending order.
-class Timings {
- public:
-  Timings(clockid_t clock, int count, const std::function<void()>& work, const std::function<void()>& untimed = [] {}) {
-    for (int run = 0; run < count; ++run) {
-      untimed();
-      const double start = Now(clock);
-      work();
-      _times.push_back(Now(clock) - start);
-    }
-    std::ranges::sort(_times);
-  }
-
-  double Percentile(std::size_t percent) const { return _times[_times.size() * percent / 100]; }
-
- private:
-  std::vector<double> _times;
-};
-
-void Require(bool condition, const char* what) {
-  if (!condition) throw std::runtime_error(what);
-}
-
 void PlayUntilPathIsFull(Driver& driver) {
   const auto isReady = [] {
     const auto* manager = ZizoVazaGamePlayManager::Current();
@@ -107,6 +70,7 @@ void PlayUntilPathIsFull(Driver& driver) {
 double MeasureLevelLoad() {
   const Bytes file = ZizoVazaLevelCrypto::Encrypt(kLevelId, BusyLevel());
   Node& scene = Node::Create("bench");
+  const ScopeExit remove([&] { scene.Destroy(); });
   ZizoVazaLevelBuilder builder(scene);
   BoardFramer framer(builder, scene.AddChild("field").Sized(4, 7), 1);
   const auto load = [&] {
@@ -118,54 +82,12 @@ double MeasureLevelLoad() {
   return Timings(CLOCK_MONOTONIC, 30, load, [&] { builder.Cleanup(); }).Percentile(50);
 }
 
-struct BoardFigures {
-  benchmark::UserCounters frame;
-  double frameMilliseconds = 0;
-  double loadMilliseconds = 0;
-};
-
-BoardFigures Measure() {
-  const ScratchFolder folder;
-  DriverOptions options;
-  options.game.platform = {.dataDir = folder.Path(), .backendDir = folder.Path() / "backend"};
-  std::ostringstream output;
-  Driver driver(options, output);
-  PlayUntilPathIsFull(driver);
-
-  FrameBuilder batcher;
-  const Timings cpu(CLOCK_THREAD_CPUTIME_ID, 3000, [&] {
-    driver.Step();
-    batcher.Build();
-  });
-  Window window({.offscreen = true});
-  const Timings total(CLOCK_MONOTONIC, 100, [&] {
-    driver.Step();
-    window.Capture();
-  });
-  return {.frame = {{"frame_cpu_ms_p50", cpu.Percentile(50)},
-                    {"frame_cpu_ms_p99", cpu.Percentile(99)},
-                    {"frame_total_ms_p50", total.Percentile(50)},
-                    {"draw_calls", window.Stats().drawCalls}},
-          .frameMilliseconds = cpu.Percentile(50),
-          .loadMilliseconds = MeasureLevelLoad()};
-}
-
-/// The game boots only once in a process, so one run gives all the figures.
-const BoardFigures& Figures() {
-  static const BoardFigures figures = Measure();
-  return figures;
-}
-
-void BoardFrame(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(Figures().frameMilliseconds / 1000);
-  state.counters = Figures().frame;
-}
-BENCHMARK(BoardFrame)->Name("board")->UseManualTime()->Iterations(1);
-
-void LevelLoad(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(Figures().loadMilliseconds / 1000);
-}
-BENCHMARK(LevelLoad)->Name("level_load")->UseManualTime()->Iterations(1);
-
 }  // namespace
+
+void MeasureBoard(Driver& driver, GameFigures& figures) {
+  PlayUntilPathIsFull(driver);
+  figures["board"] = MeasureFrames(driver);
+  figures["level_load"] = {.milliseconds = MeasureLevelLoad()};
+}
+
 }  // namespace zv

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "drive/driver.h"
+
+// The game boots only once in a process, so all the figures that need it come from one run.
+
+namespace zv {
+
+struct GameFigure {
+  double milliseconds = 0;
+  benchmark::UserCounters counters;
+};
+
+/// By benchmark name.
+using GameFigures = std::map<std::string, GameFigure>;
+
+// The stages of the run, in order. Each takes the game as the one before has left it.
+void MeasureBoard(Driver& driver, GameFigures& figures);
+void MeasureLobby(Driver& driver, GameFigures& figures);
+
+/// The time and the draw calls of a frame, as the game stands now.
+GameFigure MeasureFrames(Driver& driver);
+
+inline double Now(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Milliseconds, in ascending order.
+class Timings {
+ public:
+  Timings(clockid_t clock, int count, const std::function<void()>& work, const std::function<void()>& untimed = [] {}) {
+    for (int run = 0; run < count; ++run) {
+      untimed();
+      const double start = Now(clock);
+      work();
+      _times.push_back(Now(clock) - start);
+    }
+    std::ranges::sort(_times);
+  }
+
+  double Percentile(std::size_t percent) const { return _times[_times.size() * percent / 100]; }
+
+ private:
+  std::vector<double> _times;
+};
+
+inline void Require(bool condition, const char* what) {
+  if (!condition) throw std::runtime_error(what);
+}
+
+}  // namespace zv
