@@ -15,7 +15,7 @@ gone input_blocker
 until scenery/image 0
 END
 
-drive phone <<'END'
+drive phone --size 540x1170 <<'END'
 until sheet_adventure/play
 wait 3
 until scenery/image 0
@@ -23,6 +23,8 @@ tap tab_road
 wait 2
 until card/in_use 0
 gone modal_show_rewards 0
+drag 270 900 270 500
+wait 2
 tap card/use
 tap tab_home
 wait 1

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "campaign/level/player_campaign_collection.h"
+#include "engine/navigation/containers.h"
 #include "support/game_test.h"
+#include "ui/service/ui_service.h"
 
 namespace zv {
 
@@ -19,6 +21,24 @@ class LobbyTest : public GameTest {
     SeedLevel(level);
     SetRemoteConfig("adventure_common_remote_config", R"({"maxId": 1})");
     Drive("until sheet_adventure/play\n wait 2");
+  }
+
+  /// Closes popups until no more come, and gives their keys. Two that are open at once are a failure.
+  std::vector<std::string> DismissPopups() {
+    constexpr float kLongestGapSeconds = 2;
+    constexpr std::size_t kMostPopups = 20;
+    std::vector<std::string> keys;
+    RunFor(kLongestGapSeconds);
+    while (keys.size() < kMostPopups) {
+      Modal* popup = UIService::GetTopModal(ContainerKey::kModalPreview);
+      if (!popup) popup = UIService::GetTopModal();
+      if (!popup) break;
+      EXPECT_EQ(popup->GetNode().GetInParents<ModalContainer>()->Count(), 1) << popup->Key();
+      keys.push_back(popup->Key());
+      popup->Close();
+      RunFor(kLongestGapSeconds);
+    }
+    return keys;
   }
 };
 

@@ -1,7 +1,7 @@
+#include "bench/game_run.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level_crypto.h"
 #include "campaign/level/campaign_service.h"
-#include "bench/game_run.h"
 #include "engine/base/scope_exit.h"
 #include "play/containers/box_controller.h"
 #include "play/manager/board_framer.h"

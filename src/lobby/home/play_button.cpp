@@ -34,7 +34,7 @@ void PlayButton::Build() {
   });
   _backgroundImg = kit::Picture(node, "plate", face);
   _backgroundImg->SetRaycastTarget(true);
-  _levelTxt = kit::Label(node, "level", {}).At(0, 2).Sized(500, 140);
+  _levelTxt = kit::Label(node, "level", {}).At(0, 2).Sized(470, 140);
   _difficultyBgImg = kit::Picture(node, "difficulty_plate", ArtOf("label", _difficultyType)).At(0, 122);
   _difficultyTxt = kit::Label(_difficultyBgImg->GetNode(), "difficulty", {}).At(0, -4).Sized(230, 60);
   BuildDecor();
@@ -42,13 +42,13 @@ void PlayButton::Build() {
 
 void PlayButton::BuildDecor() {
   constexpr Vec2 kHook{0.5f, 0.94f};
-  _multiplierTag = GetNode().AddChild("multiplier_tag").At(306, 88).Add<PlayButtonHangingDecor>();
+  _multiplierTag = GetNode().AddChild("multiplier_tag").At(326, 74).Add<PlayButtonHangingDecor>();
   Node& tag = _multiplierTag->Pendant();
   _multiplierTagImg = kit::Picture(tag, "plate", ArtOf("tag", _difficultyType)).SetPivot(kHook);
   kit::Picture(tag, "coin", "Currency_Atlas/coin").At(0, -106).Sized(68, 68);
   _multiplierTxt = kit::Label(tag, "multiplier", {}, kit::Outlined(58)).At(0, -164).Sized(110, 72);
 
-  _halloweenDuster = GetNode().AddChild("halloween_duster").At(-306, 88).Add<PlayButtonHangingDecor>();
+  _halloweenDuster = GetNode().AddChild("halloween_duster").At(-326, 74).Add<PlayButtonHangingDecor>();
   Node& duster = _halloweenDuster->Pendant();
   kit::Picture(duster, "plate", "Lobby/play_tag_duster").SetPivot(kHook);
   kit::Picture(duster, "icon", AssetService::LoadSpecialIconSprite(ResourceType::halloween_duster))

@@ -67,7 +67,7 @@ void ScreenMainMenu::BuildBottomBar() {
   _hudAnimator->Add(bar, {0, -kBottomBarHeight - kOverhang});
   kit::Picture(bar, "plank", "Lobby/bottom_bar").Stretch(0, 0, 0, -kOverhang)->SetRaycastTarget(true);
 
-  Node& row = kit::Row(bar, "tabs", 0).At(0, -14);
+  Node& row = kit::Row(bar, "tabs", 0).At(0, -4);
   auto& group = row.Add<ToggleGroup>();
   for (const Tab& tab : kTabs) {
     auto& toggle = row.AddChild(tab.name).Add<MenuToggleUI>(tab.type, Art(fmt::format("Lobby/{}", tab.name)),

@@ -27,7 +27,7 @@ void AdventureMilestoneCell::Build() {
   Node& newBadge = kit::Card(card, "new", kit::Tone::Red).At(-218, 236).Sized(190, 92).SetLocalRotation(12);
   kit::Label(newBadge, "text", Localized("adventure_new"), kit::kNumber).Stretch(16, 6, 16, 16);
   _newBadge = newBadge;
-  Node& inUse = kit::Card(card, "in_use", kit::Tone::Blue).At(0, -164).Sized(290, 92);
+  Node& inUse = kit::Card(card, "in_use", kit::Tone::Blue).At(186, 244).Sized(290, 92).SetLocalRotation(-8);
   kit::Picture(inUse, "tick", "Kit/icon_tick").At(-92, 4).Sized(64, 64);
   kit::Label(inUse, "text", Localized("adventure_in_use"), kit::Outlined(46)).Stretch(90, 6, 20, 16);
   _inUseBadge = inUse;

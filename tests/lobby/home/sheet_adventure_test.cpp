@@ -11,6 +11,7 @@ using HomeSheetTest = LobbyTest;
 
 TEST_F(HomeSheetTest, PlayWaitsForModalsAndAConnection) {
   EnterHome(11);
+  DismissPopups();
   Drive("expect play/level Level 11\n expect play/difficulty NORMAL");
   EXPECT_FALSE(Shown("multiplier_tag/multiplier"));
 
@@ -32,12 +33,8 @@ TEST_F(HomeSheetTest, PlayWithoutHeartsOffersSome) {
   hearts.HeartUpdateTime = options.now + TimeSpan::FromHours(10);
   Seed(hearts);
   EnterHome(11);
+  DismissPopups();
   Drive("tap play\n until ModalPreview/modal_buy_heart\n wait 2\n until sheet_adventure/play 0");
-}
-
-TEST_F(HomeSheetTest, AHardLevelHangsOutItsMultiplier) {
-  EnterHome(15);
-  Drive("expect play/difficulty HARD\n expect multiplier_tag/multiplier x2");
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ class AdventureRoadTest : public LobbyTest {
     EXPECT_FALSE(IsRevealing());
     EXPECT_EQ(Background().LocalScale().x, 1);
     EXPECT_FALSE(Background().Get<AdventureBackgroundView>()->HasSkeleton());
-    Drive("tap tab_road\n wait 1\n until card/in_use 0\n tap tab_home\n wait 1\n tap top_bar/settings\n until modal_setting");
+    Drive(
+        "tap tab_road\n wait 1\n until card/in_use 0\n tap tab_home\n wait 1\n tap top_bar/settings\n until "
+        "modal_setting");
   }
 };
 
@@ -79,13 +81,14 @@ TEST_F(AdventureRoadTest, TheFirstNodeIsClaimedSilentlyAndAChestShowsItsPrize) {
   EXPECT_EQ(Adventure().CurrentBackground(), bg_1);
   EXPECT_FALSE(Shown("input_blocker") || Shown("modal_show_rewards"));
 
+  Drive("scroll cell_1/chest\n wait 1");
   Drive("tap cell_1/chest\n until sheet_adventure_road/preview 1\n tap cell_1/chest\n gone preview 1");
   Drive("tap cell_1/chest\n until sheet_adventure_road/preview 1\n tap 30 600\n gone preview 1");
 }
 
 TEST_F(AdventureRoadTest, TheFirstTransitionCannotBeSkipped) {
   SeedLevel(5);
-  Drive("until sheet_adventure/play\n until input_blocker 1\n until sheet_adventure_road\n expect marker/level 1");
+  Drive("until sheet_adventure/play\n until input_blocker 1\n until marker/level\n expect marker/level 1");
   Drive("until modal_show_rewards\n expect marker/level 5\n wait 2\n tap claim");
   Drive("until background_transition/card\n tap input_blocker");
   RunUntil([this] { return IsRevealing(); }, 3);
