@@ -1,0 +1,28 @@
+#include "lobby/profile/premium_name_style.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "ui/kit/theme.h"
+
+namespace zv {
+namespace {
+
+constexpr Color kGold = Color::Rgb(0xFFE04F);
+
+}  // namespace
+
+void PremiumNameStyle::SetPremium(bool premium) {
+  Text& text = GetNode().GetOrAdd<Text>();
+  if (!_normal) _normal = text.Style();
+
+  TextStyle style = *_normal;
+  if (premium) {
+    style.color = kGold;
+    style.outlineWidth = kit::Outlined(style.size).outlineWidth;
+    style.outlineColor = style.shadowColor = SHADOW_COLOR;
+    style.shadowOffset = shadowDistance;
+  }
+  text.SetStyle(style);
+}
+
+}  // namespace zv

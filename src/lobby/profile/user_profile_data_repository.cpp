@@ -1,0 +1,111 @@
+#include "lobby/profile/user_profile_data_repository.h"
+
+#include <algorithm>
+
+#include "lobby/profile/avatar_unlock_config.h"
+
+namespace zv {
+namespace {
+
+bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+
+void AddOnce(std::vector<int>& ids, int id) {
+  if (!Holds(ids, id)) ids.push_back(id);
+}
+
+bool IsDefaultName(std::string_view name) {
+  constexpr std::string_view kPrefix = "Player_";
+  return name.starts_with(kPrefix) && name.size() > kPrefix.size() &&
+         name.find_first_not_of("0123456789", kPrefix.size()) == std::string_view::npos;
+}
+
+}  // namespace
+
+bool UserProfileDataRepository::IsProfileCustomized() const {
+  return !IsDefaultName(PlayerName()) || AvatarId() != 0 || FrameId() != AvatarFrameContant::NO_FRAME_ID;
+}
+
+void UserProfileDataRepository::SetPlayerNameAndAvatar(std::string name, int avatarId, int frameId) {
+  PlayerData().PlayerName = std::move(name);
+  SetAvatarAndFrame(avatarId, frameId);
+}
+
+void UserProfileDataRepository::SetAvatarAndFrame(int avatarId, int frameId) {
+  PlayerData().AvatarId = avatarId;
+  PlayerData().FrameId = frameId;
+  Save();
+}
+
+void UserProfileDataRepository::SetProfileOpened() {
+  if (IsProfileOpened()) return;
+  PlayerData().IsProfileOpened = true;
+  Save();
+}
+
+bool UserProfileDataRepository::HasOwnedAvatar(int id) const { return Holds(OwnedAvatars(), id); }
+
+bool UserProfileDataRepository::HasOwnedFrame(int id) const { return Holds(PlayerData().OwnedFrames, id); }
+
+void UserProfileDataRepository::AddOwnedAvatar(int id) {
+  PlayerData().OwnedAvatars.push_back(id);
+  AddOnce(PlayerData().NotificationIds, id);
+  Save();
+}
+
+void UserProfileDataRepository::AddOwnedFrame(int id) {
+  PlayerData().OwnedFrames.push_back(id);
+  AddOnce(PlayerData().FrameNotificationIds, id);
+  Save();
+}
+
+void UserProfileDataRepository::MigrateLevelAvatars(const std::vector<int>& ids) {
+  for (const int id : ids) AddOnce(PlayerData().OwnedAvatars, id);
+  PlayerData().HasMigratedLevelAvatars = true;
+  Save();
+}
+
+bool UserProfileDataRepository::RemoveFrames(const std::function<bool(int)>& matches) {
+  UserProfileCollection& profile = PlayerData();
+  const auto removed = std::erase_if(profile.OwnedFrames, matches) + std::erase_if(profile.FrameNotificationIds, matches);
+  const bool wasWorn = matches(profile.FrameId);
+  if (removed == 0 && !wasWorn) return false;
+  if (wasWorn) profile.FrameId = AvatarFrameContant::NO_FRAME_ID;
+  Save();
+  return true;
+}
+
+bool UserProfileDataRepository::HasAvatarNotification(int id) const { return Holds(PlayerData().NotificationIds, id); }
+
+bool UserProfileDataRepository::HasFrameNotification(int id) const {
+  return Holds(PlayerData().FrameNotificationIds, id);
+}
+
+void UserProfileDataRepository::ClearNotification() {
+  PlayerData().NotificationIds.clear();
+  PlayerData().FrameNotificationIds.clear();
+  Save();
+}
+
+void UserProfileDataRepository::IncreaseFirstTryWinWithWinStreak() {
+  ++PlayerData().FirstTryWin;
+  IncreaseCurrentWinStreak();
+}
+
+void UserProfileDataRepository::IncreaseCurrentWinStreak() {
+  UserProfileCollection& profile = PlayerData();
+  ++profile.CurrentWinStreak;
+  profile.MaxWinStreak = std::max(profile.MaxWinStreak, profile.CurrentWinStreak);
+  Save();
+}
+
+void UserProfileDataRepository::ResetCurrentWinStreak() {
+  PlayerData().CurrentWinStreak = 0;
+  Save();
+}
+
+void UserProfileDataRepository::IncreaseNumberFinishedBoatRace() {
+  ++PlayerData().NumberFinishedBoatRace;
+  Save();
+}
+
+}  // namespace zv
