@@ -6,11 +6,25 @@
 #include "lobby/leaderboard/sheet_leaderboard.h"
 #include "lobby/menu/screen_main_menu.h"
 #include "lobby/menu/sheet_shop.h"
+#include "lobby/profile/avatar_unlock_config.h"
+#include "lobby/profile/banned_word_config_data.h"
+#include "lobby/profile/frame_glitter.h"
 #include "lobby/road/sheet_adventure_road.h"
 
 namespace zv {
 
+namespace {
+
+void RegisterProfile() {
+  AppConfigLoader::Add<AvatarUnlockConfig>();
+  AppConfigLoader::Add<BannedWordConfigData>();
+  for (const char* key : {"frame_premium_8"}) AddTemplate(key, [key](Node& node) { BuildPremiumFrame(node, key); });
+}
+
+}  // namespace
+
 void RegisterLobby() {
+  RegisterProfile();
   AppConfigLoader::Add<AdventureConfigData>();
   AppConfigLoader::Add<AdventureBackgroundConfig>();
   AddTemplate<ScreenMainMenu>(NameOf(ScreenType::screen_main_menu));

@@ -22,7 +22,8 @@ void NotificationService::Initialize() {
     if (auto node = NotificationFactory::GetNotification(type)) notifications.emplace(type, std::move(node));
   }
   for (const auto& [type, node] : notifications) {
-    for (const NotificationType child : node->ChildNotificationTypes()) node->AddChildNotification(*notifications.at(child));
+    for (const NotificationType child : node->ChildNotificationTypes())
+      node->AddChildNotification(*notifications.at(child));
     if (const BaseNotification* parent = Find(node->ParentNotificationType())) node->SetParentNotification(*parent);
   }
 }

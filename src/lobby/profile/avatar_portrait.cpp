@@ -9,7 +9,7 @@ namespace zv {
 
 void AvatarPortrait::Build() {
   _avatarImage = kit::Picture(GetNode(), "face", nullptr).Stretch();
-  _avatarImage->GetNode().SetScale(1 / AvatarFrameView::kSizeOverAvatar);
+  _avatarImage->GetNode().SetLocalScale(1 / AvatarFrameView::kSizeOverAvatar);
   _frameView = GetNode().AddChild("frame").Stretch().Add<AvatarFrameView>();
 }
 

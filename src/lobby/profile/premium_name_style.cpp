@@ -12,7 +12,7 @@ constexpr Color kGold = Color::Rgb(0xFFE04F);
 }  // namespace
 
 void PremiumNameStyle::SetPremium(bool premium) {
-  Text& text = GetNode().GetOrAdd<Text>();
+  Text& text = *GetNode().Get<Text>();
   if (!_normal) _normal = text.Style();
 
   TextStyle style = *_normal;

@@ -66,7 +66,8 @@ void UserProfileDataRepository::MigrateLevelAvatars(const std::vector<int>& ids)
 
 bool UserProfileDataRepository::RemoveFrames(const std::function<bool(int)>& matches) {
   UserProfileCollection& profile = PlayerData();
-  const auto removed = std::erase_if(profile.OwnedFrames, matches) + std::erase_if(profile.FrameNotificationIds, matches);
+  const auto removed =
+      std::erase_if(profile.OwnedFrames, matches) + std::erase_if(profile.FrameNotificationIds, matches);
   const bool wasWorn = matches(profile.FrameId);
   if (removed == 0 && !wasWorn) return false;
   if (wasWorn) profile.FrameId = AvatarFrameContant::NO_FRAME_ID;

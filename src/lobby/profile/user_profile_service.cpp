@@ -156,7 +156,8 @@ bool UserProfileService::HasOwnedFrame(int frameId) const { return Data().HasOwn
 
 bool UserProfileService::CanReceiveAvatar(int avatarId) const {
   if (Config().IsRewardAvatar(avatarId) || Config().IsLevelAvatar(avatarId)) return !HasOwnedAvatar(avatarId);
-  LogHelper::LogErrorFormat("[UserProfile] Avatar {0} không phải avatar cũ, chưa khai báo trong rewardAvatars", avatarId);
+  LogHelper::LogErrorFormat("[UserProfile] Avatar {0} không phải avatar cũ, chưa khai báo trong rewardAvatars",
+                            avatarId);
   return false;
 }
 
