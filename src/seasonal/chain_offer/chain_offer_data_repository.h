@@ -1,14 +1,30 @@
 #pragma once
 
-#include "playerdata/records/base_data_repository.h"
+#include "events/framework/event_data_repository.h"
 #include "seasonal/chain_offer/player_chain_offer_collection.h"
 
 namespace zv {
 
 /// Reads and changes the "player_chain_offer" record, saving every change.
-class ChainOfferDataRepository final : public BaseDataRepository<PlayerChainOfferCollection> {
+class ChainOfferDataRepository final : public EventDataRepository<PlayerChainOfferCollection> {
  public:
-  using BaseDataRepository::BaseDataRepository;
+  using EventDataRepository::EventDataRepository;
+
+  int StepBought() const { return PlayerData().StepBought; }
+  bool PopupShown() const { return PlayerData().PopupShown; }
+
+  /// Only ever raises it.
+  void SetStepBought(int count) {
+    if (count <= StepBought()) return;
+    PlayerData().StepBought = count;
+    Save();
+  }
+
+  void SetPopupShown() {
+    if (PopupShown()) return;
+    PlayerData().PopupShown = true;
+    Save();
+  }
 };
 
 }  // namespace zv

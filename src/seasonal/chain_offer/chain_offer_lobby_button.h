@@ -1,22 +1,21 @@
 #pragma once
 
 #include "events/framework/lobby_event_button.h"
-#include "playerdata/services/player_service.h"
-#include "seasonal/chain_offer/chain_offer_service.h"
 
 namespace zv {
 
-/// The chain offer's button on the home sheet.
-// TODO(seasonal): its looks and behaviour.
+/// The chain offer's button on the home sheet, with the season's countdown.
 class ChainOfferLobbyButton final : public LobbyEventButton {
  public:
   void Initialize() { ApplyLockState(); }
-  void Refresh() {}
+  void Refresh() { ApplyLockState(); }
 
  private:
-  const IEventUnlock& EventUnlock() const override { return PlayerService::ChainOfferService(); }
-  void OnActiveEvent() override {}
-  void OnClickActive() override {}
+  void Build() override;
+  const IEventUnlock& EventUnlock() const override;
+  void OnActiveEvent() override;
+  void OnInactiveEvent() override { icon->SetEnabled(false); }
+  void OnClickActive() override;
 };
 
 }  // namespace zv

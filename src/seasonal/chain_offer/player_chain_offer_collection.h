@@ -12,6 +12,12 @@ struct PlayerChainOfferCollection : BasePlayerEventComponent {
   int StepBought = 0;
   bool PopupShown = false;
 
+  /// The chain goes on where it stopped.
+  void StartEvent(DateTime start) override {
+    BasePlayerEventComponent::StartEvent(start);
+    PopupShown = false;
+  }
+
   static constexpr auto Fields = FieldsOver<BasePlayerEventComponent>(
       Field{"StepBought", &PlayerChainOfferCollection::StepBought}.Cloud("step_bought"),
       Field{"PopupShown", &PlayerChainOfferCollection::PopupShown}.Cloud("popup_shown"));

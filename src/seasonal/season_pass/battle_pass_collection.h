@@ -23,6 +23,19 @@ struct BattlePassCollection : BasePlayerComponent {
   /// A season has started and is not settled yet.
   bool NeedCollectGoldEndEvent = false;
 
+  /// Forgets the last season, but not the tutorial.
+  void StartEvent(DateTime start) {
+    TimeStartEvent = start;
+    Level = 0;
+    Token = 0;
+    PurchasedPremium = false;
+    NormalRewardsClaimed.clear();
+    PremiumRewardsClaimed.clear();
+    BonusBankGold = 0;
+    IsUnlockEvent = true;
+    NeedCollectGoldEndEvent = true;
+  }
+
   static constexpr auto Fields = FieldsOver<BasePlayerComponent>(
       Field{"TimeStartEvent", &BattlePassCollection::TimeStartEvent}.Cloud(),
       Field{"Level", &BattlePassCollection::Level}.Cloud(), Field{"Token", &BattlePassCollection::Token}.Cloud(),

@@ -9,6 +9,27 @@ namespace zv {
 class BattlePassDataRepository final : public BaseDataRepository<BattlePassCollection> {
  public:
   using BaseDataRepository::BaseDataRepository;
+
+  DateTime TimeStartEvent() const { return PlayerData().TimeStartEvent; }
+  int Level() const { return PlayerData().Level; }
+  int Token() const { return PlayerData().Token; }
+  bool IsPurchasedPremium() const { return PlayerData().PurchasedPremium; }
+  int BonusBankGold() const { return PlayerData().BonusBankGold; }
+  bool IsShowTutorial() const { return PlayerData().IsShowTut; }
+  bool IsUnlockEvent() const { return PlayerData().IsUnlockEvent; }
+  bool IsOpenEvent() const { return PlayerData().NeedCollectGoldEndEvent; }
+  bool HasClaimReward(int level, bool isPremium) const;
+
+  /// Starts a season now, unless the last one and the pause after it are still running.
+  bool TryStartEvent(int duration, int nextLoopDuration);
+  void AddToken(int amount);
+  void LevelUp(int requiredToken);
+  void AddBonusBankGold(int coins, int tokens, int capacity);
+  void ResetBonusBankGold();
+  void SetCollectGoldEndEvent();
+  void ClaimReward(int level, bool isPremium);
+  void PurchasePremiumPass();
+  void SetShowTutorial(bool shown);
 };
 
 }  // namespace zv

@@ -1,0 +1,64 @@
+#include "seasonal/season_pass/battle_pass_data_repository.h"
+
+#include <algorithm>
+
+#include "core/time/time_service.h"
+#include "events/framework/event_utils.h"
+
+namespace zv {
+
+bool BattlePassDataRepository::HasClaimReward(int level, bool isPremium) const {
+  const auto& claimed = isPremium ? PlayerData().PremiumRewardsClaimed : PlayerData().NormalRewardsClaimed;
+  return std::ranges::find(claimed, level) != claimed.end();
+}
+
+bool BattlePassDataRepository::TryStartEvent(int duration, int nextLoopDuration) {
+  if (!EventUtils::CanStartEvent(TimeStartEvent(), duration, nextLoopDuration)) return false;
+  PlayerData().StartEvent(TimeService::CurrentTime());
+  Save();
+  return true;
+}
+
+void BattlePassDataRepository::AddToken(int amount) {
+  PlayerData().Token += amount;
+  Save();
+}
+
+void BattlePassDataRepository::LevelUp(int requiredToken) {
+  PlayerData().Token -= requiredToken;
+  ++PlayerData().Level;
+  Save();
+}
+
+void BattlePassDataRepository::AddBonusBankGold(int coins, int tokens, int capacity) {
+  PlayerData().Token -= tokens;
+  PlayerData().BonusBankGold = std::min(BonusBankGold() + coins, capacity);
+  Save();
+}
+
+void BattlePassDataRepository::ResetBonusBankGold() {
+  PlayerData().BonusBankGold = 0;
+  Save();
+}
+
+void BattlePassDataRepository::SetCollectGoldEndEvent() {
+  PlayerData().NeedCollectGoldEndEvent = false;
+  Save();
+}
+
+void BattlePassDataRepository::ClaimReward(int level, bool isPremium) {
+  (isPremium ? PlayerData().PremiumRewardsClaimed : PlayerData().NormalRewardsClaimed).push_back(level);
+  Save();
+}
+
+void BattlePassDataRepository::PurchasePremiumPass() {
+  PlayerData().PurchasedPremium = true;
+  Save();
+}
+
+void BattlePassDataRepository::SetShowTutorial(bool shown) {
+  PlayerData().IsShowTut = shown;
+  Save();
+}
+
+}  // namespace zv
