@@ -21,7 +21,7 @@ BattlePassService& Pass() { return PlayerService::BattlePassService(); }
 
 void BattlePassButtonUI::Build() {
   LobbyEventButton::Build();
-  SetLook(Art("BattlePass_Atlas/key"), kit::Tone::Purple);
+  SetLook(Art("SpecialIcon_Atlas/battle_pass_token"), kit::Tone::Purple);
   _goClaimable = kit::SunRays(GetNode(), "claimable").At(0, 17).Sized(300, 300).GetNode().SetAsFirstSibling().SetActive(false);
   _goMax = kit::Picture(GetNode(), "max", "BattlePass_Atlas/crown").At(0, 104).Sized(96, 80).SetActive(false).GetNode();
   _tutorialHand = GetNode().AddChild("pass_hand").SetActive(false).Add<HandTutorialUI>();

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace zv {
+
+class Node;
+class TimeRemainUI;
+
+// What the pass's views have in common.
+
+/// The crowned pig, breathing. 480 across.
+Node& AddPassMascot(Node& parent);
+/// A timer pill that counts down to the season's end.
+TimeRemainUI& AddSeasonTimer(Node& parent);
+/// Lifts a part of a modal above the rest of it, or puts it back.
+void RaiseAboveOverlays(Node& node, bool raised);
+
+}  // namespace zv

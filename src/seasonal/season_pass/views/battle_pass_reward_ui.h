@@ -1,0 +1,37 @@
+#pragma once
+
+#include "campaign/resources/item_reward.h"
+#include "engine/base/signal.h"
+#include "seasonal/season_pass/battle_pass_service.h"
+
+namespace zv {
+
+/// One reward of the pass's list, with its lock, its tick or its call to claim.
+class BattlePassRewardUI final : public Component {
+ public:
+  BattlePassRewardUI(int level, bool isPremium) : _level(level), _isPremium(isPremium) {}
+
+  int Level() const { return _level; }
+  bool IsPremium() const { return _isPremium; }
+  /// Where the chest's bubble points, and the claim's toast starts.
+  const Node& PreviewPoint() const { return *_previewPoint; }
+
+  void LoadValue(const ResourceItem& item);
+  void SetStateReward(BattlePassRewardState state);
+
+  Signal<> OnClickClaim;
+
+ private:
+  void Build() override;
+
+  int _level;
+  bool _isPremium;
+  Ref<ItemReward> _item;
+  Ref<Node> _previewPoint;
+  Ref<Node> _lockObj;
+  Ref<Node> _claimedObj;
+  Ref<Node> _canClaimObj;
+  Ref<Node> _glow;
+};
+
+}  // namespace zv

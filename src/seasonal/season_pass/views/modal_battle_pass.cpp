@@ -1,0 +1,150 @@
+#include "seasonal/season_pass/views/modal_battle_pass.h"
+
+#include "campaign/win/celebration.h"
+#include "core/messenger/world_messenger.h"
+#include "engine/ui/hit_area.h"
+#include "playerdata/services/player_service.h"
+#include "seasonal/season_pass/battle_pass_messages.h"
+#include "seasonal/season_pass/views/battle_pass_level_process_ui.h"
+#include "seasonal/season_pass/views/battle_pass_level_reward_controller.h"
+#include "seasonal/season_pass/views/battle_pass_look.h"
+#include "seasonal/season_pass/views/battle_pass_reward_ui.h"
+#include "ui/counters/time_remain_ui.h"
+#include "ui/localization/localize_service.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+constexpr float kPageWidth = 1080;
+constexpr float kPictureHeight = 640;
+constexpr float kListTop = 910;
+constexpr float kTutorialScrollSeconds = 2;
+constexpr float kTutorialDarkness = 0.75f;
+constexpr float kProgressFocusScale = 1.6f;
+
+BattlePassService& Pass() { return PlayerService::BattlePassService(); }
+
+void OpenAbove(ModalType type, ViewArgs args = {}) {
+  UIService::OpenModal(type, {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .args = std::move(args)});
+}
+
+void PointAt(Node& target, float focusScale, std::string_view hintKey, Action onTap) {
+  RaiseAboveOverlays(target, true);
+  UIService::ShowHandPointToItem({.direction = TutorialHandDirection::right_up, .focusSize = target.Size() * focusScale,
+      .focusPos = UIService::ScreenPointOf(target), .clickAction = std::move(onTap),
+      .hint = LocalizeService::GetLocalizedString(TableName::Tutorial, hintKey), .showBlack = false}).Forget();
+}
+
+}  // namespace
+
+void ModalBattlePass::Build() {
+  Node& page = GetNode().AddChild("page").SetAnchors(anchor::kBottom, anchor::kTop).SetSizeDelta({kPageWidth, 0});
+  page.Add<HitArea>();
+  Node& list = page.AddChild("rewards").Stretch(0, kListTop, 0, 0);
+  BuildHeader(page);
+  BuildTrackTitles(page);
+  // Last, so that the preview of a chest in the top row shows over the header.
+  _levelRewardController = list.SetAsLastSibling().Add<BattlePassLevelRewardController>();
+
+  _blackBlock = GetNode().AddChild("dark").Stretch().SetActive(false);
+  _blackBlock->Add<Image>(kit::kNight.WithAlpha(kTutorialDarkness));
+  _blockRayCast = GetNode().AddChild("touch_blocker").Stretch().SetActive(false);
+  _blockRayCast->Add<HitArea>();
+}
+
+void ModalBattlePass::BuildHeader(Node& page) {
+  Node& header = kit::Picture(page, "header", "BattlePass_Atlas/header").Anchor(anchor::kTop).At(0, -kPictureHeight / 2).GetNode();
+  AddPassMascot(header).At(0, -110).SetLocalScale(0.84f);
+  AddTwinkles(header.AddChild("twinkles").At(0, -90), 340);
+  kit::Ribbon(header, "title", Localized("battle_pass_title"), kit::Tone::Yellow).At(0, 180).Sized(700, 175);
+  kit::IconButton(header, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round).At(-450, 190).Sized(108, 114)
+      ->OnClick.Connect(this, [] { OpenAbove(ModalType::modal_battle_pass_instruction); });
+  kit::CloseButton(header).At(450, 190)->OnClick.Connect(this, &Modal::Close);
+}
+
+void ModalBattlePass::BuildTrackTitles(Node& page) {
+  Node& board = kit::Picture(page, "board", "Kit/plate_wood").Anchor(anchor::kTop).SetPivot(anchor::kTop)
+      .At(0, 30 - kPictureHeight).Sized(kPageWidth, kListTop - kPictureHeight + 36).GetNode();
+  board.AddChild("backing").Stretch(0, 30, 0, 0).Add<Image>(kit::kWoodDark);
+  kit::Picture(board, "plate", "Kit/plate_wood").Stretch();
+  _levelProcessUI = board.AddChild("progress").At(-165, 76).Add<BattlePassLevelProcessUI>();
+  AddSeasonTimer(board).GetNode().At(360, 76);
+
+  const auto title = [&](const char* name, float x, kit::Tone tone, std::string_view key) -> Node& {
+    Node& card = kit::Card(board, name, tone).At(x, -56).Sized(420, 124);
+    kit::Label(card, "label", Localized(key), kit::Outlined(56, kWhite, kit::OutlineOf(tone))).Stretch(80, 10, 80, 26);
+    return card;
+  };
+  title("free_title", -280, kit::Tone::Blue, "battle_pass_free");
+  _premiumPurchased = title("premium_badge", 280, kit::Tone::Purple, "battle_pass_premium");
+  kit::Picture(*_premiumPurchased, "ticket", "BattlePass_Atlas/ticket").At(-200, 6).Sized(164, 120);
+
+  const auto activate = kit::TextButton(board, "activate", Localized("battle_pass_activate"), kit::Tone::Yellow, Art("BattlePass_Atlas/ticket")).At(280, -56).Sized(440, 132);
+  activate->OnClick.Connect(this, &ModalBattlePass::OpenModalPurchase);
+  _purchaseBtn = activate.GetNode();
+  const auto claimAll = kit::TextButton(board, "claim_all", Localized("battle_pass_claim_all")).At(280, -56).Sized(440, 132);
+  claimAll->OnClick.Connect(this, &ModalBattlePass::ClaimAll);
+  _claimAllBtn = claimAll.GetNode();
+}
+
+Task<> ModalBattlePass::Initialize(ViewArgs /*args*/) {
+  WorldMessenger::Sub<BattlePassPurchasedMessage>(this, &ModalBattlePass::Reload);
+  WorldMessenger::Sub<BattlePassClaimedRewardMessage>(this, &ModalBattlePass::InitializeStateAndButton);
+  _levelProcessUI->Initialize(Pass().GetProcessDisplay());
+  InitializeStateAndButton();
+  _levelRewardController->Initialize();
+  return {};
+}
+
+void ModalBattlePass::DidEnter() {
+  _levelRewardController->EnableScroll();
+  if (!Pass().IsShowTutorial()) ShowTut().Forget();
+}
+
+void ModalBattlePass::InitializeStateAndButton() {
+  const bool premium = Pass().IsPurchasedPremium();
+  const bool canClaim = Pass().CanClaim();
+  _purchaseBtn->SetActive(!premium);
+  _claimAllBtn->SetActive(premium && canClaim);
+  _premiumPurchased->SetActive(premium && !canClaim);
+}
+
+void ModalBattlePass::Reload() {
+  _levelRewardController->ReloadAllItem();
+  InitializeStateAndButton();
+}
+
+void ModalBattlePass::ClaimAll() {
+  Pass().ClaimAllRewards();
+  Reload();
+}
+
+void ModalBattlePass::OpenModalPurchase() {
+  Pass().CurrentPremiumPassPosition = ProductPosition::main;
+  OpenAbove(ModalType::modal_battle_pass_purchase, Pass().GetModalPurchaseData());
+}
+
+Task<> ModalBattlePass::ShowTut() {
+  _blockRayCast->SetActive(true);
+  co_await _levelRewardController->ScrollToTop(kTutorialScrollSeconds);
+  _blackBlock->SetActive(true);
+  PointAt(_levelRewardController->FirstCell().GetNode(), 1, "Welcome to the Revivu Zuza! Here is your first reward!", Bind(this, &ModalBattlePass::ShowTokenHint));
+  _blockRayCast->SetActive(false);
+}
+
+void ModalBattlePass::ShowTokenHint() {
+  BattlePassRewardUI& cell = _levelRewardController->FirstCell();
+  RaiseAboveOverlays(cell.GetNode(), false);
+  _levelRewardController->HandleOnClick(cell);
+  PointAt(_levelProcessUI->GetNode(), kProgressFocusScale, "Beat the level and collect key to unlock more rewards!", Bind(this, &ModalBattlePass::FinishTutorial));
+}
+
+void ModalBattlePass::FinishTutorial() {
+  UIService::HideHand();
+  Pass().SetShowTutorial(true);
+  RaiseAboveOverlays(_levelProcessUI->GetNode(), false);
+  _blackBlock->SetActive(false);
+}
+
+}  // namespace zv

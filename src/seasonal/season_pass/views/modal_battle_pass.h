@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+class BattlePassLevelProcessUI;
+class BattlePassLevelRewardController;
+
+/// The season pass's main screen. Its first opening is a tutorial, which claims the first free reward.
+class ModalBattlePass final : public Modal {
+ private:
+  void Build() override;
+  void BuildHeader(Node& page);
+  void BuildTrackTitles(Node& page);
+  Task<> Initialize(ViewArgs args) override;
+  void DidEnter() override;
+
+  /// Shows the one that applies: the offer of the premium track, claim-all, or the holder's badge.
+  void InitializeStateAndButton();
+  void Reload();
+  void ClaimAll();
+  void OpenModalPurchase();
+
+  Task<> ShowTut();
+  void ShowTokenHint();
+  void FinishTutorial();
+
+  Ref<BattlePassLevelProcessUI> _levelProcessUI;
+  Ref<BattlePassLevelRewardController> _levelRewardController;
+  Ref<Node> _purchaseBtn;
+  Ref<Node> _claimAllBtn;
+  Ref<Node> _premiumPurchased;
+  Ref<Node> _blockRayCast;
+  Ref<Node> _blackBlock;
+};
+
+}  // namespace zv

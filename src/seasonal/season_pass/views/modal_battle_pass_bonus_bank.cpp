@@ -1,0 +1,58 @@
+#include "seasonal/season_pass/views/modal_battle_pass_bonus_bank.h"
+
+#include "campaign/win/celebration.h"
+#include "core/helpers/game_extension.h"
+#include "engine/rig/rig.h"
+#include "engine/task/wait.h"
+#include "engine/tween/tweens.h"
+#include "ui/audio/audio_utils.h"
+#include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
+
+namespace zv {
+namespace {
+
+constexpr float kOpenDelay = 0.5f;
+constexpr float kCountSeconds = 2;
+
+}  // namespace
+
+void ModalBattlePassBonusBank::Build() {
+  Node& root = GetNode();
+  kit::SunRays(root, "rays").At(0, 60).Sized(1400, 1400);
+  _celebration = root.AddChild("celebration").Stretch();
+  _safeAnim = root.AddChild("safe").At(0, 60).SetLocalScale(1.25f).Add<Rig>("bonus_bank_safe");
+  _safeAnim->Loop("idle");
+  AddTwinkles(root.AddChild("twinkles").At(0, 60), 440);
+
+  Node& title = kit::Ribbon(root, "title", Localized("bonus_bank"), kit::Tone::Yellow).At(0, 680).Sized(860, 215).GetNode();
+  tween::Scale(title, 1, 0.5f).From(0).Eased(Ease::OutBack);
+  tween::AnchoredMoveY(title, 700, 1.2f).Delay(0.5f).Eased(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);
+
+  _bonusBankAmountTxt = kit::Label(root, "amount", "0", kit::kHero).At(0, -480).SetActive(false);
+  _txtContinue = kit::Label(root, "hint", Localized("bonus_bank_tap_to_open"), kit::kButton).At(0, -780);
+  root.AddChild("tap_area").Stretch().Add<Button>().OnClick.Connect(this, &ModalBattlePassBonusBank::OnTap);
+}
+
+Task<> ModalBattlePassBonusBank::Initialize(ViewArgs args) {
+  _gold = args.Get<int>();
+  return {};
+}
+
+void ModalBattlePassBonusBank::OnTap() {
+  if (std::exchange(_hasOpened, true)) return Close();
+  _txtContinue->SetText(LocalizeService::GetLocalizedString(TableName::Tutorial, "tap_to_close"));
+  OpenSafe().Forget();
+}
+
+Task<> ModalBattlePassBonusBank::OpenSafe() {
+  co_await Delay(kOpenDelay, DestroyToken());
+  AudioUtils::PlaySound(SoundEffectName::coin_collect).Forget();
+  _bonusBankAmountTxt->GetNode().SetActive(true);
+  tween::Value(*this, 0.0f, static_cast<float>(_gold), kCountSeconds,
+               [this](float gold) { _bonusBankAmountTxt->SetText(GameExtension::FormatNumber(gold)); });
+  _safeAnim->Play("open", false, Bind(this, [this] { AddConfetti(*_celebration); }));
+  _safeAnim->Queue("idle2", true);
+}
+
+}  // namespace zv

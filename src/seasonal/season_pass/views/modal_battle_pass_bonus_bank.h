@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+class Rig;
+class Text;
+
+/// Opens the safe on the coins that the bonus bank has paid, which are its argument (an int).
+class ModalBattlePassBonusBank final : public Modal {
+ private:
+  void Build() override;
+  Task<> Initialize(ViewArgs args) override;
+  void OnTap();
+  Task<> OpenSafe();
+
+  int _gold = 0;
+  bool _hasOpened = false;
+  Ref<Rig> _safeAnim;
+  Ref<Node> _celebration;
+  Ref<Text> _bonusBankAmountTxt;
+  Ref<Text> _txtContinue;
+};
+
+}  // namespace zv

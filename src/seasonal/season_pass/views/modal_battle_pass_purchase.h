@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/navigation/view.h"
+#include "seasonal/season_pass/modal_battle_pass_purchase_data.h"
+#include "ui/kit/buttons.h"
+
+namespace zv {
+
+/// Sells the premium track, and closes once its first reward has been shown. Takes a `ModalBattlePassPurchaseData`.
+class ModalBattlePassPurchase final : public Modal {
+ private:
+  void Build() override;
+  Task<> Initialize(ViewArgs args) override;
+
+  ModalBattlePassPurchaseData _data;
+  Ref<kit::LabelButton> _purchaseBtn;
+};
+
+}  // namespace zv
