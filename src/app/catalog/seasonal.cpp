@@ -1,7 +1,41 @@
 #include "app/catalog/catalog.h"
+#include "core/config/app_config_loader.h"
+#include "engine/assets/template.h"
+#include "seasonal/chain_offer/chain_offer_config.h"
+#include "seasonal/chain_offer/views/modal_chain_offer.h"
+#include "seasonal/season_pass/battle_pass_config.h"
+#include "seasonal/season_pass/views/modal_battle_pass.h"
+#include "seasonal/season_pass/views/modal_battle_pass_bonus_bank.h"
+#include "seasonal/season_pass/views/modal_battle_pass_new_season.h"
+#include "seasonal/season_pass/views/modal_battle_pass_purchase.h"
+#include "ui/intro/modal_event_intro_tutorial.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
+namespace {
 
-void RegisterSeasonal() {}
+void RegisterSeasonPass() {
+  AppConfigLoader::Add<BattlePassConfigData>();
+  AddTemplate<ModalBattlePass>(NameOf(ModalType::modal_battle_pass));
+  AddTemplate<ModalBattlePassPurchase>(NameOf(ModalType::modal_battle_pass_purchase));
+  AddTemplate<ModalBattlePassNewSeason>(NameOf(ModalType::modal_battle_pass_new_season));
+  AddTemplate<ModalBattlePassBonusBank>(NameOf(ModalType::modal_battle_pass_claim_bonus_bank));
+  AddTemplate<ModalEventIntroTutorial>(NameOf(ModalType::modal_battle_pass_instruction),
+      EventIntroContent{.titleKey = "battle_pass_info_title",
+        .steps = {{"SpecialIcon_Atlas/battle_pass_token", "battle_pass_info_keys"}, {"ChestDisplay_Atlas/chest_4", "battle_pass_info_rewards"},
+                  {"BattlePass_Atlas/ticket", "battle_pass_info_premium"}, {"BattlePass_Atlas/safe_body", "battle_pass_info_bank"}}});
+}
+
+void RegisterChainOffer() {
+  AppConfigLoader::Add<ChainOfferConfigData>();
+  AddTemplate<ModalChainOffer>(NameOf(ModalType::modal_chain_offer));
+}
+
+}  // namespace
+
+void RegisterSeasonal() {
+RegisterSeasonPass();
+RegisterChainOffer();
+}
 
 }  // namespace zv

@@ -36,6 +36,9 @@ class BattlePassService final : public BaseService, public IUpdateRealTime, publ
   Task<> Initialize() override;
   void UpdateRealTime(float deltaTime) override;
 
+  /// False until `Initialize`, for the services that start earlier.
+  bool HasRecord() const { return !_levelData.empty(); }
+
   // The season.
   int LevelUnlock() const override { return _configData.LevelUnlock(); }
   /// A player who once had a season keeps the pass, unless it is switched off.
