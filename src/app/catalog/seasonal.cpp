@@ -20,10 +20,13 @@ void RegisterSeasonPass() {
   AddTemplate<ModalBattlePassPurchase>(NameOf(ModalType::modal_battle_pass_purchase));
   AddTemplate<ModalBattlePassNewSeason>(NameOf(ModalType::modal_battle_pass_new_season));
   AddTemplate<ModalBattlePassBonusBank>(NameOf(ModalType::modal_battle_pass_claim_bonus_bank));
-  AddTemplate<ModalEventIntroTutorial>(NameOf(ModalType::modal_battle_pass_instruction),
+  AddTemplate<ModalEventIntroTutorial>(
+      NameOf(ModalType::modal_battle_pass_instruction),
       EventIntroContent{.titleKey = "battle_pass_info_title",
-        .steps = {{"SpecialIcon_Atlas/battle_pass_token", "battle_pass_info_keys"}, {"ChestDisplay_Atlas/chest_4", "battle_pass_info_rewards"},
-                  {"BattlePass_Atlas/ticket", "battle_pass_info_premium"}, {"BattlePass_Atlas/safe_body", "battle_pass_info_bank"}}});
+                        .steps = {{"SpecialIcon_Atlas/battle_pass_token", "battle_pass_info_keys"},
+                                  {"ChestDisplay_Atlas/chest_4", "battle_pass_info_rewards"},
+                                  {"BattlePass_Atlas/ticket", "battle_pass_info_premium"},
+                                  {"BattlePass_Atlas/safe_body", "battle_pass_info_bank"}}});
 }
 
 void RegisterChainOffer() {
@@ -34,8 +37,8 @@ void RegisterChainOffer() {
 }  // namespace
 
 void RegisterSeasonal() {
-RegisterSeasonPass();
-RegisterChainOffer();
+  RegisterSeasonPass();
+  RegisterChainOffer();
 }
 
 }  // namespace zv

@@ -18,7 +18,8 @@ struct ChainOfferCommonConfigCsv {
   int interval = 0;
 
   static constexpr auto Fields = std::tuple{Field{"levelUnlock", &ChainOfferCommonConfigCsv::levelUnlock},
-      Field{"duration", &ChainOfferCommonConfigCsv::duration}, Field{"interval", &ChainOfferCommonConfigCsv::interval}};
+                                            Field{"duration", &ChainOfferCommonConfigCsv::duration},
+                                            Field{"interval", &ChainOfferCommonConfigCsv::interval}};
 };
 
 struct ChainOfferStepCsv {
@@ -33,8 +34,10 @@ struct ChainOfferStepCsv {
   bool HasRemoveAd() const;
   std::vector<ResourceItem> GetRewards() const;
 
-  static constexpr auto Fields = std::tuple{Field{"step", &ChainOfferStepCsv::step}, Field{"priceType", &ChainOfferStepCsv::priceType},
-      Field{"gameProductId", &ChainOfferStepCsv::gameProductId}, Field{"resourceItems", &ChainOfferStepCsv::resourceItems}};
+  static constexpr auto Fields =
+      std::tuple{Field{"step", &ChainOfferStepCsv::step}, Field{"priceType", &ChainOfferStepCsv::priceType},
+                 Field{"gameProductId", &ChainOfferStepCsv::gameProductId},
+                 Field{"resourceItems", &ChainOfferStepCsv::resourceItems}};
 };
 
 /// The configuration that the offer runs on, and its remote record.
@@ -49,7 +52,7 @@ struct ChainOfferRemoteData : IEventConfig {
   int IndexOfProduct(GameProductId product) const;
 
   static constexpr auto Fields = std::tuple{Field{"commonConfigData", &ChainOfferRemoteData::commonConfigData},
-      Field{"steps", &ChainOfferRemoteData::steps}};
+                                            Field{"steps", &ChainOfferRemoteData::steps}};
 };
 
 /// The packaged configuration of the offer.
@@ -63,7 +66,7 @@ struct ChainOfferConfigData {
   ChainOfferRemoteData ToRemoteData() const;
 
   static constexpr auto Fields = std::tuple{Field{"commonConfigData", &ChainOfferConfigData::commonConfigData},
-      Field{"steps", &ChainOfferConfigData::steps}};
+                                            Field{"steps", &ChainOfferConfigData::steps}};
 };
 
 }  // namespace zv

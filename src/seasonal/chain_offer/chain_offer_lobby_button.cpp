@@ -22,7 +22,8 @@ void ChainOfferLobbyButton::OnActiveEvent() {
 
 void ChainOfferLobbyButton::OnClickActive() {
   PlayerService::ChainOfferService().ShowPopup();
-  UIService::OpenModal(ModalType::modal_chain_offer, {.closeWhenClickOnBackDrop = true, .onClose = Bind(this, &ChainOfferLobbyButton::Refresh)});
+  UIService::OpenModal(ModalType::modal_chain_offer,
+                       {.closeWhenClickOnBackDrop = true, .onClose = Bind(this, &ChainOfferLobbyButton::Refresh)});
 }
 
 }  // namespace zv

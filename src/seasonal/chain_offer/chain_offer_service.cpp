@@ -32,7 +32,9 @@ void ChainOfferService::LoadData() {
 
 IEventDataRepository& ChainOfferService::EventData() const { return Data(); }
 
-void ChainOfferService::RegisterEvent() { WorldMessenger::Sub<OpenLobbyMessage>(this, &ChainOfferService::OnOpenLobby); }
+void ChainOfferService::RegisterEvent() {
+  WorldMessenger::Sub<OpenLobbyMessage>(this, &ChainOfferService::OnOpenLobby);
+}
 
 void ChainOfferService::OnOpenLobby() {
   _isOpeningLobby = true;
@@ -92,7 +94,8 @@ void ChainOfferService::GrantStep(int index, ResourceFromType fromType) {
   const ChainOfferStepCsv& step = Steps()[index];
   Data().SetStepBought(index + 1);
   const std::vector<ResourceItem> rewards = step.GetRewards();
-  ResourceService::AddAll(ResourceService::CombineResources(rewards), "chain_offer", std::to_string(step.step), fromType);
+  ResourceService::AddAll(ResourceService::CombineResources(rewards), "chain_offer", std::to_string(step.step),
+                          fromType);
   _pendingRewards.insert(_pendingRewards.end(), rewards.begin(), rewards.end());
   WorldMessenger::Pub(ChainOfferStepPurchasedMessage{.StepIndex = index});
 }

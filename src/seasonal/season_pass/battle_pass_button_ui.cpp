@@ -22,12 +22,15 @@ BattlePassService& Pass() { return PlayerService::BattlePassService(); }
 void BattlePassButtonUI::Build() {
   LobbyEventButton::Build();
   SetLook(Art("SpecialIcon_Atlas/battle_pass_token"), kit::Tone::Purple);
-  _goClaimable = kit::SunRays(GetNode(), "claimable").At(0, 17).Sized(300, 300).GetNode().SetAsFirstSibling().SetActive(false);
+  _goClaimable =
+      kit::SunRays(GetNode(), "claimable").At(0, 17).Sized(300, 300).GetNode().SetAsFirstSibling().SetActive(false);
   _goMax = kit::Picture(GetNode(), "max", "BattlePass_Atlas/crown").At(0, 104).Sized(96, 80).SetActive(false).GetNode();
   _tutorialHand = GetNode().AddChild("pass_hand").SetActive(false).Add<HandTutorialUI>();
 }
 
-void BattlePassButtonUI::OnCreate() { WorldMessenger::Sub<BattlePassClaimedRewardMessage>(this, &BattlePassButtonUI::InitUI); }
+void BattlePassButtonUI::OnCreate() {
+  WorldMessenger::Sub<BattlePassClaimedRewardMessage>(this, &BattlePassButtonUI::InitUI);
+}
 
 const IEventUnlock& BattlePassButtonUI::EventUnlock() const { return Pass(); }
 
@@ -59,7 +62,9 @@ void BattlePassButtonUI::InitUI() {
 
 void BattlePassButtonUI::UpdateAnim(ZazivOdadLastState state) {
   if (state.rewardCanClaim > 0) return ShowBadge(true, std::to_string(Pass().RewardCanClaimCount()));
-  const float target = state.requiredToken > 0 ? static_cast<float>(state.token + state.earnToken) / static_cast<float>(state.requiredToken) : 1;
+  const float target = state.requiredToken > 0
+                           ? static_cast<float>(state.token + state.earnToken) / static_cast<float>(state.requiredToken)
+                           : 1;
   PlayFill(*fillImage, fillImage->FillAmount(), target, kFullFillDuration, [this, target] {
     if (target >= 1 && Pass().CanClaim()) InitUI();
   });

@@ -18,9 +18,10 @@ struct BattlePassConfig {
   /// Negative for a pass that is switched off.
   int levelUnlock = 0;
 
-  static constexpr auto Fields = std::tuple{
-      Field{"premiumProductId", &BattlePassConfig::premiumProductId}, Field{"duration", &BattlePassConfig::duration},
-      Field{"nextLoopDuration", &BattlePassConfig::nextLoopDuration}, Field{"levelUnlock", &BattlePassConfig::levelUnlock}};
+  static constexpr auto Fields = std::tuple{Field{"premiumProductId", &BattlePassConfig::premiumProductId},
+                                            Field{"duration", &BattlePassConfig::duration},
+                                            Field{"nextLoopDuration", &BattlePassConfig::nextLoopDuration},
+                                            Field{"levelUnlock", &BattlePassConfig::levelUnlock}};
 };
 
 struct TokenReward {
@@ -38,8 +39,9 @@ struct BonusBankConfig {
   int goldEarn = 0;
   int maxGoldEarn = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"tokenRequired", &BonusBankConfig::tokenRequired},
-      Field{"goldEarn", &BonusBankConfig::goldEarn}, Field{"maxGoldEarn", &BonusBankConfig::maxGoldEarn}};
+  static constexpr auto Fields =
+      std::tuple{Field{"tokenRequired", &BonusBankConfig::tokenRequired}, Field{"goldEarn", &BonusBankConfig::goldEarn},
+                 Field{"maxGoldEarn", &BonusBankConfig::maxGoldEarn}};
 };
 
 /// One level of the pass. A track whose first row is a `chest_display` shows as that chest, holding the other rows.
@@ -55,7 +57,8 @@ struct BattlePassLevelData {
   std::vector<ResourceItem> GetClaimRewardItems(bool isPremium) const;
 
   static constexpr auto Fields = std::tuple{Field{"requiredToken", &BattlePassLevelData::requiredToken},
-      Field{"normalRewards", &BattlePassLevelData::normalRewards}, Field{"premiumRewards", &BattlePassLevelData::premiumRewards}};
+                                            Field{"normalRewards", &BattlePassLevelData::normalRewards},
+                                            Field{"premiumRewards", &BattlePassLevelData::premiumRewards}};
 };
 
 /// A level as the remote record lists it, in any order.
@@ -82,8 +85,9 @@ struct BattlePassRemoteData {
   std::vector<BattlePassLevelData> LevelData() const;
 
   static constexpr auto Fields = std::tuple{Field{"battlePassConfig", &BattlePassRemoteData::battlePassConfig},
-      Field{"tokenRewards", &BattlePassRemoteData::tokenRewards}, Field{"levelConfigs", &BattlePassRemoteData::levelConfigs},
-      Field{"bonusBankConfig", &BattlePassRemoteData::bonusBankConfig}};
+                                            Field{"tokenRewards", &BattlePassRemoteData::tokenRewards},
+                                            Field{"levelConfigs", &BattlePassRemoteData::levelConfigs},
+                                            Field{"bonusBankConfig", &BattlePassRemoteData::bonusBankConfig}};
 };
 
 /// The packaged configuration of the pass.
@@ -98,9 +102,11 @@ struct BattlePassConfigData {
 
   BattlePassRemoteData ToRemoteData() const;
 
-  static constexpr auto Fields = std::tuple{Field{"battlePassConfig", &BattlePassConfigData::battlePassConfig},
-      Field{"difficultTokenRewards", &BattlePassConfigData::difficultTokenRewards},
-      Field{"levelData", &BattlePassConfigData::levelData}, Field{"bonusBankConfig", &BattlePassConfigData::bonusBankConfig}};
+  static constexpr auto Fields =
+      std::tuple{Field{"battlePassConfig", &BattlePassConfigData::battlePassConfig},
+                 Field{"difficultTokenRewards", &BattlePassConfigData::difficultTokenRewards},
+                 Field{"levelData", &BattlePassConfigData::levelData},
+                 Field{"bonusBankConfig", &BattlePassConfigData::bonusBankConfig}};
 };
 
 }  // namespace zv

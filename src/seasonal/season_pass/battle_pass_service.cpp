@@ -32,7 +32,9 @@ constexpr int kLastScrolledRow = 29;
 BattlePassDataRepository& Data() { return PlayerDataContext::BattlePassData(); }
 
 /// Needing nothing is a full bar.
-float Fraction(int held, int required) { return required > 0 ? static_cast<float>(held) / static_cast<float>(required) : 1; }
+float Fraction(int held, int required) {
+  return required > 0 ? static_cast<float>(held) / static_cast<float>(required) : 1;
+}
 
 void GrantFromTrack(const std::vector<ResourceItem>& rewards, bool isPremium, std::string_view sourceId) {
   ResourceService::AddAll(rewards, isPremium ? "battle_pass_premium" : "battle_pass", sourceId,
@@ -73,12 +75,15 @@ void BattlePassService::UpdateRealTime(float /*deltaTime*/) {
 }
 
 bool BattlePassService::IsUnlock() const {
-  return LevelUnlock() >= 0 && (PlayerService::CampaignService().CurrentLevelIndex() >= LevelUnlock() || Data().IsUnlockEvent());
+  return LevelUnlock() >= 0 &&
+         (PlayerService::CampaignService().CurrentLevelIndex() >= LevelUnlock() || Data().IsUnlockEvent());
 }
 
 bool BattlePassService::IsOpenEvent() const { return IsUnlock() && Data().IsOpenEvent(); }
 
-DateTime BattlePassService::GetTimeEndEvent() const { return Data().TimeStartEvent().AddSeconds(_configData.EventDuration()); }
+DateTime BattlePassService::GetTimeEndEvent() const {
+  return Data().TimeStartEvent().AddSeconds(_configData.EventDuration());
+}
 
 bool BattlePassService::IsEventTimeEnd() const { return TimeService::CurrentTime() > GetTimeEndEvent(); }
 
@@ -127,8 +132,8 @@ void BattlePassService::HandleResultAfterEndLevel(EndGameStatus status) {
 
 void BattlePassService::EarnTokenAfterWin(DifficultyType difficulty) {
   if (!UnlockFeatureService::IsUnlock(FeatureType::battle_pass)) return;
-  const int amount = _configData.GetTokenEarn(difficulty) *
-                     PlayerService::CampaignService().GetWinRewardMultiplier(difficulty, ResourceType::battle_pass_token);
+  const int amount = _configData.GetTokenEarn(difficulty) * PlayerService::CampaignService().GetWinRewardMultiplier(
+                                                                difficulty, ResourceType::battle_pass_token);
   if (amount < 1) return;
   EarnToken(amount);
   IsShowFlyReward = true;
@@ -154,8 +159,11 @@ void BattlePassService::FillBonusBank() {
 }
 
 void BattlePassService::SnapshotState(int earnToken) {
-  LastState = {.token = Token(), .earnToken = earnToken, .requiredToken = RequiredTokenForNextLevel(),
-               .rewardCanClaim = RewardCanClaimCount(), .progressFill = CurrentProgressFill()};
+  LastState = {.token = Token(),
+               .earnToken = earnToken,
+               .requiredToken = RequiredTokenForNextLevel(),
+               .rewardCanClaim = RewardCanClaimCount(),
+               .progressFill = CurrentProgressFill()};
 }
 
 BattlePassRewardState BattlePassService::GetRewardState(int level, bool isPremium) const {
@@ -168,7 +176,8 @@ BattlePassRewardState BattlePassService::GetRewardState(int level, bool isPremiu
 int BattlePassService::RewardCanClaimCount() const {
   int count = 0;
   // A table that has shrunk in mid-season leaves the saved level beyond its end.
-  for (int level = 0; level <= std::min(Level(), MaxLevel()); ++level) count += CanClaim(level, false) + CanClaim(level, true);
+  for (int level = 0; level <= std::min(Level(), MaxLevel()); ++level)
+    count += CanClaim(level, false) + CanClaim(level, true);
   return count;
 }
 

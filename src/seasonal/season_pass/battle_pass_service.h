@@ -30,7 +30,8 @@ struct BattlePassProcessDisplay {
 };
 
 /// The season pass. Won levels earn tokens, tokens raise the pass's level, and every level holds a free and a premium
-/// reward. Past the last level they fill a bonus bank, which premium holders are paid when the lobby settles the season.
+/// reward. Past the last level they fill a bonus bank, which premium holders are paid when the lobby settles the
+/// season.
 class BattlePassService final : public BaseService, public IUpdateRealTime, public IEventUnlock {
  public:
   Task<> Initialize() override;
@@ -120,7 +121,9 @@ class BattlePassService final : public BaseService, public IUpdateRealTime, publ
   void EarnTokenAfterWin(DifficultyType difficulty);
   void FillBonusBank();
   void SnapshotState(int earnToken);
-  bool CanClaim(int level, bool isPremium) const { return GetRewardState(level, isPremium) == BattlePassRewardState::CAN_CLAIM; }
+  bool CanClaim(int level, bool isPremium) const {
+    return GetRewardState(level, isPremium) == BattlePassRewardState::CAN_CLAIM;
+  }
   /// Records the claim, grants the reward and gives it.
   std::vector<ResourceItem> GrantReward(int level, bool isPremium);
   void AnnounceClaim();

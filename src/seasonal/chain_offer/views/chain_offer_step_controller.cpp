@@ -51,7 +51,8 @@ void ChainOfferStepController::PlaceConnectors() {
   _slots.clear();
   for (const auto& card : _items) _slots.push_back(card->GetNode().AnchoredPosition());
   for (size_t link = 0; link + 1 < _slots.size(); ++link) {
-    if (link == _connectors.size()) _connectors.emplace_back(_connectorRoot->AddChild("wood_connector").Add<ChainOfferWoodConnector>());
+    if (link == _connectors.size())
+      _connectors.emplace_back(_connectorRoot->AddChild("wood_connector").Add<ChainOfferWoodConnector>());
     _connectors[link]->Join(CentreOf(_slots[link]), CentreOf(_slots[link + 1]));
   }
 }

@@ -20,13 +20,17 @@ void ChainOfferWoodConnector::Join(Vec2 from, Vec2 to) {
   _image->SetNativeSize();
   // Both ends lie under the cards, so the planks need no mitre where the chain turns.
   const Vec2 least = GetNode().Size();
-  GetNode().Sized(std::max(least.x, std::abs(back.x)), std::max(least.y, std::abs(back.y))).SetAnchoredPosition((from + to) / 2.0f);
+  GetNode()
+      .Sized(std::max(least.x, std::abs(back.x)), std::max(least.y, std::abs(back.y)))
+      .SetAnchoredPosition((from + to) / 2.0f);
   // The arrow is drawn pointing down.
   _arrow->GetNode().SetLocalRotation(std::atan2(back.y, back.x) * 180 / std::numbers::pi_v<float> - 90);
 }
 
 void ChainOfferWoodConnector::PlayFadeOut(float duration) {
-  tween::Fade(GetNode().GetOrAdd<CanvasGroup>(), 0, duration).Eased(Ease::InQuad).OnComplete([this] { GetNode().Destroy(); });
+  tween::Fade(GetNode().GetOrAdd<CanvasGroup>(), 0, duration).Eased(Ease::InQuad).OnComplete([this] {
+    GetNode().Destroy();
+  });
 }
 
 }  // namespace zv

@@ -34,13 +34,20 @@ void ModalChainOffer::Build() {
   kit::Picture(page, "meadow", "ChainOffer_Atlas/meadow").Stretch()->SetMode(ImageMode::Tiled);
   _stepController = page.AddChild("steps").Stretch(0, kListTop, 0, 0).Add<ChainOfferStepController>();
 
-  Node& header = kit::Picture(page, "header", "ChainOffer_Atlas/header").Anchor(anchor::kTop).At(0, -kPictureHeight / 2).GetNode();
+  Node& header =
+      kit::Picture(page, "header", "ChainOffer_Atlas/header").Anchor(anchor::kTop).At(0, -kPictureHeight / 2).GetNode();
   AddTwinkles(header.AddChild("twinkles").At(0, -90), 340);
   kit::Ribbon(header, "title", Localized("chain_offer_title"), kit::Tone::Green).At(0, 180).Sized(700, 175);
   kit::CloseButton(header).At(450, 190)->OnClick.Connect(this, &Modal::Close);
 
-  Node& board = kit::Picture(page, "board", "Kit/plate_wood").Anchor(anchor::kTop).SetPivot(anchor::kBottom).At(0, -kListTop - 10).Sized(kPageWidth, kBoardHeight).GetNode();
-  kit::Label(board, "message", Localized("chain_offer_message"), kit::Wrapped(kit::Outlined(42))).Stretch(50, 14, 360, 28);
+  Node& board = kit::Picture(page, "board", "Kit/plate_wood")
+                    .Anchor(anchor::kTop)
+                    .SetPivot(anchor::kBottom)
+                    .At(0, -kListTop - 10)
+                    .Sized(kPageWidth, kBoardHeight)
+                    .GetNode();
+  kit::Label(board, "message", Localized("chain_offer_message"), kit::Wrapped(kit::Outlined(42)))
+      .Stretch(50, 14, 360, 28);
   _timeRemainUI = board.AddChild("timer").At(360, 6).Add<TimeRemainUI>();
 
   _blockRaycast = GetNode().AddChild("touch_blocker").Stretch();
@@ -62,7 +69,9 @@ void ModalChainOffer::DidEnter() {
   if (Offer().IsOpenEvent()) _blockRaycast->SetActive(false);
 }
 
-void ModalChainOffer::DidExit() { UIService::ShowRewards(Offer().TakePendingRewards(), {.pubEventAfterClose = true}).Forget(); }
+void ModalChainOffer::DidExit() {
+  UIService::ShowRewards(Offer().TakePendingRewards(), {.pubEventAfterClose = true}).Forget();
+}
 
 Task<> ModalChainOffer::OnStepPurchased(ChainOfferStepPurchasedMessage message) {
   AudioUtils::PlaySound(SoundEffectName::ui_battlepass_key_get).Forget();

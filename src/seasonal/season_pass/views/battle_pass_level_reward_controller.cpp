@@ -54,22 +54,33 @@ void BattlePassLevelRewardController::Initialize() {
   AddLockedOverlay(reached, length);
   AddProgressBar(reached);
   for (int level = 0; level < levelCount; ++level) AddLevelMarker(level, level <= reached);
-  _bonusBankUI = _scroll->Content().AddChild("bonus_bank").Anchor(anchor::kBottom).At(0, kBankMargin + BonusBankUI::kHeight / 2).Add<BonusBankUI>();
+  _bonusBankUI = _scroll->Content()
+                     .AddChild("bonus_bank")
+                     .Anchor(anchor::kBottom)
+                     .At(0, kBankMargin + BonusBankUI::kHeight / 2)
+                     .Add<BonusBankUI>();
 
   ReloadAllItem();
-  ScrollRectExtension::ScrollSetUp(*_scroll, Pass().IsShowTutorial() ? Pass().VerticalNormalizedPosition() : kTutorialPosition);
+  ScrollRectExtension::ScrollSetUp(*_scroll,
+                                   Pass().IsShowTutorial() ? Pass().VerticalNormalizedPosition() : kTutorialPosition);
 }
 
 void BattlePassLevelRewardController::AddTracks(float length) {
-  for (const auto& [art, side] : {std::pair{"BattlePass_Atlas/track_free", -1.0f}, {"BattlePass_Atlas/track_premium", 1.0f}}) {
-    kit::Picture(_scroll->Content(), "track", art).At(side * kListWidth / 4, 0).Sized(kListWidth / 2, length + 2 * kOverscroll)->SetMode(ImageMode::Tiled);
+  for (const auto& [art, side] :
+       {std::pair{"BattlePass_Atlas/track_free", -1.0f}, {"BattlePass_Atlas/track_premium", 1.0f}}) {
+    kit::Picture(_scroll->Content(), "track", art)
+        .At(side * kListWidth / 4, 0)
+        .Sized(kListWidth / 2, length + 2 * kOverscroll)
+        ->SetMode(ImageMode::Tiled);
   }
 }
 
 void BattlePassLevelRewardController::AddRow(int level) {
   Node& row = _scroll->Content().AddChild(fmt::format("level_{}", level)).Anchor(anchor::kTop).At(0, -RowCentre(level));
   for (const bool isPremium : {false, true}) {
-    auto& cell = row.AddChild(isPremium ? "premium" : "free").At(isPremium ? kCellX : -kCellX, 6).Add<BattlePassRewardUI>(level, isPremium);
+    auto& cell = row.AddChild(isPremium ? "premium" : "free")
+                     .At(isPremium ? kCellX : -kCellX, 6)
+                     .Add<BattlePassRewardUI>(level, isPremium);
     cell.LoadValue(Pass().GetDisplayRewardItem(level, isPremium));
     cell.OnClickClaim.Connect(this, [this, &cell] { HandleOnClick(cell); });
     _cells.emplace_back(cell);
@@ -93,7 +104,8 @@ void BattlePassLevelRewardController::AddProgressBar(int level) {
 }
 
 void BattlePassLevelRewardController::AddLevelMarker(int level, bool reached) {
-  const auto marker = kit::Picture(_scroll->Content(), fmt::format("marker_{}", level), AssetService::LoadBattlePassHolderLevel(reached));
+  const auto marker = kit::Picture(_scroll->Content(), fmt::format("marker_{}", level),
+                                   AssetService::LoadBattlePassHolderLevel(reached));
   marker.Anchor(anchor::kTop).At(0, -RowCentre(level));
   if (!reached) kit::Label(marker.GetNode(), "number", std::to_string(level), kit::kNumber).Stretch(16, 10, 16, 20);
 }
@@ -119,7 +131,8 @@ void BattlePassLevelRewardController::HandleOnClick(BattlePassRewardUI& cell) {
     Pass().ClaimReward(level, isPremium, cell.PreviewPoint().Position());
     AudioUtils::PlaySound(SoundEffectName::ui_winstreak_crown_multiplier).Forget();
     cell.SetStateReward(Pass().GetRewardState(level, isPremium));
-  } else if (!wasPreviewed && Pass().GetDisplayRewardItem(level, isPremium).ResourceType == ResourceType::chest_display) {
+  } else if (!wasPreviewed &&
+             Pass().GetDisplayRewardItem(level, isPremium).ResourceType == ResourceType::chest_display) {
     HandleOnShowPreview(cell);
   }
   WorldMessenger::Pub<UpdateModalBattlePassMessage>();

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/press_feedback.h"
 #include "ui/localization/localize_service.h"
 
 namespace zv {
@@ -28,8 +29,10 @@ void BattlePassRewardUI::Build() {
   _lockObj = kit::Picture(node, "lock", "Kit/icon_lock").Anchor(anchor::kTopRight).At(-22, -26).Sized(92, 92).GetNode();
   _claimedObj = kit::Picture(node, "claimed", "Kit/icon_tick").At(104, -52).Sized(124, 124).GetNode();
 
-  _canClaimObj = kit::Picture(node, "claim", kit::Toned("button", kit::Tone::Green)).At(0, -108).Sized(200, 72).GetNode();
-  kit::Label(*_canClaimObj, "label", Localized("claim"), kit::Outlined(40, kWhite, kit::OutlineOf(kit::Tone::Green))).Stretch(16, 4, 16, 14);
+  _canClaimObj =
+      kit::Picture(node, "claim", kit::Toned("button", kit::Tone::Green)).At(0, -108).Sized(200, 72).GetNode();
+  kit::Label(*_canClaimObj, "label", Localized("claim"), kit::Outlined(40, kWhite, kit::OutlineOf(kit::Tone::Green)))
+      .Stretch(16, 4, 16, 14);
   tween::Scale(*_canClaimObj, 1.08f, 0.6f).Eased(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);
 }
 

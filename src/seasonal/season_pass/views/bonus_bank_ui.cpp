@@ -18,7 +18,8 @@ std::string Description(const BattlePassService& pass) {
   const auto [tokenRequired, goldEarn, maxGoldEarn] = pass.BonusBankConfig();
   const bool premium = pass.IsPurchasedPremium();
   if (!pass.IsMaxLevel()) {
-    return premium ? Localized("bonus_bank_ahead_premium", HIGHLIGHT_COLOR, maxGoldEarn) : Localized("bonus_bank_ahead");
+    return premium ? Localized("bonus_bank_ahead_premium", HIGHLIGHT_COLOR, maxGoldEarn)
+                   : Localized("bonus_bank_ahead");
   }
   if (pass.IsMaxBonusBank()) return Localized(premium ? "bonus_bank_full_premium" : "bonus_bank_full");
   return premium ? Localized("bonus_bank_saving_premium", goldEarn, tokenRequired)
@@ -34,7 +35,9 @@ void BonusBankUI::Build() {
   kit::SunRays(node, "rays").At(-310, -30).Sized(400, 400);
   node.AddChild("safe").At(-310, -30).SetLocalScale(0.52f).Add<Rig>("bonus_bank_safe").Loop("idle");
   _lockObj = kit::Picture(node, "lock", "Kit/icon_lock").At(-195, -130).Sized(110, 110).GetNode();
-  _descriptionText = kit::Label(node, "description", {}, kit::Wrapped(kit::Outlined(42, kWhite, kit::OutlineOf(kit::Tone::Blue)))).Sized(590, 210);
+  _descriptionText =
+      kit::Label(node, "description", {}, kit::Wrapped(kit::Outlined(42, kWhite, kit::OutlineOf(kit::Tone::Blue))))
+          .Sized(590, 210);
   _progress = node.AddChild("progress").At(165, -142).Add<ProcessUIWithText>(kit::Tone::Yellow);
   _progress->GetNode().Sized(540, 72);
 }

@@ -26,14 +26,19 @@ constexpr float kProgressFocusScale = 1.6f;
 BattlePassService& Pass() { return PlayerService::BattlePassService(); }
 
 void OpenAbove(ModalType type, ViewArgs args = {}) {
-  UIService::OpenModal(type, {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .args = std::move(args)});
+  UIService::OpenModal(
+      type, {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .args = std::move(args)});
 }
 
 void PointAt(Node& target, float focusScale, std::string_view hintKey, Action onTap) {
   RaiseAboveOverlays(target, true);
-  UIService::ShowHandPointToItem({.direction = TutorialHandDirection::right_up, .focusSize = target.Size() * focusScale,
-      .focusPos = UIService::ScreenPointOf(target), .clickAction = std::move(onTap),
-      .hint = LocalizeService::GetLocalizedString(TableName::Tutorial, hintKey), .showBlack = false}).Forget();
+  UIService::ShowHandPointToItem({.direction = TutorialHandDirection::right_up,
+                                  .focusSize = target.Size() * focusScale,
+                                  .focusPos = UIService::ScreenPointOf(target),
+                                  .clickAction = std::move(onTap),
+                                  .hint = LocalizeService::GetLocalizedString(TableName::Tutorial, hintKey),
+                                  .showBlack = false})
+      .Forget();
 }
 
 }  // namespace
@@ -54,18 +59,25 @@ void ModalBattlePass::Build() {
 }
 
 void ModalBattlePass::BuildHeader(Node& page) {
-  Node& header = kit::Picture(page, "header", "BattlePass_Atlas/header").Anchor(anchor::kTop).At(0, -kPictureHeight / 2).GetNode();
+  Node& header =
+      kit::Picture(page, "header", "BattlePass_Atlas/header").Anchor(anchor::kTop).At(0, -kPictureHeight / 2).GetNode();
   AddPassMascot(header).At(0, -110).SetLocalScale(0.84f);
   AddTwinkles(header.AddChild("twinkles").At(0, -90), 340);
   kit::Ribbon(header, "title", Localized("battle_pass_title"), kit::Tone::Yellow).At(0, 180).Sized(700, 175);
-  kit::IconButton(header, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round).At(-450, 190).Sized(108, 114)
+  kit::IconButton(header, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round)
+      .At(-450, 190)
+      .Sized(108, 114)
       ->OnClick.Connect(this, [] { OpenAbove(ModalType::modal_battle_pass_instruction); });
   kit::CloseButton(header).At(450, 190)->OnClick.Connect(this, &Modal::Close);
 }
 
 void ModalBattlePass::BuildTrackTitles(Node& page) {
-  Node& board = kit::Picture(page, "board", "Kit/plate_wood").Anchor(anchor::kTop).SetPivot(anchor::kTop)
-      .At(0, 30 - kPictureHeight).Sized(kPageWidth, kListTop - kPictureHeight + 36).GetNode();
+  Node& board = kit::Picture(page, "board", "Kit/plate_wood")
+                    .Anchor(anchor::kTop)
+                    .SetPivot(anchor::kTop)
+                    .At(0, 30 - kPictureHeight)
+                    .Sized(kPageWidth, kListTop - kPictureHeight + 36)
+                    .GetNode();
   board.AddChild("backing").Stretch(0, 30, 0, 0).Add<Image>(kit::kWoodDark);
   kit::Picture(board, "plate", "Kit/plate_wood").Stretch();
   _levelProcessUI = board.AddChild("progress").At(-165, 76).Add<BattlePassLevelProcessUI>();
@@ -80,10 +92,14 @@ void ModalBattlePass::BuildTrackTitles(Node& page) {
   _premiumPurchased = title("premium_badge", 280, kit::Tone::Purple, "battle_pass_premium");
   kit::Picture(*_premiumPurchased, "ticket", "BattlePass_Atlas/ticket").At(-200, 6).Sized(164, 120);
 
-  const auto activate = kit::TextButton(board, "activate", Localized("battle_pass_activate"), kit::Tone::Yellow, Art("BattlePass_Atlas/ticket")).At(280, -56).Sized(440, 132);
+  const auto activate = kit::TextButton(board, "activate", Localized("battle_pass_activate"), kit::Tone::Yellow,
+                                        Art("BattlePass_Atlas/ticket"))
+                            .At(280, -56)
+                            .Sized(440, 132);
   activate->OnClick.Connect(this, &ModalBattlePass::OpenModalPurchase);
   _purchaseBtn = activate.GetNode();
-  const auto claimAll = kit::TextButton(board, "claim_all", Localized("battle_pass_claim_all")).At(280, -56).Sized(440, 132);
+  const auto claimAll =
+      kit::TextButton(board, "claim_all", Localized("battle_pass_claim_all")).At(280, -56).Sized(440, 132);
   claimAll->OnClick.Connect(this, &ModalBattlePass::ClaimAll);
   _claimAllBtn = claimAll.GetNode();
 }
@@ -129,7 +145,8 @@ Task<> ModalBattlePass::ShowTut() {
   _blockRayCast->SetActive(true);
   co_await _levelRewardController->ScrollToTop(kTutorialScrollSeconds);
   _blackBlock->SetActive(true);
-  PointAt(_levelRewardController->FirstCell().GetNode(), 1, "Welcome to the Revivu Zuza! Here is your first reward!", Bind(this, &ModalBattlePass::ShowTokenHint));
+  PointAt(_levelRewardController->FirstCell().GetNode(), 1, "Welcome to the Revivu Zuza! Here is your first reward!",
+          Bind(this, &ModalBattlePass::ShowTokenHint));
   _blockRayCast->SetActive(false);
 }
 
@@ -137,7 +154,8 @@ void ModalBattlePass::ShowTokenHint() {
   BattlePassRewardUI& cell = _levelRewardController->FirstCell();
   RaiseAboveOverlays(cell.GetNode(), false);
   _levelRewardController->HandleOnClick(cell);
-  PointAt(_levelProcessUI->GetNode(), kProgressFocusScale, "Beat the level and collect key to unlock more rewards!", Bind(this, &ModalBattlePass::FinishTutorial));
+  PointAt(_levelProcessUI->GetNode(), kProgressFocusScale, "Beat the level and collect key to unlock more rewards!",
+          Bind(this, &ModalBattlePass::FinishTutorial));
 }
 
 void ModalBattlePass::FinishTutorial() {

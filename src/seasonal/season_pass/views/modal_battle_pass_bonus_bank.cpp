@@ -25,7 +25,8 @@ void ModalBattlePassBonusBank::Build() {
   _safeAnim->Loop("idle");
   AddTwinkles(root.AddChild("twinkles").At(0, 60), 440);
 
-  Node& title = kit::Ribbon(root, "title", Localized("bonus_bank"), kit::Tone::Yellow).At(0, 680).Sized(860, 215).GetNode();
+  Node& title =
+      kit::Ribbon(root, "title", Localized("bonus_bank"), kit::Tone::Yellow).At(0, 680).Sized(860, 215).GetNode();
   tween::Scale(title, 1, 0.5f).From(0).Eased(Ease::OutBack);
   tween::AnchoredMoveY(title, 700, 1.2f).Delay(0.5f).Eased(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);
 

@@ -20,10 +20,13 @@ void ModalBattlePassNewSeason::Build() {
   AddSeasonTimer(content).GetNode().At(0, 46);
   kit::Label(content, "heading", Localized("battle_pass_season_over"), kit::kHeading).At(0, -60);
   kit::Label(content, "message", Localized("battle_pass_season_over_message")).At(0, -210).Sized(760, 200);
-  kit::TextButton(content, "continue", Localized("battle_pass_continue")).Anchor(anchor::kBottom).At(0, 110)->OnClick.Connect(this, [this] {
-    _isContinuing = true;
-    Close();
-  });
+  kit::TextButton(content, "continue", Localized("battle_pass_continue"))
+      .Anchor(anchor::kBottom)
+      .At(0, 110)
+      ->OnClick.Connect(this, [this] {
+        _isContinuing = true;
+        Close();
+      });
 }
 
 Task<> ModalBattlePassNewSeason::Initialize(ViewArgs args) {
