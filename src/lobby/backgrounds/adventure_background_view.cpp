@@ -55,7 +55,7 @@ void AdventureBackgroundView::Fit() {
 
 void AdventureBackgroundView::Draw() {
   _image->SetSprite(_assets.Lobby);
-  _image->SetEnabled(_assets.Lobby != nullptr);
+  _image->GetNode().SetActive(_assets.Lobby != nullptr);
   _skeleton->SetData(_assets.Skeleton);
 }
 

@@ -37,5 +37,10 @@ TEST_F(HomeSheetTest, PlayWithoutHeartsOffersSome) {
   Drive("tap play\n until ModalPreview/modal_buy_heart\n wait 2\n until sheet_adventure/play 0");
 }
 
+TEST_F(HomeSheetTest, AHardLevelHangsOutItsMultiplier) {
+  EnterHome(15);
+  Drive("expect play/difficulty HARD\n expect multiplier_tag/multiplier x2");
+}
+
 }  // namespace
 }  // namespace zv

@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "lobby/home/sheet_adventure.h"
+#include "playerdata/services/player_service.h"
+#include "seasonal/season_pass/battle_pass_service.h"
+#include "support/lobby_test.h"
+
+namespace zv {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class LobbyEntryPopupsTest : public LobbyTest {
+ protected:
+  void LeaveAndReturn() { Drive("tap tab_shop\n wait 0.5\n tap tab_home\n wait 0.5"); }
+};
+
+TEST_F(LobbyEntryPopupsTest, TheyComeInOrderWithOneInvitationAnEntry) {
+  EnterHome(37);
+  const std::vector<std::string> first = DismissPopups();
+  const auto place = [&](const char* key) { return std::ranges::find(first, key) - first.begin(); };
+  ASSERT_THAT(first, Contains(testing::EndsWith("_banner")).Times(1));
+  ASSERT_THAT(first, Contains("modal_starter_pack"));
+  const auto banner = std::ranges::find_if(first, [](const std::string& key) { return key.ends_with("_banner"); });
+  EXPECT_LT(place(banner->c_str()), place("modal_starter_pack"));
+
+  LeaveAndReturn();
+  const std::vector<std::string> second = DismissPopups();
+  EXPECT_THAT(second, Contains(testing::EndsWith("_banner")).Times(1));
+  EXPECT_THAT(second, Not(Contains(*banner)));
+  Drive("tap play\n gone screen_main_menu");
+}
+
+}  // namespace
+}  // namespace zv
