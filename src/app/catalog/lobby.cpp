@@ -9,6 +9,8 @@
 #include "lobby/profile/avatar_unlock_config.h"
 #include "lobby/profile/banned_word_config_data.h"
 #include "lobby/profile/frame_glitter.h"
+#include "lobby/profile/modal_user_profile.h"
+#include "lobby/profile/modal_user_stats.h"
 #include "lobby/road/sheet_adventure_road.h"
 
 namespace zv {
@@ -18,6 +20,8 @@ namespace {
 void RegisterProfile() {
   AppConfigLoader::Add<AvatarUnlockConfig>();
   AppConfigLoader::Add<BannedWordConfigData>();
+  AddTemplate<ModalUserStats>(NameOf(ModalType::modal_user_stats));
+  AddTemplate<ModalUserProfile>(NameOf(ModalType::modal_user_profile));
   for (const char* key : {"frame_premium_8"}) AddTemplate(key, [key](Node& node) { BuildPremiumFrame(node, key); });
 }
 

@@ -1,5 +1,8 @@
 #include "platform/local/local_cloud.h"
 
+#include "platform/local/leaderboard_functions.h"
+#include "platform/local/local_backend.h"
+
 namespace zv {
 
 LocalCloud::LocalCloud(LocalBackend& backend, Preferences& preferences, std::string deviceId)
@@ -8,7 +11,9 @@ LocalCloud::LocalCloud(LocalBackend& backend, Preferences& preferences, std::str
       _accounts(backend),
       _documents(backend),
       _functions(backend, _auth),
-      _remoteConfig(backend, preferences) {}
+      _remoteConfig(backend, preferences) {
+  AddLeaderboardFunctions(_functions, backend.Documents());
+}
 
 Task<DependencyStatus> LocalCloud::CheckDependencies() {
   co_await NextFrame();

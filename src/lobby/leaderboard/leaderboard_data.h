@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/serial/field.h"
+#include "engine/values/enum.h"
+
+namespace zv {
+
+ZV_ENUM(LeaderboardScope, Global = 0, Country = 1);
+
+/// One player's row. The cloud names are those of the back end's replies.
+struct LeaderboardData {
+  std::string UserId;
+  std::string UserName;
+  int UserFrame = -1;
+  int UserAvatar = 0;
+  int UserLevel = 0;
+  std::string CountryCode;
+  /// When the level was reached, in Unix time.
+  int64_t LevelTimeMs = 0;
+  /// From 1; 0 is unknown.
+  int Rank = 0;
+
+  static constexpr auto Fields = std::tuple{Field{"UserId", &LeaderboardData::UserId}.Cloud("user_id"),
+                                            Field{"UserName", &LeaderboardData::UserName}.Cloud("user_name"),
+                                            Field{"UserFrame", &LeaderboardData::UserFrame}.Cloud("user_frame"),
+                                            Field{"UserAvatar", &LeaderboardData::UserAvatar}.Cloud("user_avatar"),
+                                            Field{"UserLevel", &LeaderboardData::UserLevel}.Cloud("user_level"),
+                                            Field{"CountryCode", &LeaderboardData::CountryCode}.Cloud("country_code"),
+                                            Field{"LevelTimeMs", &LeaderboardData::LevelTimeMs}.Cloud("level_time_ms"),
+                                            Field{"Rank", &LeaderboardData::Rank}.Cloud("rank")};
+};
+
+/// A snapshot of one board, as the back end made it.
+struct LeaderboardResult {
+  /// Tells its age, and is the stamp by which the back end knows it again.
+  int64_t CreatedAtMs = 0;
+  int64_t ServerTimeMs = 0;
+  /// The snapshot of the stamp that was sent still holds, and the entries are left out.
+  bool NotModified = false;
+  std::vector<LeaderboardData> Entries;
+  std::optional<LeaderboardData> Me;
+
+  static constexpr auto Fields = std::tuple{
+      Field{"CreatedAtMs", &LeaderboardResult::CreatedAtMs}.Cloud("created_at_ms"),
+      Field{"ServerTimeMs", &LeaderboardResult::ServerTimeMs}.Cloud("server_time_ms"),
+      Field{"NotModified", &LeaderboardResult::NotModified}.Cloud("not_modified"),
+      Field{"Entries", &LeaderboardResult::Entries}.Cloud("entries"), Field{"Me", &LeaderboardResult::Me}.Cloud("me")};
+};
+
+/// The wins that have not been submitted yet.
+struct LeaderboardPending {
+  std::string UserId;
+  int Wins = 0;
+  /// In seconds.
+  float PlayTime = 0;
+
+  static constexpr auto Fields =
+      std::tuple{Field{"UserId", &LeaderboardPending::UserId}, Field{"Wins", &LeaderboardPending::Wins},
+                 Field{"PlayTime", &LeaderboardPending::PlayTime}};
+};
+
+/// A board as it is shown, with the player's row as the device knows it.
+struct LeaderboardView {
+  std::vector<LeaderboardData> Entries;
+  LeaderboardData Me;
+};
+
+}  // namespace zv
