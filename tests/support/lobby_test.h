@@ -2,6 +2,7 @@
 
 #include "campaign/level/player_campaign_collection.h"
 #include "engine/navigation/containers.h"
+#include "lobby/profile/user_profile_collection.h"
 #include "support/game_test.h"
 #include "ui/service/ui_service.h"
 
@@ -14,6 +15,13 @@ class LobbyTest : public GameTest {
     PlayerCampaignCollection campaign;
     campaign.CurrentLevel = level;
     Seed(campaign);
+  }
+
+  /// Spares the player the profile popup.
+  void SeedOpenedProfile() {
+    UserProfileCollection profile;
+    profile.IsProfileOpened = true;
+    Seed(profile);
   }
 
   /// Boots to the home sheet, with the road cut down to its first node so that it does not open by itself.

@@ -13,6 +13,8 @@ using testing::Not;
 
 class LobbyEntryPopupsTest : public LobbyTest {
  protected:
+  LobbyEntryPopupsTest() { SeedOpenedProfile(); }
+
   void LeaveAndReturn() { Drive("tap tab_shop\n wait 0.5\n tap tab_home\n wait 0.5"); }
 };
 
@@ -30,6 +32,24 @@ TEST_F(LobbyEntryPopupsTest, TheyComeInOrderWithOneInvitationAnEntry) {
   EXPECT_THAT(second, Contains(testing::EndsWith("_banner")).Times(1));
   EXPECT_THAT(second, Not(Contains(*banner)));
   Drive("tap play\n gone screen_main_menu");
+}
+
+TEST_F(LobbyEntryPopupsTest, ASeasonEndQueuedTwiceIsSettledOnce) {
+  const auto pass = [] -> BattlePassService& { return PlayerService::BattlePassService(); };
+  EnterHome(24);
+  DismissPopups();
+  ASSERT_TRUE(pass().IsOpenEvent());
+  const Ref<SheetAdventure> home = Shown("sheet_adventure")->Get<SheetAdventure>();
+  Drive(fmt::format("clock +{}\n wait 2", CeilToInt(pass().GetTimeRemainEvent().TotalSeconds()) + 3 * 24 * 3600));
+  DismissPopups();
+
+  home->BeginBackgroundReveal();
+  LeaveAndReturn();
+  LeaveAndReturn();
+  home->FinishBackgroundReveal();
+  EXPECT_THAT(DismissPopups(), Contains("modal_battle_pass_new_season").Times(1));
+  EXPECT_TRUE(pass().IsOpenEvent());
+  EXPECT_FALSE(pass().IsEventTimeEnd());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TEST_F(HomeSheetTest, PlayWithoutHeartsOffersSome) {
 }
 
 TEST_F(HomeSheetTest, AHardLevelHangsOutItsMultiplier) {
+  SeedOpenedProfile();
   EnterHome(15);
   Drive("expect play/difficulty HARD\n expect multiplier_tag/multiplier x2");
 }
