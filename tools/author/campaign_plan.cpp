@@ -69,7 +69,7 @@ const std::vector<LevelDesign>& Opening() {
       {34, Serpent, 8, 6, Rows, {Cart, GlassPen}, kFair},
       {35, Terrace, 11, 9, Rows, {Pond, Mystery}, kHard},
       {36, Paddock, 8, 6, Rows, {Cart, ColoredPen}, kEasy},
-      {37, Switchback, 7, 5, Blocks, {Crate}, kSafe},
+      {37, Switchback, 6, 4, Blocks, {Crate}, kSafe},
       {38, Mushroom, 9, 7, Rows, {Crate, Frozen}, kFair},
       {39, Hourglass, 8, 7, Split, {}, kFirm},
       {40, Horseshoe, 11, 9, Rows, {Barn, Cart, Crate}, kExtreme},
@@ -88,7 +88,7 @@ const std::vector<LevelDesign>& Opening() {
       {53, Mushroom, 10, 7, Rows, {Passage, Barn}, kFair},
       {54, Hourglass, 8, 6, Rows, {GlassAnimal, Padlock}, kFirm},
       {55, Horseshoe, 11, 9, Rows, {Passage, Cart, Mystery}, kHard},
-      {56, Switchback, 7, 5, Rows, {Towel, ColoredPen}, kEasy},
+      {56, Octagon, 7, 5, Rows, {Towel, ColoredPen}, kEasy},
       {57, Terrace, 11, 8, Rows, {Crate, Pond}, kFair},
       {58, Corner, 9, 7, Rows, {Captured, Rope}, kFair},
       {59, Lane, 10, 8, Split, {Frozen, Curtain}, kFirm},
@@ -126,7 +126,16 @@ std::vector<Feature> DrawFeatures(int levelId, int draft, int count, Random& dic
   return features;
 }
 
+/// Now and then an extreme level is followed by a tiny one.
+bool IsMiniature(int levelId) { return levelId % 50 == 21; }
+
+LevelDesign Miniature(int levelId) {
+  const int boxes = 3 + levelId / 50 % 2;
+  return {levelId, Paddock, boxes, boxes - 1, Split, {}, kLesson};
+}
+
 LevelDesign Draw(int levelId, int draft) {
+  if (IsMiniature(levelId)) return Miniature(levelId);
   constexpr int kShapes = static_cast<int>(Serpent) + 1;
   constexpr int kSmallestPeak = 9;
   constexpr int kLevelsPerTier = 170;

@@ -18,6 +18,8 @@ namespace {
 /// Every record is played under this number. It has the win rush, and no tutorial or introduction to dismiss.
 constexpr int kStandInLevel = 3;
 constexpr float kBootSeconds = 8;
+/// A hard level opens under a banner.
+constexpr float kBannerSeconds = 4;
 constexpr float kPatience = 30;
 /// From a settled board to the report of the win.
 constexpr float kReportSeconds = 3;
@@ -105,7 +107,7 @@ bool RealBoard::WinsAtRandom(const VarUrizlevelData& level, Random& dice) {
 
 void RealBoard::Photograph(const VarUrizlevelData& level, const std::filesystem::path& file) {
   Load(level);
-  _driver.RunFor(1);
+  _driver.RunFor(kBannerSeconds);
   _driver.SaveScreenshot(file);
 }
 

@@ -214,6 +214,10 @@ Road Serpent(int boxes, float) {
     road.waypoints.insert(road.waypoints.end(), {{-x, y}, {x, y}});
     Line(road, (boxes + rows - 1 - row) / rows, {0, y}, kUp);
   }
+  // The ends turn up beside the rows: straight on, their tunnels would hang over the edge of the screen.
+  constexpr Vec2 kStub{0, 6};
+  road.waypoints.insert(road.waypoints.begin(), road.waypoints.front() + kStub);
+  road.waypoints.push_back(road.waypoints.back() + kStub);
   return road;
 }
 
@@ -224,7 +228,7 @@ struct Pattern {
 
 /// By `Shape`.
 constexpr std::array<Pattern, 16> kPatterns{{
-    {Paddock, {4, 10}},
+    {Paddock, {3, 10}},
     {Kite, {5, 9}},
     {Octagon, {5, 8}},
     {Hourglass, {6, 10}},
@@ -238,7 +242,7 @@ constexpr std::array<Pattern, 16> kPatterns{{
     {Terrace, {10, 14}},
     {Lane, {7, 14}},
     {Horseshoe, {9, 14}},
-    {Switchback, {5, 7}},
+    {Switchback, {5, 6}},
     {Serpent, {6, 13}},
 }};
 

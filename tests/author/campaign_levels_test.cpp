@@ -1,0 +1,176 @@
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "author/board_geometry.h"
+#include "author/campaign_plan.h"
+#include "author/model_players.h"
+#include "engine/assets/content_path.h"
+#include "engine/base/random.h"
+#include "engine/serial/json.h"
+
+namespace zv::author {
+namespace {
+
+using Kind = ItemElementKind;
+
+const std::vector<VarUrizlevelData>& Levels() {
+  static const std::vector<VarUrizlevelData> levels = [] {
+    std::vector<VarUrizlevelData> all;
+    for (int id = 1; id <= kLastLevel; ++id) all.push_back(LevelSource::OfPackagedLevel(id).level);
+    return all;
+  }();
+  return levels;
+}
+
+Value Config(const std::string& name) { return ParseJson(RequireFile(ContentFile("config", name, ".json"))); }
+
+std::vector<ItemSlotData> AnimalsOf(const BoxData& box) {
+  std::vector<ItemSlotData> slots = box.holderType == BoxHolderType::Barn ? box.garageSlots : box.itemSlots;
+  std::erase_if(slots, [](const ItemSlotData& slot) { return slot.IsEmpty(); });
+  return slots;
+}
+
+/// By their names in the new-element table.
+std::set<std::string> ElementsOf(const VarUrizlevelData& level) {
+  using enum BoxHolderType;
+  static const std::map<BoxHolderType, std::string> kOfBoxes{{ExtraHolder, "Extra_Box"},
+                                                             {Barn, "Barn"},
+                                                             {Blooming_Stall, "Blooming_Stall"},
+                                                             {Curtain, "Curtain"},
+                                                             {Glass_Stall, "Glass_Stall"},
+                                                             {Colored_Stall, "Colored_Stall"},
+                                                             {PadLockHolder, "Lock_and_Key"},
+                                                             {Surprise_Crate, "Surprise_Crate"},
+                                                             {Passage, "Passage"}};
+  static const std::map<Kind, std::string> kOfAnimals{
+      {Kind::Mystery, "Mystery_Animal"}, {Kind::KeyHolder, "Lock_and_Key"},    {Kind::Frozen, "Frozen"},
+      {Kind::Screw, "Captured_Animal"},  {Kind::Long, "Cart_Animal"},          {Kind::Covered, "Towel"},
+      {Kind::Connected, "Connect"},      {Kind::Expandable, "Blooming_Stall"}, {Kind::Glass, "Glass_Animal"}};
+  std::set<std::string> elements;
+  for (const BoxData& box : level.boxes) {
+    if (box.holderType != Default) elements.insert(kOfBoxes.at(box.holderType));
+    for (const BoxHolderType kind : box.boxElementKinds) elements.insert(kOfBoxes.at(kind));
+    for (const ItemSlotData& animal : AnimalsOf(box)) {
+      for (const Kind kind : animal.elementKinds) elements.insert(kOfAnimals.at(kind));
+    }
+  }
+  return elements;
+}
+
+void ExpectWholeFlocks(const VarUrizlevelData& level) {
+  std::map<ItemColor, int> slots;
+  std::map<ItemColor, int> cartSlots;
+  for (const BoxData& box : level.boxes) {
+    for (const ItemSlotData& animal : AnimalsOf(box)) {
+      ++slots[animal.color];
+      cartSlots[animal.color] += animal.HasElement(Kind::Long) ? 1 : 0;
+    }
+  }
+  EXPECT_LE(slots.size() - slots.count(ItemColor::Glass), 10U);
+  for (const auto& [color, count] : slots) {
+    EXPECT_EQ(count % kPenSlots, 0) << NameOf(color);
+    EXPECT_EQ(cartSlots[color] % 4, 0) << NameOf(color);
+  }
+}
+
+void ExpectFairStart(const BoxData& box) {
+  const std::vector<ItemSlotData> animals = AnimalsOf(box);
+  if (box.holderType == BoxHolderType::Barn) {
+    for (const ItemSlotData& animal : animals) EXPECT_THAT(animal.elementKinds, testing::IsEmpty());
+  } else if (box.holderType == BoxHolderType::Default && !animals.empty()) {
+    EXPECT_EQ(box.slotCount, kPenSlots);
+    EXPECT_FALSE(animals.back().HasElement(Kind::Mystery));
+    EXPECT_LT(std::ranges::count(animals, animals.front().color, &ItemSlotData::color), kPenSlots);
+  }
+}
+
+TEST(CampaignLevels, KeepTheAuthoringRules) {
+  for (const VarUrizlevelData& level : Levels()) {
+    SCOPED_TRACE(LevelAssetKey(level.id));
+    EXPECT_EQ(FindLayoutFault(level), std::nullopt);
+    ExpectWholeFlocks(level);
+    std::ranges::for_each(level.boxes, ExpectFairStart);
+  }
+}
+
+TEST(CampaignLevels, AgreeWithTheCampaignTable) {
+  const Value rows = Config("Campaign.CampaignConfigData")["levelInfos"];
+  ASSERT_EQ(rows.AsArray().size(), Levels().size());
+  for (const VarUrizlevelData& level : Levels()) {
+    const Value& row = rows.AsArray()[level.id - 1];
+    EXPECT_EQ(row["level"], Value(level.id));
+    EXPECT_EQ(row["difficulty"], Value(NameOf(level.difficulty))) << LevelAssetKey(level.id);
+  }
+}
+
+TEST(CampaignLevels, BringInEachElementAloneAtTheLevelThatAnnouncesIt) {
+  std::map<std::string, int> firstLevels;
+  for (const VarUrizlevelData& level : Levels()) {
+    std::set<std::string> elements = ElementsOf(level);
+    const std::size_t known = firstLevels.size();
+    for (const std::string& element : elements) firstLevels.try_emplace(element, level.id);
+    elements.erase("Extra_Box");
+    if (firstLevels.size() > known) EXPECT_LE(elements.size(), 1U) << LevelAssetKey(level.id);
+  }
+
+  const Value rows = Config("Campaign.NewElementConfigData")["unlockNewElements"];
+  EXPECT_EQ(rows.AsArray().size(), firstLevels.size());
+  for (const Value& row : rows.AsArray()) {
+    const std::string element = row["elementType"].AsText();
+    EXPECT_EQ(row["unlockLevel"], Value(firstLevels[element])) << element;
+  }
+}
+
+TEST(CampaignLevels, AreAllDifferentAndFillEveryLoopPool) {
+  std::set<std::vector<std::vector<ItemColor>>> deals;
+  std::map<DifficultyType, int> pools;
+  for (const VarUrizlevelData& level : Levels()) {
+    std::vector<std::vector<ItemColor>> deal;
+    for (const BoxData& box : level.boxes) {
+      std::ranges::transform(AnimalsOf(box), std::back_inserter(deal.emplace_back()), &ItemSlotData::color);
+    }
+    std::ranges::sort(deal);
+    EXPECT_TRUE(deals.insert(deal).second) << LevelAssetKey(level.id);
+    ++pools[level.difficulty];
+  }
+  EXPECT_THAT(pools, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Pair(testing::_, testing::Gt(20)))));
+}
+
+TEST(CampaignLevels, ARandomPlayerWinsLessAsTheyGetHarder) {
+  constexpr int kEveryNth = 7;
+  constexpr int kGames = 20;
+  Random dice(1);
+  std::map<DifficultyType, std::pair<float, float>> winsAndLevels;
+  for (int id = kEveryNth; id <= kLastLevel; id += kEveryNth) {
+    const VarUrizlevelData& level = Levels()[id - 1];
+    auto& [wins, levels] = winsAndLevels[level.difficulty];
+    wins += PlayAtRandom(level, kGames, dice).won;
+    ++levels;
+  }
+  const auto rate = [&](DifficultyType kind) { return winsAndLevels[kind].first / winsAndLevels[kind].second; };
+  EXPECT_GT(rate(DifficultyType::normal), 0.5f);
+  EXPECT_THAT(rate(DifficultyType::hard), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.35f)));
+  EXPECT_LT(rate(DifficultyType::extreme), 0.1f);
+}
+
+TEST(LayoutCheck, NamesWhatIsUntidy) {
+  const std::map<std::string, void (*)(VarUrizlevelData&)> spoilers{
+      {"overlaps another", [](VarUrizlevelData& level) { level.boxes[0].worldPosition.x += 2; }},
+      {"overlaps the road", [](VarUrizlevelData& level) { level.boxes[0].worldPosition.y -= 1; }},
+      {"does not face", [](VarUrizlevelData& level) { level.boxes[2].gateDirection = GateDirection::Bottom; }},
+      {"active bounds", [](VarUrizlevelData& level) { level.levelBoundsActive = {}; }},
+      {"counter covers", [](VarUrizlevelData& level) { level.pathCounterOffset = {0, 5}; }},
+      {"too big", [](VarUrizlevelData& level) { level.pathCounterOffset = {0, -40}; }},
+      {"too short", [](VarUrizlevelData& level) { level.pathCapacity = 30; }},
+  };
+  for (const auto& [words, spoil] : spoilers) {
+    VarUrizlevelData level = LevelSource::OfPackagedLevel(1).level;
+    spoil(level);
+    EXPECT_THAT(FindLayoutFault(level), testing::Optional(testing::HasSubstr(words)));
+  }
+}
+
+}  // namespace
+}  // namespace zv::author
