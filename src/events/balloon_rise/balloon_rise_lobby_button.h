@@ -1,23 +1,28 @@
 #pragma once
 
-#include "events/balloon_rise/balloon_rise_service.h"
+#include "events/balloon_rise/balloon_rise_lobby_info.h"
 #include "events/framework/lobby_event_button.h"
-#include "playerdata/services/player_service.h"
 
 namespace zv {
 
-/// The balloon rise's button on the home sheet.
-// TODO(events): its looks and behaviour.
+/// The balloon rise's button on the home sheet. It starts from what the lobby showed last, and catches up when asked.
 class BalloonRiseLobbyButton final : public LobbyEventButton {
  public:
-  void Initialize(BalloonRiseLobbyInfo, BalloonRiseLobbyLastState) { ApplyLockState(); }
-  void Refresh() {}
-  void PlayProgressAnim() {}
+  void Initialize(BalloonRiseLobbyInfo info, BalloonRiseLobbyLastState lastState);
+  void Refresh();
+  void PlayProgressAnim();
 
  private:
-  const IEventUnlock& EventUnlock() const override { return PlayerService::BalloonRiseService(); }
-  void OnActiveEvent() override {}
-  void OnClickActive() override {}
+  void Build() override;
+  const IEventUnlock& EventUnlock() const override;
+  void OnActiveEvent() override { ApplyState(); }
+  void OnClickActive() override;
+
+  void ApplyState();
+  void OnProgressAnimComplete();
+
+  BalloonRiseLobbyInfo _info;
+  BalloonRiseLobbyLastState _lastState;
 };
 
 }  // namespace zv

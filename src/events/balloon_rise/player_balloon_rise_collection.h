@@ -42,6 +42,18 @@ struct PlayerBalloonRiseCollection : BasePlayerEventComponent {
   bool BannerShown = false;
   bool BannerEverShown = false;
 
+  /// What was carried over stays, and so does what is shown only once in a player's life.
+  void StartEvent(DateTime start) override {
+    BasePlayerEventComponent::StartEvent(start);
+    ++EventIndex;
+    EventStarted = BannerShown = FireEndEvent = false;
+    MilestoneReached = CurrentWinStreak = ClaimedMilestone = 0;
+    LastMilestone = LastWinStreak = LobbyLastMilestone = LobbyLastWinStreak = 0;
+    LevelCountPlay = BoosterUsed = 0;
+    ClaimedMilestonesAbove.clear();
+    ValueTouchCounts.clear();
+  }
+
   static constexpr auto Fields = FieldsOver<BasePlayerEventComponent>(
       Field{"EventIndex", &PlayerBalloonRiseCollection::EventIndex}.Cloud("event_index"),
       Field{"IsShowTutorial", &PlayerBalloonRiseCollection::IsShowTutorial}.Cloud("is_show_tutorial"),

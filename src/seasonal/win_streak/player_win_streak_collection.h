@@ -25,6 +25,14 @@ struct PlayerWinStreakCollection : BasePlayerComponent {
   std::vector<int> PendingRewardMileStones;
   bool IsBannerShown = false;
 
+  void StartEvent(DateTime start) {
+    PointNeedToAdd = CurrentConsecutiveWin = CurrentPoint = 0;
+    HasOpenWinStreak = IsBannerShown = false;
+    MileStonesClaimed.clear();
+    TimeStartEvent = start;
+    IsUnlockEvent = true;
+  }
+
   static constexpr auto Fields = FieldsOver<BasePlayerComponent>(
       Field{"HasOpenWinStreak", &PlayerWinStreakCollection::HasOpenWinStreak}.Cloud(),
       Field{"CurrentConsecutiveWin", &PlayerWinStreakCollection::CurrentConsecutiveWin}.Cloud(),

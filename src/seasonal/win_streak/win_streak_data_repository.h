@@ -9,6 +9,28 @@ namespace zv {
 class WinStreakDataRepository final : public BaseDataRepository<PlayerWinStreakCollection> {
  public:
   using BaseDataRepository::BaseDataRepository;
+
+  void StartEvent(DateTime start);
+  /// Without a legacy season (`DateTime::MinValue`), the last season's start is forgotten too.
+  void SetLiveOpsMigrated(DateTime legacyEndTime);
+  void SetFirstTimeOpenWinStreak();
+  void SetBannerShown();
+
+  /// To the waiting points.
+  void AddPoint(int point);
+  /// The total goes back to waiting.
+  void ConvertPointToNeedToAdd();
+  /// The waiting points join the total.
+  void ConvertPointNeedToAdd();
+  void AddConsecutiveWin();
+  void ResetConsecutiveWin();
+
+  bool HasClaimedReward(int index) const;
+  /// Pays for the row out of the total, once.
+  bool TryClaimReward(int index, int pointRequire);
+  bool HasPendingReward() const { return !PlayerData().PendingRewardMileStones.empty(); }
+  void SetPendingRewards(std::vector<int> indices);
+  void ClearPendingRewards();
 };
 
 }  // namespace zv

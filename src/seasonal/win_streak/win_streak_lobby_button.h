@@ -1,25 +1,40 @@
 #pragma once
 
 #include "events/framework/lobby_event_button.h"
-#include "playerdata/services/player_service.h"
-#include "seasonal/win_streak/win_streak_service.h"
 
 namespace zv {
 
-/// The win streak's banner under the home sheet's top bar, centred in a space of 1040 by 260.
-// TODO(seasonal): its looks and behaviour.
+class CurrentWinStreakUI;
+class WinStreakNextRewardProgressUI;
+
+/// The win streak's banner under the home sheet's top bar, centred in a space of 1040 by 260: the crown with what the
+/// next win is worth, the bar towards the next reward, and the countdown.
 class WinStreakLobbyButton final : public LobbyEventButton {
  public:
   void Initialize() { ApplyLockState(); }
   /// Where the points land.
   Node& Crown() const { return Medallion(); }
-  void ShowNextRewardProgress(Action onComplete) { onComplete(); }
-  Sequence ShowNextWinStreak() { return {}; }
+  /// Counts the waiting points into the bar, and hands out the rewards that they reach.
+  void ShowNextRewardProgress(Action onComplete);
+  /// Announces a new step of the streak.
+  Sequence ShowNextWinStreak();
 
  private:
-  const IEventUnlock& EventUnlock() const override { return PlayerService::WinStreakService(); }
-  void OnActiveEvent() override {}
-  void OnClickActive() override {}
+  void Build() override;
+  const IEventUnlock& EventUnlock() const override;
+  void OnActiveEvent() override;
+  void OnInactiveEvent() override;
+  void OnClickActive() override;
+  std::string GetTextLevelUnlock() const override;
+
+  void ShowCurrentState();
+  void ShowMultiplier();
+  void RevealMultiplier();
+
+  Ref<Node> _goActive;
+  Ref<WinStreakNextRewardProgressUI> _winStreakNextRewardProgressUI;
+  Ref<Text> _txtCurrentMultiplier;
+  Ref<CurrentWinStreakUI> _winStreakUI;
 };
 
 }  // namespace zv

@@ -1,32 +1,107 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "campaign/level/game_state.h"
-#include "campaign/resources/resource_item.h"
+#include "core/time/update_modules.h"
+#include "engine/values/date_time.h"
 #include "events/framework/event_unlock.h"
 #include "playerdata/services/base_service.h"
+#include "seasonal/win_streak/win_streak_config.h"
 
 namespace zv {
 
-/// The win-streak event.
-class WinStreakService final : public BaseService, public IEventUnlock {
+/// Wins earn points, the more the longer the streak, and the points buy a ladder of rewards in order. Its seasons are
+/// the schedule's windows.
+///
+/// A win's points wait until the lobby shows them. Only then do they join the total, lengthen the streak and pay out.
+/// A reward's index counts from 0, and a step of the streak from 1.
+class WinStreakService final : public BaseService, public IUpdateRealTime, public IEventUnlock {
  public:
-  // TODO(seasonal): the service itself.
-  bool IsInWinStreak() const { return false; }
-  void HandleResultAfterEndLevel(EndGameStatus) {}
-  bool IsOpenEvent() const { return false; }
-  int PreviousWinStreak() const { return 0; }
-  int LevelUnlock() const override { return -1; }
-  bool IsUnlock() const override { return false; }
-  bool IsActiveEvent() const { return false; }
-  bool HasRewardAfterEventEnd() const { return false; }
-  bool HasClaimedFinalReward() const { return false; }
-  bool CanShowBanner() const { return false; }
-  bool HasPointNeedToAdd() const { return false; }
-  void PrepareClaimAfterEventEnd() {}
-  void SetBannerShown() {}
-  int CurrentWinStreak() const { return 0; }
-  int GetCurrentWinStreakPoint() const { return 0; }
-  std::optional<std::vector<ResourceItem>> TryClaimPendingRewards() { return {}; }
+  Task<> Initialize() override;
+  void UpdateRealTime(float deltaTime) override;
+  const WinStreakRemoteData& GetConfigData() const { return _configData; }
+
+  // The season.
+
+  int LevelUnlock() const override { return _configData.LevelUnlock(); }
+  /// A player who once had a season keeps the event, unless it is switched off.
+  bool IsUnlock() const override;
+  bool IsInLegacyEvent() const;
+  /// A season is running, whether or not this player may take part.
+  bool IsActiveEvent() const;
+  bool IsOpenEvent() const { return IsUnlock() && IsActiveEvent(); }
+  /// Now, when no season is running.
+  DateTime GetTimeEndEvent() const;
+
+  /// The player has opened the ladder in this season.
+  bool HasOpenWinStreak() const;
+  void SetFirstTimeOpenWinStreak();
+  bool CanShowBanner() const;
+  void SetBannerShown();
+
+  // The streak.
+
+  void HandleResultAfterEndLevel(EndGameStatus status);
+  int CurrentConsecutiveWin() const;
+  void ResetConsecutiveWin();
+  int MaxConsecutiveWin() const { return static_cast<int>(_configData.pointConfigs.size()); }
+  /// The step that the next win is paid at.
+  int CurrentWinStreak() const;
+  /// The step that the last loss ended; not saved.
+  int PreviousWinStreak() const { return _previousWinStreak; }
+  /// A loss would cost a step.
+  bool IsInWinStreak() const { return CurrentWinStreak() > 1 && IsOpenEvent(); }
+  /// 0 for a step that the table lacks.
+  int GetWinStreakPoint(int step) const;
+  int GetCurrentWinStreakPoint() const { return GetWinStreakPoint(CurrentWinStreak()); }
+
+  // The points.
+
+  /// The total that is not yet spent, without the waiting points.
+  int CurrentPoint() const;
+  bool HasPointNeedToAdd() const;
+  /// All that this season has earned.
+  int GetTotalPoint() const;
+  /// The waiting points join the total, and the streak grows by one however many wins they came from.
+  void ConvertPointToAdd();
+  void CheatAddPoint(int point);
+
+  // The ladder.
+
+  /// -1 and null when all are claimed.
+  int GetNextRewardIndex() const;
+  const WinStreakRewardConfigCsv* GetNextReward() const { return RewardRow(GetNextRewardIndex()); }
+  /// What the row grants; empty for an index out of range.
+  std::vector<ResourceItem> GetRewardsFromCsv(int index) const;
+  bool HasClaimedReward(int index) const;
+  bool HasClaimedFinalReward() const { return HasClaimedReward(RewardCount() - 1); }
+  /// The highest claimed index plus one.
+  int GetCurrentClaimedRewardMileStone() const;
+  /// Counting the waiting points.
+  bool HasClaimableReward() const;
+  bool HasRewardAfterEventEnd() const { return !IsOpenEvent() && HasClaimableReward(); }
+  /// Spends the row's points and grants it. Does nothing when they are not there.
+  void TryClaimReward(int rewardIndex, bool showReward);
+  /// Puts a closed season's total back to waiting, so that the lobby hands out what it still pays for.
+  void PrepareClaimAfterEventEnd();
+  /// Grants what was carried over from the last season, if anything.
+  std::optional<std::vector<ResourceItem>> TryClaimPendingRewards();
+
+ private:
+  void MigrateToLiveOps();
+  void CheckOpenEvent();
+  void CapturePendingRewards();
+  void EndEvent();
+  int RewardCount() const { return static_cast<int>(_configData.rewardConfigs.size()); }
+  const WinStreakRewardConfigCsv* RewardRow(int index) const;
+  std::vector<ResourceItem> Grant(int index) const;
+
+  WinStreakRemoteData _configData;
+  int _previousWinStreak = 0;
+  bool _isOpenEventInPreviousSecond = false;
+  bool _isActiveEventInPreviousSecond = false;
 };
 
 }  // namespace zv
