@@ -9,6 +9,9 @@
 #include "events/sky_race/modal_sky_race_main.h"
 #include "events/sky_race/sky_race_service.h"
 #include "ui/intro/modal_event_intro_tutorial.h"
+#include "events/balloon_rise/balloon_rise_config.h"
+#include "events/balloon_rise/modal_balloon_rise_banner.h"
+#include "events/balloon_rise/modal_balloon_rise_main.h"
 
 namespace zv {
 namespace {
@@ -30,8 +33,24 @@ void RegisterRaces() {
                                                                    {"Race/intro_prize", "sky_race_info_prize"}}});
 }
 
+void RegisterBalloonRise() {
+  AppConfigLoader::Add<BalloonRiseConfigData>();
+  AddTemplate<ModalBalloonRiseBanner>(NameOf(ModalType::modal_balloon_rise_banner));
+  AddTemplate<ModalBalloonRiseMain>(NameOf(ModalType::modal_balloon_rise_main));
+  AddTemplate<ModalEventIntroTutorial>(
+      NameOf(ModalType::modal_balloon_rise_intro),
+      EventIntroContent{.titleKey = "balloon_rise_intro_title",
+                        .steps = {{"Race/intro_levels", "balloon_rise_intro_levels"},
+                                  {"BalloonRise/intro_rise", "balloon_rise_intro_rise"},
+                                  {"ChestDisplay_Atlas/chest_5", "balloon_rise_intro_chests"}},
+                        .warningKey = "balloon_rise_intro_warning"});
+}
+
 }  // namespace
 
-void RegisterEvents() { RegisterRaces(); }
+void RegisterEvents() {
+  RegisterRaces();
+  RegisterBalloonRise();
+}
 
 }  // namespace zv

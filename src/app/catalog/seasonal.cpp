@@ -8,6 +8,9 @@
 #include "seasonal/season_pass/views/modal_battle_pass_bonus_bank.h"
 #include "seasonal/season_pass/views/modal_battle_pass_new_season.h"
 #include "seasonal/season_pass/views/modal_battle_pass_purchase.h"
+#include "seasonal/win_streak/modal_win_streak.h"
+#include "seasonal/win_streak/modal_win_streak_banner.h"
+#include "seasonal/win_streak/win_streak_config.h"
 #include "ui/intro/modal_event_intro_tutorial.h"
 #include "ui/service/view_types.h"
 
@@ -34,11 +37,25 @@ void RegisterChainOffer() {
   AddTemplate<ModalChainOffer>(NameOf(ModalType::modal_chain_offer));
 }
 
+void RegisterWinStreak() {
+  AppConfigLoader::Add<WinStreakConfigData>();
+  AddTemplate<ModalWinStreakBanner>(NameOf(ModalType::modal_win_streak_banner));
+  AddTemplate<ModalWinStreak>(NameOf(ModalType::modal_win_streak));
+  AddTemplate<ModalEventIntroTutorial>(
+      NameOf(ModalType::modal_win_streak_intro),
+      EventIntroContent{.titleKey = "win_streak_intro_title",
+                        .steps = {{"Race/intro_levels", "win_streak_intro_levels"},
+                                  {"WinStreak/intro_multiply", "win_streak_intro_multiply"},
+                                  {"ChestDisplay_Atlas/chest_4", "win_streak_intro_rewards"}},
+                        .warningKey = "win_streak_intro_warning"});
+}
+
 }  // namespace
 
 void RegisterSeasonal() {
   RegisterSeasonPass();
   RegisterChainOffer();
+  RegisterWinStreak();
 }
 
 }  // namespace zv

@@ -24,6 +24,7 @@
 #include "ui/localization/localize_service.h"
 #include "ui/rewards/modal_reward_closed_message.h"
 #include "ui/service/ui_service.h"
+#include "events/balloon_rise/balloon_rise_lose_progress.h"
 
 namespace zv {
 namespace {
@@ -44,7 +45,7 @@ struct Warning {
 
 constexpr Warning kWarnings[] = {
     {TimeUpType::LOSE_BALLOON_RISE_STREAK, "lose_balloon", "Campaign/balloon", "revive_lose_balloon"},
-    {TimeUpType::LOSE_WIN_STREAK, "lose_streak", "Kit/icon_trophy", "confirm_lose_streak"},
+    {TimeUpType::LOSE_WIN_STREAK, "lose_streak", "Lobby/crown", "confirm_lose_streak"},
     {TimeUpType::LOSE_HEART, "lose_heart", "Kit/icon_broken_heart", "confirm_lose_heart"}};
 
 /// Nothing after the last warning.
@@ -115,6 +116,9 @@ void ActivityTimeUp::BuildViews(Node& well) {
     tween::Rotate(icon.GetNode(), 5, 0.9f).From(-5).Eased(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);
     kit::Label(view, "message", Localized(warning.textKey), kit::Wrapped(kit::kHeading)).At(0, -205).Sized(720, 160);
   }
+  Node& balloon = *_views[static_cast<int>(TimeUpType::LOSE_BALLOON_RISE_STREAK)];
+  balloon.Find("icon")->At(-150, 80);
+  balloon.AddChild("progress").At(120, 85).Add<BalloonRiseLoseProgress>();
 }
 
 void ActivityTimeUp::BuildButtons(Node& content) {

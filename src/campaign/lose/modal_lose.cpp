@@ -15,6 +15,7 @@
 #include "ui/counters/heart_container.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
+#include "seasonal/win_streak/bottom_win_streak_ui.h"
 
 namespace zv {
 namespace {
@@ -35,7 +36,7 @@ void ModalLose::Build() {
   BuildHearts(kit::Well(dialog.content, "hearts").Anchor(anchor::kTop).At(0, -685).Sized(790, 230));
   BuildButtons(dialog.content);
   Node& streak = dialog.panel.AddChild("win_streak").Anchor(anchor::kBottom).At(0, -170).Sized(880, 200);
-  _currentWinStreakUI = streak.Add<CurrentWinStreakUI>();
+  _currentWinStreakUI = streak.Add<BottomWinStreakUI>().Strip();
   WorldMessenger::Sub<HeartChangedMessage>(this, &ModalLose::ShowData);
 }
 

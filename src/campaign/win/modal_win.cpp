@@ -22,6 +22,7 @@
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
+#include "seasonal/win_streak/bottom_win_streak_ui.h"
 
 namespace zv {
 namespace {
@@ -105,7 +106,7 @@ void ModalWin::BuildFooter() {
   kit::TextButton(*_nextBtn, "next", Localized("win_next"))
       .Stretch()
       ->OnClick.Connect(this, &ModalWin::OnClickNextLevel);
-  _currentWinStreak = _footer->AddChild("win_streak").At(0, -260).Sized(880, 200).Add<CurrentWinStreakUI>();
+  _currentWinStreak = _footer->AddChild("win_streak").At(0, -260).Sized(880, 200).Add<BottomWinStreakUI>().Strip();
 }
 
 Task<> ModalWin::Initialize(ViewArgs args) {

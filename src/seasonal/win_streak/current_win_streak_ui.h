@@ -5,13 +5,35 @@
 
 namespace zv {
 
-/// The bar of the streak's steps in the win and lose popups, which give it 880 by 200. It hides itself while the event
-/// is closed.
+/// What a win is worth at every step of the streak, side by side across its node, with a marker on one of them. The
+/// marker does not move while the event is closed.
 class CurrentWinStreakUI final : public Component {
  public:
-  // TODO(seasonal): the bar itself.
-  void SetIndicateWinStreak(int /*index*/) {}
-  Tween PlayNewWinStreakAnim(bool /*withSound*/) { return {}; }
+  static constexpr float kHeight = 132;
+
+  /// Whenever it is enabled, the marker starts on the current step, or else on the one before.
+  explicit CurrentWinStreakUI(bool indicateCurrentWinStreak = true)
+      : _indicateCurrentWinStreak(indicateCurrentWinStreak) {}
+
+  /// From 0; clamped.
+  void SetIndicateWinStreak(int index);
+  void IndicateCurrentWinStreak() { SetIndicateWinStreak(CurrentIndex()); }
+  void IndicateOldWinStreak();
+  /// Slides the marker to the current step.
+  Tween PlayNewWinStreakAnim(bool playSound);
+
+ private:
+  void Build() override;
+  void OnEnable() override;
+  void ShowItems();
+  static int CurrentIndex();
+  /// The centre of that item, as a fraction of the width.
+  static float PlaceOf(int index);
+  void PlaceIndicator(float place);
+
+  bool _indicateCurrentWinStreak;
+  Ref<Node> _indicator;
+  Ref<Node> _streakItemsContainer;
 };
 
 }  // namespace zv

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "events/balloon_rise/balloon_rise_track_info.h"
+
+namespace zv {
+
+class BalloonAnimController;
+class BalloonRiseMilestoneItem;
+class Image;
+class PreviewItemRewardUI;
+class ScrollView;
+
+/// The season's milestones from the ground up into the sky, filling its node, with the balloon riding beside them.
+/// A "value" is a height in steps from the season's start.
+class BalloonRiseTrackController final : public Component {
+ public:
+  using Milestones = std::vector<BalloonRiseMilestoneInfo>;
+
+  /// Makes the cells, once. The player cannot scroll until `EnableScroll`.
+  void Build(Milestones milestones, std::function<void(BalloonRiseMilestoneItem&)> onClickChest);
+  void RefreshItems(Milestones milestones);
+  void EnableScroll();
+  int Count() const { return static_cast<int>(_data.size()); }
+  /// Null outside 1 to `Count`.
+  BalloonRiseMilestoneItem* GetCell(int milestone) const;
+  int ToCumulative(int milestone, int winStreak) const;
+
+  void ApplyProgress(float fillValue, float balloonValue);
+  void FollowScroll(float value);
+  /// Puts the bars, the balloon and the view there at once.
+  void ScrollToProgress(float value);
+  /// Rises or falls, and celebrates each milestone on the way up.
+  void PlayProgressAnim(int from, int to, Action onComplete);
+
+  void TogglePreview(const BalloonRiseMilestoneItem& cell, const std::vector<ResourceItem>& rewards);
+  void HidePreview();
+
+ private:
+  static constexpr int kNoPreview = -1;
+
+  struct Flight {
+    float from = 0;
+    float to = 0;
+    float lastValue = 0;
+    /// The first cell that the balloon has yet to pass.
+    int nextIndex = 0;
+    bool recovered = false;
+  };
+
+  void Build() override;
+  void OnScrolled();
+  float SegmentFill(int index, float value) const;
+  /// The value in milestones, with the fraction of the one under way.
+  float ToMilestoneSpace(float value) const;
+  /// Below the top of the content, so never positive.
+  float TrackY(float value) const;
+  float YOfMilestone(float milestone) const;
+  void FlyTo(float value);
+  void Recover();
+  void PassMilestone(BalloonRiseMilestoneItem& cell);
+
+  Ref<Image> _sky1Image;
+  Ref<Image> _sky2Image;
+  Ref<ScrollView> _scrollRect;
+  Ref<BalloonAnimController> _balloonAnim;
+  Ref<PreviewItemRewardUI> _previewItemRewardUI;
+
+  Milestones _data;
+  std::vector<Ref<BalloonRiseMilestoneItem>> _cells;
+  /// The value of each cell's node.
+  std::vector<int> _cumulative;
+  float _progress = 0;
+  int _previewMilestone = kNoPreview;
+  Flight _flight;
+  Tween _riseTween;
+};
+
+}  // namespace zv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "events/framework/modal_join_banner.h"
+
+namespace zv {
+
+/// Invites the player to the balloon rise. Its callback also runs when the invitation is declined, which the very
+/// first one cannot be.
+class ModalBalloonRiseBanner final : public ModalJoinBanner {
+  void Build() override;
+  bool IsOpenEvent() const override;
+  ModalType MainModalType() const override;
+  void OnInitialize() override;
+};
+
+}  // namespace zv

@@ -1,0 +1,79 @@
+#include "events/balloon_rise/modal_balloon_rise_main.h"
+
+#include "core/messenger/world_messenger.h"
+#include "engine/ui/hit_area.h"
+#include "events/balloon_rise/balloon_rise_messages.h"
+#include "events/balloon_rise/balloon_rise_milestone_item.h"
+#include "events/balloon_rise/balloon_rise_service.h"
+#include "events/balloon_rise/balloon_rise_track_controller.h"
+#include "events/framework/event_header.h"
+#include "playerdata/services/player_service.h"
+#include "ui/localization/localize_service.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+constexpr ModalType kIntro = ModalType::modal_balloon_rise_intro;
+
+BalloonRiseService& Event() { return PlayerService::BalloonRiseService(); }
+
+}  // namespace
+
+void ModalBalloonRiseMain::Build() {
+  Node& node = GetNode();
+  _trackController = node.AddChild("track").Stretch().Add<BalloonRiseTrackController>();
+  kit::Picture(node, "clouds", "BalloonRiseSky/ceiling").Anchor(anchor::kTop).SetPivot(anchor::kTop).At(0, 4);
+  _timeRemainUI = AddEventHeader(*this, Localized("balloon_rise_title"), kit::Tone::Blue, kIntro);
+  _blockRayCast = node.AddChild("blocker").Stretch();
+  _blockRayCast->Add<HitArea>();
+}
+
+Task<> ModalBalloonRiseMain::Initialize(ViewArgs) {
+  if (!Event().IsOpenEvent()) return CloseAsync();
+  Event().EnterEvent();
+  WorldMessenger::Sub<EndBalloonRiseEventMessage>(this, &Modal::Close);
+  _timeRemainUI->SetData([] { return Event().GetTimeRemaining(); }, {.onFinish = Bind(this, &Modal::Close)});
+
+  // A chest waits for the balloon to pass it.
+  const BalloonRiseDisplayInfo shown = Event().GetDisplayInfo();
+  auto milestones = Event().GetMilestones();
+  for (BalloonRiseMilestoneInfo& info : milestones) info.reached &= info.milestone <= shown.fromMilestone;
+  _trackController->Build(std::move(milestones), [this](BalloonRiseMilestoneItem& cell) { OnClickChest(cell); });
+  _trackController->ScrollToProgress(
+      static_cast<float>(_trackController->ToCumulative(shown.fromMilestone, shown.fromWinStreak)));
+  return {};
+}
+
+void ModalBalloonRiseMain::DidEnter() {
+  if (!Event().IsOpenEvent()) return;
+  if (Event().CanShowTutorial()) {
+    Event().SetShowTutorial();
+    OpenEventIntro(kIntro);
+  }
+  if (!Event().HasPendingDisplay()) return OnProgressShown();
+  const BalloonRiseDisplayInfo info = Event().GetDisplayInfo();
+  _trackController->PlayProgressAnim(_trackController->ToCumulative(info.fromMilestone, info.fromWinStreak),
+                                     _trackController->ToCumulative(info.toMilestone, info.toWinStreak),
+                                     Bind(this, &ModalBalloonRiseMain::OnProgressShown));
+}
+
+void ModalBalloonRiseMain::OnProgressShown() {
+  Event().SaveDisplaySnapshot();
+  RefreshTrack();
+  _trackController->EnableScroll();
+  _blockRayCast->SetActive(false);
+}
+
+void ModalBalloonRiseMain::OnClickChest(BalloonRiseMilestoneItem& cell) {
+  auto rewards = Event().TryClaimReward(cell.Milestone());
+  if (!rewards) return _trackController->TogglePreview(cell, Event().GetMilestoneRewards(cell.Milestone()));
+  _trackController->HidePreview();
+  RefreshTrack();
+  UIService::ShowRewards(std::move(*rewards), {.onClosePopup = Bind(this, &ModalBalloonRiseMain::RefreshTrack)})
+      .Forget();
+}
+
+void ModalBalloonRiseMain::RefreshTrack() { _trackController->RefreshItems(Event().GetMilestones()); }
+
+}  // namespace zv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+class BalloonRiseMilestoneItem;
+class BalloonRiseTrackController;
+class TimeRemainUI;
+
+/// The balloon rise's screen. Opening it enters the season; it replays what it has not shown yet, and hands out chests.
+class ModalBalloonRiseMain final : public Modal {
+  void Build() override;
+  Task<> Initialize(ViewArgs args) override;
+  void DidEnter() override;
+
+  void OnProgressShown();
+  void OnClickChest(BalloonRiseMilestoneItem& cell);
+  void RefreshTrack();
+
+  Ref<BalloonRiseTrackController> _trackController;
+  Ref<TimeRemainUI> _timeRemainUI;
+  Ref<Node> _blockRayCast;
+};
+
+}  // namespace zv

@@ -1,0 +1,26 @@
+#include "events/framework/event_header.h"
+
+#include "engine/ui/safe_area.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+
+TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, ModalType intro) {
+  Node& safeArea = screen.GetNode().AddChild("safe_area");
+  safeArea.Add<SafeArea>();
+  Node& header = safeArea.AddChild("header").Anchor(anchor::kTop).At(0, -140);
+  kit::Ribbon(header, "title", std::move(title), tone).Sized(720, 190);
+  kit::IconButton(header, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round)
+      .At(-452, 20)
+      .Sized(116, 122)
+      ->OnClick.Connect([intro] { OpenEventIntro(intro); });
+  kit::CloseButton(header).At(452, 20)->OnClick.Connect(&screen, &Modal::Close);
+  return header.AddChild("timer").At(0, -110).Add<TimeRemainUI>();
+}
+
+void OpenEventIntro(ModalType intro) {
+  constexpr float kBackDropAlpha = 0.99f;
+  UIService::OpenModal(intro, {.closeWhenClickOnBackDrop = true, .backDropAlpha = kBackDropAlpha});
+}
+
+}  // namespace zv
