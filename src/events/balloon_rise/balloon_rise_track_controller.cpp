@@ -44,7 +44,7 @@ Image& AddSkyLayer(Node& parent, std::string name, std::string_view art, ImageMo
 
 void Drift(Image& sky, float distance) {
   constexpr float kTileHeight = 1200;
-  sky.SetTileOffset({0, -distance / kTileHeight});
+  sky.SetTileOffset({0, distance / kTileHeight});
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "events/balloon_rise/balloon_rise_data_repository.h"
+#include "events/balloon_rise/balloon_rise_service.h"
+#include "events/streak_event_test.h"
+
+namespace zv {
+namespace {
+
+using enum EndGameStatus;
+
+/// The nodes are at 2, 5, 6 and 8, and their chests hold 1, 10, 100 and 1000 coins.
+class BalloonRiseTest : public StreakEventTest {
+ protected:
+  void SetUp() override {
+    StreakEventTest::SetUp();
+    Start("balloon_rise_remote_config", R"({"commonConfigData": {"levelUnlock": 1}, "milestoneConfigs": [
+        {"winRequire": 2, "reward": [{"resourceValue": 1}]}, {"winRequire": 3, "reward": [{"resourceValue": 10}]},
+        {"winRequire": 1, "reward": [{"resourceValue": 100}]}, {"winRequire": 2, "reward": [{"resourceValue": 1000}]}]})");
+  }
+
+  static BalloonRiseService& Event() { return PlayerService::BalloonRiseService(); }
+  static void Win(int levels) {
+    for (int i = 0; i < levels; ++i) EndLevel(Event(), WIN);
+  }
+  void Join() {
+    Drive("until modal_balloon_rise_banner\n wait 0.5\n tap modal_balloon_rise_banner/action");
+    Dismiss("modal_balloon_rise_intro");
+    Tap("modal_balloon_rise_main/close");
+  }
+};
+
+TEST_F(BalloonRiseTest, ClimbsWithWinsAndFallsToItsLastMilestoneOnlyAfterAMove) {
+  Win(1);
+  EXPECT_EQ(Event().CurrentValue(), 0) << "not entered yet";
+  Event().EnterEvent();
+  Win(4);
+  EndLevel(Event(), OUT_GAME, false);
+  EXPECT_EQ(Event().CurrentValue(), 4);
+  EXPECT_TRUE(Event().IsInWinStreak());
+
+  EndLevel(Event(), LOSE);
+  EXPECT_EQ(Event().CurrentValue(), 2);
+  EXPECT_FALSE(Event().IsInWinStreak());
+  EXPECT_EQ(PlayerDataContext::BalloonRiseData().PlayerData().ValueTouchCounts, (std::vector{2, 1, 1}));
+
+  Win(10);
+  EXPECT_EQ(Event().CurrentValue(), 8);
+  SkipHours(71);
+  EXPECT_EQ(Reported("ruzizaziva_milestone_update").size(), 4 + 1 + 6);
+  EXPECT_EQ(Reported("ruzizaziva_event_end").size(), 1) << "completing is the season's one end";
+}
+
+TEST_F(BalloonRiseTest, AHardWinStepsThroughAMilestone) {
+  Event().EnterEvent();
+  Win(1);
+  PlayerService::CampaignService().SetLevel(15);
+  Win(1);
+  EXPECT_EQ(Event().MilestoneReached(), 1);
+  EXPECT_EQ(Event().CurrentWinStreak(), 1);
+}
+
+TEST_F(BalloonRiseTest, ChestsOpenInAnyOrderAndTheRestAreGrantedOnceInTheNextSeason) {
+  Join();
+  const int coins = CoinsHeld();
+  Win(6);
+  EXPECT_FALSE(Event().TryClaimReward(4)) << "not reached";
+  Win(2);
+  EXPECT_TRUE(Event().TryClaimReward(3));
+  EXPECT_TRUE(Event().TryClaimReward(1));
+  EXPECT_FALSE(Event().TryClaimReward(3));
+  EXPECT_EQ(CoinsHeld(), coins + 101);
+
+  SkipHours(7 * 24);
+  EXPECT_EQ(Event().GetLobbyState(), BalloonRiseLobbyState::notStart);
+  EXPECT_EQ(Event().TotalPendingRewardCount(), 2);
+  ReenterLobby();
+  Drive("until modal_show_rewards");
+  EXPECT_EQ(CoinsHeld(), coins + 1111);
+  EXPECT_FALSE(Event().TryClaimRewardLastEvent());
+}
+
+TEST_F(BalloonRiseTest, TheButtonAndTheTrackReplayProgressAndChestsOpenByTouch) {
+  EXPECT_FALSE(Shown("modal_balloon_rise_banner/close")) << "the first invitation cannot be declined";
+  Join();
+  const int coins = CoinsHeld();
+  Win(3);
+  ReenterLobby();
+  Drive("until balloon_rise/caption\n wait 1\n expect balloon_rise/caption/label Claim\n tap balloon_rise");
+  Drive("until milestone_1/claim\n gone modal_balloon_rise_main/blocker");
+  EXPECT_FALSE(Event().HasPendingDisplay());
+  EXPECT_FALSE(Event().HasPendingLobbyDisplay());
+
+  Tap("milestone_1/chest");
+  Dismiss("modal_show_rewards");
+  EXPECT_TRUE(Shown("milestone_1/claimed"));
+  Tap("milestone_1/chest");
+  EXPECT_TRUE(Shown("track/preview"));
+  Tap("milestone_1/chest");
+  EXPECT_FALSE(Shown("track/preview"));
+  EXPECT_EQ(CoinsHeld(), coins + 1);
+}
+
+TEST_F(BalloonRiseTest, TheEndClosesTheScreenUnderItsIntroAndTheButtonPaysWhatIsLeft) {
+  Join();
+  const int coins = CoinsHeld();
+  Win(5);
+  Drive("tap balloon_rise\n wait 5\n tap modal_balloon_rise_main/info\n until modal_balloon_rise_intro");
+  SkipHours(71);
+  EXPECT_EQ(ModalCount(), 0);
+
+  Tap("balloon_rise");
+  EXPECT_EQ(CoinsHeld(), coins + 11);
+  EXPECT_FALSE(Shown("balloon_rise"));
+}
+
+}  // namespace
+}  // namespace zv
