@@ -38,7 +38,7 @@ Task<> WinStreakService::Initialize() {
   _configData = remote.value_or(local.ToRemoteData());
   LogHelper::Log(remote ? "Load Win Streak Remote Config" : "Load Win Streak Local Config");
 
-  TimeUpdateService::RegisterUpdateRealTime(*this);
+  TimeUpdateService::RegisterUpdateRealTime(this);
   MigrateToLiveOps();
   CheckOpenEvent();
   _isActiveEventInPreviousSecond = IsActiveEvent();
