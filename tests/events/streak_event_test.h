@@ -38,7 +38,9 @@ class StreakEventTest : public SharedUiTest {
     Await(UIService::OpenScreenAsync(ScreenType::screen_main_menu, false));
   }
   void SkipHours(int hours) { Drive(fmt::format("clock +{}\n wait 2", hours * 3600)); }
-  void Dismiss(std::string_view modal) { Drive(fmt::format("until {0}\n wait 2.5\n tap 20 700\n gone {0} 3\n wait 0.3", modal)); }
+  void Dismiss(std::string_view modal) {
+    Drive(fmt::format("until {0}\n wait 2.5\n tap 20 700\n gone {0} 3\n wait 0.3", modal));
+  }
   std::vector<Value> Reported(std::string_view name) {
     RunFor(1);
     return EventParams("analytics", name);

@@ -1,6 +1,9 @@
 #include "app/catalog/catalog.h"
 #include "core/config/app_config_loader.h"
 #include "engine/assets/template.h"
+#include "events/balloon_rise/balloon_rise_config.h"
+#include "events/balloon_rise/modal_balloon_rise_banner.h"
+#include "events/balloon_rise/modal_balloon_rise_main.h"
 #include "events/boat_race/boat_race_service.h"
 #include "events/boat_race/modal_boat_race_banner.h"
 #include "events/boat_race/modal_main_boat_race.h"
@@ -9,9 +12,6 @@
 #include "events/sky_race/modal_sky_race_main.h"
 #include "events/sky_race/sky_race_service.h"
 #include "ui/intro/modal_event_intro_tutorial.h"
-#include "events/balloon_rise/balloon_rise_config.h"
-#include "events/balloon_rise/modal_balloon_rise_banner.h"
-#include "events/balloon_rise/modal_balloon_rise_main.h"
 
 namespace zv {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/ui/hit_area.h"
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/safe_area.h"
+#include "events/balloon_rise/balloon_rise_lose_progress.h"
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "play/manager/game_play_manager.h"
 #include "playerdata/services/player_service.h"
@@ -24,7 +25,6 @@
 #include "ui/localization/localize_service.h"
 #include "ui/rewards/modal_reward_closed_message.h"
 #include "ui/service/ui_service.h"
-#include "events/balloon_rise/balloon_rise_lose_progress.h"
 
 namespace zv {
 namespace {

@@ -9,13 +9,13 @@
 #include "engine/rig/rig.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
+#include "seasonal/win_streak/bottom_win_streak_ui.h"
 #include "seasonal/win_streak/current_win_streak_ui.h"
 #include "seasonal/win_streak/win_streak_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/counters/heart_container.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
-#include "seasonal/win_streak/bottom_win_streak_ui.h"
 
 namespace zv {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/ui/safe_area.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/halloween/halloween_service.h"
+#include "seasonal/win_streak/bottom_win_streak_ui.h"
 #include "seasonal/win_streak/current_win_streak_ui.h"
 #include "seasonal/win_streak/win_streak_service.h"
 #include "ui/animation/attention_bounce.h"
@@ -22,7 +23,6 @@
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
-#include "seasonal/win_streak/bottom_win_streak_ui.h"
 
 namespace zv {
 namespace {

@@ -48,9 +48,9 @@ void BalloonRiseMilestoneItem::BuildIsland() {
 
   _goCanClaim = _chestRoot->AddChild("can_claim").At(0, -size / 2 - 15);
   _goCanClaim->Add<AttentionBounce>();
-  kit::TextButton(*_goCanClaim, "claim", Localized("balloon_rise_claim"))
-      .Sized(240, 96)
-      ->OnClick.Connect(this, [this] { OnChestClick.Emit(); });
+  kit::TextButton(*_goCanClaim, "claim", Localized("balloon_rise_claim")).Sized(240, 96)->OnClick.Connect(this, [this] {
+    OnChestClick.Emit();
+  });
 }
 
 void BalloonRiseMilestoneItem::BuildBar() {

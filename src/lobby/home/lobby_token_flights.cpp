@@ -81,7 +81,7 @@ void LobbyTokenFlights::FlyTokenHalloween() {
 
 void LobbyTokenFlights::FlyTokenToEventButton(ResourceType token, Ref<LobbyEventButton> target, int count,
                                               Action onArrived) {
-  constexpr float kImpactScale = 80;
+  constexpr float kImpactScale = 0.8f;
   const auto isShown = [target] { return target && target->IsActiveAndEnabled(); };
   const auto onEachArrived = [target, isShown](float) {
     if (!isShown()) return;

@@ -55,7 +55,7 @@ Task<> WinStreakPointAnimation::MultiplyPoint(int points) {
       .Append(tween::Jump(multiply, landing, kJumpHeight * Canvas::WorldPerUnit(), 1, 0.3f, Ease::OutSine));
 
   AudioUtils::PlaySound(SoundEffectName::win_streak_2).Forget();
-  VfxUtils::PlayExplosion(landing.x, landing.y, total, 100);
+  VfxUtils::PlayExplosion(landing.x, landing.y, total);
   multiply.SetActive(false);
   _txtAddPoint->SetText(fmt::format("+{0}", points));
 }
@@ -68,7 +68,7 @@ Task<> WinStreakPointAnimation::JumpToCrown(Ref<Node> crown) {
       .Append(tween::Move(*_totalPoint, landing, kFlightTime).Eased(Ease::OutSine))
       .Join(tween::Scale(*_totalPoint, 0.5f, kFlightTime).Eased(Ease::OutSine));
 
-  VfxUtils::PlayExplosion(landing.x, landing.y, *crown, 60);
+  VfxUtils::PlayExplosion(landing.x, landing.y, *crown, 0.6f);
   AudioUtils::PlaySound(SoundEffectName::ui_winstreak_crown_progress).Forget();
   _totalPoint->SetActive(false);
   tween::PunchScale(*crown, 1, 0.3f);

@@ -95,7 +95,8 @@ void ModalWinStreak::JumpToNextReward() {
 
 Component& ModalWinStreak::CellAt(RecyclingList& list, int index) {
   auto& cell = list.TakeCell<WinStreakRewardItem>();
-  cell.SetData(_rewardDataList[index], [this](int rewardIndex, const Node& pivot) { TogglePreview(rewardIndex, pivot); });
+  cell.SetData(_rewardDataList[index],
+               [this](int rewardIndex, const Node& pivot) { TogglePreview(rewardIndex, pivot); });
   return cell;
 }
 

@@ -38,7 +38,8 @@ void WinStreakLobbyButton::Build() {
   _goActive = node.AddChild("active").Stretch();
   _winStreakNextRewardProgressUI =
       _goActive->AddChild("progress").At(95, 18).Sized(730, 76).Add<WinStreakNextRewardProgressUI>();
-  Node& tag = kit::Picture(*_goActive, "tag", kit::Toned("button", kit::Tone::Red)).At(kCrownX, -72).Sized(140, 72).GetNode();
+  Node& tag =
+      kit::Picture(*_goActive, "tag", kit::Toned("button", kit::Tone::Red)).At(kCrownX, -72).Sized(140, 72).GetNode();
   _txtCurrentMultiplier = kit::Label(tag, "multiplier", {}, kit::Outlined(46)).Stretch(12, 0, 12, 10);
 
   Node& strip = node.AddChild("strip").Sized(640, CurrentWinStreakUI::kHeight).SetActive(false);

@@ -31,7 +31,12 @@ Node& AddPodium(Node& parent) {
   AddCheering(podium, "WinStreak/sheep", {-228, 112}, 1, 0.7f);
   AddCheering(podium, "WinStreak/chick", {228, 82}, 1, 0.55f);
   Node& champion = AddCheering(podium, "WinStreak/champion", {0, 172}, 1, 1.1f);
-  kit::Picture(champion, "crown", "Lobby/crown").Anchor(anchor::kTop).At(8, 8).Sized(160, 160).GetNode().SetLocalRotation(-8);
+  kit::Picture(champion, "crown", "Lobby/crown")
+      .Anchor(anchor::kTop)
+      .At(8, 8)
+      .Sized(160, 160)
+      .GetNode()
+      .SetLocalRotation(-8);
   kit::Picture(podium, "steps", "WinStreak/podium").SetPivot(anchor::kBottom).At(0, 0);
   podium.AddChild("sparkles")
       .At(0, 380)

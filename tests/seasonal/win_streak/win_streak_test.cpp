@@ -19,8 +19,8 @@ class WinStreakTest : public StreakEventTest {
 
   void Join(std::string_view ladder = kLadder, std::string_view points = kPoints) {
     Start("win_streak_remote_config",
-          fmt::format(R"({{"commonConfigData": {{"levelUnlock": 1}}, "rewardConfigs": {}, "pointConfigs": {}}})", ladder,
-                      points));
+          fmt::format(R"({{"commonConfigData": {{"levelUnlock": 1}}, "rewardConfigs": {}, "pointConfigs": {}}})",
+                      ladder, points));
     Drive("until modal_win_streak_banner\n wait 0.5\n tap modal_win_streak_banner/action");
     Dismiss("modal_win_streak_intro");
     Tap("modal_win_streak/close");
