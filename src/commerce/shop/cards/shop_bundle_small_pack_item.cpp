@@ -55,14 +55,16 @@ void ShopBundleSmallPackItem::OnRewardsBound(bool hasCenter) {
   _rightHolder->SetActive(CountShown(_rightRewards) > 0);
   if (CountShown(_rightRewards) == 1) _rightRewards.front()->GetNode().Sized(150, 156);
 
-  // Few rewards get more room each: two stand large, and four in a square.
+  // Few rewards get more room each: two stand large, and four in a square have their amounts beside them.
   auto& grid = *_centerHolder->Get<GridLayout>();
   const int centerCount = CountShown(_centerRewards);
   if (centerCount <= 2) {
     grid.cellSize = {170, 170};
   } else if (centerCount == 4) {
     grid.columns = 2;
-    grid.spacing.x = 40;
+    grid.spacing.x = 60;
+    grid.padding.right = 44;
+    for (const auto& view : _centerRewards) view->valueText->GetNode().At(70, 20).SetLocalScale(1.45f);
   }
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "campaign/level/player_campaign_collection.h"
+#include "campaign/money/money_service.h"
+#include "commerce/shop/shop_service.h"
+#include "commerce/shop/shop_unlock_feature_service.h"
+#include "playerdata/services/player_service.h"
+#include "support/game_test.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+
+/// The whole game, in a lobby whose popups have been dismissed.
+class ShopTest : public GameTest {
+ protected:
+  void EnterLobby(int level = 10) {
+    PlayerCampaignCollection campaign;
+    campaign.CurrentLevel = level;
+    Seed(campaign);
+    Drive("until screen_main_menu\n wait 3");
+    DismissPopups();
+  }
+
+  void DismissPopups() {
+    while (UIService::GetTopModal()) {
+      Await(UIService::CloseAllModalsAsync());
+      RunFor(1);
+    }
+  }
+
+  void Open(ModalType modal, ViewArgs args = {}) { Await(UIService::OpenModalAsync(modal, {.args = std::move(args)})); }
+
+  /// Taps a price button, and then one of the store's choices.
+  void Order(const std::string& button, const std::string& choice) {
+    Drive(fmt::format("tap {}\n until purchase_sheet\n tap purchase_sheet/{}\n wait 1.5", button, choice));
+  }
+
+  void Buy(const std::string& button) {
+    Order(button, "buy");
+    DismissRewards();
+  }
+
+  void DismissRewards() {
+    Drive("until modal_show_rewards\n wait 1");
+    Await(UIService::GetTopModal(ContainerKey::kModalPreview)->CloseAsync());
+    RunFor(1);
+  }
+
+  static ShopService& Shop() { return PlayerService::ShopService(); }
+  static ShopUnlockFeatureService& Rules() { return PlayerService::ShopUnlockFeatureService(); }
+  static int CoinsHeld() { return MoneyService::GetMoney(MoneyType::coin); }
+};
+
+}  // namespace zv

@@ -1,0 +1,28 @@
+# An order that was paid as the game ended is granted at the next start, and only then.
+source "$(dirname "$0")/lib.sh"
+
+# purchases DEVICE: how many coin packs have been granted on it.
+purchases() { events "$1" analytics buy_resource | grep -c coin_pack_1 || true; }
+
+# A player at level 10, which has the lobby and its shop.
+drive phone <<<"wait 1"
+campaign=$(printf '\x81\xacCurrentLevel\x0a' | base64)
+sqlite3 phone/device.db "INSERT OR REPLACE INTO prefs VALUES ('player_campaign', '$campaign')"
+
+drive phone <<'END'
+until screen_main_menu
+wait 2
+tap tab_shop
+wait 2
+scroll coin_pack_1
+tap coin_pack_1/buy
+until purchase_sheet
+tap purchase_sheet/buy
+END
+expect_equal "$(purchases phone)" 0
+
+drive phone <<<$'until modal_show_rewards\nwait 10'
+expect_equal "$(purchases phone)" 1
+
+drive phone <<<$'until screen_main_menu\nwait 10'
+expect_equal "$(purchases phone)" 1
