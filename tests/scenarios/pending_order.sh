@@ -15,7 +15,7 @@ wait 2
 tap tab_shop
 wait 2
 scroll coin_pack_1
-tap coin_pack_1/buy
+tap coin_pack_1/purchase
 until purchase_sheet
 tap purchase_sheet/buy
 END

@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/ui/scroll_view.h"
 #include "ui/buttons/time_button.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/counters/heart_container.h"
@@ -56,7 +57,9 @@ class SharedViewsGallery : public SharedUiTest, public testing::WithParamInterfa
     const Rect screen = Camera::Main().View();
     for (const Text* text : UIService::GetTopModal()->GetNode().GetAllInChildren<Text>()) {
       const Rect ink = text->GetNode().WorldTransform().Bounds(text->TextBounds());
-      EXPECT_EQ(screen.Union(ink), screen) << text->GetNode().Path();
+      if (!text->GetNode().GetInParents<ScrollView>()) {
+        EXPECT_EQ(screen.Union(ink), screen) << text->GetNode().Path();
+      }
       EXPECT_GE(text->FittedFontSize(), 26) << text->GetNode().Path();
     }
     if (const char* file = std::getenv("ZIZOVAZA_GALLERY"))

@@ -10,6 +10,7 @@ namespace zv {
 
 void ModalMinishop::Build() {
   constexpr float kHeaderHeight = 340;
+  GetNode().AddChild("wall").Stretch().Add<Image>(Art("Lobby/shop_wall"), ImageMode::Tiled).SetRaycastTarget(true);
   Node& safe = GetNode().AddChild("safe_area");
   safe.Add<SafeArea>();
   // As wide as a phone, whatever the screen.

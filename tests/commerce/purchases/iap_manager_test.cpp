@@ -19,7 +19,7 @@ class Purchases : public ShopTest {
   }
   static Store& TheStore() { return Platform::Get().GetStore(); }
 
-  const std::string kBuy = "modal_mini_shop/coin_pack_1/buy";
+  const std::string kBuy = "modal_mini_shop/coin_pack_1/purchase";
 };
 
 TEST_F(Purchases, ACoinPackBoughtTwiceIsGrantedTwiceAndAFailedOneNever) {

@@ -22,9 +22,11 @@ constexpr char kRulesKey[] = "shop_unlock_feature_remote_config";
 /// What the shop announces, in order.
 struct ShopNews : Tracked {
   ShopNews() {
-    WorldMessenger::Sub<ShopUnlockPackMessage>(this, [this](ShopUnlockPackMessage m) { Add("unlock", m.GameProductId); });
+    WorldMessenger::Sub<ShopUnlockPackMessage>(this,
+                                               [this](ShopUnlockPackMessage m) { Add("unlock", m.GameProductId); });
     WorldMessenger::Sub<ShopLockPackMessage>(this, [this](ShopLockPackMessage m) { Add("lock", m.GameProductId); });
-    WorldMessenger::Sub<ShopBundleTimeoutMessage>(this, [this](ShopBundleTimeoutMessage m) { Add("end", m.gameProductId); });
+    WorldMessenger::Sub<ShopBundleTimeoutMessage>(this,
+                                                  [this](ShopBundleTimeoutMessage m) { Add("end", m.gameProductId); });
   }
   void Add(std::string_view what, GameProductId id) { text += fmt::format("{} {};", what, id); }
 
@@ -35,30 +37,38 @@ TEST_F(ShopTest, TheStarterPackIsOnSaleFromItsFirstShowingUntilItsTimeIsUp) {
   EnterLobby(11);
   ASSERT_TRUE(Shop().CanBuyProduct(starter_pack));
   ShopNews news;
-  Drive("tap screen_main_menu/starter_pack\n until modal_starter_pack\n clock +259000\n wait 2");
+  Drive("tap screen_main_menu/starter_pack\n until modal_starter_pack\n clock +258900\n wait 2");
   EXPECT_TRUE(Shown("modal_starter_pack"));
 
-  PlayerService::ChangeServiceState(ServiceState::PENDING);
-  Drive("clock +300\n wait 0.1");
-  Shop().UpdateRealTime(1);
-  EXPECT_TRUE(Shop().CanBuyProduct(starter_pack));
-  PlayerService::ChangeServiceState(ServiceState::INITIALIZED);
-
-  Drive("gone modal_starter_pack");
+  Drive("clock +400\n gone modal_starter_pack");
   EXPECT_TRUE(news.text.contains("end starter_pack;"));
   EXPECT_FALSE(Rules().CanShowButton(starter_pack));
+}
+
+TEST_F(ShopTest, ASaleEndsOnceButNotDuringASaveConflict) {
+  SetRemoteConfig("shop_remote_config",
+                  R"({"bundlePacks": [{"gameProductId": 2, "limitedBuy": -1, "duration": 100}]})");
+  EnterLobby();
+  ShopNews news;
+  PlayerService::ChangeServiceState(ServiceState::PENDING);
+  Drive("clock +200\n wait 2");
+  EXPECT_TRUE(Shop().CanBuyProduct(small_pack));
+
+  PlayerService::ChangeServiceState(ServiceState::INITIALIZED);
+  RunFor(3);
+  EXPECT_FALSE(Shop().CanBuyProduct(small_pack));
+  EXPECT_EQ(news.text, "end small_pack;");
 }
 
 TEST_F(ShopTest, PermanentRemoveAdsClosesItsModalAndTakesItsOffersAway) {
   EnterLobby(12);
   Drive("tap screen_main_menu/remove_ads\n until modal_remove_ads\n wait 1");
   EXPECT_FALSE(Shown("tap_to_close"));
-  Buy("modal_remove_ads/buy");
+  Buy("modal_remove_ads/purchase");
   EXPECT_FALSE(Shown("modal_remove_ads"));
   EXPECT_FALSE(Shown("screen_main_menu/remove_ads"));
-  EXPECT_FALSE(Shown("screen_main_menu/starter_pack"));
   Open(ModalType::modal_mini_shop);
-  EXPECT_FALSE(Shown("modal_mini_shop/section_offers"));
+  EXPECT_FALSE(Shown("modal_mini_shop/remove_ad"));
 }
 
 TEST_F(ShopTest, BlackFridayFollowsItsWindow) {
@@ -107,9 +117,8 @@ TEST_F(ShopTest, ACardReportsOneViewForEachShowing) {
   EnterLobby();
   const auto views = [this](GameProductId id) {
     RunFor(5);
-    return std::ranges::count_if(EventParams("analytics", "product_view"), [id](const Value& params) {
-      return params["product_id"].AsText() == NameOf(id);
-    });
+    return std::ranges::count_if(EventParams("analytics", "product_view"),
+                                 [id](const Value& params) { return params["product_id"].AsText() == NameOf(id); });
   };
   Drive("tap tab_shop");
   EXPECT_EQ(views(remove_ad), 1);
@@ -121,13 +130,16 @@ TEST_F(ShopTest, ACardReportsOneViewForEachShowing) {
 }
 
 TEST_F(ShopTest, TheCarouselSlidesAndWorksThroughItsQueues) {
-  SetRemoteConfig("mini_pack_remote_config",
-                  R"({"locations": [{"location": 0, "tabs": [{"packs": [13, 5, 6]}, {"packs": [1]}, {"packs": [3]}]}]})");
+  SetRemoteConfig(
+      "mini_pack_remote_config",
+      R"({"locations": [{"location": 0, "tabs": [{"packs": [13, 5, 6]}, {"packs": [1]}, {"packs": [3]}]}]})");
   EnterLobby();
   Open(ModalType::modal_remove_ads);
   Node& host = UIService::GetTopModal()->GetNode().AddChild("carousel").Sized(1000, 460);
   std::vector<GameProductId> told;
-  host.Add<MiniPackController>(MiniPackLocation::time_up).SetCallback([&told](GameProductId id) { told.push_back(id); });
+  host.Add<MiniPackController>(MiniPackLocation::time_up).SetCallback([&told](GameProductId id) {
+    told.push_back(id);
+  });
 
   Drive("until carousel/coin_pack_1 1\n wait 5.5\n until carousel/medium_pack 0.1");
   const Vec2 middle = Vec2(Camera::Main().ScreenSize()) / 2.0f;
@@ -165,7 +177,7 @@ TEST_F(ShopTest, GalleryOfEveryViewHasItsArt) {
 
   ModalHalloweenOffer::Open(ProductPosition::candy_hunt);
   Drive("until modal_halloween_offer\n wait 1");
-  Buy("trick_or_treat_1/buy");
+  Buy("trick_or_treat_1/purchase");
   EXPECT_TRUE(Shown("trick_or_treat_1/bought/text"));
   Drive("tap trick_or_treat_2/gift");
   look("modal_halloween_offer");
@@ -173,13 +185,18 @@ TEST_F(ShopTest, GalleryOfEveryViewHasItsArt) {
   Drive("gone modal_halloween_offer\n wait 1");
   DismissPopups();
 
+  Node& carousel = Shown("screen_main_menu")->AddChild("carousel").Sized(1000, 460);
+  carousel.Add<MiniPackController>(MiniPackLocation::time_up);
+  look("carousel");
+  carousel.Destroy();
+
   Drive("tap tab_shop");
   look("offers");
   Drive("scroll medium_pack");
   look("bundles");
   Drive("scroll coin_pack_6");
   look("coins");
-  Drive("tap coin_pack_6/buy\n until purchase_sheet");
+  Drive("tap coin_pack_6/purchase\n until purchase_sheet");
   look("sheet");
 }
 

@@ -1,31 +1,19 @@
 #pragma once
 
-#include "campaign/level/player_campaign_collection.h"
 #include "campaign/money/money_service.h"
 #include "commerce/shop/shop_service.h"
 #include "commerce/shop/shop_unlock_feature_service.h"
 #include "playerdata/services/player_service.h"
-#include "support/game_test.h"
-#include "ui/service/ui_service.h"
+#include "support/lobby_test.h"
 
 namespace zv {
 
 /// The whole game, in a lobby whose popups have been dismissed.
-class ShopTest : public GameTest {
+class ShopTest : public LobbyTest {
  protected:
   void EnterLobby(int level = 10) {
-    PlayerCampaignCollection campaign;
-    campaign.CurrentLevel = level;
-    Seed(campaign);
-    Drive("until screen_main_menu\n wait 3");
+    EnterHome(level);
     DismissPopups();
-  }
-
-  void DismissPopups() {
-    while (UIService::GetTopModal()) {
-      Await(UIService::CloseAllModalsAsync());
-      RunFor(1);
-    }
   }
 
   void Open(ModalType modal, ViewArgs args = {}) { Await(UIService::OpenModalAsync(modal, {.args = std::move(args)})); }

@@ -53,8 +53,8 @@ Node& BaseShopBundleItem::BuildBanner(std::string summary) const {
   kit::SunRays(card, "rays", kWhite).At(-350, 10).Sized(290, 290);
   kit::Picture(card, "picture", look.picture).At(-350, 8).Sized(230, 200);
   kit::Label(card, "name", look.name, kit::Aligned(kit::Outlined(58, kWhite, outline), TextAlign::Left))
-      .At(-20, 66)
-      .Sized(400, 80);
+      .At(-30, 66)
+      .Sized(380, 80);
   const TextStyle summaryStyle = kit::Wrapped(kit::Outlined(36, kit::kCream, outline));
   kit::Label(card, "summary", std::move(summary), kit::Aligned(summaryStyle, TextAlign::Left))
       .At(-25, -30)

@@ -8,7 +8,7 @@
 namespace zv {
 
 void ShopBundleBattlePassItem::Build() {
-  kit::TextButton(BuildBanner(ShopText("pass_summary")), "buy", ShopText("pass_activate"))
+  kit::TextButton(BuildBanner(ShopText("pass_summary")), "purchase", ShopText("pass_activate"))
       .Stretch()
       ->OnClick.Connect(this, &ShopBundleBattlePassItem::OpenPurchase);
 }

@@ -44,7 +44,7 @@ void ShopBundleItem::OnEnable() {
 }
 
 void ShopBundleItem::AddPurchaseButton(Node& holder) {
-  const auto button = kit::TextButton(holder, "buy", "").Stretch();
+  const auto button = kit::TextButton(holder, "purchase", "").Stretch();
   button.GetNode().Add<PriceLabel>(button->PriceLabel(), GameProductId());
   button->OnClick.Connect(this, [this] { IAPManager::PurchasePack(GameProductId(), Position()); });
   _purchaseBtn = button;

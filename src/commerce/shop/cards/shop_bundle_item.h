@@ -25,7 +25,7 @@ class ShopBundleItem : public BaseShopBundleItem {
   virtual void Initialize();
   virtual void OnRewardsBound(bool /*hasCenter*/) {}
 
-  /// The button "buy", filling `holder`.
+  /// The button "purchase", filling `holder`.
   void AddPurchaseButton(Node& holder);
   /// The pill "timer", which shows only while the sale has an end.
   Node& AddCountdown(Node& parent);
