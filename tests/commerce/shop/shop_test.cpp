@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "seasonal/halloween/halloween_messages.h"
+#include "seasonal/season_pass/battle_pass_collection.h"
 
 namespace zv {
 namespace {
@@ -69,6 +70,20 @@ TEST_F(ShopTest, PermanentRemoveAdsClosesItsModalAndTakesItsOffersAway) {
   EXPECT_FALSE(Shown("screen_main_menu/remove_ads"));
   Open(ModalType::modal_mini_shop);
   EXPECT_FALSE(Shown("modal_mini_shop/remove_ad"));
+}
+
+TEST_F(ShopTest, APassThatWasAlreadyRunningLeavesTheOpenShopOnceItIsBought) {
+  BattlePassCollection season;
+  season.StartEvent(options.now.AddDays(-1));
+  Seed(season);
+  EnterLobby(24);
+  Open(ModalType::modal_mini_shop);
+  ASSERT_TRUE(Shown("modal_mini_shop/battle_pass_premium"));
+  ShopNews news;
+  IAPManager::GiftCodeIAPPack("battle_pass_premium");
+  EXPECT_EQ(news.text, "lock battle_pass_premium;");
+  EXPECT_FALSE(Shown("modal_mini_shop/battle_pass_premium"));
+  EXPECT_FALSE(Shop().HasBought(battle_pass_premium));
 }
 
 TEST_F(ShopTest, BlackFridayFollowsItsWindow) {
