@@ -42,4 +42,4 @@ done < <(jq -r '.tree | reverse[] | select(.tappable).rect | "\(.[0] + .[2] / 2 
 
 kill "$game"
 wait "$game" || fail "the game did not quit normally"
-[[ $clicked ]] || skip "the first screen has no control that changes it"
+[[ $clicked ]] || fail "the first screen has no control that changes it"
