@@ -2,32 +2,90 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "commerce/ads/ad_placement.h"
+#include "commerce/ads/ads_config_data.h"
+#include "commerce/ads/ads_messages.h"
+#include "core/time/update_modules.h"
+#include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "engine/task/task.h"
+#include "engine/values/date_time.h"
 
 namespace zv {
 
 class ApplovinController;
 
-/// Decides when ads are shown.
-class AdsService final : public Tracked {
+/// The advertising policy: when an interstitial may show, how many rewarded ads a day, whether the banner is up, and
+/// for how long the player has bought ads off. Every decision asks afresh for this player's ad settings, so a purchase
+/// or a new segment counts at once.
+class AdsService final : public Tracked, public IUpdateRealTime {
  public:
-  // TODO(commerce): the service itself.
-  bool HasPermanentRemoveAd() const { return false; }
-  int InterShownInSession() const { return 0; }
-  void Initialize(std::shared_ptr<ApplovinController>) {}
-  void ShowInterstitialAd(InterstitialAdPlacement) {}
-  void LoadAllAds() {}
-  void ShowInterstitialAdAfterRemoveAdsPopup(InterstitialAdPlacement) {}
-  bool TryConsumeRemoveAdsPopup(InterstitialAdPlacement) { return false; }
-  void OnAddNewRemoveAd(int /*days*/) {}
-  bool CanShowRewardAdsInDay(RewardedAdPlacement) const { return true; }
-  /// An ad that is closed early calls nothing back.
-  void ShowRewardedAd(RewardedAdPlacement, std::function<void(bool)> onResult, std::string /*placementDetail*/ = {}) {
-    onResult(true);
-  }
+  void Initialize(std::shared_ptr<ApplovinController> controller);
+  void LoadAllAds();
+  /// Shows or hides the banner, and joins the segments that the player has come to match.
+  void UpdateRealTime(float deltaTime) override;
+
+  // Interstitials.
+
+  /// Logs the verdict, with the rule that blocks.
+  bool CanShowInterstitialAd(InterstitialAdPlacement placement) const;
+  /// Shows one if the rules allow it and one is ready. Nobody waits for it.
+  void ShowInterstitialAd(InterstitialAdPlacement placement);
+  /// Whether the offer to remove ads is to come before this interstitial. A yes is counted.
+  bool TryConsumeRemoveAdsPopup(InterstitialAdPlacement placement);
+  /// Shows it whatever the rules say by now, unless the offer was taken.
+  void ShowInterstitialAdAfterRemoveAdsPopup(InterstitialAdPlacement placement);
+  bool CanLoadInterstitialAds() const;
+  int InterShownInSession() const { return _interShownInSession; }
+  std::vector<AdsInterWaterfallCsv> InterWaterfallConfig() const;
+  /// For developers: loads one if need be and shows it, past every rule and uncounted. False when none came in time.
+  Task<bool> ForceShowInterstitialAd();
+
+  // Rewarded ads.
+
+  /// A placement without a daily cap is never offered.
+  bool CanShowRewardAdsInDay(RewardedAdPlacement placement) const;
+  /// Does not test the cap. `onResult` gets true for a reward and false when no ad could be shown; an ad that is
+  /// closed early calls nothing back.
+  void ShowRewardedAd(RewardedAdPlacement placement, std::function<void(bool)> onResult,
+                      const std::string& placementDetail = {});
+  void OnRewardedAdRevenuePaid(const std::string& placementLabel, double revenue);
+
+  // The remove-ads period.
+
+  bool CanActiveRemoveAd() const;
+  bool HasPermanentRemoveAd() const;
+  /// -1 days is for good.
+  void OnAddNewRemoveAd(int days);
+
+  // The banner.
+
+  bool CanLoadBannerAds() const;
+  bool IsShowingBanner() const;
+  /// In screen pixels.
+  Rect GetBannerRect() const;
+
+ private:
+  /// Why the interstitial may not show, if there is a reason.
+  std::optional<std::string> FindInterstitialBlock(InterstitialAdPlacement placement) const;
+  void ShowInterstitialAdInternal(InterstitialAdPlacement placement);
+  bool CanShowBanner() const;
+  void ShowBanner();
+  void HideBanner();
+
+  std::shared_ptr<ApplovinController> _applovinController;
+  RemoveAdsPopupConfigCsv _removeAdsPopupConfig;
+  DateTime _timeOnline;
+  DateTime _lastTimeShowInterstitial;
+  DateTime _lastTimeShowRewardAd;
+  int _interShownInSession = 0;
+  /// The views keep room for the banner. They go on doing so while a full-screen ad hides it.
+  bool _bannerShown = false;
+  bool _isForceShowingInter = false;
 };
 
 }  // namespace zv

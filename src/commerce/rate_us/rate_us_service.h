@@ -5,13 +5,20 @@
 
 namespace zv {
 
-/// Decides when to ask for a rating.
+/// Decides when to ask for a rating: after enough wins in this run and enough time since the last prompt, and never
+/// again once the store's review flow has run on this device.
 class RateUsService final : public BaseService {
  public:
-  // TODO(commerce): the service itself.
-  void HandleEndLevel(EndGameStatus) {}
-  bool CanShowPopup() const { return false; }
-  void OnShowPopup() {}
+  /// Before the saved level advances.
+  void HandleEndLevel(EndGameStatus status);
+  bool CanShowPopup() const { return _canShowPopup; }
+  /// The lobby has opened the prompt.
+  void OnShowPopup();
+  void SetHasRated(bool hasRated);
+
+ private:
+  int _currentWin = 0;
+  bool _canShowPopup = false;
 };
 
 }  // namespace zv

@@ -4,9 +4,62 @@
 #include "platform/event_log.h"
 
 namespace zv {
+namespace {
 
-AdsSdk::AdsSdk(EventLog& events, std::string countryCode)
-    : _events(events), _configuration{.countryCode = std::move(countryCode)} {}
+constexpr std::string_view kSetupSink = "ads_setup";
+
+constexpr double kInterstitialRevenue = 0.008;
+constexpr double kRewardedRevenue = 0.015;
+constexpr double kBannerRevenue = 0.0004;
+constexpr float kPlaySeconds = 3;
+/// Rewarded ads have none: a network replaces those by itself.
+constexpr double kInterstitialShelfLifeSeconds = 3600;
+
+ConsentGeography GeographyOf(std::string_view country) {
+  constexpr std::string_view kGdprCountries =
+      "AT BE BG CH CY CZ DE DK EE ES FI FR GB GR HR HU IE IS IT LI LT LU LV MT NL NO PL PT RO SE SI SK";
+  if (country.size() != 2) return ConsentGeography::Unknown;
+  return kGdprCountries.contains(country) ? ConsentGeography::Gdpr : ConsentGeography::Other;
+}
+
+}  // namespace
+
+AdsSdk::AdsSdk(EventLog& events, const OutsideWorld& world, std::string countryCode, bool unattended)
+    : Interstitial(
+          {world, "INTER", kInterstitialRevenue, !unattended},
+          {.name = "interstitial_ad", .playSeconds = kPlaySeconds, .shelfLifeSeconds = kInterstitialShelfLifeSeconds}),
+      Rewarded({world, "REWARDED", kRewardedRevenue},
+               {.name = "rewarded_ad", .paysReward = true, .playSeconds = unattended ? 0 : kPlaySeconds}),
+      Banner({world, "BANNER", kBannerRevenue, !unattended}),
+      _events(events),
+      _configuration{.countryCode = std::move(countryCode)} {}
+
+void AdsSdk::Initialize(const std::vector<std::string>& adUnitIds) {
+  _events.Record(kSetupSink, "initialize", Value::Object({{"ad_units", ToValue(adUnitIds)}}));
+  FinishInitialize().Forget();
+}
+
+Task<> AdsSdk::FinishInitialize() {
+  co_await NextFrame();
+  _configuration.consentGeography = GeographyOf(_configuration.countryCode);
+  OnInitialized.Emit(_configuration);
+}
+
+void AdsSdk::SetDoNotSell(bool doNotSell) {
+  _events.Record(kSetupSink, "do_not_sell", Value::Object({{"value", doNotSell}}));
+}
+
+void AdsSdk::SetVerboseLogging(bool verbose) {
+  _events.Record(kSetupSink, "verbose_logging", Value::Object({{"value", verbose}}));
+}
+
+void AdsSdk::SetExtraParameter(std::string_view name, std::string_view value) {
+  _events.Record(kSetupSink, name, Value::Object({{"value", value}}));
+}
+
+void AdsSdk::SetInterstitialExtraParameter(std::string_view unitId, std::string_view name, std::string_view value) {
+  _events.Record(kSetupSink, name, Value::Object({{"ad_unit", unitId}, {"value", value}}));
+}
 
 void AdsSdk::TrackEvent(std::string_view name, const AdEventParams& params) {
   _events.Record("ads", name, ToValue(params));

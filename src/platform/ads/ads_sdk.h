@@ -3,9 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/values/ordered_map.h"
 #include "platform/ads/ads_sdk_configuration.h"
+#include "platform/ads/banner_ads.h"
+#include "platform/ads/fullscreen_ads.h"
 
 namespace zv {
 
@@ -14,19 +17,35 @@ class EventLog;
 /// The parameters of an ad network's event. An entry may be without a value.
 using AdEventParams = OrderedMap<std::string, std::optional<std::string>>;
 
-/// The ad network's kit. The stand-in records its events under the sink "ads".
+/// The ad network's kit. The stand-in shows placeholders, and records its events under the sink "ads" and its settings
+/// under "ads_setup". While the device is offline or the service "ads" fails, nothing loads and nothing can be shown.
 class AdsSdk {
  public:
-  AdsSdk(EventLog& events, std::string countryCode);
+  /// See `PlatformOptions::unattended`.
+  AdsSdk(EventLog& events, const OutsideWorld& world, std::string countryCode, bool unattended);
 
+  /// `OnInitialized` follows, with or without a network.
+  void Initialize(const std::vector<std::string>& adUnitIds);
+  Signal<const AdsSdkConfiguration&> OnInitialized;
   const AdsSdkConfiguration& Configuration() const { return _configuration; }
+
   /// Nothing until it has been set.
   std::optional<bool> UserConsent() const { return _userConsent; }
   void SetUserConsent(bool consent) { _userConsent = consent; }
+  void SetDoNotSell(bool doNotSell);
+  void SetVerboseLogging(bool verbose);
+  void SetExtraParameter(std::string_view name, std::string_view value);
+  void SetInterstitialExtraParameter(std::string_view unitId, std::string_view name, std::string_view value);
 
   void TrackEvent(std::string_view name, const AdEventParams& params = {});
 
+  FullscreenAds Interstitial;
+  FullscreenAds Rewarded;
+  BannerAds Banner;
+
  private:
+  Task<> FinishInitialize();
+
   EventLog& _events;
   AdsSdkConfiguration _configuration;
   std::optional<bool> _userConsent;

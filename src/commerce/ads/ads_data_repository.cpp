@@ -1,0 +1,60 @@
+#include "commerce/ads/ads_data_repository.h"
+
+#include <algorithm>
+
+#include "commerce/ads/ad_constant.h"
+
+namespace zv {
+
+bool AdsDataRepository::IsInSegment(const std::string& id) const {
+  return std::ranges::find(SegmentIds(), id) != SegmentIds().end();
+}
+
+bool AdsDataRepository::EnsureFirstPlayTime(DateTime now) {
+  if (FirstPlayTime() != DateTime::MinValue()) return false;
+  PlayerData().FirstPlayTime = now;
+  Save();
+  return true;
+}
+
+void AdsDataRepository::AddRemoveAdActive(int dayAdd) {
+  PlayerData().AddRemoveAdActive(dayAdd);
+  Save();
+}
+
+void AdsDataRepository::AddWatchRewardAd(RewardedAdPlacement placement) {
+  PlayerData().WatchAdRewarded(placement);
+  Save();
+}
+
+void AdsDataRepository::AddInterShownInDay() {
+  ++PlayerData().InterShownInDay;
+  Save();
+}
+
+void AdsDataRepository::AddRemoveAdsPopupShownInDay() {
+  ++PlayerData().RemoveAdsPopupShownInDay;
+  Save();
+}
+
+bool AdsDataRepository::TryAddRewardedAdRevenue(double revenue, int64_t elapsedSeconds) {
+  PlayerAdsCollection& ads = PlayerData();
+  if (revenue <= 0 || std::ssize(ads.RewardedAdRevenues) >= AdConstant::REWARDED_REVENUE_MAX_ADS) return false;
+  ads.RewardedAdRevenues.push_back(revenue);
+  ads.RewardedAdElapsedSeconds.push_back(elapsedSeconds);
+  Save();
+  return true;
+}
+
+void AdsDataRepository::AddSegment(const std::string& id) {
+  if (IsInSegment(id)) return;
+  PlayerData().SegmentIds.push_back(id);
+  Save();
+}
+
+void AdsDataRepository::OnNewDay() {
+  PlayerData().OnNewDayRefresh();
+  Save();
+}
+
+}  // namespace zv

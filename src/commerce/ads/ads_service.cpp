@@ -1,0 +1,268 @@
+#include "commerce/ads/ads_service.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "analytics/firebase_tracker.h"
+#include "analytics/tracking/tracking_data_repository.h"
+#include "campaign/level/campaign_data_repository.h"
+#include "campaign/level/campaign_service.h"
+#include "commerce/ads/ad_constant.h"
+#include "commerce/ads/ad_segments.h"
+#include "commerce/ads/ads_data_repository.h"
+#include "commerce/ads/applovin_controller.h"
+#include "commerce/shop/shop_service.h"
+#include "core/config/config_service.h"
+#include "core/messenger/world_messenger.h"
+#include "core/time/new_day_message.h"
+#include "core/time/time_update_service.h"
+#include "engine/base/log.h"
+#include "engine/base/scope_exit.h"
+#include "playerdata/context/player_data_context.h"
+#include "playerdata/services/player_service.h"
+#include "remoteconfig/m_firebase_remote_config.h"
+#include "remoteconfig/records/ads_remote_config.h"
+#include "ui/localization/localize_service.h"
+#include "ui/service/ui_service.h"
+
+namespace zv {
+namespace {
+
+constexpr float kForceShowTimeoutSeconds = 30;
+
+template <class... Args>
+void Trace(fmt::format_string<Args...> format, Args&&... args) {
+  Log::Info("[Ads] " + fmt::format(format, std::forward<Args>(args)...));
+}
+
+AdsDataRepository& AdsData() { return PlayerDataContext::AdsRepo(); }
+int CurrentLevel() { return PlayerDataContext::CampaignData().CurrentLevel(); }
+
+const AdsRemoteConfig& SettingsInForce() {
+  const TrackingDataRepository& tracking = PlayerDataContext::TrackingData();
+  return MFirebaseRemoteConfig::GetAdsRemoteConfig({.level = CurrentLevel(),
+                                                    .iapCount = tracking.GetIapCount(),
+                                                    .iapPurchaseLevels = tracking.IAPPurchaseLevels(),
+                                                    .segmentIds = AdsData().SegmentIds()});
+}
+
+RemoveAdsPopupConfigCsv ResolveRemoveAdsPopupConfig() {
+  const auto remote = MFirebaseRemoteConfig::TryGetRemoteData<RemoveAdsPopupConfigCsv>(
+      RemoteConfigParam::GetRemoteConfigKey(RemoteConfigParam::REMOVE_ADS_POPUP_REMOTE_CONFIG));
+  Trace("Load Remove Ads Popup {} Config", remote ? "Remote" : "Local");
+  return remote ? *remote : ConfigService::Get<AdsConfigData>().RemoveAdsPopupConfig();
+}
+
+void CheckNewDay() {
+  if (TimeService::IsOnNewDay(AdsData().TimeRefresh())) AdsData().OnNewDay();
+}
+
+/// The losses that may have put the player off. They count only after a win and on quitting.
+int LossesBefore(InterstitialAdPlacement placement) {
+  if (placement == InterstitialAdPlacement::win_inter) return PlayerService::CampaignService().LoseStreakBeforeWin();
+  if (placement == InterstitialAdPlacement::quit_inter) return PlayerDataContext::CampaignData().NumberLose();
+  return 0;
+}
+
+std::optional<std::string> FindNewcomerBlock(const AdsRemoteConfig& settings) {
+  const DateTime now = TimeService::CurrentTime();
+  const DateTime firstPlay = AdsData().FirstPlayTime();
+  if (const int days = (now.Date() - firstPlay.Date()).Days(); days < settings.InterFirstShowDay()) {
+    return fmt::format("dayDiff={} < InterFirstShowDay={}", days, settings.InterFirstShowDay());
+  }
+  if (const double hours = (now - firstPlay).TotalHours(); hours < settings.InterFirstShowMinHours()) {
+    return fmt::format("elapsedHours={:.2f} < InterFirstShowMinHours={}", hours, settings.InterFirstShowMinHours());
+  }
+  if (CurrentLevel() <= settings.InterUnlockLevel()) {
+    return fmt::format("currentLevel={} <= InterUnlockLevel={}", CurrentLevel(), settings.InterUnlockLevel());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void AdsService::Initialize(std::shared_ptr<ApplovinController> controller) {
+  _applovinController = std::move(controller);
+  const DateTime now = TimeService::CurrentTime();
+  if (AdsData().EnsureFirstPlayTime(now)) Trace("FirstPlayTime initialized: {}", now);
+  _removeAdsPopupConfig = ResolveRemoveAdsPopupConfig();
+  _timeOnline = now;
+  TimeUpdateService::RegisterUpdateRealTime(this);
+  CheckNewDay();
+  WorldMessenger::Sub<NewDayMessage>(&CheckNewDay, std::numeric_limits<int>::min());
+}
+
+void AdsService::LoadAllAds() { _applovinController->LoadAds(BannerPosition::BottomCenter); }
+
+void AdsService::UpdateRealTime(float /*deltaTime*/) {
+  if (!_applovinController->IsShowingFullscreenAd()) CanShowBanner() ? ShowBanner() : HideBanner();
+  EvaluateSegments(false);
+}
+
+std::optional<std::string> AdsService::FindInterstitialBlock(InterstitialAdPlacement placement) const {
+  const AdsRemoteConfig& settings = SettingsInForce();
+  if (!settings.IsEnableInterstialAd(placement)) return "placement disabled in remote config";
+  if (auto block = FindNewcomerBlock(settings)) return block;
+  if (const int losses = LossesBefore(placement); settings.ChurnRisk() > 0 && losses > settings.ChurnRisk()) {
+    return fmt::format("loseCount={} > ChurnRisk={}", losses, settings.ChurnRisk());
+  }
+
+  const struct {
+    const char* name;
+    DateTime start;
+    const char* setting;
+    int seconds;
+  } quietTimes[] = {{"sinceOnline", _timeOnline, "StartTimer", settings.InterstitialStartTimer()},
+                    {"sinceLastInter", _lastTimeShowInterstitial, "Interval", settings.InterstitialTimerInterval()},
+                    {"sinceLastRv", _lastTimeShowRewardAd, "TimerRv", settings.InterstitialTimerRv()}};
+  for (const auto& quiet : quietTimes) {
+    const double passed = (TimeService::CurrentTime() - quiet.start).TotalSeconds();
+    if (passed < quiet.seconds) return fmt::format("{}={:.1f}s < {}={}s", quiet.name, passed, quiet.setting, quiet.seconds);
+  }
+
+  if (CanActiveRemoveAd()) return "RemoveAd is active";
+  return std::nullopt;
+}
+
+bool AdsService::CanShowInterstitialAd(InterstitialAdPlacement placement) const {
+  const std::optional<std::string> block = FindInterstitialBlock(placement);
+  if (block) {
+    Trace("Block inter {}: {}", placement, *block);
+  } else {
+    Trace("Show inter {}: all guards passed", placement);
+  }
+  return !block;
+}
+
+void AdsService::ShowInterstitialAd(InterstitialAdPlacement placement) {
+  Trace("ShowInterstitialAd called: placement={}, firstPlay={}", placement, AdsData().FirstPlayTime());
+  if (CanShowInterstitialAd(placement)) ShowInterstitialAdInternal(placement);
+}
+
+void AdsService::ShowInterstitialAdInternal(InterstitialAdPlacement placement) {
+  _applovinController->ShowInterstitialAd(placement, [this](bool wasShown) {
+    Trace("Applovin show result: {}", wasShown ? "True" : "False");
+    if (!wasShown) return;
+    _lastTimeShowInterstitial = TimeService::CurrentTime();
+    ++_interShownInSession;
+    AdsData().AddInterShownInDay();
+  });
+}
+
+bool AdsService::TryConsumeRemoveAdsPopup(InterstitialAdPlacement placement) {
+  const RemoveAdsPopupConfigCsv& rule = _removeAdsPopupConfig;
+  const int nextInter = AdsData().InterShownInDay() + 1;
+  const bool isDue = CurrentLevel() >= rule.levelUnlock &&
+                     AdsData().RemoveAdsPopupShownInDay() < rule.dailyShowRemoveAdsMaxCount &&
+                     std::ranges::count(rule.showRemoveAdsBeforeInterCount, nextInter) > 0;
+  if (!isDue || !PlayerService::ShopService().CanBuyProduct(GameProductId::remove_ad)) return false;
+  if (!CanShowInterstitialAd(placement)) return false;
+  if (!_applovinController->IsInterstitialAdReady()) {
+    Trace("Skip remove ads popup before {}: inter not ready", placement);
+    return false;
+  }
+  AdsData().AddRemoveAdsPopupShownInDay();
+  Trace("Show remove ads popup before inter #{} in day ({}/{})", nextInter, AdsData().RemoveAdsPopupShownInDay(),
+        rule.dailyShowRemoveAdsMaxCount);
+  return true;
+}
+
+void AdsService::ShowInterstitialAdAfterRemoveAdsPopup(InterstitialAdPlacement placement) {
+  if (CanActiveRemoveAd()) return Trace("Skip inter {} after remove ads popup: RemoveAd is active", placement);
+  ShowInterstitialAdInternal(placement);
+}
+
+bool AdsService::CanLoadInterstitialAds() const {
+  if (MFirebaseRemoteConfig::GetBoolValue(RemoteConfigParam::AUTO_LOAD_INTER).value_or(false)) return true;
+  const auto isOn = [](InterstitialAdPlacement placement) { return SettingsInForce().IsEnableInterstialAd(placement); };
+  return std::ranges::any_of(EnumValues<InterstitialAdPlacement>(), isOn) && !CanActiveRemoveAd();
+}
+
+std::vector<AdsInterWaterfallCsv> AdsService::InterWaterfallConfig() const {
+  if (!_applovinController) return {};
+  return _applovinController->InterWaterfallConfig();
+}
+
+Task<bool> AdsService::ForceShowInterstitialAd() {
+  ApplovinController& controller = *_applovinController;
+  if (_isForceShowingInter || !controller.HasInterstitialAdUnit()) co_return false;
+  _isForceShowingInter = true;
+  const ScopeExit finish([this] { _isForceShowingInter = false; });
+
+  const auto isReady = [&controller] { return controller.IsInterstitialAdReady(); };
+  if (!isReady()) {
+    controller.ForceLoadInterstitial();
+    if (!co_await WaitUntilOrTimeout(isReady, kForceShowTimeoutSeconds)) co_return false;
+  }
+  co_return controller.ShowInterstitialAd(InterstitialAdPlacement::win_inter);
+}
+
+bool AdsService::CanShowRewardAdsInDay(RewardedAdPlacement placement) const {
+  return AdsData().NumberWatchRewardAdInDay(placement) < SettingsInForce().GetLimitWatchAdRewarded(placement);
+}
+
+void AdsService::ShowRewardedAd(RewardedAdPlacement placement, std::function<void(bool)> onResult,
+                                const std::string& placementDetail) {
+  const std::string label =
+      placementDetail.empty() ? fmt::to_string(placement) : fmt::format("{}_{}", placement, placementDetail);
+  FirebaseTracker::LogAdCondition(AdType::rewarded, label);
+  if (!_applovinController->IsRewardedAdReady()) {
+    UIService::ShowToast(Localized("rewarded_ad_not_ready"));
+    if (onResult) onResult(false);
+    return;
+  }
+  const auto countAndTell = [this, placement, onResult = std::move(onResult)](bool isRewarded) {
+    if (isRewarded) {
+      _lastTimeShowRewardAd = TimeService::CurrentTime();
+      AdsData().AddWatchRewardAd(placement);
+    }
+    if (onResult) onResult(isRewarded);
+  };
+  _applovinController->ShowRewardedAd(placement, countAndTell, label);
+}
+
+void AdsService::OnRewardedAdRevenuePaid(const std::string& placementLabel, double revenue) {
+  const TimeSpan elapsed = TimeService::CurrentTime() - AdsData().FirstPlayTime();
+  const bool isCounted = elapsed.TotalHours() < AdConstant::REWARDED_REVENUE_WINDOW_HOURS &&
+                         AdsData().TryAddRewardedAdRevenue(revenue, static_cast<int64_t>(elapsed.TotalSeconds()));
+  Trace("Rewarded ad revenue={}, placement={}, counted={}, ads={}/{}, elapsedHours={:.1f}", revenue, placementLabel,
+        isCounted ? "True" : "False", AdsData().RewardedAdHistory().Count(), AdConstant::REWARDED_REVENUE_MAX_ADS,
+        elapsed.TotalHours());
+  if (isCounted) EvaluateSegments(true);
+}
+
+bool AdsService::CanActiveRemoveAd() const { return AdsData().RemoveAdRemainTime() != 0; }
+
+bool AdsService::HasPermanentRemoveAd() const {
+  return AdsData().RemoveAdRemainTime() == AdConstant::INFINITY_DURATION;
+}
+
+void AdsService::OnAddNewRemoveAd(int days) {
+  AdsData().AddRemoveAdActive(days);
+  WorldMessenger::Pub<ActiveRemoveAdMessage>();
+  if (CanActiveRemoveAd()) HideBanner();
+}
+
+bool AdsService::CanLoadBannerAds() const { return SettingsInForce().IsShowBanner() && !CanActiveRemoveAd(); }
+
+bool AdsService::CanShowBanner() const {
+  return CanLoadBannerAds() && CurrentLevel() >= SettingsInForce().LevelShowBanner();
+}
+
+bool AdsService::IsShowingBanner() const { return _applovinController->IsShowingBanner(); }
+
+Rect AdsService::GetBannerRect() const { return _applovinController->GetRectBanner(); }
+
+void AdsService::ShowBanner() {
+  if (IsShowingBanner() || !_applovinController->ShowBannerAds()) return;
+  _bannerShown = true;
+  WorldMessenger::Pub(BannerVisibilityChangedMessage{GetBannerRect().Size().y});
+}
+
+void AdsService::HideBanner() {
+  if (!std::exchange(_bannerShown, false)) return;
+  _applovinController->HideBanner();
+  WorldMessenger::Pub<BannerVisibilityChangedMessage>();
+}
+
+}  // namespace zv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace zv {
+
+/// The developers' switches for faking interstitial failures. A faked failure arrives as the ad network's own would.
+class InterstitialWaterfallSimulator {
+ public:
+  static constexpr int SIMULATED_LATENCY_MS = 300;
+
+  /// These units never fill.
+  static inline std::set<std::string> NoFillAdUnitIds;
+  /// Every show fails.
+  static inline bool DisplayFail = false;
+
+  /// True when a failure is on its way, and the network is not to be asked.
+  static bool TryFailLoad(const std::string& unitId);
+  static bool TryFailDisplay();
+};
+
+}  // namespace zv

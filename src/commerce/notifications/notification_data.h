@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/values/date_time.h"
+
+namespace zv {
+
+/// One entry of the schedule.
+struct NotificationData {
+  /// The id of its row, in decimal.
+  std::string intentData;
+  /// In the device's time zone.
+  DateTime timeNoti;
+  std::string title;
+  std::string description;
+};
+
+}  // namespace zv

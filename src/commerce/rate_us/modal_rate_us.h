@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+/// Asks for a review in the store. It stays open when the store fails, so that the player can try again.
+class ModalRateUs final : public Modal {
+  void Build() override;
+  void OnClickMaybeLater();
+  void OnClickRateUs();
+  Routine RunReviewFlow();
+
+  RoutineHandle _review;
+};
+
+}  // namespace zv

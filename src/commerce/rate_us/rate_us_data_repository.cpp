@@ -1,0 +1,15 @@
+#include "commerce/rate_us/rate_us_data_repository.h"
+
+namespace zv {
+
+void RateUsDataRepository::SetHasRated(bool hasRated) {
+  PlayerData().HasRated = hasRated;
+  Save();
+}
+
+void RateUsDataRepository::SetLastTimeShowRateUs(DateTime time) {
+  PlayerData().LastTimeShowRateUs = time;
+  Save();
+}
+
+}  // namespace zv
