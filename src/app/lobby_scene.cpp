@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_controller.h"
+#include "commerce/notifications/mobile_notification_manager.h"
 
 namespace zv {
 
@@ -17,6 +18,7 @@ void BuildLobbyScene(Node& scene) {
   scene.AddChild("UI").Add<UIController>();
   scene.AddChild("TransitionUI").Add<TransitionUI>();
   scene.AddChild("LoadingScreen").Add<LoadingScreen>();
+  scene.AddChild("MobileNotificationManager").Add<MobileNotificationManager>();
 
   auto& attributionListener = scene.AddChild("AppsFlyerListener").Add<AppsFlyerListener>();
   scene.AddChild("AppBootstrap").Add<AppBootstrap>(attributionListener);

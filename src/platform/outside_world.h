@@ -10,7 +10,7 @@ namespace zv {
 
 /// Everything outside that can fail on its own.
 ZV_ENUM(OutsideService, Time, Connectivity, Location, GiftCode, ConversionReport, PurchaseReport, SignIn, Documents,
-        RemoteConfig, Leaderboard, Schedule, Store, Ads, Attribution);
+        RemoteConfig, Leaderboard, Schedule, Store, Ads, Attribution, Review);
 
 /// An outside service could not be reached, or refused.
 class ServiceError : public std::runtime_error {

@@ -22,6 +22,8 @@
 #include "platform/settings.h"
 #include "platform/social/social_sdk.h"
 #include "platform/web/web_client.h"
+#include "platform/notifications/notification_center.h"
+#include "platform/review/review_service.h"
 
 namespace zv {
 namespace {
@@ -57,7 +59,9 @@ struct Platform::Services {
   LocalStore store{backend, world, device.Id, device.LocaleCountry};
   AnalyticsSdk analytics{events};
   AttributionSdk attribution{events, backend, device.Id};
-  AdsSdk ads{events, device.LocaleCountry};
+  AdsSdk ads{events, world, device.LocaleCountry, options.unattended};
+  NotificationCenter notifications{events, preferences, options.unattended};
+  ReviewService review{events, world};
   WebClient web{world, backend, options.unpacedFrames};
 };
 
@@ -94,6 +98,8 @@ SocialSdk& Platform::Social() const { return _services->social; }
 AnalyticsSdk& Platform::Analytics() const { return _services->analytics; }
 AttributionSdk& Platform::Attribution() const { return _services->attribution; }
 AdsSdk& Platform::Ads() const { return _services->ads; }
+NotificationCenter& Platform::Notifications() const { return _services->notifications; }
+ReviewService& Platform::Review() const { return _services->review; }
 Vibrator& Platform::Vibration() const { return _services->vibrator; }
 Cloud& Platform::GetCloud() const { return _services->cloud; }
 Store& Platform::GetStore() const { return _services->store; }

@@ -11,8 +11,10 @@ class AttributionSdk;
 class Cloud;
 class EventLog;
 class LocalBackend;
+class NotificationCenter;
 class OutsideWorld;
 class Preferences;
+class ReviewService;
 class SocialSdk;
 class Store;
 class Vibrator;
@@ -30,6 +32,9 @@ struct PlatformOptions {
   /// For programs that run frames as fast as they can: a frame then gives a real server a frame's worth of real time,
   /// so that time-outs counted in frames stay fair.
   bool unpacedFrames = false;
+  /// For tests that are about something else: the stand-ins never get in the way. There are no banners and no
+  /// interstitials, a rewarded ad pays without showing, and notifications are allowed from the start.
+  bool unattended = false;
 };
 
 /// Owns everything through which the game meets the world outside. There is one at a time; make it before the game
@@ -56,6 +61,8 @@ class Platform {
   AnalyticsSdk& Analytics() const;
   AttributionSdk& Attribution() const;
   AdsSdk& Ads() const;
+  NotificationCenter& Notifications() const;
+  ReviewService& Review() const;
   Vibrator& Vibration() const;
   Cloud& GetCloud() const;
   Store& GetStore() const;

@@ -46,11 +46,12 @@ struct Settings {
   std::string LevelKey;
   /// Two letters that stand in for the country of the system's locale.
   std::string DeviceCountry;
-  /// Pages that open in the browser: the app in the two stores, the game's site and its support form.
+  /// Pages that open in the browser: the app in the two stores, the game's site, and its support and feedback forms.
   std::string PlayStoreUrl;
   std::string AppStoreUrl;
   std::string SiteUrl;
   std::string SupportUrl;
+  std::string FeedbackUrl;
 
   /// The packaged settings, with whatever keys `overridesFile` holds laid over them. Throws `std::runtime_error`,
   /// naming the file, for one that is unreadable or malformed or that holds an unknown key.
@@ -73,7 +74,8 @@ struct Settings {
                                             Field{"playStoreUrl", &Settings::PlayStoreUrl},
                                             Field{"appStoreUrl", &Settings::AppStoreUrl},
                                             Field{"siteUrl", &Settings::SiteUrl},
-                                            Field{"supportUrl", &Settings::SupportUrl}};
+                                            Field{"supportUrl", &Settings::SupportUrl},
+Field{"feedbackUrl", &Settings::FeedbackUrl}};
 };
 
 }  // namespace zv

@@ -18,7 +18,10 @@ skip() {
 }
 
 # drive DEVICE [OPTION...] <<< COMMANDS: one run of the game on the data folder DEVICE. A second run is a restart.
-drive() { "$BIN/zizovaza-drive" --data-dir "$@" -; }
+drive() { drive_with_ads "$@" --unattended; }
+
+# drive_with_ads DEVICE [OPTION...] <<< COMMANDS: the same, with the ads and the permission prompt that a player meets.
+drive_with_ads() { "$BIN/zizovaza-drive" --data-dir "$@" -; }
 
 # events DEVICE SINK NAME: the parameters of each such event, one JSON line each.
 events() { jq -c --arg sink "$2" --arg name "$3" 'select(.sink == $sink and .name == $name).params' "$1/events.jsonl"; }

@@ -9,7 +9,7 @@
 
 namespace zv {
 
-GameTest::GameTest() { options.game.platform = {.dataDir = DataDir(), .backendDir = DataDir() / "backend"}; }
+GameTest::GameTest() { options.game.platform = {.dataDir = DataDir(), .backendDir = DataDir() / "backend", .unattended = true}; }
 
 void GameTest::TearDown() {
   if (_driver) _driver->Quit();

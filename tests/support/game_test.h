@@ -67,7 +67,8 @@ class GameTest : public testing::Test {
   std::vector<Value> EventParams(std::string_view sink, std::string_view name) const;
   const std::filesystem::path& DataDir() const { return _folder.Path(); }
 
-  /// The seed, clock and screen size; change them before the boot.
+  /// The seed, clock and screen size; change them before the boot. To see ads and the permission prompt, clear
+  /// `options.game.platform.unattended`.
   DriverOptions options;
 
  private:

@@ -13,6 +13,8 @@ namespace {
 void AddDriverOptions(CLI::App& commandLine, DriverOptions& options) {
   options.game.AddTo(commandLine);
   commandLine.add_option("--seed", options.seed, "Seeds every random choice")->capture_default_str();
+  commandLine.add_flag("--unattended", options.game.platform.unattended,
+                       "No banners, interstitials or permission prompts, and rewarded ads pay without showing");
   const auto readNow = [&options](const std::string& text) {
     const std::optional<DateTime> now = DateTime::ParseIso(text);
     if (!now) throw CLI::ValidationError("--now", fmt::format("'{}' is not a time such as {}", text, options.now));

@@ -35,6 +35,7 @@
 #include "playerdata/services/player_service.h"
 #include "ui/modals/modal_no_internet_data.h"
 #include "ui/service/ui_service.h"
+#include "commerce/ads/ad_constant.h"
 
 namespace zv {
 
@@ -42,7 +43,6 @@ namespace {
 
 constexpr float kConnectivityTimeOut = 2;
 constexpr float kFirstInstallAttributionTimeoutSeconds = 5;
-constexpr std::int64_t kPermanent = -1;
 
 // How full the loading bar is after each stage.
 constexpr float kConnectedProgress = 0.2f;
@@ -64,7 +64,7 @@ bool CheckBuyRemoveAd() {
   if (!ads) return false;
   const std::int64_t remainTime = ads->GetRemainTime();
   LogHelper::LogWarningFormat("Remain Time: {}", remainTime);
-  return remainTime > 0 || remainTime == kPermanent;
+  return remainTime > 0 || remainTime == AdConstant::INFINITY_DURATION;
 }
 
 Task<> CreateDebugConsole() {

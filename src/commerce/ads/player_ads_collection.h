@@ -36,6 +36,10 @@ struct PlayerAdsCollection : BasePlayerComponent {
 
   /// The whole seconds of remove-ads that are left; -1 when it is for good.
   int64_t GetRemainTime() const;
+  /// Lengthens a running period or starts one; -1 days is for good.
+  void AddRemoveAdActive(int dayAdd);
+  void WatchAdRewarded(RewardedAdPlacement placement) { ++InfoRewardedInDay[placement]; }
+  void OnNewDayRefresh();
 
   static constexpr auto Fields = FieldsOver<BasePlayerComponent>(
       Field{"RemoveAdActiveTime", &PlayerAdsCollection::RemoveAdActiveTime}.Cloud(),

@@ -9,6 +9,11 @@ namespace zv {
 class RateUsDataRepository final : public BaseDataRepository<PlayerRateUsCollection> {
  public:
   using BaseDataRepository::BaseDataRepository;
+
+  bool HasRated() const { return PlayerData().HasRated; }
+  void SetHasRated(bool hasRated);
+  DateTime LastTimeShowRateUs() const { return PlayerData().LastTimeShowRateUs; }
+  void SetLastTimeShowRateUs(DateTime time);
 };
 
 }  // namespace zv

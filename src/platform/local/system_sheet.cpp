@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/assets/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/values/text.h"
+#include "platform/local/system_widgets.h"
 
 namespace zv {
 
@@ -32,19 +32,6 @@ constexpr Color kAccent = Color::Rgb(0x2F6FDE);
 constexpr Color kBadgeColors[] = {Color::Rgb(0x4FA22B), Color::Rgb(0xF29D12), Color::Rgb(0x7A48CC)};
 constexpr Color kStrongText = Color::Rgb(0x22252B);
 constexpr Color kFaintText = Color::Rgb(0x6B7280);
-
-Node& AddShape(Node& parent, std::string name, std::string_view art, Color color) {
-  Node& node = parent.AddChild(std::move(name));
-  node.Add<Image>(Art(art)).SetColor(color);
-  return node;
-}
-
-Node& AddText(Node& parent, std::string name, std::string text, TextStyle style) {
-  style.richText = false;
-  Node& node = parent.AddChild(std::move(name)).Sized(kInnerWidth, style.size * 1.5f);
-  node.Add<Text>(std::move(text), style);
-  return node;
-}
 
 void AnswerOnClick(Node& node, const Answer& answer, std::optional<size_t> choice) {
   node.GetOrAdd<HitArea>();

@@ -5,6 +5,8 @@
 #include "engine/values/text.h"
 #include "remoteconfig/records/first_match.h"
 
+#include "commerce/ads/ad_constant.h"
+
 namespace zv {
 
 bool SegmentConditionGroup::HasAnyCondition() const {
@@ -13,8 +15,7 @@ bool SegmentConditionGroup::HasAnyCondition() const {
 }
 
 int SegmentConditionGroup::EcpmMaxAds() const {
-  constexpr int kUsualAdCount = 4;
-  if (rewardedAdCountRanges.empty()) return kUsualAdCount;
+  if (rewardedAdCountRanges.empty()) return AdConstant::REWARDED_ECPM_DEFAULT_MAX_ADS;
   int most = 0;
   for (const RangeCondition& range : rewardedAdCountRanges) {
     most = std::max(most, range.to < 0 ? std::numeric_limits<int>::max() : range.to);

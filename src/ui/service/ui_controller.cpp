@@ -8,6 +8,7 @@
 #include "ui/buttons/responsive_button.h"
 #include "ui/kit/press_feedback.h"
 #include "ui/service/view_types.h"
+#include "commerce/ads/banner_ad_safe_area.h"
 
 namespace zv {
 namespace {
@@ -20,8 +21,10 @@ std::shared_ptr<ViewTransition> MakeModalTransition(bool entering) {
 
 template <class Container>
 void UIController::AddContainer(const char* name, int order) {
-  Node& node = GetNode().AddChild(name);
-  node.Add<Canvas>(SortingLayers::kUi, order);
+  Node& canvas = GetNode().AddChild(fmt::format("{}Canvas", name));
+  canvas.Add<Canvas>(SortingLayers::kUi, order);
+  Node& node = canvas.AddChild(name).Stretch();
+  node.Add<BannerAdSafeArea>();
   auto& container = node.Add<Container>();
   if (std::same_as<Container, ModalContainer>) container.defaultTransition = MakeModalTransition;
 }
