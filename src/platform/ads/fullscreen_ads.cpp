@@ -1,5 +1,6 @@
 #include "platform/ads/fullscreen_ads.h"
 
+#include "engine/base/log.h"
 #include "platform/ads/ad_placeholders.h"
 #include "platform/outside_world.h"
 
