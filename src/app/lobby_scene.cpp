@@ -2,12 +2,12 @@
 
 #include "analytics/attribution/apps_flyer_listener.h"
 #include "app/boot/app_bootstrap.h"
+#include "commerce/notifications/mobile_notification_manager.h"
 #include "core/overlay/loading_screen.h"
 #include "core/overlay/transition_ui.h"
 #include "engine/scene/node.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_controller.h"
-#include "commerce/notifications/mobile_notification_manager.h"
 
 namespace zv {
 

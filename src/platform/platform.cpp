@@ -18,12 +18,12 @@
 #include "platform/local/location_routes.h"
 #include "platform/local/report_routes.h"
 #include "platform/local/site_routes.h"
+#include "platform/notifications/notification_center.h"
 #include "platform/preferences.h"
+#include "platform/review/review_service.h"
 #include "platform/settings.h"
 #include "platform/social/social_sdk.h"
 #include "platform/web/web_client.h"
-#include "platform/notifications/notification_center.h"
-#include "platform/review/review_service.h"
 
 namespace zv {
 namespace {

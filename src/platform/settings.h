@@ -75,7 +75,7 @@ struct Settings {
                                             Field{"appStoreUrl", &Settings::AppStoreUrl},
                                             Field{"siteUrl", &Settings::SiteUrl},
                                             Field{"supportUrl", &Settings::SupportUrl},
-Field{"feedbackUrl", &Settings::FeedbackUrl}};
+                                            Field{"feedbackUrl", &Settings::FeedbackUrl}};
 };
 
 }  // namespace zv

@@ -9,7 +9,9 @@
 
 namespace zv {
 
-GameTest::GameTest() { options.game.platform = {.dataDir = DataDir(), .backendDir = DataDir() / "backend", .unattended = true}; }
+GameTest::GameTest() {
+  options.game.platform = {.dataDir = DataDir(), .backendDir = DataDir() / "backend", .unattended = true};
+}
 
 void GameTest::TearDown() {
   if (_driver) _driver->Quit();

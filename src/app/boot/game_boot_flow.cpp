@@ -6,6 +6,7 @@
 #include "analytics/attribution/attribution_keys.h"
 #include "analytics/attribution/consent_tracker.h"
 #include "analytics/firebase_tracker.h"
+#include "commerce/ads/ad_constant.h"
 #include "commerce/ads/ads_config_data.h"
 #include "commerce/ads/applovin_controller.h"
 #include "commerce/ads/player_ads_collection.h"
@@ -35,7 +36,6 @@
 #include "playerdata/services/player_service.h"
 #include "ui/modals/modal_no_internet_data.h"
 #include "ui/service/ui_service.h"
-#include "commerce/ads/ad_constant.h"
 
 namespace zv {
 

@@ -117,7 +117,8 @@ std::optional<std::string> AdsService::FindInterstitialBlock(InterstitialAdPlace
                     {"sinceLastRv", _lastTimeShowRewardAd, "TimerRv", settings.InterstitialTimerRv()}};
   for (const auto& quiet : quietTimes) {
     const double passed = (TimeService::CurrentTime() - quiet.start).TotalSeconds();
-    if (passed < quiet.seconds) return fmt::format("{}={:.1f}s < {}={}s", quiet.name, passed, quiet.setting, quiet.seconds);
+    if (passed < quiet.seconds)
+      return fmt::format("{}={:.1f}s < {}={}s", quiet.name, passed, quiet.setting, quiet.seconds);
   }
 
   if (CanActiveRemoveAd()) return "RemoveAd is active";

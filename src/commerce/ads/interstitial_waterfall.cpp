@@ -183,7 +183,8 @@ void InterstitialWaterfall::BackOff(const AdErrorInfo& error) {
   FirebaseTracker::LogAdRequestStatusFail(AdType::inter, error);
   _isRetryingDefault = true;
   ++_backoffAttempt;
-  if (!HasRetriesLeft()) return Trace("{} failed → out of {} retries, wait for next show", failedStage, kMaxDefaultRetries);
+  if (!HasRetriesLeft())
+    return Trace("{} failed → out of {} retries, wait for next show", failedStage, kMaxDefaultRetries);
 
   const float delay = RetryDelay(_backoffAttempt);
   Trace("{} failed → retry {} after {}s", failedStage, _units.back().Describe(), delay);
@@ -226,7 +227,8 @@ AdShowFailReason InterstitialWaterfall::NotReadyReason() const {
 void InterstitialWaterfall::OnShowNotReady(const std::string& placement) {
   const AdShowFailReason reason = NotReadyReason();
   const AdStamp ad = std::exchange(_expired, std::nullopt).value_or(AdStamp{});
-  FirebaseTracker::LogAdShowFail({.placement = placement, .reason = reason, .adTier = ad.label, .adAgeSeconds = ad.age});
+  FirebaseTracker::LogAdShowFail(
+      {.placement = placement, .reason = reason, .adTier = ad.label, .adAgeSeconds = ad.age});
   Trace("SHOW FAIL placement={} reason={}{}", placement, reason,
         ad.age >= 0 ? fmt::format(" {} age={}s", ad.label, ad.age) : "");
 

@@ -90,7 +90,8 @@ Task<> RequestNotificationPermission() {
 
   const NotificationPermission answer = Center().Permission();
   if (answer == Allowed || answer == Denied) ReportPermission(answer == Allowed);
-  if (isDialogShown) FirebaseTracker::LogPopupInteract("", "noti_permission", answer == Allowed ? "allow" : "not_allow");
+  if (isDialogShown)
+    FirebaseTracker::LogPopupInteract("", "noti_permission", answer == Allowed ? "allow" : "not_allow");
 }
 
 void TrackFiredNotifications() {

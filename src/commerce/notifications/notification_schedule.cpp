@@ -95,7 +95,8 @@ std::vector<NotificationData> BuildNotificationSchedule(const std::vector<Mobile
   int position = 0;
   for (const MobileNotificationData& row : rows) {
     if (std::ranges::count(rules.notificationIdDisables, ++position) > 0) continue;
-    for (const DateTime time : FireTimes(row, state)) entries.push_back(MakeEntry(row, time - state.advance, state.level));
+    for (const DateTime time : FireTimes(row, state))
+      entries.push_back(MakeEntry(row, time - state.advance, state.level));
   }
   std::stable_sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.timeNoti < b.timeNoti; });
   return KeepWithinDailyCap(KeepSpaced(entries, rules.pushNotiDuration), rules.maxNotiPerDay, state);

@@ -2,10 +2,9 @@
 
 #include <limits>
 
+#include "commerce/ads/ad_constant.h"
 #include "engine/values/text.h"
 #include "remoteconfig/records/first_match.h"
-
-#include "commerce/ads/ad_constant.h"
 
 namespace zv {
 

@@ -1,5 +1,6 @@
 #include "ui/service/ui_controller.h"
 
+#include "commerce/ads/banner_ad_safe_area.h"
 #include "core/scene/sorting_layers.h"
 #include "engine/navigation/containers.h"
 #include "engine/ui/canvas.h"
@@ -8,7 +9,6 @@
 #include "ui/buttons/responsive_button.h"
 #include "ui/kit/press_feedback.h"
 #include "ui/service/view_types.h"
-#include "commerce/ads/banner_ad_safe_area.h"
 
 namespace zv {
 namespace {

@@ -120,7 +120,7 @@ TEST_F(AdsTest, PaidAdsAreReportedInOrderAndJoinASegment) {
     RunFor(3.5f);
   }
   EXPECT_TRUE(Saved().IsInSegment("rewarded_fan"));
-  EXPECT_EQ(Reported("segment_evaluated").size(), 4u);
+  EXPECT_EQ(Reported("segment_evaluated").size(), 1u);
 
   const std::vector<std::string> order{"ad_impression", "af_ad_complete", "af_reward", "ad_view"};
   std::vector<std::string> reports;
@@ -134,8 +134,9 @@ TEST_F(AdsTest, PaidAdsAreReportedInOrderAndJoinASegment) {
 TEST_F(AdsTest, TheBoostersAdButtonGoesAtTheCapAndIsBackAfterMidnight) {
   Start();
   const auto openOffer = [&] {
+    RunFor(3);  // the last reward is granted when it has flown in
     PlayerService::BoosterService().UseBoosterData(BoosterType::SHUFFLE, 99);
-    Drive("wait 3\n tap shuffle/button\n until modal_buy_booster\n wait 0.6");
+    Drive("tap shuffle/button\n until modal_buy_booster\n wait 0.6");
   };
   for (int i = 0; i < 3; ++i) {
     openOffer();

@@ -19,7 +19,8 @@ const DateTime kNow{2026, 1, 5, 17};
 std::string When(const std::vector<MobileNotificationData>& rows, const NotificationState& state,
                  const MobileNotificationCommonCsv& rules = {}) {
   std::vector<std::string> times;
-  for (const auto& entry : BuildNotificationSchedule(rows, rules, state)) times.push_back(entry.timeNoti.Format("dd@HH"));
+  for (const auto& entry : BuildNotificationSchedule(rows, rules, state))
+    times.push_back(entry.timeNoti.Format("dd@HH"));
   return Join(times, " ");
 }
 
@@ -63,7 +64,8 @@ TEST(NotificationScheduleTest, EachKindFiresWhenItsStateCallsForIt) {
 
 TEST(NotificationScheduleTest, TheCommonRulesThinItOut) {
   std::vector<MobileNotificationData> rows;
-  for (const int hours : {26, 1, 2, 3, 24, 25}) rows.push_back({.id = 9, .notificationType = INACTIVITY, .timeAfk = hours});
+  for (const int hours : {26, 1, 2, 3, 24, 25})
+    rows.push_back({.id = 9, .notificationType = INACTIVITY, .timeAfk = hours});
   const NotificationState state{.now = kNow, .firedToday = 1};
   EXPECT_EQ(When(rows, state, {.notificationIdDisables = {2, 9}}), "05@19 05@20 06@17 06@18 06@19");
   EXPECT_EQ(When(rows, state, {.pushNotiDuration = 7200}), "05@18 05@20 06@17 06@19");
