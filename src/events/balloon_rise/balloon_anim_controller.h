@@ -6,7 +6,7 @@ namespace zv {
 
 class Rig;
 
-/// The balloon and its pilot, 360 by 540, with the foot of the basket on the node. It idles to begin with.
+/// The balloon and its pilot, 360 by 600, with the foot of the basket on the node. It idles to begin with.
 class BalloonAnimController final : public Component {
  public:
   void PlayIdle();

@@ -27,7 +27,7 @@ void ModalBalloonRiseBanner::Build() {
   kit::Picture(picture, "ground", "BalloonRise/ground").At(-60, -370).GetNode().SetLocalScale(0.55f);
   AddTreasureIsland(picture, {-265, -70}, 0.48f, "ChestDisplay_Atlas/chest_3");
   AddTreasureIsland(picture, {250, 170}, 0.6f, "ChestDisplay_Atlas/chest_5");
-  picture.AddChild("balloon").At(-30, -250).SetLocalScale(1.12f).Add<BalloonAnimController>().PlayMove(false);
+  picture.AddChild("balloon").At(-30, -275).SetLocalScale(1.04f).Add<BalloonAnimController>().PlayMove(false);
 
   OnClosed.Connect(this, [this] {
     if (onFinished) onFinished();

@@ -19,6 +19,8 @@ namespace {
 constexpr ModalType kIntro = ModalType::modal_win_streak_intro;
 /// From the top of the safe area down to the beam that the podium stands on, and under which the ladder scrolls.
 constexpr float kStageHeight = 860;
+/// The top of the ladder lies behind the beam.
+constexpr float kBeamClearance = 100;
 
 WinStreakService& Streak() { return PlayerService::WinStreakService(); }
 
@@ -52,7 +54,7 @@ void ModalWinStreak::Build() {
   Node& ladder = page.AddChild("ladder").Stretch(0, kStageHeight, 0, 0);
   ladder.Add<Image>(kit::kNight.WithAlpha(0.45f));
   _rewardScroller = ladder.AddChild("rewards").Stretch().Add<RecyclingList>();
-  _rewardScroller->paddingStart = 110;
+  _rewardScroller->paddingStart = kBeamClearance;
   _rewardScroller->SetSource(*this);
   _rewardScroller->OnValueChanged.Connect(this, [this](float) { HidePreview(); });
 
@@ -88,9 +90,9 @@ void ModalWinStreak::LoadRewards() {
 void ModalWinStreak::JumpToNextReward() {
   const auto next = std::ranges::find_if(_rewardDataList, &WinStreakRewardItemData::IsNext);
   if (next == _rewardDataList.end()) return;
-  // With one more in sight above it. The top cell is clear of the beam only at the very start.
+  // With one more in sight above it.
   const int above = static_cast<int>(next - _rewardDataList.begin()) - 1;
-  if (above > 0) _rewardScroller->JumpTo(above);
+  if (above > 0) _rewardScroller->SetPosition(_rewardScroller->CellStart(above) - kBeamClearance);
 }
 
 Component& ModalWinStreak::CellAt(RecyclingList& list, int index) {

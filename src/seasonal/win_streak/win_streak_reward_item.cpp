@@ -40,7 +40,7 @@ void WinStreakRewardItem::SetData(const WinStreakRewardItemData& data, OnClicked
   _railFill->SetFillAmount(data.ProgressToMilestone);
   _numberPlate->SetSprite(kit::Toned("round", data.IsClaimed ? kit::Tone::Yellow : kit::Tone::Purple));
   const Sprite* unclaimed = data.IsNext ? kit::Toned("card", kit::Tone::Yellow) : Art("Kit/card");
-  _card->SetSprite(data.IsClaimed ? kit::Toned("card", kit::Tone::Green) : unclaimed);
+  _card->SetSprite(data.IsClaimed ? kit::Toned("card", kit::Tone::Purple) : unclaimed);
 }
 
 }  // namespace zv
