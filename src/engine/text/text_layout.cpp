@@ -165,7 +165,7 @@ void TextLayout::Emit(Batch& batch, const TextStyle& style) const {
   if (style.shadowOffset != Vec2(0))
     draw({style.shadowOffset * (_size / style.size), outline, beneath(style.shadowColor), false});
   if (outline > 0) draw({Vec2(0), outline, beneath(style.outlineColor), false});
-  draw({Vec2(0), 0, style.color, true});
+  draw({Vec2(0), 0, style.color, true, style.footTint});
 }
 
 void TextLayout::EmitPass(Batch& batch, const Pass& pass, bool bold) const {
@@ -183,6 +183,10 @@ void TextLayout::EmitPass(Batch& batch, const Pass& pass, bool bold) const {
     const Vec2 pen = Pen(character) + shaped.offset * _size + pass.offset;
     const float em = _size * character.markup.scale;
     mesh.AddQuad({pen + bounds.min * em, pen + bounds.max * em}, uv, colorOf(character.markup));
+    if (pass.footTint != kWhite) {
+      for (MeshVertex& corner : std::span(mesh.vertices).last(4))
+        corner.color = corner.color * Lerp(pass.footTint, kWhite, (corner.position.y - pen.y) / em);
+    }
     if (!character.markup.italic) continue;
     for (MeshVertex& corner : std::span(mesh.vertices).last(4))
       corner.position.x += (corner.position.y - pen.y) * kItalicSlant;

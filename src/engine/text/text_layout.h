@@ -51,6 +51,7 @@ class TextLayout {
     float spread;
     Color color;
     bool takesMarkupColor;
+    Color footTint = kWhite;
   };
 
   void Shape();

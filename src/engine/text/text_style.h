@@ -16,6 +16,8 @@ struct TextStyle {
   /// The height of the em square.
   float size = 48;
   Color color = kWhite;
+  /// Multiplies the letters' colour at their feet, fading out towards their tops.
+  Color footTint = kWhite;
   /// Grows outwards, by a fifth of `size` at most.
   float outlineWidth = 0;
   Color outlineColor = kBlack;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kCaretWidth = 5;
 constexpr float kBlinkSeconds = 1;
+constexpr Color kSelectionColor{0.3f, 0.7f, 1, 0.35f};
 
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -38,6 +39,7 @@ void TextField::Build() {
   _placeholder = _area->AddChild("placeholder").Stretch().Add<Text>("", style);
   _label = _area->AddChild("text").Stretch().Add<Text>("", style);
   _caretBar = _label->GetNode().AddChild("caret").SetActive(false).Add<Image>();
+  _selection = _label->GetNode().AddChild("selection").SetActive(false).Add<Image>(kSelectionColor);
   ShowValue();
 }
 
@@ -61,6 +63,11 @@ void TextField::BeginEditing() {
   Input::Get().SetFocus(this);
 }
 
+void TextField::SelectAll() {
+  BeginEditing();
+  _isAllSelected = IsEditing();
+}
+
 void TextField::EndEditing() {
   if (IsEditing()) Input::Get().SetFocus(nullptr);
 }
@@ -81,6 +88,7 @@ void TextField::OnDisable() {
 void TextField::OnFocusLost() { OnEndEdit.Emit(std::string(_value)); }
 
 void TextField::OnTextInput(std::string_view text) {
+  if (_isAllSelected) Erase(0, _value.size());
   const std::size_t sizeBefore = _value.size();
   while (!text.empty()) {
     std::string character;
@@ -103,6 +111,7 @@ bool TextField::Accepts(std::string_view character) const {
 }
 
 void TextField::OnKey(Key key) {
+  if (_isAllSelected && (key == Key::Backspace || key == Key::Delete)) return Erase(0, _value.size());
   switch (key) {
     case Key::Backspace:
       return Erase(PreviousBoundary(_value, _caret), _caret);
@@ -138,6 +147,7 @@ void TextField::Erase(std::size_t from, std::size_t to) {
 
 void TextField::MoveCaret(std::size_t offset) {
   _caret = std::min(offset, _value.size());
+  _isAllSelected = false;
   _caretMovedAt = Time::Now(TimeMode::Real);
 }
 
@@ -158,6 +168,12 @@ void TextField::OnLayout() {
   const float x = caret.min.x;
   const float inView = Clamp(x, room.min.x, room.max.x - kCaretWidth);
   _label->GetNode().At(inView - x, 0);
+
+  _selection->GetNode().SetActive(editing && _isAllSelected);
+  if (_isAllSelected) {
+    const Rect bounds = _label->TextBounds();
+    _selection->GetNode().Sized(bounds.Width(), bounds.Height()).SetLocalPosition(bounds.Center());
+  }
 
   const auto blink = static_cast<float>(std::fmod(Time::Now(TimeMode::Real) - _caretMovedAt, kBlinkSeconds));
   _caretBar->SetColor(style.color);

@@ -27,6 +27,8 @@ class TextField : public Control, public IKeyboardHandler {
   bool IsEditing() const;
   void BeginEditing();
   void EndEditing();
+  /// Begins editing with the whole value marked, so that typing replaces it.
+  void SelectAll();
 
   // The parts, for a skin to style.
 
@@ -63,11 +65,13 @@ class TextField : public Control, public IKeyboardHandler {
   std::string _value;
   /// A byte offset, always between two characters.
   std::size_t _caret = 0;
+  bool _isAllSelected = false;
   double _caretMovedAt = 0;
   Ref<Node> _area;
   Ref<Text> _label;
   Ref<Text> _placeholder;
   Ref<Image> _caretBar;
+  Ref<Image> _selection;
 };
 
 }  // namespace zv

@@ -58,6 +58,13 @@ TEST_F(ControlsTest, ATextFieldEditsWholeCharactersWithinItsLimit) {
   field.SetValue("<b>x");
   Step();
   EXPECT_EQ(field.Label().PlainText(), "<b>x");
+
+  field.SelectAll();
+  Send({TextInput{"a"}, TextInput{"b"}});
+  EXPECT_EQ(field.Value(), "ab");
+  field.SelectAll();
+  Send({Key::Backspace});
+  EXPECT_EQ(field.Value(), "");
 }
 
 TEST_F(ControlsTest, ANumberFieldFiltersWhatIsPastedAndEndsOnAPressElsewhere) {
