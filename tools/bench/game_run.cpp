@@ -37,6 +37,7 @@ GameFigures RunGame() {
   GameFigures figures;
   MeasureBoard(driver, figures);
   MeasureLobby(driver, figures);
+  MeasureLeaderboard(driver, figures);
   return figures;
 }
 
@@ -47,7 +48,7 @@ void Report(benchmark::State& state, const char* name) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-  for (const char* name : {"board", "level_load", "lobby"})
+  for (const char* name : {"board", "level_load", "lobby", "leaderboard"})
     benchmark::RegisterBenchmark(name, Report, name)->UseManualTime()->Iterations(1);
   return true;
 }();

@@ -24,6 +24,7 @@ using GameFigures = std::map<std::string, GameFigure>;
 // The stages of the run, in order. Each takes the game as the one before has left it.
 void MeasureBoard(Driver& driver, GameFigures& figures);
 void MeasureLobby(Driver& driver, GameFigures& figures);
+void MeasureLeaderboard(Driver& driver, GameFigures& figures);
 
 /// The time and the draw calls of a frame, as the game stands now.
 GameFigure MeasureFrames(Driver& driver);

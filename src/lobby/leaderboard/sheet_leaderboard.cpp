@@ -81,7 +81,7 @@ void SheetLeaderboard::BuildContent(Node& body) {
 }
 
 void SheetLeaderboard::BuildTabs(Node& shelf) {
-  Node& tabs = kit::Picture(shelf, "scopes", "Kit/well_dark").At(0, 10).Sized(880, 124).GetNode();
+  Node& tabs = kit::Picture(shelf, "scopes", "Leaderboard_Atlas/scope_tray").At(0, 10).Sized(880, 124).GetNode();
   const auto addTab = [&](const std::string& scope, float x) -> LeaderboardTab& {
     return kit::BareButton(tabs, scope).At(x, 0).Sized(436, 124).GetNode().Add<LeaderboardTab>(scope);
   };

@@ -42,10 +42,11 @@ void ModalUserProfile::BuildPreview(Node& row) {
   _portrait = row.AddChild("portrait").At(-280, 0).Sized(250, 250).Add<AvatarPortrait>();
   _playerNameTxt = kit::TextField(row, "name", Localized("profile_name_placeholder")).At(75, 0).Sized(440, 116);
   _playerNameTxt->characterLimit = kLongestInput;
-  _playerNameTxt->Label().SetFontSize(37);
+  _playerNameTxt->TextArea().Stretch(20, 14, 16, 14);
+  _playerNameTxt->Label().SetFontSize(38);
   _playerNameStyle = _playerNameTxt->Label().GetNode().Add<PremiumNameStyle>();
   kit::IconButton(row, "edit_name", Art("Kit/icon_edit")).At(352, 0).Sized(100, 108)->OnClick.Connect(this, [this] {
-    _playerNameTxt->BeginEditing();
+    _playerNameTxt->SelectAll();
   });
 }
 

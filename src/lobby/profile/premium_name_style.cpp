@@ -7,7 +7,8 @@
 namespace zv {
 namespace {
 
-constexpr Color kGold = Color::Rgb(0xFFE04F);
+constexpr Color kPaleGold = Color::Rgb(0xFFFBC8);
+constexpr Color kDeepGold = Color::Rgb(0xFFB81A);
 
 }  // namespace
 
@@ -17,7 +18,8 @@ void PremiumNameStyle::SetPremium(bool premium) {
 
   TextStyle style = *_normal;
   if (premium) {
-    style.color = kGold;
+    style.color = kPaleGold;
+    style.footTint = kDeepGold;
     style.outlineWidth = kit::Outlined(style.size).outlineWidth;
     style.outlineColor = style.shadowColor = SHADOW_COLOR;
     style.shadowOffset = shadowDistance;

@@ -11,7 +11,7 @@ void UserStatsUI::Build() {
   Node& node = GetNode();
   kit::Card(node, "plate").Stretch();
   kit::Picture(node, "icon", _icon).At(-90, 36).Sized(124, 124);
-  _valueTxt = kit::Label(node, "value", {}, kit::Outlined(76)).At(70, 34).Sized(180, 110);
+  _valueTxt = kit::Label(node, "value", {}, kit::Plain(80, kit::kInk)).At(70, 34).Sized(180, 110);
   kit::Label(node, "caption", Localized("profile_stat_" + NameOf(_statType)), kit::Plain(38)).At(0, -58).Sized(320, 56);
 }
 
