@@ -28,10 +28,6 @@ void ModalBalloonRiseBanner::Build() {
   AddTreasureIsland(picture, {-265, -70}, 0.48f, "ChestDisplay_Atlas/chest_3");
   AddTreasureIsland(picture, {250, 170}, 0.6f, "ChestDisplay_Atlas/chest_5");
   picture.AddChild("balloon").At(-30, -275).SetLocalScale(1.04f).Add<BalloonAnimController>().PlayMove(false);
-
-  OnClosed.Connect(this, [this] {
-    if (onFinished) onFinished();
-  });
 }
 
 bool ModalBalloonRiseBanner::IsOpenEvent() const { return PlayerService::BalloonRiseService().IsOpenEvent(); }

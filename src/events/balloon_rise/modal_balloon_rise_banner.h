@@ -4,8 +4,7 @@
 
 namespace zv {
 
-/// Invites the player to the balloon rise. Its callback also runs when the invitation is declined, which the very
-/// first one cannot be.
+/// Invites the player to the balloon rise. The very first invitation cannot be declined.
 class ModalBalloonRiseBanner final : public ModalJoinBanner {
   void Build() override;
   bool IsOpenEvent() const override;

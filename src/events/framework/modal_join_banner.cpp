@@ -22,11 +22,15 @@ Node& ModalJoinBanner::BuildBanner(std::string title, std::string message, kit::
   Node& slot = dialog.content.AddChild("action_slot").Anchor(anchor::kBottom).At(0, 100);
   slot.Add<AttentionBounce>();
   kit::TextButton(slot, "action", Localized("event_join"))->OnClick.Connect(this, &ModalJoinBanner::EnterAsync);
+
+  OnClosed.Connect(this, [this] {
+    if (_onFinished) _onFinished();
+  });
   return picture;
 }
 
 Task<> ModalJoinBanner::Initialize(ViewArgs args) {
-  onFinished = args.Get<Action>();
+  _onFinished = args.Get<Action>();
   if (!IsOpenEvent()) return CloseAsync();
   OnInitialize();
   return {};
@@ -35,7 +39,7 @@ Task<> ModalJoinBanner::Initialize(ViewArgs args) {
 Task<> ModalJoinBanner::EnterAsync() {
   if (!IsOpenEvent()) co_return Close();
   const ModalType mainModal = MainModalType();
-  const Action onMainClosed = std::exchange(onFinished, {});
+  const Action onMainClosed = std::exchange(_onFinished, {});
   co_await CloseAsync();
   co_await UIService::OpenModalAsync(mainModal, {.closeWhenClickOnBackDrop = true, .onClose = onMainClosed});
 }

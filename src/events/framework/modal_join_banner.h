@@ -9,7 +9,7 @@ namespace zv {
 enum class ModalType : int;
 
 /// The invitation to a season: a picture, the time left, and a button that leads on to the event's own screen. Its
-/// argument is an `Action`, which runs when that screen closes.
+/// argument is an `Action`, which runs when that screen closes, or when the invitation goes away without it.
 class ModalJoinBanner : public Modal {
  protected:
   /// Gives the picture's node, 780 by 810 and clipped, to paint in.
@@ -24,11 +24,12 @@ class ModalJoinBanner : public Modal {
   Ref<TimeRemainUI> timeRemainUI;
   /// Hidden to begin with.
   Ref<Node> closeButton;
-  /// Empty once the event's screen has taken it over.
-  Action onFinished;
 
  private:
   Task<> EnterAsync();
+
+  /// Empty once the event's screen has taken it over.
+  Action _onFinished;
 };
 
 }  // namespace zv
