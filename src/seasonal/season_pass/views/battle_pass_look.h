@@ -7,7 +7,7 @@ class TimeRemainUI;
 
 // What the pass's views have in common.
 
-/// The crowned pig, breathing. 480 across.
+/// The crowned pig, breathing. 520 by 480.
 Node& AddPassMascot(Node& parent);
 /// A timer pill that counts down to the season's end.
 TimeRemainUI& AddSeasonTimer(Node& parent);
