@@ -14,15 +14,23 @@ void ChainOfferWoodConnector::Build() {
   _arrow = kit::Picture(GetNode(), "arrow", AssetService::LoadChainOfferArrow());
 }
 
-void ChainOfferWoodConnector::Join(Vec2 from, Vec2 to) {
+void ChainOfferWoodConnector::Join(Vec2 from, Vec2 to, bool turnsAtStart, bool turnsAtEnd) {
   const Vec2 back = from - to;
-  _image->SetSprite(AssetService::LoadChainOfferWood(Approximately(from.y, to.y)));
+  const Vec2 middle = (from + to) / 2.0f;
+  const bool isLevel = Approximately(from.y, to.y);
+  _image->SetSprite(AssetService::LoadChainOfferWood(false));
   _image->SetNativeSize();
-  // Both ends lie under the cards, so the planks need no mitre where the chain turns.
+  if (isLevel) {
+    const float inset = std::copysign(GetNode().Size().x / 2, back.x);
+    if (turnsAtStart) from.x -= inset;
+    if (turnsAtEnd) to.x += inset;
+    _image->SetSprite(AssetService::LoadChainOfferWood(true));
+    _image->SetNativeSize();
+  }
   const Vec2 least = GetNode().Size();
-  GetNode()
-      .Sized(std::max(least.x, std::abs(back.x)), std::max(least.y, std::abs(back.y)))
-      .SetAnchoredPosition((from + to) / 2.0f);
+  const Vec2 centre = (from + to) / 2.0f;
+  GetNode().Sized(std::max(least.x, std::abs(to.x - from.x)), std::max(least.y, std::abs(back.y))).SetAnchoredPosition(centre);
+  _arrow->GetNode().SetAnchoredPosition(middle - centre);
   // The arrow is drawn pointing down.
   _arrow->GetNode().SetLocalRotation(std::atan2(back.y, back.x) * 180 / std::numbers::pi_v<float> - 90);
 }

@@ -12,7 +12,8 @@ class Image;
 class ChainOfferWoodConnector final : public Component {
  public:
   /// Lays it from the centre of one card to that of the next, given from its parent's top left corner.
-  void Join(Vec2 from, Vec2 to);
+  /// A level plank stops short at an end where the chain turns, to meet the upright one.
+  void Join(Vec2 from, Vec2 to, bool turnsAtStart, bool turnsAtEnd);
   /// Destroys it at the end.
   void PlayFadeOut(float duration);
 

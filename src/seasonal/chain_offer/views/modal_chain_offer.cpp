@@ -47,8 +47,8 @@ void ModalChainOffer::Build() {
                     .Sized(kPageWidth, kBoardHeight)
                     .GetNode();
   kit::Label(board, "message", Localized("chain_offer_message"), kit::Wrapped(kit::Outlined(42)))
-      .Stretch(50, 14, 360, 28);
-  _timeRemainUI = board.AddChild("timer").At(360, 6).Add<TimeRemainUI>();
+      .Stretch(70, 14, 380, 28);
+  _timeRemainUI = board.AddChild("timer").At(325, 6).Add<TimeRemainUI>();
 
   _blockRaycast = GetNode().AddChild("touch_blocker").Stretch();
   _blockRaycast->Add<HitArea>();

@@ -48,7 +48,7 @@ void ModalBattlePass::Build() {
   page.Add<HitArea>();
   Node& list = page.AddChild("rewards").Stretch(0, kListTop, 0, 0);
   BuildHeader(page);
-  BuildTrackTitles(page);
+  BuildBoard(page);
   // Last, so that the preview of a chest in the top row shows over the header.
   _levelRewardController = list.SetAsLastSibling().Add<BattlePassLevelRewardController>();
 
@@ -71,17 +71,16 @@ void ModalBattlePass::BuildHeader(Node& page) {
   kit::CloseButton(header).At(450, 190)->OnClick.Connect(this, &Modal::Close);
 }
 
-void ModalBattlePass::BuildTrackTitles(Node& page) {
-  Node& board = kit::Picture(page, "board", "Kit/plate_wood")
+void ModalBattlePass::BuildBoard(Node& page) {
+  Node& board = page.AddChild("board")
                     .Anchor(anchor::kTop)
                     .SetPivot(anchor::kTop)
                     .At(0, 30 - kPictureHeight)
-                    .Sized(kPageWidth, kListTop - kPictureHeight + 36)
-                    .GetNode();
+                    .Sized(kPageWidth, kListTop - kPictureHeight + 36);
   board.AddChild("backing").Stretch(0, 30, 0, 0).Add<Image>(kit::kWoodDark);
   kit::Picture(board, "plate", "Kit/plate_wood").Stretch();
-  _levelProcessUI = board.AddChild("progress").At(-165, 76).Add<BattlePassLevelProcessUI>();
-  AddSeasonTimer(board).GetNode().At(360, 76);
+  _levelProcessUI = board.AddChild("progress").At(-150, 70).Add<BattlePassLevelProcessUI>();
+  AddSeasonTimer(board).GetNode().At(350, 70);
 
   const auto title = [&](const char* name, float x, kit::Tone tone, std::string_view key) -> Node& {
     Node& card = kit::Card(board, name, tone).At(x, -56).Sized(420, 124);
@@ -116,6 +115,11 @@ Task<> ModalBattlePass::Initialize(ViewArgs /*args*/) {
 void ModalBattlePass::DidEnter() {
   _levelRewardController->EnableScroll();
   if (!Pass().IsShowTutorial()) ShowTut().Forget();
+}
+
+void ModalBattlePass::WillExit() {
+  // The hand blocks all input, so it must not outlive what it points at.
+  if (_blackBlock->IsActiveSelf()) UIService::HideHand();
 }
 
 void ModalBattlePass::InitializeStateAndButton() {

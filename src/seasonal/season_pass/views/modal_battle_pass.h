@@ -12,9 +12,10 @@ class ModalBattlePass final : public Modal {
  private:
   void Build() override;
   void BuildHeader(Node& page);
-  void BuildTrackTitles(Node& page);
+  void BuildBoard(Node& page);
   Task<> Initialize(ViewArgs args) override;
   void DidEnter() override;
+  void WillExit() override;
 
   /// Shows the one that applies: the offer of the premium track, claim-all, or the holder's badge.
   void InitializeStateAndButton();
