@@ -194,13 +194,9 @@ TEST_F(BattlePassTest, AnEndedSeasonIsSettledOnceAndTheNextBegins) {
   season.PremiumRewardsClaimed = {0};
   season.BonusBankGold = 120;
   Seed(season);
-  EnterHome(kUnlockLevel);
+  // Who once had a season keeps the pass at any level, and this one has no other event to announce.
+  EnterHome(11);
   const int coins = CoinsHeld();
-  while (!Shown("modal_battle_pass_new_season")) {
-    ASSERT_TRUE(UIService::GetTopModal());
-    UIService::CloseModal();
-    RunFor(2);
-  }
 
   Drive("tap modal_battle_pass_new_season/continue");
   TakeRewards();

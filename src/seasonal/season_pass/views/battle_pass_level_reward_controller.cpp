@@ -21,6 +21,8 @@ constexpr float kTopMargin = 30;
 constexpr float kRowHeight = 296;
 constexpr float kCellX = 290;
 constexpr float kBankMargin = 90;
+/// It stays on the screen over either track.
+constexpr float kPreviewWidth = 470;
 /// The tracks go on past both ends, for when the list is pulled beyond them.
 constexpr float kOverscroll = 1440;
 constexpr float kLockedAlpha = 0.38f;
@@ -41,6 +43,7 @@ void BattlePassLevelRewardController::Build() {
   _scroll = node.AddChild("list").Stretch().Add<ScrollView>();
   _scroll->OnValueChanged.Connect(this, [this](float) { HandleOnHidePreview(); });
   _previewRewardUI = node.AddChild("preview").SetActive(false).Add<PreviewItemRewardUI>();
+  _previewRewardUI->maxWidth = kPreviewWidth;
 }
 
 void BattlePassLevelRewardController::Initialize() {
