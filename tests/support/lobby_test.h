@@ -43,7 +43,12 @@ class LobbyTest : public GameTest {
       if (!popup) break;
       EXPECT_EQ(popup->GetNode().GetInParents<ModalContainer>()->Count(), 1) << popup->Key();
       keys.push_back(popup->Key());
-      popup->Close();
+      // This one has no way out but through its event's modal, which is what continues the queue.
+      if (popup->Key() == NameOf(ModalType::modal_win_streak_banner)) {
+        Drive("tap modal_win_streak_banner/action");
+      } else {
+        popup->Close();
+      }
       RunFor(kLongestGapSeconds);
     }
     return keys;

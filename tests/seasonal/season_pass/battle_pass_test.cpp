@@ -2,7 +2,6 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_service.h"
 #include "engine/serial/json.h"
-#include "lobby/profile/user_profile_collection.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/season_pass/battle_pass_collection.h"
 #include "seasonal/season_pass/battle_pass_service.h"
@@ -18,11 +17,7 @@ constexpr int kSeasonSeconds = 1000;
 
 class BattlePassTest : public LobbyTest {
  protected:
-  void SetUp() override {
-    UserProfileCollection profile;
-    profile.IsProfileOpened = true;
-    Seed(profile);
-  }
+  void SetUp() override { SeedOpenedProfile(); }
 
   /// Levels of two tokens each. Level L holds L + 1 coins, and a hundred times that on the premium track.
   void Configure(const std::vector<int>& levels = {0, 1, 2}, BonusBankConfig bank = {100, 50, 120}) {

@@ -9,13 +9,13 @@
 #include "ui/audio/audio_utils.h"
 #include "ui/counters/time_remain_ui.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/page.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
 
-constexpr float kPageWidth = 1080;
 constexpr float kPictureHeight = 640;
 constexpr float kBoardHeight = 150;
 constexpr float kListTop = kPictureHeight + kBoardHeight - 40;
@@ -29,8 +29,7 @@ void Buy(int stepIndex) {
 }  // namespace
 
 void ModalChainOffer::Build() {
-  Node& page = GetNode().AddChild("page").SetAnchors(anchor::kBottom, anchor::kTop).SetSizeDelta({kPageWidth, 0});
-  page.Add<HitArea>();
+  Node& page = kit::Page(GetNode(), "page");
   kit::Picture(page, "meadow", "ChainOffer_Atlas/meadow").Stretch()->SetMode(ImageMode::Tiled);
   _stepController = page.AddChild("steps").Stretch(0, kListTop, 0, 0).Add<ChainOfferStepController>();
 
@@ -44,7 +43,7 @@ void ModalChainOffer::Build() {
                     .Anchor(anchor::kTop)
                     .SetPivot(anchor::kBottom)
                     .At(0, -kListTop - 10)
-                    .Sized(kPageWidth, kBoardHeight)
+                    .Sized(kit::kPageWidth, kBoardHeight)
                     .GetNode();
   kit::Label(board, "message", Localized("chain_offer_message"), kit::Wrapped(kit::Outlined(42)))
       .Stretch(70, 14, 380, 28);

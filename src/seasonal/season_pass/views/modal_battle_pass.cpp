@@ -10,13 +10,13 @@
 #include "seasonal/season_pass/views/battle_pass_look.h"
 #include "seasonal/season_pass/views/battle_pass_reward_ui.h"
 #include "ui/counters/time_remain_ui.h"
+#include "ui/kit/page.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
 
-constexpr float kPageWidth = 1080;
 constexpr float kPictureHeight = 640;
 constexpr float kListTop = 910;
 constexpr float kTutorialScrollSeconds = 2;
@@ -44,8 +44,7 @@ void PointAt(Node& target, float focusScale, std::string_view hintKey, Action on
 }  // namespace
 
 void ModalBattlePass::Build() {
-  Node& page = GetNode().AddChild("page").SetAnchors(anchor::kBottom, anchor::kTop).SetSizeDelta({kPageWidth, 0});
-  page.Add<HitArea>();
+  Node& page = kit::Page(GetNode(), "page");
   Node& list = page.AddChild("rewards").Stretch(0, kListTop, 0, 0);
   BuildHeader(page);
   BuildBoard(page);
@@ -76,7 +75,7 @@ void ModalBattlePass::BuildBoard(Node& page) {
                     .Anchor(anchor::kTop)
                     .SetPivot(anchor::kTop)
                     .At(0, 30 - kPictureHeight)
-                    .Sized(kPageWidth, kListTop - kPictureHeight + 36);
+                    .Sized(kit::kPageWidth, kListTop - kPictureHeight + 36);
   board.AddChild("backing").Stretch(0, 30, 0, 0).Add<Image>(kit::kWoodDark);
   kit::Picture(board, "plate", "Kit/plate_wood").Stretch();
   _levelProcessUI = board.AddChild("progress").At(-150, 70).Add<BattlePassLevelProcessUI>();
