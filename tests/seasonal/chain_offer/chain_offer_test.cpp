@@ -35,7 +35,9 @@ class ChainOfferTest : public LobbyTest {
 
   void TapButton() { Drive("tap sheet_adventure/chain_offer\n until modal_chain_offer\n wait 1"); }
   void Take(int step) { Drive(fmt::format("tap step_{}/buy\n wait 1.5", step)); }
-  void Buy(int step) { Drive(fmt::format("tap step_{}/buy\n until purchase_sheet\n tap purchase_sheet/buy\n wait 3", step)); }
+  void Buy(int step) {
+    Drive(fmt::format("tap step_{}/buy\n until purchase_sheet\n tap purchase_sheet/buy\n wait 3", step));
+  }
 
   void ReturnAfter(int seconds) {
     Drive(fmt::format("clock +{}\n wait 2", seconds));
@@ -58,8 +60,10 @@ TEST_F(ChainOfferTest, SellsInOrderResumesNextSeasonAndNeverReturns) {
   EXPECT_EQ(CoinsGained(), 21);
   EXPECT_FALSE(Shown("wood_connector"));
 
-  Drive(fmt::format("clock +{}\n gone modal_chain_offer\n until modal_show_rewards\n wait 2\n"
-                    "expect modal_show_rewards/value 21", kSeasonSeconds));
+  Drive(
+      fmt::format("clock +{}\n gone modal_chain_offer\n until modal_show_rewards\n wait 2\n"
+                  "expect modal_show_rewards/value 21",
+                  kSeasonSeconds));
   DismissPopups();
   ReturnAfter(0);
   EXPECT_FALSE(Shown("sheet_adventure/chain_offer"));

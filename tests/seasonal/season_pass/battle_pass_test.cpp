@@ -25,7 +25,8 @@ class BattlePassTest : public LobbyTest {
                                 .tokenRewards = {{DifficultyType::normal, 1}, {DifficultyType::hard, 2}},
                                 .bonusBankConfig = bank};
     for (const int level : levels) {
-      config.levelConfigs.push_back({{2, {{ResourceType::money, 0, level + 1}}, {{ResourceType::money, 0, 100 * (level + 1)}}}, level});
+      config.levelConfigs.push_back(
+          {{2, {{ResourceType::money, 0, level + 1}}, {{ResourceType::money, 0, 100 * (level + 1)}}}, level});
     }
     SetRemoteConfig("battle_pass_remote_config", ToJson(config));
   }
@@ -44,7 +45,9 @@ class BattlePassTest : public LobbyTest {
   }
 
   void OpenPass() { Drive("tap sheet_adventure/battle_pass\n until modal_battle_pass\n wait 1"); }
-  void TakeRewards() { Drive("until modal_show_rewards\n wait 2\n tap modal_show_rewards/claim\n gone modal_show_rewards\n wait 1"); }
+  void TakeRewards() {
+    Drive("until modal_show_rewards\n wait 2\n tap modal_show_rewards/claim\n gone modal_show_rewards\n wait 1");
+  }
 
   static BattlePassService& Pass() { return PlayerService::BattlePassService(); }
   static int CoinsHeld() { return MoneyService::GetMoney(MoneyType::coin); }
@@ -76,7 +79,8 @@ TEST_F(BattlePassTest, TheFirstSeasonStartsWithATutorialThatClaimsAReward) {
 TEST_F(BattlePassTest, OnlyWinsWithinTheSeasonEarnTokens) {
   Configure();
   Enter(25);
-  for (const auto status : {EndGameStatus::LOSE, EndGameStatus::RETRY, EndGameStatus::OUT_GAME}) Pass().HandleResultAfterEndLevel(status);
+  for (const auto status : {EndGameStatus::LOSE, EndGameStatus::RETRY, EndGameStatus::OUT_GAME})
+    Pass().HandleResultAfterEndLevel(status);
   EXPECT_FALSE(Pass().IsShowFlyReward);
 
   Drive(fmt::format("clock +{}", kSeasonSeconds - 100));
@@ -119,7 +123,8 @@ TEST_F(BattlePassTest, PremiumPaysItsFirstRewardAndOpensTheOthers) {
   Enter();
   const int coins = CoinsHeld();
   OpenPass();
-  Drive("tap level_1/premium\n tap level_2/free\n wait 0.5\n tap level_1/free\n wait 0.5\n tap level_1/free\n wait 0.5");
+  Drive(
+      "tap level_1/premium\n tap level_2/free\n wait 0.5\n tap level_1/free\n wait 0.5\n tap level_1/free\n wait 0.5");
   EXPECT_EQ(CoinsHeld(), coins + 2);
   EXPECT_FALSE(Shown("claim_all"));
 
@@ -177,7 +182,8 @@ TEST(BattlePassConfigTest, TheTableNeedsEveryLevelOnce) {
     return config.LevelData();
   };
   EXPECT_EQ(tableOf({2, 0, 1}).at(2).requiredToken, 2);
-  for (const std::vector<int>& levels : {std::vector{1, 2}, {0, 0}, {0, 2}, {-1, 0}}) EXPECT_TRUE(tableOf(levels).empty());
+  for (const std::vector<int>& levels : {std::vector{1, 2}, {0, 0}, {0, 2}, {-1, 0}})
+    EXPECT_TRUE(tableOf(levels).empty());
 }
 
 TEST_F(BattlePassTest, AnEndedSeasonIsSettledOnceAndTheNextBegins) {
@@ -195,9 +201,10 @@ TEST_F(BattlePassTest, AnEndedSeasonIsSettledOnceAndTheNextBegins) {
 
   Drive("tap modal_battle_pass_new_season/continue");
   TakeRewards();
-  Drive("until modal_battle_pass_claim_bonus_bank\n wait 1\n tap tap_area\n wait 3\n"
-        "expect modal_battle_pass_claim_bonus_bank/amount 120\n tap tap_area\n until modal_battle_pass\n wait 1\n"
-        "tap modal_battle_pass/close");
+  Drive(
+      "until modal_battle_pass_claim_bonus_bank\n wait 1\n tap tap_area\n wait 3\n"
+      "expect modal_battle_pass_claim_bonus_bank/amount 120\n tap tap_area\n until modal_battle_pass\n wait 1\n"
+      "tap modal_battle_pass/close");
   for (const std::string& popup : DismissPopups()) EXPECT_FALSE(popup.starts_with("modal_battle_pass")) << popup;
 
   EXPECT_EQ(CoinsHeld(), coins + (1 + 2 + 3) + (200 + 300) + 120);

@@ -50,11 +50,14 @@ void ChainOfferStepController::PlaceConnectors() {
   _scroll->SetContentLength(_layout->GetNode().Size().y);
   _slots.clear();
   for (const auto& card : _items) _slots.push_back(card->GetNode().AnchoredPosition());
-  const auto isUpright = [this](size_t link) { return link + 1 < _slots.size() && !Approximately(_slots[link].y, _slots[link + 1].y); };
+  const auto isUpright = [this](size_t link) {
+    return link + 1 < _slots.size() && !Approximately(_slots[link].y, _slots[link + 1].y);
+  };
   for (size_t link = 0; link + 1 < _slots.size(); ++link) {
     if (link == _connectors.size())
       _connectors.emplace_back(_connectorRoot->AddChild("wood_connector").Add<ChainOfferWoodConnector>());
-    _connectors[link]->Join(CentreOf(_slots[link]), CentreOf(_slots[link + 1]), link > 0 && isUpright(link - 1), isUpright(link + 1));
+    _connectors[link]->Join(CentreOf(_slots[link]), CentreOf(_slots[link + 1]), link > 0 && isUpright(link - 1),
+                            isUpright(link + 1));
   }
 }
 

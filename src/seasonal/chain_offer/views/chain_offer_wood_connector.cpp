@@ -29,7 +29,9 @@ void ChainOfferWoodConnector::Join(Vec2 from, Vec2 to, bool turnsAtStart, bool t
   }
   const Vec2 least = GetNode().Size();
   const Vec2 centre = (from + to) / 2.0f;
-  GetNode().Sized(std::max(least.x, std::abs(to.x - from.x)), std::max(least.y, std::abs(back.y))).SetAnchoredPosition(centre);
+  GetNode()
+      .Sized(std::max(least.x, std::abs(to.x - from.x)), std::max(least.y, std::abs(back.y)))
+      .SetAnchoredPosition(centre);
   _arrow->GetNode().SetAnchoredPosition(middle - centre);
   // The arrow is drawn pointing down.
   _arrow->GetNode().SetLocalRotation(std::atan2(back.y, back.x) * 180 / std::numbers::pi_v<float> - 90);
