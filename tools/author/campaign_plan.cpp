@@ -12,8 +12,8 @@ using enum Shape;
 using enum Feature;
 using enum Grain;
 
-/// By `Feature`.
-constexpr std::array kIntroductions{6, 9, 11, 13, 17, 21, 23, 26, 28, 31, 33, 37, 41, 43, 47, 51};
+/// From here on, a revive can bring a spare pen.
+constexpr int kFirstSparePenLevel = 6;
 
 constexpr WinRate kSafe{0.9f, 1};
 constexpr WinRate kLesson{0.6f, 1};
@@ -97,6 +97,11 @@ const std::vector<LevelDesign>& Opening() {
   return designs;
 }
 
+DifficultyType DifficultyOf(int levelId) {
+  if (levelId < 15 || levelId % 5 != 0) return DifficultyType::normal;
+  return levelId % 10 == 0 ? DifficultyType::extreme : DifficultyType::hard;
+}
+
 /// Levels climb in fives: a breather, three that tighten, and a hard or extreme one.
 int StepOf(int levelId) { return (levelId - 1) % 5; }
 
@@ -115,7 +120,7 @@ Card Dealt(int turn, int packSize, std::uint64_t seed) {
 }
 
 std::vector<Feature> DrawFeatures(int levelId, int draft, int count, Random& dice) {
-  constexpr int kKinds = static_cast<int>(kIntroductions.size()) - 1;
+  constexpr int kKinds = static_cast<int>(Passage);
   const auto pastSparePen = [](int kind) { return static_cast<Feature>(kind + 1); };
   std::vector<Feature> features;
   if (draft == 0) features.push_back(pastSparePen(Dealt<int>(levelId, kKinds, 7000)));
@@ -155,8 +160,7 @@ LevelDesign Draw(int levelId, int draft) {
   const int featureCount = 1 + (step + tier + dice.Range(0, 3)) / 3;
   design.features = DrawFeatures(levelId, draft, std::min(featureCount, design.boxes / 3), dice);
 
-  // One box that starts empty, give or take. A barn takes the place of a pen that starts full, but is no home to
-  // anyone.
+  // Big boards that are no peak get more room. A barn is home to no flock, so it cannot be the only empty box.
   const int emptyBoxes = design.boxes >= 9 && !isPeak ? dice.Range(1, 3) + design.boxes / 13 : 1;
   design.flocks = design.boxes - std::max(emptyBoxes, design.Has(Barn) ? 2 : 0) - (design.Has(GlassAnimal) ? 1 : 0);
   design.grain = step > 1 && dice.Range(0, 4) < tier + 1 ? Split : Rows;
@@ -165,18 +169,11 @@ LevelDesign Draw(int levelId, int draft) {
 
 }  // namespace
 
-int IntroductionOf(Feature feature) { return kIntroductions.at(static_cast<std::size_t>(feature)); }
-
-DifficultyType DifficultyOf(int levelId) {
-  if (levelId < 15 || levelId % 5 != 0) return DifficultyType::normal;
-  return levelId % 10 == 0 ? DifficultyType::extreme : DifficultyType::hard;
-}
-
 LevelDesign DesignOf(int levelId, int draft) {
   const auto row = std::ranges::find(Opening(), levelId, &LevelDesign::id);
   LevelDesign design = row != Opening().end() ? *row : Draw(levelId, draft);
   design.difficulty = DifficultyOf(levelId);
-  if (levelId >= IntroductionOf(SparePen)) design.features.push_back(SparePen);
+  if (levelId >= kFirstSparePenLevel) design.features.push_back(SparePen);
   return design;
 }
 

@@ -8,10 +8,6 @@ namespace zv::author {
 constexpr int kFirstMadeLevel = 2;
 constexpr int kLastLevel = 500;
 
-/// The level that brings the feature in; no earlier one has it.
-int IntroductionOf(Feature feature);
-DifficultyType DifficultyOf(int levelId);
-
 /// The first sixty come from a table. Later ones are drawn, the same each time; a design that no level can be found for
 /// gives way to the next `draft`.
 LevelDesign DesignOf(int levelId, int draft = 0);

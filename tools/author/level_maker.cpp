@@ -21,8 +21,6 @@ constexpr int kQuickGames = 40;
 constexpr int kCarefulGames = 300;
 /// A board that is neither won nor lost offers no revive, so it has to be rare.
 constexpr float kMostStranded = 0.04f;
-/// Seconds; enough for waiting animals to be somewhere else altogether.
-constexpr float kDawdle = 1.5f;
 
 /// Why a deal is thrown away.
 using Flaw = std::optional<std::string>;
@@ -87,7 +85,7 @@ std::optional<LevelSource> RecordSolution(const VarUrizlevelData& level, RealBoa
     const auto solution = FindSolution(level, dice);
     if (!solution) return std::nullopt;
     const LevelSource source{level, *solution};
-    const auto fault = board.Disprove(source).or_else([&] { return board.Disprove(source, kDawdle); });
+    const auto fault = board.DisproveAtAnyPace(source);
     if (!fault) return source;
     fmt::print(stderr, "level {}: the model's solution fails: {}\n", level.id, *fault);
   }

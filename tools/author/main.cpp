@@ -50,7 +50,7 @@ std::string Prove(const Options& options, int levelId, RealBoard& board) {
 
 std::string Record(const Options& options, int levelId, RealBoard& board) {
   const LevelSource old = LevelSource::Load(options.FileOf(levelId));
-  if (!board.Disprove(old) && !board.Disprove(old, options.dawdle)) return "its solution holds";
+  if (!board.DisproveAtAnyPace(old)) return "its solution holds";
   const auto source = RecordSolution(old.level, board);
   if (!source) throw std::runtime_error("no solution was found");
   Save(options, *source);
@@ -105,13 +105,9 @@ int Run(int argc, char** argv) {
     command->add_option("--step", options.step, "Takes every Nth level")->check(CLI::Range(1, kLastLevel));
     return command;
   };
-  const auto addDawdle = [&](CLI::App* command) {
-    command->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
-        ->check(CLI::NonNegativeNumber);
-  };
   add("make", "Writes levels from the campaign plan", Make);
-  addDawdle(add("prove", "Plays the recorded solutions by touch", Prove));
-  addDawdle(add("record", "Replaces the solutions that no longer win", Record));
+  add("prove", "Plays the recorded solutions by touch", Prove)->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")->check(CLI::NonNegativeNumber);
+  add("record", "Replaces the solutions that no longer win", Record);
   add("measure", "Counts the wins of a player who taps at random", Measure)
       ->add_option("--games", options.games, "On the real board, for each level")
       ->capture_default_str();

@@ -20,6 +20,8 @@ constexpr int kStandInLevel = 3;
 constexpr float kBootSeconds = 8;
 /// A hard level opens under a banner.
 constexpr float kBannerSeconds = 4;
+/// Enough for waiting animals to be somewhere else altogether.
+constexpr float kLeisureSeconds = 1.5f;
 constexpr float kPatience = 30;
 /// From a settled board to the report of the win.
 constexpr float kReportSeconds = 3;
@@ -56,8 +58,6 @@ RealBoard::RealBoard() : _driver(OptionsFor(_device), std::cout) {
   _driver.RunFor(kBootSeconds);
 }
 
-RealBoard::~RealBoard() = default;
-
 void RealBoard::Load(VarUrizlevelData level) {
   level.id = kStandInLevel;
   PlayerService::RemoteLevels()[kStandInLevel] = std::make_shared<const VarUrizlevelData>(std::move(level));
@@ -92,6 +92,10 @@ std::optional<std::string> RealBoard::Disprove(const LevelSource& source, float 
   // The win's popups have to open before they can be closed.
   _driver.RunFor(kReportSeconds);
   return std::nullopt;
+}
+
+std::optional<std::string> RealBoard::DisproveAtAnyPace(const LevelSource& source) {
+  return Disprove(source).or_else([&] { return Disprove(source, kLeisureSeconds); });
 }
 
 bool RealBoard::WinsAtRandom(const VarUrizlevelData& level, Random& dice) {

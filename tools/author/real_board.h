@@ -15,11 +15,12 @@ namespace zv::author {
 class RealBoard {
  public:
   RealBoard();
-  ~RealBoard();
 
   /// Plays the solution by touch, waiting up to `dawdle` seconds longer before each tap. Gives the reason when the game
   /// does not report a win.
   std::optional<std::string> Disprove(const LevelSource& source, float dawdle = 0);
+  /// The same, briskly and then at leisure: what a solution has to pass before it is recorded.
+  std::optional<std::string> DisproveAtAnyPace(const LevelSource& source);
   /// One game of the player of `PlayAtRandom`; true for a win.
   bool WinsAtRandom(const VarUrizlevelData& level, Random& dice);
   /// The level as it starts.

@@ -261,23 +261,27 @@ class Stocker {
   // Features that are laid over the deal.
 
   bool AddFeatures() {
+    struct Step {
+      Feature feature;
+      bool (Stocker::*add)();
+      /// A lock takes a whole pen out of play, so it comes once less.
+      bool isLock = false;
+    };
     // Locks come before what they must not shut away, and mystery hides whatever is still plain.
-    constexpr std::array<std::pair<Feature, bool (Stocker::*)()>, 9> kSteps{{
-        {Feature::Passage, &Stocker::AddPassage},
-        {Feature::GlassPen, &Stocker::AddGlassPen},
-        {Feature::Crate, &Stocker::AddCrate},
-        {Feature::Curtain, &Stocker::AddCurtain},
-        {Feature::Padlock, &Stocker::AddPadlock},
+    constexpr std::array<Step, 9> kSteps{{
+        {Feature::Passage, &Stocker::AddPassage, true},
+        {Feature::GlassPen, &Stocker::AddGlassPen, true},
+        {Feature::Crate, &Stocker::AddCrate, true},
+        {Feature::Curtain, &Stocker::AddCurtain, true},
+        {Feature::Padlock, &Stocker::AddPadlock, true},
         {Feature::Captured, &Stocker::AddCaptives},
         {Feature::Frozen, &Stocker::AddIce},
         {Feature::Rope, &Stocker::AddRope},
         {Feature::Mystery, &Stocker::AddMystery},
     }};
-    for (const auto& [feature, add] : kSteps) {
+    for (const auto& [feature, add, isLock] : kSteps) {
       if (!_design.Has(feature)) continue;
       if (!(this->*add)()) return false;
-      const bool isLock = feature == Feature::Passage || feature == Feature::GlassPen || feature == Feature::Crate ||
-                          feature == Feature::Curtain || feature == Feature::Padlock;
       // Further helpings are welcome but not needed.
       for (int more = Helpings() - (isLock ? 1 : 0); more > 0; --more) (this->*add)();
     }
