@@ -106,7 +106,9 @@ int Run(int argc, char** argv) {
     return command;
   };
   add("make", "Writes levels from the campaign plan", Make);
-  add("prove", "Plays the recorded solutions by touch", Prove)->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")->check(CLI::NonNegativeNumber);
+  add("prove", "Plays the recorded solutions by touch", Prove)
+      ->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
+      ->check(CLI::NonNegativeNumber);
   add("record", "Replaces the solutions that no longer win", Record);
   add("measure", "Counts the wins of a player who taps at random", Measure)
       ->add_option("--games", options.games, "On the real board, for each level")
