@@ -33,7 +33,7 @@ Node* SpawnElementNode(std::string_view key, Node& parent, const SpawnComplaints
   try {
     node = PoolService::Spawn(key);
   } catch (const std::exception& error) {
-    Log::Write(complaints.level, complaints.threw + error.what());
+    Log::Write(complaints.level, complaints.threw + error.what() + complaints.advice);
     return nullptr;
   }
   if (!node) {

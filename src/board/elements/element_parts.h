@@ -17,6 +17,9 @@ class SpriteRenderer;
 SpriteRenderer& AddSpritePart(Node& parent, std::string name, std::string_view art, int order);
 Rig& AddRigPart(Node& parent, std::string name, std::string_view rig, int order);
 
+/// Advice for a visual whose template is missing.
+inline constexpr const char* kRegisterTemplateAdvice = "\nHãy tạo template và đăng ký vào asset store với key này.";
+
 /// What is logged when the pool fails.
 struct SpawnComplaints {
   /// The error's message follows it.
@@ -24,6 +27,8 @@ struct SpawnComplaints {
   /// Empty for silence.
   std::string gaveNothing;
   LogLevel level = LogLevel::Error;
+  /// Follows the error's message.
+  std::string advice = {};
 
   /// A warning, and only for an error.
   static SpawnComplaints Quiet(std::string_view key);

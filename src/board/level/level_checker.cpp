@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 
 #include "board/level/level_crypto.h"
+#include "board/level/level_limits.h"
 #include "core/assets/asset_service.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/scope_exit.h"
@@ -113,7 +114,7 @@ std::optional<std::string> ZizoVazaLevelChecker::Sanity(int id, const VarUrizlev
   if (dto.id != id) return fmt::format("data.id = {}, không khớp key level_{}.", dto.id, id);
   if (dto.boxes.empty()) return "boxes rỗng.";
   if (dto.pathWaypoints.size() < 2) return fmt::format("pathWaypoints = {} điểm (cần ≥ 2).", dto.pathWaypoints.size());
-  return std::nullopt;
+  return FindExceededLimit(dto);
 }
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/level/level_crypto.h"
+#include "board/level/level_limits.h"
 #include "core/assets/asset_service.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
@@ -19,10 +20,19 @@ struct CapacityBoost {
 
 CapacityBoost s_pendingBoost;
 
+/// Logs why not.
+bool IsSafeToBuild(const VarUrizlevelData& level, std::string_view source) {
+  const std::optional<std::string> excess = FindExceededLimit(level);
+  if (excess) Log::Error(fmt::format("[ZizoVaza] Refused {}: {}", source, *excess));
+  return !excess;
+}
+
+/// An unsafe record counts as absent, so that the packaged level is played in its place.
 LevelRecordPtr FindRemoteLevel(int levelId) {
   const auto& levels = PlayerService::RemoteLevels();
   const auto entry = levels.find(levelId);
-  return entry == levels.end() ? nullptr : entry->second;
+  if (entry == levels.end() || !entry->second) return nullptr;
+  return IsSafeToBuild(*entry->second, fmt::format("remote level {}", levelId)) ? entry->second : nullptr;
 }
 
 }  // namespace
@@ -49,6 +59,7 @@ Task<LevelRecordPtr> ZizoVazaLevelLoader::LoadFromAddressableAsync(int levelId) 
     Log::Error(fmt::format("[ZizoVaza] Cannot decrypt level blob '{}' (file hỏng hoặc bị sửa)", key));
     co_return nullptr;
   }
+  if (!IsSafeToBuild(*level, DescribeSource(levelId))) co_return nullptr;
   _cachedLevelId = levelId;
   _cachedLevel = level;
   co_return level;

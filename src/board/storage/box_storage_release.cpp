@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "board/elements/connected/connected_unit.h"
 #include "board/layout/box_layout.h"
 #include "board/layout/level_space.h"
 #include "board/storage/box_storage.h"
@@ -73,8 +74,7 @@ ItemList LeadingRun(const ItemList& sorted, int maxCount) {
 /// A connected group leaves whole or not at all.
 ItemList WholeGroup(ItemList sorted, int groupId, int maxCount) {
   std::erase_if(sorted, [groupId](const ItemRef& item) { return item->ConnectedGroupId() != groupId; });
-  const bool blocked = std::ranges::any_of(sorted, [](const ItemRef& item) { return item->IsBlockerActive(); });
-  return blocked || std::ssize(sorted) > maxCount ? ItemList{} : sorted;
+  return ConnectedUnit::IsGroupBlocked(groupId, sorted) || std::ssize(sorted) > maxCount ? ItemList{} : sorted;
 }
 
 }  // namespace

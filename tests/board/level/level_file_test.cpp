@@ -87,6 +87,30 @@ TEST_F(LevelFile, ARemoteLevelComesBeforeTheCache) {
   EXPECT_EQ(Await(loader.LoadAsync(4)), remote);
 }
 
+TEST_F(LevelFile, AnOutsizedRecordIsRefusedAndARemoteOneGivesWayToThePackagedLevel) {
+  const std::vector<void (*)(VarUrizlevelData&)> excesses{
+      [](auto& level) { level.boxes[0].slotCount = 2'000'000'000; },
+      [](auto& level) { level.boxes[0].slotCount = -1; },
+      [](auto& level) { level.boxes[0].garageItems.resize(5000); },
+      [](auto& level) { level.boxes[0].size.y = 1e30f; },
+      [](auto& level) { level.boxes.resize(5000); },
+      [](auto& level) { level.pathWaypoints.resize(5000); },
+      [](auto& level) { level.pathWaypoints[1].x = std::nanf(""); },
+  };
+  Serve(4, FileOf(4));
+  for (const auto overdo : excesses) {
+    VarUrizlevelData level = SmallLevel(4);
+    overdo(level);
+    PlayerService::RemoteLevels()[4] = std::make_shared<VarUrizlevelData>(level);
+    EXPECT_TRUE(*Await(loader.LoadAsync(4)) == SmallLevel(4));
+    EXPECT_TRUE(ZizoVazaLevelChecker::Sanity(4, level));
+
+    Serve(5, ZizoVazaLevelCrypto::Encrypt(5, level));
+    EXPECT_FALSE(Await(loader.LoadAsync(5)));
+  }
+  EXPECT_EQ(log.Count("Refused remote level 4: box 0: slotCount 2000000000 is outside"), 1);
+}
+
 TEST_F(LevelFile, ACapacityBoostIsTakenOnceByItsOwnLevel) {
   ZizoVazaLevelLoader::GrantCapacityBoost(-5, 7);
   EXPECT_EQ(ZizoVazaLevelLoader::ConsumeCapacityBoost(7), 0);

@@ -75,8 +75,10 @@ void CoveredUnit::EnsureModel() {
   _model = SpawnElementModel<CoveredUnitModel>(
       kKey, AnimalParent(),
       {fmt::format("[CoveredUnit] PoolService.Spawn THREW for {}: ", subject),
-       fmt::format("[CoveredUnit] PoolService.Spawn returned NULL for {}. Check that the key is registered.",
-                   subject)});
+       fmt::format("[CoveredUnit] PoolService.Spawn returned NULL for {}. The asset load failed: "
+                   "verify the key registration and the asset path.",
+                   subject),
+       LogLevel::Error, kRegisterTemplateAdvice});
   BindModel(_model.Get());
   if (_model && RearBody()) _model->AddRearTowel(*RearBody());
 }

@@ -15,7 +15,10 @@ void ExpandableUnit::Apply() {
 
 void ExpandableUnit::EnsureModel() {
   if (_model) return;
-  _model = SpawnElementModel<MarkerModel>(ZizoVazaPoolKey::ElementModel::ExpandableUnit, AnimalParent());
+  constexpr const char* kKey = ZizoVazaPoolKey::ElementModel::ExpandableUnit;
+  SpawnComplaints complaints = SpawnComplaints::Quiet(kKey);
+  complaints.advice = kRegisterTemplateAdvice;
+  _model = SpawnElementModel<MarkerModel>(kKey, AnimalParent(), complaints);
   BindModel(_model.Get());
 }
 

@@ -12,7 +12,7 @@ namespace zv {
 
 namespace {
 
-constexpr float kCountScale = 0.38f;
+constexpr float kCountScale = 0.46f;
 constexpr int kHitShardCount = 4;
 constexpr int kBreakShardCount = 14;
 constexpr float kShardSpread = 110;
