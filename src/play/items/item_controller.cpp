@@ -4,6 +4,7 @@
 
 #include "board/config/zizo_vaza_config.h"
 #include "board/elements/item_element.h"
+#include "board/layout/box_layout.h"
 #include "board/layout/level_space.h"
 #include "board/models/item_model.h"
 #include "core/config/config_service.h"
@@ -128,18 +129,7 @@ void ZizoVazaItemController::SetBoxFacing(GateDirection gate) {
   if (_state != ItemState::OnPath && _state != ItemState::Entering) GetNode().SetLocalRotation(GateAngle(gate));
 }
 
-float ZizoVazaItemController::GateAngle(GateDirection gate) {
-  switch (gate) {
-    case GateDirection::Right:
-      return -90;
-    case GateDirection::Left:
-      return 90;
-    case GateDirection::Bottom:
-      return 180;
-    default:
-      return 0;
-  }
-}
+float ZizoVazaItemController::GateAngle(GateDirection gate) { return BoxLayout::GateAngle(gate); }
 
 ReleaseArc ZizoVazaItemController::ReleaseArcTo(const IContainerLike& container, Vec3 entryLevel,
                                                 float entryRot) const {

@@ -6,6 +6,7 @@
 #include "board/layout/box_layout.h"
 #include "campaign/boosters/booster_handler.h"
 #include "engine/base/log.h"
+#include "engine/tween/tween.h"
 #include "play/containers/box_controller.h"
 #include "play/items/long_item_controller.h"
 #include "play/path/item_path_movement.h"
@@ -116,6 +117,8 @@ void UndoHistory::ExecuteUndo(ZizoVazaPathController& path) {
 
 void UndoHistory::Restore(const UndoItemEntry& entry, ZizoVazaBoxController& box) {
   ZizoVazaItemController& item = *entry.Item;
+  // A jump that is under way would carry the item on to the slot that it is giving up.
+  StopTweens(item.GetNode());
   item.StopAllRoutines();
   item.StopReleaseCurve();
   item.SetState(ItemState::InBox);

@@ -95,6 +95,10 @@ bool PathRouter::WillWinAfterRouting() const {
   for (const ItemRef& car : _owner.Items()) {
     if (car && car->IsOnPath() && !car->AssignedBox() && !car->IsClearable()) return false;
   }
+  // No plan covers a car that has yet to land, and it may end up anywhere.
+  for (const auto& [car, source] : _owner.InFlightOut()) {
+    if (car && car->State() == ItemState::InBox && !car->IsClearable()) return false;
+  }
   return std::ranges::all_of(_routingTable, [](const auto& entry) {
     const auto& [box, routed] = entry;
     return !box || box->IsComplete() || box->HoldsOnlyClearable() || EndsEmptyOrComplete(*box, routed);

@@ -32,7 +32,7 @@ class PathRouter {
   bool HasUntargetedPathCars() const;
   /// The car has no box, but its source would take it once the guard has ended.
   bool IsWaitingToReturn(const ZizoVazaItemController& item) const;
-  /// Whether the present plan leaves nothing but complete boxes. It knows of no car that has yet to land.
+  /// Whether the present plan leaves nothing but complete boxes: never while a car that needs one has yet to land.
   bool WillWinAfterRouting() const;
 
   /// The cars bound for each box, in the order in which they were routed.

@@ -1,5 +1,6 @@
 #include "board/builder/pool_key.h"
 #include "campaign/boosters/booster_handler.h"
+#include "campaign/boosters/booster_service.h"
 #include "core/messenger/world_messenger.h"
 #include "core/overlay/transition_ui.h"
 #include "core/scene/navigation_helper.h"
@@ -11,7 +12,6 @@
 #include "play/messages/board_messages.h"
 #include "play/path/path_warning_outline_controller.h"
 #include "playerdata/services/player_service.h"
-#include "remoteconfig/m_firebase_remote_config.h"
 #include "support/board_test.h"
 #include "ui/service/ui_service.h"
 
@@ -147,8 +147,7 @@ TEST_F(GamePlayTest, ACapacityReviveGetsThePathMovingAgain) {
   PlayIntoRevive(ReviveType::AddCapacity);
   const float distance = Path().Items()[0]->DistanceTraveled();
   RunFor(3);
-  const int added = MFirebaseRemoteConfig::GetReviveRemoteConfig().reviveConfigDatas.at(0).value;
-  Drive(fmt::format("expect PathCounter 12/{}", 12 + added));
+  Drive("expect PathCounter 12/14");
   EXPECT_GT(Path().Items()[0]->DistanceTraveled(), distance + 10);
   EXPECT_EQ(losses, 1);
 }
@@ -249,6 +248,72 @@ TEST_F(GamePlayTest, TheMagnetTakesOnlyGroupsThatLeaveTheLevelSolvable) {
   }
 }
 
+TEST_F(GamePlayTest, TheMagnetPeelsTowelsOffAndLeavesTheirAnimalsInPlay) {
+  BoxData towels = With(Pen("RRRRBBBB"), Kind::Covered, {0, 1, 2, 3, 4, 5, 6, 7});
+  for (ItemSlotData& slot : towels.itemSlots) slot.coverColor = ItemColor::Purple;
+  Play(Farm({towels, Locked(Pen(), BoxHolderType::Glass_Stall, 1)}));
+  Magnet();
+  RunFor(1.5f);
+  EXPECT_TRUE(Shown("magnet") && Path().IsPaused());
+  EXPECT_TRUE(Box(1).IsLocked()) << "towels count only once they have flown";
+
+  RunFor(1);
+  EXPECT_FALSE(Shown("magnet"));
+  EXPECT_FALSE(Box(1).IsLocked());
+  EXPECT_EQ(Contents(0), "RRRRBBBB");
+  Move(0);
+  EXPECT_EQ(Contents(1), "BBBB....");
+
+  Restart();
+  Magnet();
+  RunFor(1);
+  Restart();
+  EXPECT_EQ(Contents(0), "PPPPPPPP");
+  Magnet();
+  RunFor(2.5f);
+  EXPECT_EQ(Contents(0), "RRRRBBBB") << "towels that were left in flight serve again";
+}
+
+TEST_F(GamePlayTest, AShuffleTapIsSpentOnlyOnABoxThatItChanges) {
+  Play(Farm({Pen("RRRRBBBB"), Pen("GGGG"), Pen(), Barn("RB"), Locked(Pen("RRBB"), BoxHolderType::Glass_Stall, 1)}));
+  BoosterService& boosters = PlayerService::BoosterService();
+  boosters.AddBooster(BoosterType::SHUFFLE, 2);
+  const int owned = boosters.GetCount(BoosterType::SHUFFLE);
+  InputManager::ActiveContext = TouchContext::BoosterShuffle;
+  for (const int refused : {1, 2, 3, 4}) Tap(refused);
+  EXPECT_EQ(InputManager::ActiveContext, TouchContext::BoosterShuffle);
+  EXPECT_FALSE(Campaign().HasPlayerActedThisLevel());
+
+  Tap(0);
+  EXPECT_EQ(Contents(0), "BBBBRRRR");
+  EXPECT_EQ(boosters.GetCount(BoosterType::SHUFFLE), owned - 1);
+  EXPECT_EQ(Path().OccupiedCount(), 0);
+  EXPECT_EQ(InputManager::ActiveContext, TouchContext::Normal);
+  EXPECT_TRUE(Campaign().HasPlayerActedThisLevel());
+}
+
+TEST_F(GamePlayTest, AnUndoDuringAShuffleJumpStillPutsTheCarsBack) {
+  Play(Farm({Pen("RRRRRRBB"), Pen("GGBB")}));
+  const ItemRef car = Box(0).GetReservation(7);
+  Move(0);
+  ASSERT_EQ(car->AssignedBox(), &Box(1));
+  Box(1).Shuffle();
+  Undo();
+  RunFor(1);
+  EXPECT_LT(glm::distance(Vec2(car->GetNode().LocalPosition()), Vec2(Box(0).GetSlotLevelPos(7))), 0.01f);
+}
+
+TEST_F(GamePlayTest, ALongCarCountsTwoAndComesBackThroughATunnel) {
+  VarUrizlevelData level = Farm({Pen("GGGGrrrr"), Pen("BBBBBBYY")});
+  level.pathType = PathType::Tunnel;
+  Play(level);
+  Move(0);
+  Drive("expect PathCounter 4/12");
+  const ItemRef car = Path().Items().at(0);
+  RunUntil([&] { return car->DistanceTraveled() >= Path().Length(); });
+  EXPECT_LT(glm::distance(Vec2(car->GetNode().LocalPosition()), Vec2(Path().Path().Positions().front())), 1);
+}
+
 TEST_F(GamePlayTest, LeavingDuringAMagnetOrAShuffleLeavesTheNextLevelPlayable) {
   for (const bool viaLobby : {true, false}) {
     Play(TwoColours());
@@ -280,6 +345,18 @@ TEST_F(GamePlayTest, TheWinRushWaitsForTheLastCarToLand) {
   }
 }
 
+TEST_F(GamePlayTest, EmptyingTheOnlyBoxStartsNoRushWhileItsCarsMayStillSplit) {
+  VarUrizlevelData level = Farm({Pen("RRRRRRRR"), Pen(), Pen()});
+  level.id = 4;
+  Play(level);
+  Tap(0);
+  ASSERT_EQ(Path().InFlightCount(), 8);
+  while (Path().InFlightCount() > 1) {
+    ASSERT_FALSE(ZizoVazaWinRushState::IsActive);
+    Step();
+  }
+}
+
 TEST_F(GamePlayTest, GlassShattersInAFullSetAndAtTheWin) {
   Play(Farm({Pen("****"), Pen("RRRR****"), Pen("RRRR**")}));
   Move(1);
@@ -302,6 +379,23 @@ TEST_F(GamePlayTest, AnExceptionInTheBuildLeadsBackToTheLobby) {
   PlayerService::RemoteLevels()[kQuietLevel] = std::make_shared<VarUrizlevelData>(TwoColours(kQuietLevel));
   Await(NavigationHelper::GotoGamePlay());
   ExpectBackInLobby();
+}
+
+TEST_F(GamePlayTest, FailedLoadsLeaveNothingBehind) {
+  const auto failedTrip = [this] {
+    Await(NavigationHelper::GotoGamePlay());
+    RunFor(8);
+    EXPECT_TRUE(Shown("screen_main_menu"));
+    return Node::LiveCount();
+  };
+  AssetStore::Add<TextAsset>(LevelAssetKey(kQuietLevel), std::make_shared<TextAsset>(Bytes(64, 7)));
+  failedTrip();
+  const int nodes = failedTrip();
+  EXPECT_EQ(failedTrip(), nodes);
+
+  PlayerService::RemoteLevels()[kQuietLevel] = std::make_shared<VarUrizlevelData>(TwoColours(kQuietLevel));
+  AssetStore::SetFailing(ZizoVazaPoolKey::Item, true);
+  EXPECT_EQ(failedTrip(), nodes) << "a board that was half built";
 }
 
 }  // namespace

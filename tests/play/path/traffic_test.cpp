@@ -282,7 +282,11 @@ TEST_F(PathRoutingTest, AWinIsForeseenOnlyWhenEveryCarIsAccountedFor) {
   CarAt(0, Red);
   EXPECT_TRUE(path->WillWinAfterRouting());
 
-  Item& stray = CarAt(20, Blue);
+  Item& stray = MakeItem(Blue);
+  path->NotifyReleaseStarted(&stray, nullptr);
+  EXPECT_FALSE(path->WillWinAfterRouting()) << "a car has yet to land";
+  path->TryAddItem(stray, 20, nullptr);
+  path->NotifyReleaseFinished(&stray);
   EXPECT_FALSE(path->WillWinAfterRouting()) << "it is bound for the extra holder";
 
   stray.GetOrAddElement<FlagElement>().clearable = true;
