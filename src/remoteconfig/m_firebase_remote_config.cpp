@@ -1,6 +1,6 @@
 #include "remoteconfig/m_firebase_remote_config.h"
 
-#include "cheats/remote_config/cheat_remote_config.h"
+#include "cheats/config/cheat_remote_config.h"
 #include "core/assets/asset_service.h"
 #include "core/log/log_helper.h"
 #include "engine/values/version.h"
@@ -28,6 +28,7 @@ struct Records {
   DefaultRemoteConfigData general;
   std::optional<AdsRemoteConfigData> remoteAds;
   SegmentAdsRemoteConfig segments;
+  SegmentAdsRemoteConfig remoteSegments;
   std::optional<LevelRemoteConfigData> levels;
 };
 
@@ -84,6 +85,7 @@ void ConvertAllRemoteData() {
           TryConvertRemoteData<SegmentAdsRemoteConfig>(Param::SEGMENT_ADS_REMOTE_CONFIG, "Segment Ads")) {
     std::vector<SegmentConfig>& segments = s_records.segments.segments;
     segments = MFirebaseRemoteConfig::OverrideByKey("SegmentConfig", segments, remote->segments, &SegmentConfig::id);
+    s_records.remoteSegments = *remote;
   }
   ConvertOver(general.versionRemoteConfig, Param::VERSION_REMOTE_CONFIG, "Version");
   ConvertOver(general.gameThemeRemoteConfig, Param::GAME_THEME_REMOTE_CONFIG, "Game Theme");
@@ -290,6 +292,16 @@ const AdsRemoteConfig& MFirebaseRemoteConfig::GetAdsRemoteConfig(const AdsAudien
 }
 
 const SegmentAdsRemoteConfig& MFirebaseRemoteConfig::SegmentAdsRemoteConfig() { return s_records.segments; }
+
+const AdsRemoteConfigData* MFirebaseRemoteConfig::RemoteAdsTable() {
+  return s_records.remoteAds ? &*s_records.remoteAds : nullptr;
+}
+
+const AdsRemoteConfigData& MFirebaseRemoteConfig::PackagedAdsTable() {
+  return s_defaultAdsRemoteConfigData.adsRemoteConfigData;
+}
+
+const SegmentAdsRemoteConfig& MFirebaseRemoteConfig::RemoteSegments() { return s_records.remoteSegments; }
 
 const LevelRemoteConfigData* MFirebaseRemoteConfig::GetLevelRemoteDataConfig() {
   return s_records.levels ? &*s_records.levels : nullptr;

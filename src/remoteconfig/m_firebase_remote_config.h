@@ -86,6 +86,10 @@ class MFirebaseRemoteConfig {
   static const AdsRemoteConfig& GetAdsRemoteConfig(const AdsAudience& player);
   /// The packaged segments, with the remote ones merged in by id.
   static const zv::SegmentAdsRemoteConfig& SegmentAdsRemoteConfig();
+  /// What those two are made from, for the cheat panel. The remote table is null when there is none.
+  static const AdsRemoteConfigData* RemoteAdsTable();
+  static const AdsRemoteConfigData& PackagedAdsTable();
+  static const zv::SegmentAdsRemoteConfig& RemoteSegments();
 
   /// Null when there are no level chunks, or when one of them is damaged.
   static const LevelRemoteConfigData* GetLevelRemoteDataConfig();

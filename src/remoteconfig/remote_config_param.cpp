@@ -1,6 +1,6 @@
 #include "remoteconfig/remote_config_param.h"
 
-#include "cheats/remote_config/cheat_remote_config.h"
+#include "cheats/config/cheat_remote_config.h"
 #include "core/log/log_helper.h"
 #include "engine/values/text.h"
 #include "remoteconfig/device_country.h"

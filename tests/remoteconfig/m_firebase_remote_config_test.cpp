@@ -4,7 +4,7 @@
 
 #include "board/authoring/level_source.h"
 #include "board/level/level_loader.h"
-#include "cheats/remote_config/cheat_remote_config.h"
+#include "cheats/config/cheat_remote_config.h"
 #include "engine/assets/content_path.h"
 #include "platform/device_info.h"
 #include "platform/platform.h"

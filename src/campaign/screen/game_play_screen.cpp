@@ -1,5 +1,7 @@
 #include "campaign/screen/game_play_screen.h"
 
+#include "cheats/campaign/cheat_levelinteraction.h"
+#include "cheats/panel/button_cheat.h"
 #include "campaign/boosters/booster_ui_manager.h"
 #include "campaign/level/campaign_service.h"
 #include "campaign/tutorial/tutorial_messages.h"
@@ -18,6 +20,7 @@ namespace zv {
 namespace {
 
 constexpr float kTopBarY = -120;
+constexpr float kCheatsY = -250;
 constexpr float kButtonInset = 116;
 constexpr float kBlockingCoverAlpha = 0.6f;
 /// The board has to stay readable: the player is about to tap it.
@@ -75,6 +78,10 @@ void GamePlayScreen::BuildTopBar() {
       .Anchor(anchor::kTopRight)
       .At(-kButtonInset, kTopBarY)
       ->OnClick.Connect(OpenSettingModal);
+
+  Node& cheats = kit::Row(*_hud, "cheats", 16).Anchor(anchor::kTop).At(0, kCheatsY);
+  cheats.AddChild("panel").Add<ButtonCheat>();
+  cheats.AddChild("result").Add<CheatLevelinteraction>();
 }
 
 void GamePlayScreen::OnEnable() {

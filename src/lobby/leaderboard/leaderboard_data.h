@@ -68,6 +68,9 @@ struct LeaderboardPending {
 struct LeaderboardView {
   std::vector<LeaderboardData> Entries;
   LeaderboardData Me;
+
+  static constexpr auto Fields =
+      std::tuple{Field{"Entries", &LeaderboardView::Entries}, Field{"Me", &LeaderboardView::Me}};
 };
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "platform/ads/ads_sdk.h"
 
+#include "platform/local/system_sheet.h"
 #include "engine/serial/serializer.h"
 #include "platform/event_log.h"
 
@@ -35,8 +36,15 @@ AdsSdk::AdsSdk(EventLog& events, const OutsideWorld& world, std::string countryC
       _configuration{.countryCode = std::move(countryCode)} {}
 
 void AdsSdk::Initialize(const std::vector<std::string>& adUnitIds) {
+  _adUnitIds = adUnitIds;
   _events.Record(kSetupSink, "initialize", Value::Object({{"ad_units", ToValue(adUnitIds)}}));
   FinishInitialize().Forget();
+}
+
+void AdsSdk::ShowMediationDebugger() const {
+  SystemSheet sheet{.name = "mediation_debugger", .title = "Mediation debugger", .subtitle = "Ad units in use"};
+  for (const std::string& unitId : _adUnitIds) sheet.choices.push_back({unitId, unitId, "Placeholder network"});
+  ShowSystemSheet(std::move(sheet)).Forget();
 }
 
 Task<> AdsSdk::FinishInitialize() {

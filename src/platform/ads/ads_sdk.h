@@ -38,6 +38,8 @@ class AdsSdk {
   void SetInterstitialExtraParameter(std::string_view unitId, std::string_view name, std::string_view value);
 
   void TrackEvent(std::string_view name, const AdEventParams& params = {});
+  /// For developers: a sheet that lists the ad units in use.
+  void ShowMediationDebugger() const;
 
   FullscreenAds Interstitial;
   FullscreenAds Rewarded;
@@ -48,6 +50,7 @@ class AdsSdk {
 
   EventLog& _events;
   AdsSdkConfiguration _configuration;
+  std::vector<std::string> _adUnitIds;
   std::optional<bool> _userConsent;
 };
 

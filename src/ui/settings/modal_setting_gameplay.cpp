@@ -1,5 +1,6 @@
 #include "ui/settings/modal_setting_gameplay.h"
 
+#include "cheats/panel/button_cheat.h"
 #include "campaign/hearts/heart_service.h"
 #include "campaign/level/campaign_service.h"
 #include "commerce/ads/ads_service.h"
@@ -68,7 +69,7 @@ Node& ModalSettingGameplay::BuildDialog(float extraHeight) {
       .At(0, -70)
       .Sized(320, 120)
       .SetActive(PlayerService::IsCheating)
-      ->OnClick.Connect([] { UIService::OpenModal(ModalType::modal_cheat, {.closeWhenClickOnBackDrop = true}); });
+      ->OnClick.Connect(ButtonCheat::OpenPanel);
   return dialog.content.AddChild("extras").Stretch(0, kSwitchesSize.y, 0, 0);
 }
 
