@@ -19,6 +19,7 @@ class HalloweenService final : public BaseService, public IEventUnlock {
   void HandleResultAfterEndLevel(EndGameStatus) {}
   int LastWinDuster() const { return 0; }
   void AddDuster(int /*amount*/) {}
+  bool CheatAddDuster(int /*amount*/) { return false; }
   int LevelUnlock() const override { return -1; }
   bool IsUnlock() const override { return false; }
   bool IsOpenEvent() const { return false; }
