@@ -18,12 +18,12 @@ TEST_F(CheatTimeTest, ReadsOnlyTheListedFormats) {
   EXPECT_EQ(CheatTimeUtils::TryParseTarget("01/02/50", " "), DateTime(1950, 2, 1));
 
   for (const char* date : {"2025-12-25", "", "1/2/25", "30/02/25", "01/01/0000", "01/01/99999999999", "01/01/25x"}) {
-    EXPECT_EQ(CheatTimeUtils::TryParseTarget(date, "").error_or(""),
-              fmt::format("Ngày không hợp lệ: '{}'. Định dạng đúng: dd/MM/yy", date));
+    EXPECT_EQ(CheatTimeUtils::TryParseTarget(date, ""),
+              std::unexpected(fmt::format("Ngày không hợp lệ: '{}'. Định dạng đúng: dd/MM/yy", date)));
   }
   for (const char* time : {"9h", "24:00", "9:5", "9:60", "-1:00", "9:05:"}) {
-    EXPECT_EQ(CheatTimeUtils::TryParseTarget("25/12/25", time).error_or(""),
-              fmt::format("Giờ không hợp lệ: '{}'. Định dạng đúng: hh:mm", time));
+    EXPECT_EQ(CheatTimeUtils::TryParseTarget("25/12/25", time),
+              std::unexpected(fmt::format("Giờ không hợp lệ: '{}'. Định dạng đúng: hh:mm", time)));
   }
 }
 
