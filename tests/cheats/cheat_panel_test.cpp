@@ -5,8 +5,8 @@
 #include "commerce/ads/interstitial_waterfall_simulator.h"
 #include "core/log/log_helper.h"
 #include "core/time/time_service.h"
-#include "engine/ui/dropdown.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "events/balloon_rise/balloon_rise_service.h"
@@ -137,7 +137,7 @@ TEST_F(CheatPanelTest, NoGrantOfNonsenseBreaksTheGame) {
   EXPECT_FALSE(Shown("modal_cheat"));
 }
 
-TEST_F(CheatPanelTest, SetsALevelThenLosesAndWinsItThroughTheRealFlows) {
+TEST_F(CheatPanelTest, SetsALevelAndLosesItThroughTheRealFlow) {
   OpenPanel("level");
   Tap("gameplay/win");
   EXPECT_EQ(Campaign().CurrentLevelIndex(), 11) << "there is no level to win in the lobby";
@@ -153,6 +153,8 @@ TEST_F(CheatPanelTest, SetsALevelThenLosesAndWinsItThroughTheRealFlows) {
   DismissPopups();
   Drive("tap force_lose\n until activity_time_up");
   EXPECT_EQ(Campaign().CurrentState(), GameState::Lose);
+  Drive("wait 3\n tap activity_time_up/buy\n gone activity_time_up\n wait 3");
+  EXPECT_TRUE(Campaign().IsPlaying());
 }
 
 TEST_F(CheatPanelTest, ThePanelWinsTheLevelBeingPlayed) {
@@ -160,7 +162,8 @@ TEST_F(CheatPanelTest, ThePanelWinsTheLevelBeingPlayed) {
   EXPECT_FALSE(Shown("force_win"));
   PlayerService::ChangeCheatStatus();
   Drive("tap open_cheats\n wait 1\n tap modal_cheat/win\n until modal_win");
-  EXPECT_FALSE(Shown("modal_cheat"));
+  for (const char* gone : {"modal_cheat", "activity_tutorial_hand", "black_cover_noblock"})
+    EXPECT_FALSE(Shown(gone)) << gone;
   Drive("wait 1\n tap modal_win/next\n gone modal_win\n wait 3\n tap force_win\n until modal_win");
   EXPECT_EQ(Campaign().CurrentLevelIndex(), 4);
 }
@@ -201,10 +204,18 @@ TEST_F(CheatPanelTest, ThePagesShowTheAttributionAdSettingsAndSegments) {
 }
 
 TEST_F(CheatPanelTest, ForcesAnInterstitialUnlessNoUnitFills) {
+  options.game.platform.unattended = false;
   OpenPanel("ads");
   for (const char* tier : {"high", "med", "default"}) Tap(fmt::format("no_fill_{}", tier));
   EXPECT_EQ(InterstitialWaterfallSimulator::NoFillAdUnitIds.size(), 3);
-  Drive("tap interstitials/show\n until activity_toast 60");
+  // The one that was loaded before the switches still shows.
+  Drive(R"(tap interstitials/show
+           until interstitial_ad 1
+           gone interstitial_ad
+           wait 1
+           tap interstitials/show
+           until toast/message 60
+           expect toast/message Inter not loaded - check [AdWF] log)");
   Tap("interstitials/clear");
   Drive("tap interstitials/show\n until interstitial_ad 60");
 }

@@ -95,13 +95,12 @@ Task<std::string> ZizoVazaLevelChecker::CheckAsync(int fromLevel, int toLevel, L
       ++(tally.*failure->counter);
       s_failedIds.push_back(id);
       log(fmt::format("✗ {}: {}", LevelAssetKey(id), failure->reason));
-      continue;
+    } else {
+      ++tally.ok;
+      if (count % kProgressEvery == 0) log(fmt::format("… {}/{}", count, total));
     }
-    ++tally.ok;
-    if (count % kProgressEvery == 0) {
-      log(fmt::format("… {}/{}", count, total));
-      co_await NextFrame();
-    }
+    // Also after a failure, or a long run of missing levels would freeze the game.
+    if (count % kProgressEvery == 0) co_await NextFrame();
   }
 
   const std::string summary = Summary(fromLevel, toLevel, total, tally);

@@ -1,10 +1,10 @@
 #include "campaign/screen/game_play_screen.h"
 
-#include "cheats/campaign/cheat_levelinteraction.h"
-#include "cheats/panel/button_cheat.h"
 #include "campaign/boosters/booster_ui_manager.h"
 #include "campaign/level/campaign_service.h"
 #include "campaign/tutorial/tutorial_messages.h"
+#include "cheats/campaign/cheat_levelinteraction.h"
+#include "cheats/panel/button_cheat.h"
 #include "core/assets/asset_service.h"
 #include "core/messenger/world_messenger.h"
 #include "core/scene/sorting_layers.h"
@@ -108,5 +108,10 @@ void GamePlayScreen::SetCover(TutorialType tutorial, bool shown) {
 }
 
 void GamePlayScreen::UnBLock() { _blackCoverBlock->SetActive(false); }
+
+void GamePlayScreen::HideTutorialCovers() {
+  _blackCoverNoBlock->SetActive(false);
+  UnBLock();
+}
 
 }  // namespace zv

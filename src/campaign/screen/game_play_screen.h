@@ -18,6 +18,8 @@ class GamePlayScreen final : public Component {
 
   /// Lifts the cover that blocks touches.
   void UnBLock();
+  /// For a tutorial that is abandoned while the scene stays.
+  void HideTutorialCovers();
 
  private:
   void Build() override;

@@ -1,6 +1,8 @@
 #include "cheats/campaign/cheat_levelinteraction.h"
 
 #include "campaign/level/campaign_service.h"
+#include "campaign/screen/game_play_screen.h"
+#include "campaign/tutorial/tutorial_service.h"
 #include "cheats/campaign/cheat_messages.h"
 #include "cheats/panel/cheat_object.h"
 #include "core/messenger/world_messenger.h"
@@ -19,7 +21,11 @@ Task<> EndLevel(void (CampaignService::*end)()) {
   CampaignService& campaign = PlayerService::CampaignService();
   if (!campaign.IsPlaying()) co_return;
   co_await UIService::CloseAllModalsAsync();
-  if (campaign.IsPlaying()) (campaign.*end)();
+  if (!campaign.IsPlaying()) co_return;
+  // Real play finishes a tutorial before its level; this one would stay over the popups.
+  PlayerService::TutorialService().AbandonRunningTutorials();
+  if (const auto screen = GamePlayScreen::Current()) screen->HideTutorialCovers();
+  (campaign.*end)();
 }
 
 void Win() { EndLevel(&CampaignService::WinLevel).Forget(); }

@@ -52,7 +52,8 @@ bool TryGrant(const ResourceItem& item) {
 void CheatMoney::Build() {
   const CheatForm form(GetNode(), "Resource");
   _dropDown = form.Choice("type", "Type", OfferedTypes());
-  _idInput = form.Field("id", "Id", "0 for coins");
+  _idInput = form.Field("id", "Id");
+  _idInput->SetValue("0");
   _valueInput = form.Field("quantity", "Quantity");
   form.Buttons({{"add", "Grant", Bind(this, &CheatMoney::Grant)}});
 }

@@ -1,10 +1,10 @@
 #include "lobby/home/sheet_adventure.h"
 
-#include "cheats/panel/button_cheat.h"
 #include "analytics/firebase_tracker.h"
 #include "analytics/tracking/tracking_service.h"
 #include "campaign/hearts/heart_data_repository.h"
 #include "campaign/level/campaign_service.h"
+#include "cheats/panel/button_cheat.h"
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
 #include "core/network/internet_checker.h"

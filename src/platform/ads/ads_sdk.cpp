@@ -1,8 +1,8 @@
 #include "platform/ads/ads_sdk.h"
 
-#include "platform/local/system_sheet.h"
 #include "engine/serial/serializer.h"
 #include "platform/event_log.h"
+#include "platform/local/system_sheet.h"
 
 namespace zv {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/settings/modal_setting_gameplay.h"
 
-#include "cheats/panel/button_cheat.h"
 #include "campaign/hearts/heart_service.h"
 #include "campaign/level/campaign_service.h"
+#include "cheats/panel/button_cheat.h"
 #include "commerce/ads/ads_service.h"
 #include "core/scene/navigation_helper.h"
 #include "playerdata/services/player_service.h"
