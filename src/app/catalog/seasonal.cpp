@@ -3,6 +3,9 @@
 #include "engine/assets/template.h"
 #include "seasonal/chain_offer/chain_offer_config.h"
 #include "seasonal/chain_offer/views/modal_chain_offer.h"
+#include "seasonal/halloween/halloween_config.h"
+#include "seasonal/halloween/halloween_item_catalog.h"
+#include "seasonal/halloween/views/modal_halloween_main.h"
 #include "seasonal/season_pass/battle_pass_config.h"
 #include "seasonal/season_pass/views/modal_battle_pass.h"
 #include "seasonal/season_pass/views/modal_battle_pass_bonus_bank.h"
@@ -37,6 +40,18 @@ void RegisterChainOffer() {
   AddTemplate<ModalChainOffer>(NameOf(ModalType::modal_chain_offer));
 }
 
+void RegisterHalloween() {
+  AppConfigLoader::Add<HalloweenConfigData>();
+  AppConfigLoader::Add<HalloweenItemCatalog>();
+  AddTemplate<ModalHalloweenMain>(NameOf(ModalType::modal_halloween_main));
+  AddTemplate<ModalEventIntroTutorial>(
+      NameOf(ModalType::modal_halloween_info),
+      EventIntroContent{.titleKey = "halloween_info_title",
+                        .steps = {{"SpecialIcon_Atlas/halloween_duster", "halloween_info_dusters"},
+                                  {"Halloween_Atlas/intro_board", "halloween_info_sweep"},
+                                  {"Halloween_Atlas/gift 6", "halloween_info_gifts"}}});
+}
+
 void RegisterWinStreak() {
   AppConfigLoader::Add<WinStreakConfigData>();
   AddTemplate<ModalWinStreakBanner>(NameOf(ModalType::modal_win_streak_banner));
@@ -55,6 +70,7 @@ void RegisterWinStreak() {
 void RegisterSeasonal() {
   RegisterSeasonPass();
   RegisterChainOffer();
+  RegisterHalloween();
   RegisterWinStreak();
 }
 

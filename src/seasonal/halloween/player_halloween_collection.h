@@ -27,6 +27,14 @@ struct PlayerHalloweenCollection : BasePlayerEventComponent {
   int OldUserUnlockLevel = 0;
   bool IsStartDusterReceived = false;
 
+  void StartEvent(DateTime start) override {
+    BasePlayerEventComponent::StartEvent(start);
+    ++EventIndex;
+    EventStarted = IsStartDusterReceived = false;
+    DusterCount = PendingFlyDuster = CompletedStage = ClaimedStage = 0;
+    RevealedCells.clear();
+  }
+
   static constexpr auto Fields = FieldsOver<BasePlayerEventComponent>(
       Field{"EventIndex", &PlayerHalloweenCollection::EventIndex}.Cloud("event_index"),
       Field{"IsShowTutorial", &PlayerHalloweenCollection::IsShowTutorial}.Cloud("is_show_tutorial"),

@@ -1,0 +1,56 @@
+#pragma once
+
+
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+class HalloweenBoardView;
+class HalloweenCandyBubble;
+class HalloweenCharacterView;
+class HalloweenStageBar;
+class HalloweenStageChestView;
+class PreviewItemRewardUI;
+class Text;
+class TimeRemainUI;
+
+/// The candy hunt's screen. Opening it enters the season; taps spend dusters on the board and open the stages' chests.
+class ModalHalloweenMain final : public Modal {
+  static constexpr int kNoPreview = -1;
+
+  void Build() override;
+  void BuildScene(Node& page);
+  void BuildCompleted(Node& page);
+  void BuildDusterCounter(Node& page);
+  Task<> Initialize(ViewArgs args) override;
+  void DidEnter() override;
+
+  void ShowStage();
+  void RefreshDusterCount();
+  void RefreshBuyDusterBtn();
+  void RefreshStageBar();
+  void OnBundlePurchased();
+
+  void OnCellClicked(int x, int y);
+  Task<> CollectCandyAsync(int itemIndex);
+  Task<> PlayStageClearAsync(Task<> collect);
+
+  void OnChestClicked(HalloweenStageChestView& chest);
+  void ClaimStage(int stage);
+  void SetPreviewFrame(int stage);
+  void HidePreview();
+
+  Ref<HalloweenBoardView> _boardView;
+  Ref<HalloweenCandyBubble> _candyBubble;
+  Ref<HalloweenCharacterView> _characterView;
+  Ref<HalloweenStageBar> _stageBar;
+  Ref<PreviewItemRewardUI> _preview;
+  Ref<TimeRemainUI> _timeRemainUI;
+  Ref<Text> _dusterCountTxt;
+  Ref<Node> _buyDusterBtn;
+  Ref<Node> _completedObj;
+  Ref<Node> _blockRayCast;
+  int _previewStage = kNoPreview;
+};
+
+}  // namespace zv
