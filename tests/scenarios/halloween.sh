@@ -19,6 +19,9 @@ tap cell_0
 END
 
 drive phone --now 2026-01-05T10:20:00Z <<END
+until modal_halloween_offer
+wait 1
+tap modal_halloween_offer/close
 $reopen
 expect dusters/label 3
 gone cell_0/cover 0.1

@@ -6,6 +6,7 @@
 namespace zv {
 namespace {
 
+constexpr float kCoverOverlap = 5;
 constexpr float kRevealDuration = 0.25f;
 constexpr float kShowDuration = 0.3f;
 
@@ -15,7 +16,8 @@ void HalloweenCellView::Build() {
   GetNode().Add<HitArea>();
   _button = GetNode().Add<Button>();
   _button->OnClick.Connect(this, [this] { _onClick(_x, _y); });
-  _cover = kit::Picture(GetNode(), "cover", nullptr).Stretch();
+  // It reaches over the gaps between cells, where a candy would show through.
+  _cover = kit::Picture(GetNode(), "cover", nullptr).Stretch(-kCoverOverlap);
 }
 
 void HalloweenCellView::Setup(int x, int y, bool covered, Handler onClick) {
