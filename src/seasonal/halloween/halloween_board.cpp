@@ -25,7 +25,8 @@ HalloweenBoard HalloweenBoard::Resolve(const HalloweenStageConfigCsv& row, const
   return board;
 }
 
-std::optional<std::string> HalloweenBoard::Validate(const HalloweenStageConfigCsv& row, const HalloweenItemCatalog* catalog) {
+std::optional<std::string> HalloweenBoard::Validate(const HalloweenStageConfigCsv& row,
+                                                    const HalloweenItemCatalog* catalog) {
   std::vector<std::string> errors;
   const HalloweenBoard board = Resolve(row, catalog, &errors);
   return errors.empty() ? board.Validate() : errors.front();
@@ -42,14 +43,17 @@ std::optional<std::string> HalloweenBoard::Validate() const {
 
 std::optional<std::string> HalloweenBoard::FaultOfItem(int itemIndex) const {
   const HalloweenPlacedItem& item = _items[itemIndex];
-  if (item.width < 1 || item.height < 1) return fmt::format("có kích thước {0}x{1} không hợp lệ", item.width, item.height);
+  if (item.width < 1 || item.height < 1)
+    return fmt::format("có kích thước {0}x{1} không hợp lệ", item.width, item.height);
   if (item.rotation % 90 != 0 || item.bubbleRotation % 90 != 0) {
     return fmt::format("có góc xoay {0}/{1} không phải bội số của 90", item.rotation, item.bubbleRotation);
   }
-  if (item.x < 0 || item.y < 0 || item.x > _width - item.width || item.y > _height - item.height) return "nằm ngoài bảng";
+  if (item.x < 0 || item.y < 0 || item.x > _width - item.width || item.y > _height - item.height)
+    return "nằm ngoài bảng";
   for (int y = item.y; y < item.y + item.height; ++y) {
     for (int x = item.x; x < item.x + item.width; ++x) {
-      if (const int first = FindItemAt(x, y); first != itemIndex) return fmt::format("chồng lên vật phẩm #{0}", first + 1);
+      if (const int first = FindItemAt(x, y); first != itemIndex)
+        return fmt::format("chồng lên vật phẩm #{0}", first + 1);
     }
   }
   return std::nullopt;

@@ -24,7 +24,14 @@ struct HalloweenCommonConfigCsv {
   int openAvatarId = 0;
   int startDuster = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"levelUnlock", &HalloweenCommonConfigCsv::levelUnlock}, Field{"duration", &HalloweenCommonConfigCsv::duration}, Field{"interval", &HalloweenCommonConfigCsv::interval}, Field{"levelUnlockOldUser", &HalloweenCommonConfigCsv::levelUnlockOldUser}, Field{"hardDuster", &HalloweenCommonConfigCsv::hardDuster}, Field{"extremeDuster", &HalloweenCommonConfigCsv::extremeDuster}, Field{"openAvatarId", &HalloweenCommonConfigCsv::openAvatarId}, Field{"startDuster", &HalloweenCommonConfigCsv::startDuster}};
+  static constexpr auto Fields = std::tuple{Field{"levelUnlock", &HalloweenCommonConfigCsv::levelUnlock},
+                                            Field{"duration", &HalloweenCommonConfigCsv::duration},
+                                            Field{"interval", &HalloweenCommonConfigCsv::interval},
+                                            Field{"levelUnlockOldUser", &HalloweenCommonConfigCsv::levelUnlockOldUser},
+                                            Field{"hardDuster", &HalloweenCommonConfigCsv::hardDuster},
+                                            Field{"extremeDuster", &HalloweenCommonConfigCsv::extremeDuster},
+                                            Field{"openAvatarId", &HalloweenCommonConfigCsv::openAvatarId},
+                                            Field{"startDuster", &HalloweenCommonConfigCsv::startDuster}};
 };
 
 /// One candy of a stage. Angles are in degrees, multiples of 90.
@@ -39,7 +46,13 @@ struct HalloweenItemCsv {
   float bubbleY = 0;
   int bubbleRotation = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"id", &HalloweenItemCsv::id}, Field{"x", &HalloweenItemCsv::x}, Field{"y", &HalloweenItemCsv::y}, Field{"rotation", &HalloweenItemCsv::rotation}, Field{"bubbleX", &HalloweenItemCsv::bubbleX}, Field{"bubbleY", &HalloweenItemCsv::bubbleY}, Field{"bubbleRotation", &HalloweenItemCsv::bubbleRotation}};
+  static constexpr auto Fields = std::tuple{Field{"id", &HalloweenItemCsv::id},
+                                            Field{"x", &HalloweenItemCsv::x},
+                                            Field{"y", &HalloweenItemCsv::y},
+                                            Field{"rotation", &HalloweenItemCsv::rotation},
+                                            Field{"bubbleX", &HalloweenItemCsv::bubbleX},
+                                            Field{"bubbleY", &HalloweenItemCsv::bubbleY},
+                                            Field{"bubbleRotation", &HalloweenItemCsv::bubbleRotation}};
 };
 
 struct HalloweenStageConfigCsv {
@@ -53,7 +66,13 @@ struct HalloweenStageConfigCsv {
   std::vector<HalloweenItemCsv> items;
   std::vector<ResourceItemCsv> reward;
 
-  static constexpr auto Fields = std::tuple{Field{"stage", &HalloweenStageConfigCsv::stage}, Field{"boardWidth", &HalloweenStageConfigCsv::boardWidth}, Field{"boardHeight", &HalloweenStageConfigCsv::boardHeight}, Field{"bubbleCellSize", &HalloweenStageConfigCsv::bubbleCellSize}, Field{"character", &HalloweenStageConfigCsv::character}, Field{"items", &HalloweenStageConfigCsv::items}, Field{"reward", &HalloweenStageConfigCsv::reward}};
+  static constexpr auto Fields = std::tuple{Field{"stage", &HalloweenStageConfigCsv::stage},
+                                            Field{"boardWidth", &HalloweenStageConfigCsv::boardWidth},
+                                            Field{"boardHeight", &HalloweenStageConfigCsv::boardHeight},
+                                            Field{"bubbleCellSize", &HalloweenStageConfigCsv::bubbleCellSize},
+                                            Field{"character", &HalloweenStageConfigCsv::character},
+                                            Field{"items", &HalloweenStageConfigCsv::items},
+                                            Field{"reward", &HalloweenStageConfigCsv::reward}};
 };
 
 /// The configuration that the event runs on, and its remote record.
@@ -73,7 +92,8 @@ struct HalloweenRemoteData : IEventConfig, IOldUserUnlockConfig {
   int LevelUnlockOldUser() const override { return commonConfigData.levelUnlockOldUser; }
   int StageCount() const { return static_cast<int>(stageConfigs.size()); }
 
-  static constexpr auto Fields = std::tuple{Field{"commonConfigData", &HalloweenRemoteData::commonConfigData}, Field{"stageConfigs", &HalloweenRemoteData::stageConfigs}};
+  static constexpr auto Fields = std::tuple{Field{"commonConfigData", &HalloweenRemoteData::commonConfigData},
+                                            Field{"stageConfigs", &HalloweenRemoteData::stageConfigs}};
 };
 
 /// The packaged configuration.
@@ -91,7 +111,8 @@ struct HalloweenConfigData {
     return data;
   }
 
-  static constexpr auto Fields = std::tuple{Field{"commonConfigData", &HalloweenConfigData::commonConfigData}, Field{"stageConfigs", &HalloweenConfigData::stageConfigs}};
+  static constexpr auto Fields = std::tuple{Field{"commonConfigData", &HalloweenConfigData::commonConfigData},
+                                            Field{"stageConfigs", &HalloweenConfigData::stageConfigs}};
 };
 
 class HalloweenDropRule {

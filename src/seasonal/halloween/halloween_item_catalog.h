@@ -20,7 +20,12 @@ struct HalloweenItemDefinition {
   /// Of the tile that stands in for a missing sprite.
   Color fallbackColor{1, 0.4f, 0.75f, 1};
 
-  static constexpr auto Fields = std::tuple{Field{"id", &HalloweenItemDefinition::id}, Field{"width", &HalloweenItemDefinition::width}, Field{"height", &HalloweenItemDefinition::height}, Field{"sprite", &HalloweenItemDefinition::sprite}, Field{"silhouette", &HalloweenItemDefinition::silhouette}, Field{"fallbackColor", &HalloweenItemDefinition::fallbackColor}};
+  static constexpr auto Fields = std::tuple{Field{"id", &HalloweenItemDefinition::id},
+                                            Field{"width", &HalloweenItemDefinition::width},
+                                            Field{"height", &HalloweenItemDefinition::height},
+                                            Field{"sprite", &HalloweenItemDefinition::sprite},
+                                            Field{"silhouette", &HalloweenItemDefinition::silhouette},
+                                            Field{"fallbackColor", &HalloweenItemDefinition::fallbackColor}};
 };
 
 struct HalloweenItemCatalog {

@@ -29,7 +29,10 @@ void HalloweenLobbyButton::OnActiveEvent() {
     return;
   }
   if (!_iconAnim.IsAlive()) {
-    _iconAnim = tween::Rotate(icon->GetNode(), kSwayAngle, kSwayDuration).From(-kSwayAngle).Eased(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);
+    _iconAnim = tween::Rotate(icon->GetNode(), kSwayAngle, kSwayDuration)
+                    .From(-kSwayAngle)
+                    .Eased(Ease::InOutSine)
+                    .Loops(Tween::kForever, LoopType::Yoyo);
   }
   if (state == HalloweenLobbyState::active) {
     ShowCountdown([] { return Event().GetTimeRemaining(); }, Bind(this, &HalloweenLobbyButton::Initialize));

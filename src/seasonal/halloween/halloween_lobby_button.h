@@ -4,7 +4,8 @@
 
 namespace zv {
 
-/// The Halloween event's button on the home sheet. Its badge shows while there is a duster to use or a last chest to open.
+/// The Halloween event's button on the home sheet. Its badge shows while there is a duster to use or a last chest to
+/// open.
 class HalloweenLobbyButton final : public LobbyEventButton {
  public:
   void Initialize() { ApplyLockState(); }

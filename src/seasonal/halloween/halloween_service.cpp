@@ -70,7 +70,8 @@ void HalloweenService::OnCheckOpenEvent() {
 }
 
 void HalloweenService::OnEndEventLastSeason() {
-  if (const auto rewards = TryClaimPendingRewards()) LogEvent("Auto claimed {0} pending rewards of last season", rewards->size());
+  if (const auto rewards = TryClaimPendingRewards())
+    LogEvent("Auto claimed {0} pending rewards of last season", rewards->size());
 }
 
 void HalloweenService::OnNewSeasonEventStarted(bool) {
@@ -119,14 +120,18 @@ void HalloweenService::HandleResultAfterEndLevel(EndGameStatus status) {
   if (status != EndGameStatus::WIN) return;
   const CampaignService& campaign = PlayerService::CampaignService();
   const DifficultyType difficulty = campaign.GetCurrentLevelDifficulty();
-  const int amount = GetDusterReward(difficulty) * campaign.GetWinRewardMultiplier(difficulty, ResourceType::halloween_duster);
+  const int amount =
+      GetDusterReward(difficulty) * campaign.GetWinRewardMultiplier(difficulty, ResourceType::halloween_duster);
   if (amount <= 0) return;
 
   Repository().AddDuster(amount, true);
   _lastWinDuster = amount;
   ApplovinTracker::LogVirtualResourceTransaction(ResourceType::halloween_duster, 0, amount);
-  FirebaseTracker::LogCandyHuntTokenEarn({.eventIndex = Data().EventIndex, .level = campaign.CurrentLevelIndex(),
-      .eventStage = CurrentStageIndex() + 1, .value = amount, .balance = DusterCount()});
+  FirebaseTracker::LogCandyHuntTokenEarn({.eventIndex = Data().EventIndex,
+                                          .level = campaign.CurrentLevelIndex(),
+                                          .eventStage = CurrentStageIndex() + 1,
+                                          .value = amount,
+                                          .balance = DusterCount()});
   LogEvent("Drop {0} duster ({1} level)", amount, difficulty);
 }
 
@@ -182,7 +187,8 @@ Rewards HalloweenService::GetStagePreviewRewards(int stage) const {
   Rewards rewards = GetStageRewards(stage);
   if (!IsStage(stage) || ClaimedStageCount() < stage) return rewards;
   for (const ResourceItemCsv& row : _config.stageConfigs[stage - 1].reward) {
-    if (row.resourceType == ResourceType::avatar && PlayerService::UserProfileService().HasOwnedAvatar(row.resourceId)) {
+    if (row.resourceType == ResourceType::avatar &&
+        PlayerService::UserProfileService().HasOwnedAvatar(row.resourceId)) {
       rewards.push_back(row.ToResourceItem());
     }
   }

@@ -63,7 +63,9 @@ class HalloweenService final : public ScheduleEventService {
   std::vector<ResourceItem> GetStagePreviewRewards(int stage) const;
   /// Claims every earlier chest too.
   std::optional<std::vector<ResourceItem>> TryClaimStageRewards(int stage);
-  std::optional<std::vector<ResourceItem>> TryClaimPendingRewards() { return TryClaimStageRewards(CurrentStageIndex()); }
+  std::optional<std::vector<ResourceItem>> TryClaimPendingRewards() {
+    return TryClaimStageRewards(CurrentStageIndex());
+  }
 
  private:
   void LoadData() override;

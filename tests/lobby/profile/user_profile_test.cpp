@@ -52,6 +52,7 @@ TEST_F(UserProfileTest, StatisticsFollowTheEndsOfLevels) {
 }
 
 TEST_F(UserProfileTest, TheEditorSavesOnDoneAndClearsTheBadgeEitherWay) {
+  options.now = DateTime(2026, 1, 7, 10);  // Outside the Halloween season, whose free avatar is a badge of its own.
   EnterHome(12);
   EXPECT_FALSE(Shown("profile/badge"));
   Profile().GrantAvatar(16);

@@ -20,7 +20,8 @@ TEST(HalloweenBoardTest, ValidationNamesTheFirstFault) {
       {{{"bar", 0, 0, 45}}, "Vật phẩm #1 (bar) có góc xoay 45/0 không phải bội số của 90"},
       {{{"bar", 0, 1}, {"bar", 1, 0, 90}}, "Vật phẩm #2 (bar) chồng lên vật phẩm #1"}};
   for (const auto& [items, fault] : cases) {
-    EXPECT_EQ(HalloweenBoard::Validate({.boardWidth = 3, .boardHeight = 3, .items = items}, &catalog).value_or(""), fault);
+    EXPECT_EQ(HalloweenBoard::Validate({.boardWidth = 3, .boardHeight = 3, .items = items}, &catalog).value_or(""),
+              fault);
   }
 }
 

@@ -32,7 +32,8 @@ void HalloweenBoardView::Build() {
   for (const Ref<Node>& layer : {_floor, _cellLayer}) layer->Add<GridLayout>(Vec2(0), Vec2(kCellSpacing));
 }
 
-void HalloweenBoardView::Build(const HalloweenBoard& board, const HalloweenItemCatalog* catalog, HalloweenBoard::Cells revealed, const HalloweenCellView::Handler& onCellClick) {
+void HalloweenBoardView::Build(const HalloweenBoard& board, const HalloweenItemCatalog* catalog,
+                               HalloweenBoard::Cells revealed, const HalloweenCellView::Handler& onCellClick) {
   _width = std::max(board.Width(), 1);
   _height = std::max(board.Height(), 1);
   FitLayer(*_background, kBackgroundSize);
@@ -69,7 +70,8 @@ float HalloweenBoardView::FitCellSize(const Node& layer) const {
   return std::min(size.x, size.y);
 }
 
-void HalloweenBoardView::BuildItems(const HalloweenBoard& board, const HalloweenItemCatalog* catalog, HalloweenBoard::Cells revealed) {
+void HalloweenBoardView::BuildItems(const HalloweenBoard& board, const HalloweenItemCatalog* catalog,
+                                    HalloweenBoard::Cells revealed) {
   const float cell = FitCellSize(*_itemLayer);
   const Vec2 grid = Span(Vec2(board.Width(), board.Height()), cell);
   _items.Show(board.ItemCount(), *_itemLayer, "item");
@@ -88,7 +90,10 @@ void HalloweenBoardView::PlayReveal(int x, int y) {
   _cells[index].PlayReveal(kRevealDelay);
 
   Rig& duster = TakeDuster();
-  duster.GetNode().SetActive(true).SetPosition(_cells[index].GetNode().Position()).SetLocalScale(_cellLayer->LocalScale());
+  duster.GetNode()
+      .SetActive(true)
+      .SetPosition(_cells[index].GetNode().Position())
+      .SetLocalScale(_cellLayer->LocalScale());
   duster.Play("animation", false, [&duster] { duster.GetNode().SetActive(false); });
   AudioUtils::PlaySound(SoundEffectName::duster_play).Forget();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "seasonal/halloween/views/halloween_cell_view.h"
 #include "seasonal/halloween/views/halloween_item_view.h"
 #include "seasonal/halloween/views/view_pool.h"
@@ -15,7 +14,8 @@ class HalloweenBoardView final : public Component {
   /// `flyLayer` lies above everything that a collected candy flies over.
   explicit HalloweenBoardView(Ref<Node> flyLayer) : _flyLayer(std::move(flyLayer)) {}
 
-  void Build(const HalloweenBoard& board, const HalloweenItemCatalog* catalog, HalloweenBoard::Cells revealed, const HalloweenCellView::Handler& onCellClick);
+  void Build(const HalloweenBoard& board, const HalloweenItemCatalog* catalog, HalloweenBoard::Cells revealed,
+             const HalloweenCellView::Handler& onCellClick);
   void PlayReveal(int x, int y);
   Task<> PlayCollect(int itemIndex, Ref<Node> target);
   Task<> PlayHideCovers() { return PlayCoverWave(&HalloweenCellView::PlayReveal); }

@@ -11,7 +11,8 @@ void HalloweenCandyBubble::Build() {
   _holder = node.AddChild("holder").At(-24, 4).Sized(560, 300);
 }
 
-void HalloweenCandyBubble::Build(const HalloweenBoard& board, const HalloweenItemCatalog* catalog, HalloweenBoard::Cells revealed) {
+void HalloweenCandyBubble::Build(const HalloweenBoard& board, const HalloweenItemCatalog* catalog,
+                                 HalloweenBoard::Cells revealed) {
   const float unit = HolderSize().y * board.BubbleCellSize();
   _definitions.clear();
   _slots.Show(board.ItemCount(), *_holder, "slot");

@@ -35,7 +35,8 @@ Tween HalloweenCellView::PlayReveal(float delay) {
   if (!_cover->GetNode().IsActiveSelf()) return {};
   _button->SetInteractable(false);
   _tween.Stop();
-  _tween = tween::Fade(*_cover, 0, kRevealDuration).Delay(delay).OnComplete([this] { _cover->GetNode().SetActive(false); });
+  _tween =
+      tween::Fade(*_cover, 0, kRevealDuration).Delay(delay).OnComplete([this] { _cover->GetNode().SetActive(false); });
   return _tween;
 }
 

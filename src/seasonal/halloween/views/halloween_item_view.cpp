@@ -10,7 +10,8 @@ void HalloweenItemView::Build() {
   _label = kit::Label(GetNode(), "label", {}, kit::kSmall).Stretch(8);
 }
 
-void HalloweenItemView::Setup(const HalloweenPlacedItem& item, const HalloweenItemDefinition* definition, bool collected) {
+void HalloweenItemView::Setup(const HalloweenPlacedItem& item, const HalloweenItemDefinition* definition,
+                              bool collected) {
   constexpr Color kMagenta{1, 0, 1, 1};
   const Sprite* sprite = definition ? FindArt(definition->sprite) : nullptr;
   _art->GetNode().SetActive(sprite != nullptr);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "seasonal/halloween/halloween_board.h"
 #include "seasonal/halloween/halloween_item_catalog.h"
 #include "ui/kit/kit.h"

@@ -19,7 +19,8 @@ void HalloweenStageBar::Build() {
   _chestHolder = node.AddChild("chests").Stretch();
 }
 
-void HalloweenStageBar::Build(int stageCount, int completed, int claimed, const HalloweenStageChestView::Handler& onChestClick) {
+void HalloweenStageBar::Build(int stageCount, int completed, int claimed,
+                              const HalloweenStageChestView::Handler& onChestClick) {
   _chests.Show(stageCount, *_chestHolder, "chest");
   for (int i = 0; i < stageCount; ++i) {
     _chests[i].GetNode().Anchor({ChestPlace(i, stageCount), 0.5f});
@@ -42,7 +43,9 @@ float HalloweenStageBar::FillFor(int completed) const {
 
 Task<> HalloweenStageBar::PlayFillTo(int completed) {
   _fillTween.Stop();
-  _fillTween = tween::Value(*this, _track->Value(), FillFor(completed), kFillDuration, [this](float value) { _track->SetValue(value); }).Eased(Ease::InOutSine);
+  _fillTween = tween::Value(*this, _track->Value(), FillFor(completed), kFillDuration, [this](float value) {
+                 _track->SetValue(value);
+               }).Eased(Ease::InOutSine);
   co_await _fillTween;
   if (_chests.Has(completed - 1)) _chests[completed - 1].PlayBecomeClaimable();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/tween/tween.h"
 #include "seasonal/halloween/views/halloween_stage_chest_view.h"
 #include "seasonal/halloween/views/view_pool.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/values/enum.h"
 #include "ui/kit/kit.h"
 

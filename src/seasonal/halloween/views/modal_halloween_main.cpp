@@ -68,7 +68,8 @@ void ModalHalloweenMain::BuildCompleted(Node& page) {
 }
 
 void ModalHalloweenMain::BuildDusterCounter(Node& page) {
-  const auto counter = kit::CounterPill(page, "dusters", Art("SpecialIcon_Atlas/halloween_duster")).Anchor(anchor::kBottom).At(0, 105);
+  const auto counter =
+      kit::CounterPill(page, "dusters", Art("SpecialIcon_Atlas/halloween_duster")).Anchor(anchor::kBottom).At(0, 105);
   counter.GetNode().SetLocalScale(1.25f);
   _dusterCountTxt = counter->label;
   const auto buy = kit::PlusButton(counter.GetNode(), "buy_duster").Anchor(anchor::kRight).At(-20, 0);
@@ -113,7 +114,8 @@ void ModalHalloweenMain::ShowStage() {
   _boardView->GetNode().SetActive(board != nullptr);
   _candyBubble->GetNode().SetActive(board != nullptr);
   if (!board) return;
-  _boardView->Build(*board, Event().ItemCatalog(), Event().RevealedCells(), [this](int x, int y) { OnCellClicked(x, y); });
+  _boardView->Build(*board, Event().ItemCatalog(), Event().RevealedCells(),
+                    [this](int x, int y) { OnCellClicked(x, y); });
   _candyBubble->Build(*board, Event().ItemCatalog(), Event().RevealedCells());
 }
 

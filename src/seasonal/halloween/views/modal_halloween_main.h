@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/navigation/view.h"
 
 namespace zv {

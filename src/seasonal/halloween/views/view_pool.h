@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/scene/node.h"
@@ -13,7 +14,8 @@ class ViewPool {
  public:
   /// Shows the first `count`, named NAME_0 and so on, and hides the rest.
   void Show(int count, Node& parent, std::string_view name) {
-    while (std::ssize(_views) < count) _views.push_back(parent.AddChild(fmt::format("{}_{}", name, _views.size())).template Add<T>());
+    while (std::ssize(_views) < count)
+      _views.push_back(parent.AddChild(fmt::format("{}_{}", name, _views.size())).template Add<T>());
     for (int i = 0; i < std::ssize(_views); ++i) _views[i]->GetNode().SetActive(i < count);
     _count = count;
   }
