@@ -29,6 +29,13 @@ events() { jq -c --arg sink "$2" --arg name "$3" 'select(.sink == $sink and .nam
 # pref DEVICE KEY: a saved preference.
 pref() { sqlite3 "$1/device.db" "SELECT value FROM prefs WHERE key = '$2'"; }
 
+# start_at_level DEVICE LEVEL: makes a device whose player has reached that level, which is below 128.
+start_at_level() {
+  drive "$1" <<<"wait 1"
+  sqlite3 "$1/device.db" "INSERT OR REPLACE INTO prefs VALUES ('player_campaign',
+    '$(printf "\x81\xacCurrentLevel\x$(printf %02x "$2")" | base64)')"
+}
+
 # remote_config DEVICE KEY VALUE: sets a value on the device's own back end.
 remote_config() {
   local file=$1/backend/remote_config.json current

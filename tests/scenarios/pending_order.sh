@@ -5,9 +5,7 @@ source "$(dirname "$0")/lib.sh"
 purchases() { events "$1" analytics buy_resource | grep -c coin_pack_1 || true; }
 
 # A player at level 10, which has the lobby and its shop.
-drive phone <<<"wait 1"
-campaign=$(printf '\x81\xacCurrentLevel\x0a' | base64)
-sqlite3 phone/device.db "INSERT OR REPLACE INTO prefs VALUES ('player_campaign', '$campaign')"
+start_at_level phone 10
 
 drive phone <<'END'
 until screen_main_menu

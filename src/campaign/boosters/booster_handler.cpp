@@ -19,6 +19,7 @@
 #include "playerdata/services/player_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/localization/localize_service.h"
+#include "ui/modals/modal_minishop.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -62,8 +63,7 @@ bool TryPay(BoosterType type, int price, BoosterClickSource placement) {
   const bool canPay = MoneyService::IsHaveEnoughMoney(MoneyType::coin, price);
   FirebaseTracker::LogBoosterClickedCoin(type, LevelTracking(), canPay, placement);
   if (!canPay) {
-    UIService::OpenModal(ModalType::modal_mini_shop,
-                         {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
+    ModalMinishop::Open();
     return false;
   }
   ResourceService::Sub(Coins(price), fmt::format("level_booster_{0}", type), LevelTracking(), NameOf(placement));

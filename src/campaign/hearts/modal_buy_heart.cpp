@@ -14,6 +14,7 @@
 #include "ui/counters/heart_currency_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
+#include "ui/modals/modal_minishop.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -78,9 +79,7 @@ void ModalBuyHeart::OnBuyHeartClicked() {
   const BuyHeartResult result = Hearts().BuyFullHeart();
   if (result == BuyHeartResult::FULL) return SayHeartsAreFull();
   if (result == BuyHeartResult::BY_COIN) return Celebrate(Hearts().MaxHeart(), result);
-  UIService::OpenModal(ModalType::modal_mini_shop, {.closeWhenClickOnBackDrop = true,
-                                                    .modalLayer = ContainerKey::kModalPreview,
-                                                    .onClose = Bind(this, &ModalBuyHeart::OnCloseMiniShop)});
+  ModalMinishop::Open(Bind(this, &ModalBuyHeart::OnCloseMiniShop));
 }
 
 void ModalBuyHeart::OnCloseMiniShop() {

@@ -175,9 +175,8 @@ void ActivityTimeUp::LoadButtonActions(ReviveType coinType, ReviveType adsType) 
   _coinRevive = Deliverable(coinType);
   _adsRevive = Deliverable(adsType);
   const bool sellsHolder = _coinRevive == ReviveType::SpawnExtraHolder;
-  const bool isAdSpent =
-      sellsHolder && !PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_revive);
-  const bool offersAd = adsType != ReviveType::None && !isAdSpent;
+  const bool offersAd =
+      adsType != ReviveType::None && PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_revive);
   _buySlot->SetActive(coinType != ReviveType::None);
   _btnAds->SetActive(offersAd);
   _innerLeft->SetActive(offersAd || !sellsHolder);

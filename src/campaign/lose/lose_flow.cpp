@@ -18,17 +18,13 @@
 #include "playerdata/services/player_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/localization/localize_service.h"
+#include "ui/modals/modal_minishop.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
 
 CampaignService& Campaign() { return PlayerService::CampaignService(); }
-
-void OpenMiniShop() {
-  UIService::OpenModal(ModalType::modal_mini_shop,
-                       {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
-}
 
 // The lose popup.
 
@@ -45,8 +41,8 @@ void RestartWithNewHearts() {
 
 void HandleRefill(int /*price*/) {
   const BuyHeartResult result = PlayerService::HeartService().BuyFullHeart();
-  if (result == BuyHeartResult::FULL) return UIService::ShowToast(Localized("lose_hearts_full"));
-  if (result == BuyHeartResult::NOT_ENOUGH_MONEY) return OpenMiniShop();
+  if (result == BuyHeartResult::FULL) return UIService::ShowToast(Localized("heart_full"));
+  if (result == BuyHeartResult::NOT_ENOUGH_MONEY) return ModalMinishop::Open();
   RestartWithNewHearts();
 }
 
@@ -85,7 +81,7 @@ void ReviveByAd(ReviveType reviveType) {
 
 void ReviveByCoins(ReviveType reviveType, int popupId) {
   const int price = Campaign().RevivePrice();
-  if (!MoneyService::IsHaveEnoughMoney(MoneyType::coin, price)) return OpenMiniShop();
+  if (!MoneyService::IsHaveEnoughMoney(MoneyType::coin, price)) return ModalMinishop::Open();
   PlayerService::BalloonRiseService().TrackMilestoneSave(RuziZazivaSaveAction::coin);
   ResourceService::Sub(Coins(price), "revive", Campaign().LevelTracking());
   AudioUtils::PlaySound(SoundEffectName::ui_pathfull_continue).Forget();

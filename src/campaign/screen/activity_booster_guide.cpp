@@ -9,9 +9,10 @@ namespace zv {
 void ActivityBoosterGuide::Build() {
   Node& safeArea = GetNode().AddChild("safe_area");
   safeArea.Add<SafeArea>();
-  Node& card = kit::Card(safeArea, "card").Anchor(anchor::kTop).At(0, -150).Sized(1000, 210);
-  kit::Picture(card, "icon", "Booster_Atlas/shuffle").Anchor(anchor::kLeft).At(120, 6).Sized(160, 160);
-  kit::Label(card, "text", Localized("booster_guide_shuffle"), kit::Wrapped(kit::kHeading)).Stretch(220, 22, 40, 34);
+  // Over the level's tile, and clear of the buttons on either side of it.
+  Node& card = kit::Card(safeArea, "card").Anchor(anchor::kTop).At(0, -130).Sized(680, 200);
+  kit::Picture(card, "icon", "Booster_Atlas/shuffle").Anchor(anchor::kLeft).At(96, 6).Sized(130, 130);
+  kit::Label(card, "text", Localized("booster_guide_shuffle"), kit::Wrapped(kit::Plain(44))).Stretch(170, 22, 30, 34);
 }
 
 }  // namespace zv

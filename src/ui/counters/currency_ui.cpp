@@ -7,18 +7,13 @@
 #include "core/messenger/world_messenger.h"
 #include "engine/tween/tweens.h"
 #include "ui/kit/kit.h"
-#include "ui/service/ui_service.h"
+#include "ui/modals/modal_minishop.h"
 
 namespace zv {
 namespace {
 
 constexpr float kPunchStrength = 0.2f;
 constexpr float kPunchSeconds = 0.2f;
-
-void OpenMiniShop() {
-  UIService::OpenModal(ModalType::modal_mini_shop,
-                       {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
-}
 
 }  // namespace
 
@@ -29,7 +24,7 @@ void CurrencyUI::Build() {
   _iconCurrency = pill->icon;
   _quantityText = pill->label;
   _quantityText->GetNode().SetName("amount");
-  kit::PlusButton(GetNode()).Anchor(anchor::kRight).SetActive(false)->OnClick.Connect(OpenMiniShop);
+  kit::PlusButton(GetNode()).Anchor(anchor::kRight).SetActive(false)->OnClick.Connect([] { ModalMinishop::Open(); });
   LoadIcon();
 }
 

@@ -5,8 +5,15 @@
 #include "ui/counters/currency_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
+#include "ui/service/ui_service.h"
 
 namespace zv {
+
+void ModalMinishop::Open(Action onClose) {
+  UIService::OpenModal(
+      ModalType::modal_mini_shop,
+      {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .onClose = std::move(onClose)});
+}
 
 void ModalMinishop::Build() {
   constexpr float kHeaderHeight = 340;

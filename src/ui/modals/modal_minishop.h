@@ -8,6 +8,11 @@ class ShopController;
 
 /// The shop's list in a modal, for a player who is short of coins.
 class ModalMinishop final : public Modal {
+ public:
+  /// Over whatever is open, which stays.
+  static void Open(Action onClose = {});
+
+ private:
   void Build() override;
   void DidEnter() override;
 

@@ -1,5 +1,6 @@
 #include "campaign/campaign_test.h"
 #include "campaign/resources/resource_service.h"
+#include "engine/ui/canvas_group.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -21,9 +22,9 @@ class LoseFlowTest : public CampaignTest {
     Choose("close");
     Drive("until modal_lose\n wait 1");
   }
-  void ShowPackReward() {
-    UIService::ShowReward(Coins(1), {.pubEventAfterClose = true});
-    Drive("until modal_show_rewards\n wait 1\n tap modal_show_rewards/claim\n wait 2");
+  void ClaimRewards() { Drive("until modal_show_rewards\n wait 1\n tap modal_show_rewards/claim\n wait 2"); }
+  static void KeepOneHeart() {
+    for (int spare = HeartsHeld() - 1; spare > 0; --spare) PlayerService::HeartService().UseHeart();
   }
 };
 
@@ -73,9 +74,13 @@ TEST_F(LoseFlowTest, APackRevivesOnceAndALaterRewardNotAtAll) {
   PlayLevel(3);
   Jam();
   EXPECT_FALSE(Shown("activity_time_up/ad"));
-  ShowPackReward();
+  const int capacity = Path().Capacity();
+  Drive("tap activity_time_up/dont_stop_now/purchase\n until purchase_sheet\n tap purchase_sheet/buy");
+  ClaimRewards();
   EXPECT_FALSE(Shown("activity_time_up"));
-  ShowPackReward();
+  UIService::ShowReward(Coins(1), {.pubEventAfterClose = true});
+  ClaimRewards();
+  EXPECT_EQ(Path().Capacity(), capacity + 2);
   EXPECT_EQ(Campaign().ReviveCount(), 1);
   EXPECT_TRUE(Campaign().IsPlaying());
 }
@@ -83,7 +88,7 @@ TEST_F(LoseFlowTest, APackRevivesOnceAndALaterRewardNotAtAll) {
 TEST_F(LoseFlowTest, TheLastHeartTurnsRetryIntoARefill) {
   SetTiers("");
   PlayLevel(3);
-  for (int spare = HeartsHeld() - 1; spare > 0; --spare) PlayerService::HeartService().UseHeart();
+  KeepOneHeart();
   Jam();
   Decline();
   EXPECT_FALSE(Shown("modal_lose/retry"));
@@ -91,6 +96,59 @@ TEST_F(LoseFlowTest, TheLastHeartTurnsRetryIntoARefill) {
   Drive("tap modal_lose/refill\n gone modal_lose\n wait 3");
   EXPECT_EQ(HeartsHeld(), PlayerService::HeartService().MaxHeart());
   EXPECT_TRUE(Campaign().IsPlaying());
+}
+
+TEST_F(LoseFlowTest, AnAdRevivesOnlyWhenWatchedToItsEndAndUpToTheDailyCap) {
+  options.game.platform.unattended = false;
+  SetRemoteConfig("ads_remote_config", R"({"useFallbackConfig": true, "fallbackConfig": {
+      "adsRewardedLimitData": [{"placement": 4, "maxRewardedPerDay": 1}]}})");
+  PlayLevel(3);
+  Jam();
+  Drive("tap activity_time_up/ad\n until rewarded_ad\n tap rewarded_ad/close\n wait 2");
+  EXPECT_EQ(Campaign().ReviveCount(), 0);
+  Choose("ad");
+  Drive("gone rewarded_ad");
+  EXPECT_TRUE(Campaign().IsPlaying());
+  Jam();
+  EXPECT_FALSE(Shown("activity_time_up/ad"));
+}
+
+TEST_F(LoseFlowTest, HoldingTheEyeShowsTheBoardUntilTheFingerLifts) {
+  PlayLevel(3);
+  Jam();
+  const CanvasGroup& offer = *Shown("activity_time_up/offer")->Get<CanvasGroup>();
+  const Vec2 eye = UIService::ScreenPointOf(*Shown("activity_time_up/hold"));
+  GetDriver().Drag(eye, eye, 0.1f);
+  EXPECT_EQ(offer.Alpha(), 1);
+  RunFor(0.5f);
+  GetDriver().Drag(eye, eye, 1);
+  EXPECT_LT(offer.Alpha(), 0.5f);
+  RunFor(0.5f);
+  EXPECT_EQ(offer.Alpha(), 1);
+}
+
+TEST_F(LoseFlowTest, AnAdGivesTheHeartForAnotherTry) {
+  options.game.platform.unattended = false;
+  PlayLevel(3);
+  KeepOneHeart();
+  Jam();
+  Decline();
+  Drive("tap modal_lose/ad\n until rewarded_ad\n gone rewarded_ad\n gone modal_lose\n wait 3");
+  EXPECT_EQ(HeartsHeld(), 1);
+  EXPECT_TRUE(Campaign().IsPlaying());
+}
+
+TEST_F(LoseFlowTest, ARestartOnTheLastHeartWaitsForAnother) {
+  PlayLevel(3);
+  KeepOneHeart();
+  Move(0);
+  Drive("tap game_play_screen/replay\n until modal_confirm_restart\n wait 1\n tap modal_confirm_restart/confirm");
+  Drive("until modal_buy_heart\n wait 1\n tap modal_buy_heart/watch_ad");
+  ClaimRewards();
+  RunFor(2);
+  EXPECT_EQ(UIService::GetTopModal(), nullptr);
+  EXPECT_EQ(Contents(0), "RRRRBBBB");
+  EXPECT_EQ(HeartsHeld(), 1);
 }
 
 }  // namespace

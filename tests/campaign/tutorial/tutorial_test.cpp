@@ -1,6 +1,8 @@
 #include "campaign/boosters/booster_service.h"
 #include "campaign/tutorial/tutorial_service.h"
+#include "core/helpers/camera_helper.h"
 #include "core/scene/sorting_layers.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "playerdata/services/player_service.h"
 #include "support/board_test.h"
@@ -20,6 +22,16 @@ class TutorialTest : public BoardTest {
     VarUrizlevelData farm = Farm({Pen("RRRRBBBB"), Pen("BBBBGGGG"), Pen("GGGGRRRR"), Pen()});
     farm.id = level;
     Play(farm);
+  }
+  void PlayShippedLevel(int level) {
+    if (!ZizoVazaGamePlayManager::Current()) BootToLobby();
+    Campaign().SetLevel(level);
+    Restart();
+  }
+  /// Touches whatever is under the fingertip.
+  void FollowHand() {
+    const Vec2 tip = UIService::ScreenPointOf(*Shown(kHand)->Parent());
+    Drive(fmt::format("tap {:.0f} {:.0f}\n wait 1", tip.x, CameraHelper::GameCamera().ScreenSize().y - tip.y));
   }
   void ClaimBooster() {
     Drive("until modal_new_booster\n wait 1\n tap modal_new_booster/close\n until new_booster");
@@ -93,13 +105,14 @@ TEST_F(TutorialTest, ARemoteStepWithoutItsBoxGivesUp) {
 }
 
 TEST_F(TutorialTest, TheShuffleIsPresentedPointedAtAndSpentOnABox) {
-  PlayAt(8);
+  PlayShippedLevel(8);
   EXPECT_TRUE(Shown("shuffle/lock"));
   ClaimBooster();
   EXPECT_THROW(Drive("tap undo/button"), DriveError);
-  Drive("tap shuffle/button\n wait 1\n expect shuffle/count 3");
-  EXPECT_TRUE(Shown(kHand));
-  Tap(0);
+  FollowHand();
+  Drive("expect shuffle/count 3");
+  ASSERT_TRUE(Shown(kHand));
+  FollowHand();
   Drive("expect shuffle/count 2");
   EXPECT_FALSE(Shown(kHand));
   EXPECT_EQ(Statuses(),
@@ -112,11 +125,11 @@ TEST_F(TutorialTest, EveryOtherBoosterIsUsedInItsTutorial) {
                                                                {16, BoosterType::REMOVE_ITEM, "remove_item"}};
   for (const auto& [level, booster, name] : lessons) {
     SCOPED_TRACE(name);
-    PlayAt(level);
+    PlayShippedLevel(level);
     ClaimBooster();
-    if (booster == BoosterType::UNDO) Move(0);
+    if (booster == BoosterType::UNDO) FollowHand();
     const int stock = PlayerService::BoosterService().GetCount(booster);
-    Drive("tap " + name + "/button\n wait 1");
+    FollowHand();
     EXPECT_EQ(PlayerService::BoosterService().GetCount(booster), stock - 1);
     EXPECT_FALSE(Shown(kHand) || Shown("black_cover_block"));
     EXPECT_EQ(Statuses().back(), "complete");

@@ -31,6 +31,27 @@ TEST_F(WinFlowTest, ASkippedCelebrationLeadsToOneWinPopupAndTheNextLevel) {
   EXPECT_EQ(CoinsHeld(), 20);
 }
 
+TEST_F(WinFlowTest, RemoveAdsBoughtInTheOfferAfterAWinSparesTheInterstitial) {
+  options.game.platform.unattended = false;
+  SetRemoteConfig("ads_remote_config", R"({"useFallbackConfig": true, "fallbackConfig": {"adGamePlayData": {}}})");
+  SetRemoteConfig("remove_ads_popup_remote_config",
+                  R"({"dailyShowRemoveAdsMaxCount": 2, "showRemoveAdsBeforeInterCount": [1, 2]})");
+  const auto winToOffer = [this](int level) {
+    PlayLevel(level);
+    Campaign().WinLevel();
+    Drive("until modal_win\n wait 1\n tap modal_win/next\n until modal_remove_ads\n wait 1");
+  };
+  winToOffer(2);
+  Drive("tap tap_to_close\n until interstitial_ad\n gone interstitial_ad\n wait 3");
+
+  winToOffer(2);
+  Drive("tap modal_remove_ads/purchase\n until purchase_sheet\n tap purchase_sheet/buy");
+  Drive("until modal_show_rewards\n wait 1\n tap modal_show_rewards/claim\n gone modal_win\n wait 2");
+  EXPECT_FALSE(Shown("interstitial_ad") || Shown("modal_remove_ads"));
+  EXPECT_TRUE(Campaign().IsPlaying());
+  EXPECT_EQ(CoinsHeld(), 40);
+}
+
 TEST_F(WinFlowTest, TheDirectFlowPaysOnceOnItsWayToTheLobby) {
   SetRemoteConfig("ui_game_flow_remote_config",
                   R"({"instanceWinFlowConfig": {"levelStart": 5, "levelEnd": -1, "isTrigger": true}})");

@@ -69,7 +69,7 @@ TEST_F(ShopTest, PermanentRemoveAdsClosesItsModalAndTakesItsOffersAway) {
   EXPECT_FALSE(Shown("modal_remove_ads"));
   EXPECT_FALSE(Shown("screen_main_menu/remove_ads"));
   Open(ModalType::modal_mini_shop);
-  EXPECT_FALSE(Shown("modal_mini_shop/remove_ad"));
+  EXPECT_FALSE(Shown("modal_mini_shop/remove_ad") || Shown("modal_mini_shop/starter_pack"));
 }
 
 TEST_F(ShopTest, APassThatWasAlreadyRunningLeavesTheOpenShopOnceItIsBought) {

@@ -11,11 +11,6 @@ class ModalStarterPack final : public OfferModal {
 
  private:
   void Build() override;
-  void OnEnable() override;
-  void DidExit() override;
-  Routine Bounce();
-
-  Ref<Node> _btnPurchase;
 };
 
 }  // namespace zv
