@@ -20,14 +20,14 @@ void ModalMainBoatRace::Build() {
   Node& node = GetNode();
   AddWater(node);
   _bgStage = kit::Picture(node, "shore", nullptr).SetPivot(anchor::kBottom).At(0, 440).Sized(1760, 820);
-  kit::Picture(node, "jetty", "Race/jetty").SetPivot(anchor::kTop).At(0, -896);
+  kit::Picture(node, "jetty", "Race/jetty").SetPivot(anchor::kTop).At(0, -880);
 
   _holderStage = kit::Picture(node, "header", nullptr).At(0, 500).Sized(900, 230);
   _stage = kit::Label(_holderStage->GetNode(), "stage", {}, kit::Outlined(46)).At(0, 68).Sized(240, 66);
   _stageDetail = kit::Label(_holderStage->GetNode(), "detail", {}, kit::kNumber).At(0, -18).Sized(790, 80);
 
-  _description = kit::Label(node, "description", {}, kit::kOverlay).At(0, -1065).Sized(900, 150);
-  _nextStageButton = kit::TextButton(node, "next_stage", {}).At(0, -1055).Sized(540, 160);
+  _description = kit::Label(node, "description", {}, kit::kOverlay).At(0, -1022).Sized(900, 130);
+  _nextStageButton = kit::TextButton(node, "next_stage", {}).At(0, -1012).Sized(540, 150);
   _nextStageButton->OnClick.Connect(this, [this] { StartRoutine(NextStageAsync()); });
   BuildRace("Vedo Ride", kit::Tone::Blue, kRiverLook);
 }
