@@ -1,52 +1,81 @@
+#include "commerce/purchases/iap_manager.h"
 #include "core/network/internet_checker.h"
 #include "core/overlay/loading_screen.h"
-#include "engine/assets/template.h"
-#include "engine/navigation/view.h"
 #include "playerdata/context/player_data_context.h"
 #include "support/game_test.h"
-#include "ui/kit/buttons.h"
-#include "ui/modals/modal_no_internet_data.h"
 
 namespace zv {
 namespace {
 
-/// Stands in for the no-internet modal, to show what the flow hands it.
-class GateModal final : public Modal {
- public:
-  ModalNoInternetData data;
-
- private:
-  void Build() override { kit::TextButton(GetNode(), "probe", "?"); }
-  Task<> Initialize(ViewArgs args) override {
-    data = args.Get<ModalNoInternetData>();
-    return {};
+// A tap fails on a covered node, so each tap on a modal here also shows that it is above the loading screen.
+class GameBootFlowTest : public GameTest {
+ protected:
+  /// Cuts the connection after the offline gate and before the store starts.
+  void ReachTheStoreGate() {
+    RunUntil([] { return InternetChecker::HaveInternet; }, 1);
+    Drive("offline on\n until modal_no_internet 20\n wait 1");
+    ExpectHeld();
+  }
+  void ExpectHeld() {
+    EXPECT_TRUE(LoadingScreen::Instance().IsShowing());
+    EXPECT_FALSE(PlayerDataContext::IsInitialized());
+  }
+  void ExpectFirstLevel() { Drive("gone loading_screen 8\n until level_tile 1\n gone modal_no_internet 0"); }
+  /// How many events of that name speak of that popup.
+  int PopupEvents(std::string_view name, std::string_view popup) const {
+    int count = 0;
+    for (const Value& params : EventParams("analytics", name)) count += params["popup_name"] == Value(popup);
+    return count;
   }
 };
 
-using GameBootFlowTest = GameTest;
+TEST_F(GameBootFlowTest, OfflineItWaitsUnderAModalUntilARetrySucceeds) {
+  Drive("offline on\n until modal_no_internet 5\n wait 1");
+  EXPECT_EQ(Shown("modal_no_internet/close"), nullptr);
+  Drive("tap 5 5\n tap modal_no_internet/retry");
+  RunUntil([this] { return Drive("tree").contains("No internet!"); }, 4);
 
-TEST_F(GameBootFlowTest, OfflineItWaitsUnderAModalUntilACheckSucceeds) {
-  Boot();
-  AddTemplate<GateModal>("modal_no_internet");
-  // The tap fails if the loading screen covers the modal.
-  Drive("offline on\n until modal_no_internet/probe 5\n wait 1\n tap modal_no_internet/probe");
-  GateModal& modal = *Shown("modal_no_internet")->Get<GateModal>();
-  EXPECT_FALSE(modal.data.CanClose);
-  EXPECT_TRUE(modal.data.CanPushTracking);
+  Drive("offline off\n wait 5");
+  ExpectHeld();
 
-  Drive("offline off\n wait 10");
-  EXPECT_FALSE(PlayerDataContext::IsInitialized());
-  EXPECT_TRUE(EventParams("social", "init").empty());
-
-  Await(InternetChecker::CheckInternet(2));
-  modal.Close();
-  RunUntil([] { return !LoadingScreen::Instance().IsShowing(); }, 3);
-  EXPECT_TRUE(PlayerDataContext::IsInitialized());
+  Drive("tap modal_no_internet/retry");
+  ExpectFirstLevel();
+  EXPECT_EQ(PopupEvents("popup_show", "no_internet"), 1);
+  EXPECT_EQ(PopupEvents("popup_interact", "no_internet"), 2);
 }
 
 TEST_F(GameBootFlowTest, AFailedTimeSyncAloneDoesNotHoldIt) {
   Drive("fail time on\n gone loading_screen 3");
   EXPECT_TRUE(InternetChecker::HaveInternet);
+}
+
+TEST_F(GameBootFlowTest, AFailedStoreWithAConnectionDoesNotHoldIt) {
+  Drive("fail store on");
+  ExpectFirstLevel();
+  EXPECT_FALSE(IAPManager::IsReady());
+}
+
+TEST_F(GameBootFlowTest, ARetryAtTheStoreGateStartsTheStore) {
+  ReachTheStoreGate();
+  Drive("offline off\n tap modal_no_internet/retry");
+  ExpectFirstLevel();
+  EXPECT_TRUE(IAPManager::IsReady());
+  EXPECT_EQ(PopupEvents("popup_interact", "no_internet"), 0);
+}
+
+TEST_F(GameBootFlowTest, ClosingTheStoreGateGoesOnWithoutTheStore) {
+  ReachTheStoreGate();
+  Drive("tap modal_no_internet/close");
+  ExpectFirstLevel();
+  EXPECT_FALSE(IAPManager::IsReady());
+}
+
+TEST_F(GameBootFlowTest, ARequiredUpdateHoldsItForGood) {
+  SetRemoteConfig("game_version", "99.0.0");
+  Drive("until modal_force_update 3\n wait 1\n tap 5 5\n tap modal_force_update/update\n wait 5");
+  EXPECT_NE(Shown("modal_force_update"), nullptr);
+  ExpectHeld();
+  EXPECT_EQ(PopupEvents("popup_show", "force_update"), 1);
 }
 
 }  // namespace

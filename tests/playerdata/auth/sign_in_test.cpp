@@ -1,3 +1,4 @@
+#include "playerdata/auth/firebase_apple_utils.h"
 #include "playerdata/auth/m_firebase_auth.h"
 #include "playerdata/auth/player_auth_service.h"
 #include "playerdata/player_data_test.h"
@@ -42,6 +43,13 @@ TEST_F(SignInTest, ARefusalHasALogicCode) {
   } catch (const AuthError& error) {
     EXPECT_EQ(MFirebaseAuth::ToLogicCode(error), LogicCode::BINDING_GOOGLE_CREDENTIAL_ALREADY_IN_USE);
   }
+}
+
+TEST(FirebaseAppleUtilsTest, ANonceIsFreshAndSafeInAnAddress) {
+  const std::string nonce = FirebaseAppleUtils::GenerateRawNonce();
+  EXPECT_EQ(nonce.size(), 32u);
+  for (const char c : nonce) EXPECT_TRUE((std::isalnum(c) && c != 'W') || c == '-' || c == '.' || c == '_') << nonce;
+  EXPECT_NE(FirebaseAppleUtils::GenerateRawNonce(), nonce);
 }
 
 }  // namespace

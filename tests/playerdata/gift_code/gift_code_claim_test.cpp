@@ -1,3 +1,4 @@
+#include "campaign/money/money_service.h"
 #include "core/log/log_helper.h"
 #include "core/network/internet_checker.h"
 #include "engine/ui/text_field.h"
@@ -5,6 +6,7 @@
 #include "playerdata/auth/auth_data_repository.h"
 #include "playerdata/cloud/firebase_service.h"
 #include "playerdata/services/player_service.h"
+#include "playerdata/toolkit/hash_service.h"
 #include "support/loopback_server.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
@@ -24,6 +26,7 @@ class GiftCodeClaimTest : public AccountGameTest {
     Input().SetValue(code);
     Drive("tap modal_gift_code/claim");
   }
+  static int Coins() { return MoneyService::GetMoney(MoneyType::coin); }
   void ExpectRefusal(int logicCode) { ExpectToast(Localized(fmt::format("logic_code_{}", logicCode))); }
 };
 
@@ -36,13 +39,36 @@ TEST_F(GiftCodeClaimTest, ARealServerGrantsACodeOrRefusesIt) {
   });
   SetSettings(fmt::format(R"({{"giftCode": {{"host": "127.0.0.1", "port": {}}}}})", server.Port()));
   OpenModal();
+  const int coins = Coins();
   Claim("stale");
   ExpectRefusal(52);
+  EXPECT_EQ(Coins(), coins);
 
   Claim(" HarVest ");
   Drive("until modal_show_rewards\n wait 2");
   EXPECT_TRUE(Drive("tree").contains("777"));
   EXPECT_EQ(Input().Value(), "");
+  EXPECT_EQ(Coins(), coins + 777);
+  const Value earned = EventParams("analytics", "earn_resource").back();
+  EXPECT_EQ(earned["source"], "gift_code");
+  EXPECT_EQ(earned["source_id"], "harvest");
+
+  const auto form = DecodeForm(server.Requests().back().body);
+  const Settings& settings = Platform::Get().GetSettings();
+  EXPECT_EQ(form.at("hash"),
+            HashService::Hash(fmt::format("20{}HARVEST{}{}{}", FirebaseService::GetPlayerId(), settings.GameId,
+                                          form.at("create_time"), settings.GiftCode.SecretKey)));
+}
+
+TEST_F(GiftCodeClaimTest, ACodeMayCarryAProductOrALevel) {
+  OpenModal();
+  const int coins = Coins();
+  Claim("hamper");
+  Drive("until modal_show_rewards\n wait 2\n tap modal_show_rewards/claim\n gone modal_show_rewards\n wait 1");
+  EXPECT_GT(Coins(), coins);
+
+  Claim("shortcut");
+  RunUntil([] { return Level() == 30; }, 1);
 }
 
 TEST_F(GiftCodeClaimTest, WhatCannotBeGrantedIsExplained) {

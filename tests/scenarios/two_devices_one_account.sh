@@ -1,0 +1,70 @@
+# Two devices on one back end link the same identity, and hand one save back and forth.
+source "$(dirname "$0")/lib.sh"
+
+play() { drive "$1" --backend-dir cloud; }
+level_on() { events "$1" user_property max_level | jq -r .value | tail -1; }
+cloud_saves() { sqlite3 cloud/backend.db "SELECT collection, id, hex(body) FROM documents WHERE collection LIKE 'player%' ORDER BY 1, 2"; }
+
+# install DEVICE LEVEL_IN_HEX
+install() {
+  play "$1" <<<"wait 1"
+  local campaign
+  campaign=$(printf "\x81\xacCurrentLevel\x$2" | base64)
+  sqlite3 "$1/device.db" "INSERT OR REPLACE INTO prefs VALUES ('player_campaign', '$campaign')"
+}
+
+# No event's banner is to come between the player and the settings.
+to_lobby=$'fail schedule on\nuntil screen_main_menu\nwait 2'
+link="$to_lobby
+tap settings
+wait 1
+tap account
+wait 1
+tap google
+until account_picker
+tap account_picker/alex"
+asked=$'until modal_conflict_data\nwait 1'
+
+install phone 1e
+install tablet 03
+expect_equal "$(cloud_saves)" ""
+play phone <<<"$link
+gone modal_account"
+linked=$(cloud_saves)
+[[ -n $linked ]] || fail "linking uploaded nothing"
+
+# While the cloud cannot be read, the tablet neither asks nor uploads, at the link or at the next start.
+play tablet <<<"fail documents on
+$link
+wait 1
+fail documents off
+wait 1
+gone modal_conflict_data 0"
+play tablet <<<"fail documents on
+$to_lobby"
+expect_equal "$(cloud_saves)" "$linked"
+expect_equal "$(level_on tablet)" 3
+
+# Then it asks at every start until it has an answer.
+play tablet <<<"$asked"
+play tablet <<<"$asked
+expect modal_conflict_data/level 30
+tap modal_conflict_data/confirm
+until screen_main_menu"
+expect_equal "$(level_on tablet)" 30
+
+# A third device is asked as it links, and its lobby is rebuilt from the cloud's save.
+install laptop 03
+play laptop <<<"$link
+$asked
+expect modal_conflict_data/level 30
+tap modal_conflict_data/confirm
+gone screen_main_menu
+until screen_main_menu"
+play laptop <<<"$to_lobby"
+expect_equal "$(level_on laptop)" 30
+
+# The save was last claimed by another device, so now the phone is asked.
+play phone <<<"$asked
+tap modal_conflict_data/cancel
+until screen_main_menu"
