@@ -11,8 +11,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/navigation/containers.h"
 #include "engine/scene/engine.h"
-#include "playerdata/services/player_service.h"
-#include "support/board_test.h"
+#include "support/lobby_test.h"
 #include "ui/service/view_types.h"
 
 namespace zv {
@@ -85,24 +84,6 @@ TEST_F(AppBootstrapTest, AnOwnerOfRemoveAdsCountsAsOnlineWithoutACheck) {
   EXPECT_TRUE(InternetChecker::HaveInternet);
 }
 
-TEST_F(AppBootstrapTest, TripsBetweenLobbyAndLevelLeaveNothingBehind) {
-  SeedPlayer(2, 5);
-  FinishBoot();
-  PlayerService::RemoteLevels()[2] = std::make_shared<VarUrizlevelData>(Farm({Pen("RRBB"), Pen()}));
-  const auto roundTrip = [this] {
-    Await(NavigationHelper::GotoGamePlay());
-    RunFor(2);
-    Await(NavigationHelper::GotoLobby());
-    RunFor(3);
-    return Node::LiveCount();
-  };
-  roundTrip();
-  const int nodes = roundTrip();
-  for (int trip = 2; trip < 10; ++trip) EXPECT_LE(roundTrip(), nodes);
-  EXPECT_EQ(Engine::Get().Root().Find(NavigationHelper::kGamePlayScene), nullptr);
-  EXPECT_EQ(PoolService::Instance()->GetNode().ChildCount(), 0);
-}
-
 TEST_F(AppBootstrapTest, TheDebugConsoleShowsTheLogOnceItsPopupIsOn) {
   constexpr const char* kLine = "[Ping] Không nhận được phản hồi từ IP.";
   LogHelper::ShowLog = true;
@@ -116,6 +97,25 @@ TEST_F(AppBootstrapTest, TheDebugConsoleShowsTheLogOnceItsPopupIsOn) {
   EXPECT_TRUE(Drive("wait 0.1\n tree").contains(kLine));
   EXPECT_FALSE(Drive("tap debug_window/content/toolbar/warn\n wait 0.1\n tree").contains(kLine));
   Drive("tap debug_window/content/toolbar/close\n until debug_popup 1");
+}
+
+using LobbyTripTest = LobbyTest;
+
+TEST_F(LobbyTripTest, TenTripsIntoALevelAndBackLeaveNothingBehind) {
+  SeedOpenedProfile();
+  EnterHome(14);
+  DismissPopups();
+  const auto roundTrip = [this] {
+    Drive("tap sheet_adventure/play\n until level_tile\n wait 3\n tap game_play_screen/settings\n wait 1");
+    EXPECT_GT(PoolService::Instance()->GetNode().ChildCount(), 0);
+    Drive("tap modal_setting_gameplay/home\n until sheet_adventure/play");
+    DismissPopups();
+    return Node::LiveCount();
+  };
+  const int nodes = roundTrip();
+  for (int trip = 1; trip < 10; ++trip) EXPECT_LE(roundTrip(), nodes);
+  EXPECT_EQ(Engine::Get().Root().Find(NavigationHelper::kGamePlayScene), nullptr);
+  EXPECT_EQ(PoolService::Instance()->GetNode().ChildCount(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/log/log_helper.h"
 #include "core/network/internet_checker.h"
 #include "engine/ui/text_field.h"
+#include "platform/settings.h"
 #include "playerdata/account_game_test.h"
 #include "playerdata/auth/auth_data_repository.h"
 #include "playerdata/cloud/firebase_service.h"

@@ -1,19 +1,21 @@
 # Two devices on one back end link the same identity, and hand one save back and forth.
 source "$(dirname "$0")/lib.sh"
 
-play() { drive "$1" --backend-dir cloud; }
+play() { drive "$1" --backend-dir cloud/backend; }
 level_on() { events "$1" user_property max_level | jq -r .value | tail -1; }
-cloud_saves() { sqlite3 cloud/backend.db "SELECT collection, id, hex(body) FROM documents WHERE collection LIKE 'player%' ORDER BY 1, 2"; }
+cloud_saves() { sqlite3 cloud/backend/backend.db "SELECT collection, id, hex(body) FROM documents WHERE collection LIKE 'player%' ORDER BY 1, 2"; }
 
-# install DEVICE LEVEL_IN_HEX
+# install DEVICE LEVEL_IN_HEX: a player at that level, who has had the popups of a first visit to the lobby.
 install() {
   play "$1" <<<"wait 1"
   local campaign
   campaign=$(printf "\x81\xacCurrentLevel\x$2" | base64)
   sqlite3 "$1/device.db" "INSERT OR REPLACE INTO prefs VALUES ('player_campaign', '$campaign')"
+  play "$1" <<<"$to_lobby"
 }
 
-# No event's banner is to come between the player and the settings.
+# Neither the adventure road nor an event's banner is to come between the player and the settings.
+remote_config cloud adventure_common_remote_config '{"maxId": 1}'
 to_lobby=$'fail schedule on\nuntil screen_main_menu\nwait 2'
 link="$to_lobby
 tap settings
