@@ -6,6 +6,7 @@
 #include "analytics/attribution/attribution_keys.h"
 #include "analytics/firebase_updater.h"
 #include "analytics/tracking/tracking_data_repository.h"
+#include "campaign/boosters/booster_service.h"
 #include "campaign/boosters/booster_data_repository.h"
 #include "campaign/level/campaign_data_repository.h"
 #include "campaign/money/money_service.h"
@@ -105,8 +106,7 @@ void FirebaseTracker::SetCoinTotal() { SetNumber("coin_total", PlayerDataContext
 
 void FirebaseTracker::SetBoosterBalance() {
   const auto& stock = PlayerDataContext::BoosterData().PlayerData().BoosterInGame;
-  for (const BoosterType type : EnumValues<BoosterType>()) {
-    if (type == BoosterType::NONE) continue;
+  for (const BoosterType type : BoosterService::BoosterTypes) {
     SetNumber(fmt::format("booster_balance_{0}", std::to_underlying(type)), stock.ValueOr(type));
   }
 }

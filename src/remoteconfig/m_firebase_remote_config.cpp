@@ -42,11 +42,11 @@ bool s_isCampaignLocked = false;
 
 CloudRemoteConfig& Service() { return Platform::Get().GetCloud().RemoteConfig(); }
 
+/// All zeros when the asset cannot be loaded, which the loader reports: the remote records may still stand in.
 template <class T>
 Task<T> LoadDefaults() {
   const std::shared_ptr<T> asset = co_await AssetService::LoadCsvAsync<T>();
-  if (!asset) throw std::runtime_error(fmt::format("{} could not be loaded", T::kAssetKey));
-  co_return *asset;
+  co_return asset ? *asset : T{};
 }
 
 void UseDefaults() {
@@ -124,8 +124,6 @@ void LogScalarValues() {
 
 Task<> MFirebaseRemoteConfig::Initialize() {
   s_defaultRemoteConfigData = co_await LoadDefaults<DefaultRemoteConfigData>();
-  // The general records hold even if the next asset fails to load.
-  UseDefaults();
   s_defaultAdsRemoteConfigData = co_await LoadDefaults<DefaultAdsRemoteConfigData>();
   UseDefaults();
   co_await Service().SetSettings(kSettings);

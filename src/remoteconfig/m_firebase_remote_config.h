@@ -34,7 +34,7 @@ struct SegmentAdsRemoteConfig;
 /// until that has loaded). What they return is valid until `ReapplyCampaign`.
 class MFirebaseRemoteConfig {
  public:
-  /// Loads the packaged records, which may throw, and fetches, which does not.
+  /// Loads the packaged records and fetches. Throws only when the service refuses its settings.
   static Task<> Initialize();
   /// Locks the campaign, and converts again when the attribution stored meanwhile has changed it.
   static void ReapplyCampaign();

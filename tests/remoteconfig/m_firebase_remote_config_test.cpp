@@ -5,6 +5,7 @@
 #include "board/authoring/level_source.h"
 #include "board/level/level_loader.h"
 #include "cheats/config/cheat_remote_config.h"
+#include "engine/assets/asset_store.h"
 #include "engine/assets/content_path.h"
 #include "platform/device_info.h"
 #include "platform/platform.h"
@@ -191,14 +192,13 @@ TEST_F(RemoteConfigTest, ADamagedChunkLeavesNoPackAndTheGameStarts) {
   EXPECT_EQ(*Await(loader.LoadAsync(1)), LevelSource::OfPackagedLevel(1).level);
 }
 
-TEST_F(RemoteConfigTest, TheGameStartsOnTheWholeSample) {
-  std::ofstream(BackendFile("remote_config.json")) << RequireFile(ContentPath("backend/remote_config.sample.json"));
+TEST_F(RemoteConfigTest, AMissingPackagedAssetDoesNotPreventTheFetch) {
+  SetWinCoin("currency_remote_config", 20);
+  Boot();
+  AssetStore::SetFailing(std::string(DefaultAdsRemoteConfigData::kAssetKey), true);
   Start();
-  EXPECT_EQ(Remote::GetCurrencyRemoteConfig(), 40);
-  EXPECT_TRUE(Remote::GetLevelRemoteDataConfig());
-  for (const char* complaint : {"parse failed", "DeserializeFromJson failed", "Remote config "}) {
-    EXPECT_EQ(log.Count(complaint), 0) << complaint;
-  }
+  EXPECT_GE(log.Count("[Asset] Failed to load"), 1);
+  EXPECT_EQ(Remote::GetCurrencyRemoteConfig(), 20);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include "campaign/hearts/heart_service.h"
 #include "campaign/resources/resource_service.h"
 #include "core/time/time_service.h"
 #include "engine/input/input.h"
 #include "engine/ui/grid_layout.h"
+#include "playerdata/services/player_service.h"
 #include "ui/counters/heart_container.h"
+#include "ui/counters/heart_currency_ui.h"
 #include "ui/counters/time_remain_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/preview_item_reward_ui.h"
@@ -25,6 +28,27 @@ TEST_F(SharedWidgetsTest, ARowOfHeartsHidesTheSlotsBeyondALoweredMaximum) {
     if (slot->IsActiveSelf()) shown += slot->Find("filled")->IsActiveSelf() ? '#' : '.';
   }
   EXPECT_EQ(shown, "##...");
+}
+
+TEST_F(SharedWidgetsTest, TheHeartCounterTicksUntilTheHeartsAreFull) {
+  auto& hearts = PlayerService::HeartService();
+  Stage().Add<HeartCurrencyUi>();
+  EXPECT_EQ(TextOf("stage/timer"), "Full");
+
+  hearts.UseHeart();
+  EXPECT_EQ(TextOf("stage/count"), std::to_string(hearts.MaxHeart() - 1));
+  const std::string atFirst = TextOf("stage/timer");
+  RunFor(3);
+  EXPECT_LT(TextOf("stage/timer"), atFirst);
+
+  Drive("clock +7200\n wait 3");
+  EXPECT_EQ(TextOf("stage/timer"), "Full");
+
+  hearts.AddHeartInfinity(60);
+  EXPECT_TRUE(Shown("stage/unlimited") && !Shown("stage/count"));
+  Drive("clock +60\n wait 3");
+  EXPECT_EQ(Shown("stage/unlimited"), nullptr);
+  EXPECT_EQ(TextOf("stage/timer"), "Full");
 }
 
 TEST_F(SharedWidgetsTest, ACountdownFinishesOnceAndOnlyWhileItShows) {
@@ -88,6 +112,13 @@ TEST_F(SharedWidgetsTest, OneTabIsSelectedBeforeTheOwnerHears) {
   Step();
   Tap("bar/right");
   EXPECT_EQ(heard, "1 false true");
+}
+
+TEST_F(SharedWidgetsTest, OnlyTheMenuTabThatTurnsOnIsReported) {
+  Tap("tab_shop");
+  Tap("tab_home");
+  EXPECT_EQ(EventParams("analytics", "button_click"),
+            std::vector{Value::Object({{"category", "level_play"}, {"name", "shop"}})});
 }
 
 TEST_F(SharedWidgetsTest, ThePreviewBubbleFitsItsRowAndHangsFromItsTail) {

@@ -1,7 +1,7 @@
+#include "ui/animation/transform_tween_extensions.h"
 #include "ui/modals/modal_confirm.h"
 
 #include "engine/base/log.h"
-#include "engine/tween/tweens.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/modals/notice_dialog.h"
@@ -10,7 +10,6 @@ namespace zv {
 namespace {
 
 constexpr float kStepStartScale = 0.5f;
-constexpr float kStepBounceSeconds = 0.5f;
 
 Node& BuildStep(Node& well, std::string name, const ModalConfirm::Step& content) {
   Node& step = well.AddChild(std::move(name)).Stretch();
@@ -64,7 +63,7 @@ bool ModalConfirm::ShowNextStep() {
   if (_currentStep >= std::ssize(_goSteps)) return false;
   for (const Ref<Node>& step : _goSteps) step->SetActive(false);
   Node& step = _goSteps[_currentStep++]->SetActive(true);
-  tween::Scale(step, 1, kStepBounceSeconds).From(kStepStartScale).Eased(Ease::OutBack).RealTime();
+  TransformTweenExtensions::ScaleBounce(step, kStepStartScale, 1).RealTime();
   return true;
 }
 

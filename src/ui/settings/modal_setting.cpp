@@ -79,8 +79,8 @@ void ModalSetting::BuildFanpage(Node& parent) {
   _fanpageReward =
       kit::CounterPill(button, "reward", Art("Currency_Atlas/coin"), fmt::format("+{0}", settings.FanpageRewardCoin()))
           .Anchor(anchor::kRight)
-          .At(-78, 46)
-          .Sized(230, 76)
+          .At(-62, 46)
+          .Sized(204, 70)
           .SetActive(!settings.IsFanpageRewardClaimed())
           .GetNode();
 }

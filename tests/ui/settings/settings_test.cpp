@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "campaign/hearts/heart_service.h"
-#include "core/overlay/transition_ui.h"
-#include "core/scene/navigation_helper.h"
+#include "campaign/money/money_service.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/window/device.h"
 #include "platform/preferences.h"
 #include "playerdata/auth/player_auth_service.h"
 #include "playerdata/services/player_service.h"
+#include "support/board_test.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/audio/sound_config_data.h"
 #include "ui/haptics/vibration_helper.h"
@@ -63,6 +63,7 @@ TEST_F(SavedSilenceTest, SoundStaysOffAfterARestart) {
 }
 
 TEST_F(SettingsTest, TheFanPageRewardComesOnceAndShowsOnReturn) {
+  const int coins = MoneyService::GetMoney(MoneyType::coin);
   int visits = 0;
   Device::Get().OnOpenUrl.Connect([&](const std::string&) { ++visits; });
   Open(ModalType::modal_setting);
@@ -75,16 +76,31 @@ TEST_F(SettingsTest, TheFanPageRewardComesOnceAndShowsOnReturn) {
   Drive("tap fanpage\n pause\n resume\n wait 1");
   EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 0);
   EXPECT_EQ(visits, 2);
+  EXPECT_EQ(MoneyService::GetMoney(MoneyType::coin), coins + 100);
 }
 
-TEST_F(SettingsTest, QuittingALevelBeforeAMoveAsksNothingAndCostsNothing) {
-  const int hearts = PlayerService::HeartService().GetValueHeart();
-  Await(NavigationHelper::GotoGamePlay());
-  Await(TransitionUI::Instance().RevealAsync());
-  RunFor(2);
-  Open(ModalType::modal_setting_gameplay);
-  Drive("tap modal_setting_gameplay/home\n until screen_main_menu");
-  EXPECT_EQ(PlayerService::HeartService().GetValueHeart(), hearts);
+class QuitLevelTest : public BoardTest {
+ protected:
+  void SetUp() override { Play(Farm({Pen("RRRRBBBB"), Pen("BBBBRRRR"), Pen()})); }
+  void AskToQuit() { Drive("tap settings\n wait 1\n tap modal_setting_gameplay/home"); }
+  static int HeartsLost() { return PlayerService::HeartService().MaxHeart() - PlayerService::HeartService().GetValueHeart(); }
+};
+
+TEST_F(QuitLevelTest, BeforeAMoveItAsksNothingAndCostsNothing) {
+  AskToQuit();
+  Drive("until screen_main_menu");
+  EXPECT_EQ(HeartsLost(), 0);
+}
+
+TEST_F(QuitLevelTest, AfterAMoveItAsksAndCostsAHeart) {
+  Move(0);
+  AskToQuit();
+  Drive("wait 1\n tap modal_confirm_return_home/cancel\n wait 1");
+  EXPECT_EQ(HeartsLost(), 0);
+
+  Drive("tap modal_setting_gameplay/home\n wait 1\n tap modal_confirm_return_home/confirm\n until screen_main_menu");
+  EXPECT_EQ(HeartsLost(), 1);
+  EXPECT_EQ(UIService::GetTopModal(), nullptr);
 }
 
 TEST_F(SettingsTest, RepeatedSoundsAndPlainVibrationsAreHeldBack) {
