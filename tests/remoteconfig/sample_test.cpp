@@ -50,7 +50,8 @@ constexpr auto kThroughCodec = Through<T, SerialForm::MessagePack>;
 void ExpectSameFields(const Value& sample, const Value& record, const std::string& path) {
   if (sample.IsArray()) {
     ASSERT_EQ(sample.AsArray().size(), record.AsArray().size()) << path;
-    for (size_t i = 0; i < sample.AsArray().size(); ++i) ExpectSameFields(sample.AsArray()[i], record.AsArray()[i], path);
+    for (size_t i = 0; i < sample.AsArray().size(); ++i)
+      ExpectSameFields(sample.AsArray()[i], record.AsArray()[i], path);
   } else if (sample.IsMap() && !sample.AsMap().empty()) {
     for (const auto& [name, value] : sample.AsMap()) {
       const std::string field = path + "." + name.AsText();
@@ -123,7 +124,8 @@ TEST_F(RemoteConfigSampleTest, TheLobbyRunsOnTheWholeSampleWithEveryFeatureUnloc
 
   EXPECT_TRUE(MFirebaseRemoteConfig::GetLevelRemoteDataConfig());
   EXPECT_TRUE(MFirebaseRemoteConfig::GetBoolValue(Param::AUTO_LOAD_INTER));
-  for (const std::string_view key : {Param::OPENING_COIN, Param::BONUS_COIN_REWARD_UNLOCK_LEVEL, Param::LEVEL_UNLOCK_USER_PROFILE,
+  for (const std::string_view key :
+       {Param::OPENING_COIN, Param::BONUS_COIN_REWARD_UNLOCK_LEVEL, Param::LEVEL_UNLOCK_USER_PROFILE,
         Param::LEVEL_FORCE_SHOW_USER_PROFILE, Param::LEVEL_UNLOCK_LEADERBOARD}) {
     EXPECT_TRUE(MFirebaseRemoteConfig::GetLongValue(key)) << key;
   }

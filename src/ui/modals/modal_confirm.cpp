@@ -1,7 +1,7 @@
-#include "ui/animation/transform_tween_extensions.h"
 #include "ui/modals/modal_confirm.h"
 
 #include "engine/base/log.h"
+#include "ui/animation/transform_tween_extensions.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/modals/notice_dialog.h"

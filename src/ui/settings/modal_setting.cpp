@@ -79,8 +79,8 @@ void ModalSetting::BuildFanpage(Node& parent) {
   _fanpageReward =
       kit::CounterPill(button, "reward", Art("Currency_Atlas/coin"), fmt::format("+{0}", settings.FanpageRewardCoin()))
           .Anchor(anchor::kRight)
-          .At(-62, 46)
-          .Sized(204, 70)
+          .At(-60, 46)
+          .Sized(226, 72)
           .SetActive(!settings.IsFanpageRewardClaimed())
           .GetNode();
 }

@@ -83,7 +83,9 @@ class QuitLevelTest : public BoardTest {
  protected:
   void SetUp() override { Play(Farm({Pen("RRRRBBBB"), Pen("BBBBRRRR"), Pen()})); }
   void AskToQuit() { Drive("tap settings\n wait 1\n tap modal_setting_gameplay/home"); }
-  static int HeartsLost() { return PlayerService::HeartService().MaxHeart() - PlayerService::HeartService().GetValueHeart(); }
+  static int HeartsLost() {
+    return PlayerService::HeartService().MaxHeart() - PlayerService::HeartService().GetValueHeart();
+  }
 };
 
 TEST_F(QuitLevelTest, BeforeAMoveItAsksNothingAndCostsNothing) {
