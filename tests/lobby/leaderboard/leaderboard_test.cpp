@@ -69,6 +69,9 @@ TEST_F(LeaderboardTest, WinsGoInPairsAndStayPendingUntilTheyHaveArrived) {
   EXPECT_EQ(Pending().PlayTime, 30);
   EXPECT_EQ(AskServer().Me.value().UserLevel, 40);
 
+  LeaderboardCache::SavePending({.UserId = "former account", .Wins = 3});
+  WorldMessenger::Pub(BindingDataSelectedMessage{.SelectLocal = true});
+  EXPECT_EQ(Pending().Wins, 3);
   WorldMessenger::Pub(BindingDataSelectedMessage{.SelectLocal = false});
   EXPECT_EQ(Pending().Wins, 0);
 }
