@@ -42,7 +42,7 @@ class LobbyTest : public GameTest {
       if (!popup) popup = UIService::GetTopModal();
       if (!popup) break;
       // An event explains itself on top of its own modal.
-      const int expected = popup->Key().ends_with("_intro") ? 2 : 1;
+      const int expected = popup->Key().ends_with("_intro") || popup->Key().ends_with("_info") ? 2 : 1;
       EXPECT_LE(popup->GetNode().GetInParents<ModalContainer>()->Count(), expected) << popup->Key();
       keys.push_back(popup->Key());
       // This one has no way out but through its event's modal, which is what continues the queue.

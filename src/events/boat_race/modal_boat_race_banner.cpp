@@ -30,6 +30,7 @@ void ModalBoatRaceBanner::Build() {
 RaceEventService& ModalBoatRaceBanner::EventService() const { return PlayerService::BoatRaceService(); }
 
 void ModalBoatRaceBanner::OnInitialize() {
+  ModalRaceEventBanner::OnInitialize();
   PlayerService::BoatRaceService().TrackEventPopup();
   WorldMessenger::Sub<EndBoatRaceEventMessage>(this, &Modal::Close);
 }

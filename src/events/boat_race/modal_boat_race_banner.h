@@ -9,7 +9,7 @@ class ModalBoatRaceBanner final : public ModalRaceEventBanner {
  private:
   void Build() override;
   RaceEventService& EventService() const override;
-  ModalType GetMainModalType() const override { return ModalType::modal_boat_race_main; }
+  ModalType MainModalType() const override { return ModalType::modal_boat_race_main; }
   void OnInitialize() override;
   void ShowStageInfo(const RaceBannerInfo& info) override;
 

@@ -3,7 +3,6 @@
 #include "engine/ui/clip_mask.h"
 #include "ui/animation/attention_bounce.h"
 #include "ui/localization/localize_service.h"
-#include "ui/service/ui_service.h"
 
 namespace zv {
 
@@ -22,26 +21,7 @@ Node& ModalJoinBanner::BuildBanner(std::string title, std::string message, kit::
   Node& slot = dialog.content.AddChild("action_slot").Anchor(anchor::kBottom).At(0, 100);
   slot.Add<AttentionBounce>();
   kit::TextButton(slot, "action", Localized("event_join"))->OnClick.Connect(this, &ModalJoinBanner::EnterAsync);
-
-  OnClosed.Connect(this, [this] {
-    if (_onFinished) _onFinished();
-  });
   return picture;
-}
-
-Task<> ModalJoinBanner::Initialize(ViewArgs args) {
-  _onFinished = args.Get<Action>();
-  if (!IsOpenEvent()) return CloseAsync();
-  OnInitialize();
-  return {};
-}
-
-Task<> ModalJoinBanner::EnterAsync() {
-  if (!IsOpenEvent()) co_return Close();
-  const ModalType mainModal = MainModalType();
-  const Action onMainClosed = std::exchange(_onFinished, {});
-  co_await CloseAsync();
-  co_await UIService::OpenModalAsync(mainModal, {.closeWhenClickOnBackDrop = true, .onClose = onMainClosed});
 }
 
 }  // namespace zv

@@ -22,6 +22,7 @@ void ModalSkyRaceBanner::Build() { BuildBanner("Sky Race", kit::Tone::Purple, kS
 RaceEventService& ModalSkyRaceBanner::EventService() const { return PlayerService::SkyRaceService(); }
 
 void ModalSkyRaceBanner::OnInitialize() {
+  ModalRaceEventBanner::OnInitialize();
   PlayerService::SkyRaceService().TrackEventPopup(EventPopupName::banner);
   WorldMessenger::Sub<EndSkyRaceEventMessage>(this, &Modal::Close);
 }

@@ -8,7 +8,7 @@ class ModalSkyRaceBanner final : public ModalRaceEventBanner {
  private:
   void Build() override;
   RaceEventService& EventService() const override;
-  ModalType GetMainModalType() const override { return ModalType::modal_sky_race_main; }
+  ModalType MainModalType() const override { return ModalType::modal_sky_race_main; }
   void OnInitialize() override;
   void ShowStageInfo(const RaceBannerInfo& info) override;
 };

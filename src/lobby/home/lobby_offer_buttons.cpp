@@ -26,7 +26,7 @@ Node& AddOffer(Node& column, const std::string& name, Action onClick) {
 
 TimeButton& WithCountdown(Node& offer) {
   auto& button = offer.Add<TimeButton>();
-  button.TimeUI().GetNode().At(8, 24);
+  button.TimeUI().GetNode().At(10, 24).Sized(206, 50);
   return button;
 }
 

@@ -34,7 +34,7 @@ void PlayButton::Build() {
   });
   _backgroundImg = kit::Picture(node, "plate", face);
   _backgroundImg->SetRaycastTarget(true);
-  _levelTxt = kit::Label(node, "level", {}).At(0, 2).Sized(470, 140);
+  _levelTxt = kit::Label(node, "level", {}).At(0, 2).Sized(440, 140);
   _difficultyBgImg = kit::Picture(node, "difficulty_plate", ArtOf("label", _difficultyType)).At(0, 122);
   _difficultyTxt = kit::Label(_difficultyBgImg->GetNode(), "difficulty", {}).At(0, -4).Sized(230, 60);
   BuildDecor();

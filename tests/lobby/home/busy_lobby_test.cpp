@@ -4,12 +4,16 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/render/camera.h"
+#include "campaign/level/campaign_data_repository.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "events/boat_race/boat_race_service.h"
 #include "events/schedule/event_schedule_service.h"
 #include "events/sky_race/sky_race_service.h"
+#include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
+#include "seasonal/halloween/halloween_service.h"
 #include "support/lobby_test.h"
 
 namespace zv {
@@ -20,7 +24,8 @@ class BusyLobbyTest : public LobbyTest {
  protected:
   void Start() {
     SeedOpenedProfile();
-    EnterHome(41);
+    SetRemoteConfig("level_unlock_leaderboard", "10");
+    EnterHome(38);
     EventScheduleRows allWeek;
     for (const auto type : EnumValues<LiveOpsEventType>()) {
       allWeek.push_back({.EventType = std::string(NameOf(type)), .Enable = true, .StartDayOfWeek = 1, .EndDayOfWeek = 1});
@@ -51,10 +56,9 @@ class BusyLobbyTest : public LobbyTest {
 
 TEST_F(BusyLobbyTest, EachEntryBringsTheNextInvitation) {
   Start();
+  EXPECT_THAT(Reenter(), testing::Contains("modal_halloween_main"));
   for (const char* invitation : {"modal_sky_race_banner", "modal_boat_race_banner", "modal_balloon_rise_banner"}) {
-    std::vector<std::string> popups = Reenter();
-    if (std::ranges::count(popups, "modal_halloween_main")) popups = Reenter();
-    EXPECT_THAT(popups, testing::Contains(invitation));
+    EXPECT_THAT(Reenter(), testing::Contains(invitation));
   }
   EXPECT_THAT(Reenter(), testing::Not(testing::Contains(testing::EndsWith("_banner"))));
 }
@@ -62,20 +66,37 @@ TEST_F(BusyLobbyTest, EachEntryBringsTheNextInvitation) {
 TEST_F(BusyLobbyTest, AWinReachesEveryButtonOnce) {
   Start();
   JoinEvents();
+  PlayerDataContext::CampaignData().SetLevel(45);  // a hard level, which earns dusters too
   Drive("tap play\n until level_tile\n wait 4");
   DismissPopups();
   Drive("solve\n until modal_win\n wait 3\n tap modal_win/next\n until sheet_adventure/play");
   EXPECT_TRUE(PlayerService::BoatRaceService().HasShowFlyReward());
+  EXPECT_TRUE(PlayerService::HalloweenService().HasShowFlyReward());
   Drive("until total_point\n wait 0.6");
   Look("points");
-  for (int i = 0; i < 8; ++i) { RunFor(0.7f); Look(fmt::format("after{}", i)); }
   DismissPopups();
   RunFor(3);
   Look("settled");
   EXPECT_FALSE(PlayerService::BoatRaceService().HasShowFlyReward());
+  EXPECT_FALSE(PlayerService::HalloweenService().HasShowFlyReward());
   EXPECT_FALSE(PlayerService::SkyRaceService().HasShowFlyReward());
   EXPECT_FALSE(PlayerService::BalloonRiseService().HasPendingLobbyDisplay());
   Drive("tap play\n gone screen_main_menu");
+}
+
+TEST_F(BusyLobbyTest, TheDusterHangsFromAHardLevelUntilHalloweenEnds) {
+  Start();
+  JoinEvents();
+  EXPECT_FALSE(Shown("halloween_duster/icon"));
+  PlayerDataContext::CampaignData().SetLevel(45);
+  Await(UIService::CloseScreenAsync(false));
+  Await(UIService::OpenScreenAsync(ScreenType::screen_main_menu, false));
+  DismissPopups();
+  EXPECT_TRUE(Shown("halloween_duster/icon"));
+  Look("hard");
+
+  EventScheduleService::SetRows({});
+  Drive("gone halloween_duster/icon 2\n gone right/halloween 2\n gone trick_or_treat 2");
 }
 
 class LobbyGallery : public BusyLobbyTest, public testing::WithParamInterface<Vec2> {
@@ -87,8 +108,11 @@ class LobbyGallery : public BusyLobbyTest, public testing::WithParamInterface<Ve
       RunFor(1);
     }
     Look(modal);
-    const Rect screen = Camera::Main().View();
-    EXPECT_EQ(screen.Union(Shown(modal + "/close")->WorldRect()), screen) << modal;
+    const float adTop = UIService::GetTopModal()->GetNode().WorldRect().min.y;
+    for (const Text* text : Shown(modal)->GetAllInChildren<Text>()) {
+      if (text->GetNode().GetInParents<ScrollView>()) continue;
+      EXPECT_GT(text->GetNode().WorldTransform().Bounds(text->TextBounds()).min.y, adTop) << text->GetNode().Path();
+    }
     Drive(fmt::format("tap {0}/close\n gone {0}\n wait 0.5", modal));
   }
 };

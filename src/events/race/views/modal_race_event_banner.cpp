@@ -58,35 +58,22 @@ void ModalRaceEventBanner::BuildBanner(std::string title, kit::Tone tone, const 
   actionButton->OnClick.Connect(this, &ModalRaceEventBanner::EnterAsync);
   _handTutorial = content.AddChild("hand").Anchor(anchor::kBottom).At(200, 80).Add<HandTutorialUI>();
   _handTutorial->ShowPointerHand(TutorialHandDirection::right_up, _handTutorial->GetNode().Position());
-
-  OnClosed.Connect(this, [this] {
-    if (_onFinished) _onFinished();
-  });
 }
 
-Task<> ModalRaceEventBanner::Initialize(ViewArgs args) {
-  _onFinished = args.Get<Action>();
-  RaceEventService& race = EventService();
-  if (!race.IsOpenEvent()) return CloseAsync();
+bool ModalRaceEventBanner::IsOpenEvent() const { return EventService().IsOpenEvent(); }
 
-  OnInitialize();
+void ModalRaceEventBanner::OnInitialize() {
+  RaceEventService& race = EventService();
   _handTutorial->GetNode().SetActive(race.CanShowTutorial());
   _timeRemainUI->SetData([&race] { return race.GetTimeRemaining(); });
   ShowStageInfo(race.GetBannerInfo());
-  return {};
 }
 
-Task<> ModalRaceEventBanner::EnterAsync() {
+Task<> ModalRaceEventBanner::LeaveForMain() {
   RaceEventService& race = EventService();
-  if (!race.IsOpenEvent()) co_return Close();
-
   const bool hasNewBots = race.StartOrAdvanceStage();
-  const ModalType mainModal = GetMainModalType();
-  // From here on it is the race screen's to run.
-  const Action onFinished = std::exchange(_onFinished, {});
   co_await CloseAsync();
   if (hasNewBots) co_await ModalRaceFinding::ShowAsync(race.RacerCount());
-  co_await UIService::OpenModalAsync(mainModal, {.closeWhenClickOnBackDrop = true, .onClose = onFinished});
 }
 
 }  // namespace zv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/navigation/view.h"
+#include "events/framework/modal_event_banner.h"
 #include "events/race/views/race_look.h"
 #include "ui/kit/kit.h"
 #include "ui/service/view_types.h"
@@ -14,8 +14,8 @@ class TimeRemainUI;
 struct RaceBannerInfo;
 
 /// The way into a race's next stage. Its button starts the stage and leads, by the search for opponents, to the race
-/// screen. Its optional argument is an `Action` that runs once, when the last of these has closed.
-class ModalRaceEventBanner : public Modal {
+/// screen.
+class ModalRaceEventBanner : public ModalEventBanner {
  protected:
   static constexpr const char* kStartText = "Start";
 
@@ -23,9 +23,8 @@ class ModalRaceEventBanner : public Modal {
   void BuildBanner(std::string title, kit::Tone tone, const RaceLook& look, void (*paint)(Node& picture));
 
   virtual RaceEventService& EventService() const = 0;
-  virtual ModalType GetMainModalType() const = 0;
-  /// Reports the showing, and arranges to close when the race ends.
-  virtual void OnInitialize() = 0;
+  /// Fills the banner in. A race adds its report of the showing, and arranges to close when it ends.
+  void OnInitialize() override;
   virtual void ShowStageInfo(const RaceBannerInfo& info) = 0;
 
   Ref<kit::LabelButton> actionButton;
@@ -35,12 +34,11 @@ class ModalRaceEventBanner : public Modal {
   Ref<ShowItemRewards> rewardView;
 
  private:
-  Task<> Initialize(ViewArgs args) final;
-  Task<> EnterAsync();
+  bool IsOpenEvent() const final;
+  Task<> LeaveForMain() final;
 
   Ref<TimeRemainUI> _timeRemainUI;
   Ref<HandTutorialUI> _handTutorial;
-  Action _onFinished;
 };
 
 }  // namespace zv

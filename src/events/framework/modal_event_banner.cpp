@@ -1,0 +1,25 @@
+#include "events/framework/modal_event_banner.h"
+
+#include "ui/service/ui_service.h"
+
+namespace zv {
+
+Task<> ModalEventBanner::Initialize(ViewArgs args) {
+  _onFinished = args.Get<Action>();
+  OnClosed.Connect(this, [this] {
+    if (_onFinished) _onFinished();
+  });
+  if (!IsOpenEvent()) return CloseAsync();
+  OnInitialize();
+  return {};
+}
+
+Task<> ModalEventBanner::EnterAsync() {
+  if (!IsOpenEvent()) co_return Close();
+  const ModalType mainModal = MainModalType();
+  const Action onMainClosed = std::exchange(_onFinished, {});
+  co_await LeaveForMain();
+  co_await UIService::OpenModalAsync(mainModal, {.closeWhenClickOnBackDrop = true, .onClose = onMainClosed});
+}
+
+}  // namespace zv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/navigation/view.h"
+
+namespace zv {
+
+enum class ModalType : int;
+
+/// A modal that leads on to an event's own screen. Its optional argument is an `Action` that runs once: when that
+/// screen closes, or when the banner goes away without it.
+class ModalEventBanner : public Modal {
+ protected:
+  /// For the action button. The flow outlives the banner.
+  Task<> EnterAsync();
+
+  virtual bool IsOpenEvent() const = 0;
+  virtual ModalType MainModalType() const = 0;
+  /// Only for an event that is open.
+  virtual void OnInitialize() = 0;
+  /// Everything between the tap and the event's screen.
+  virtual Task<> LeaveForMain() { return CloseAsync(); }
+
+ private:
+  Task<> Initialize(ViewArgs args) final;
+
+  /// Empty once the event's screen has taken it over.
+  Action _onFinished;
+};
+
+}  // namespace zv
