@@ -14,8 +14,10 @@ void AdventureMilestoneCell::Build() {
   _card = card;
   _cardPhoto = card.AddChild("picture").Add<AdventureCardPhoto>();
   _lockIcon = kit::Picture(card, "lock", "Kit/icon_lock").Sized(190, 190).GetNode();
-  _comingSoon =
-      kit::Ribbon(card, "coming_soon", Localized("lobby_coming_soon"), kit::Tone::Purple).At(0, -130).Sized(640, 160).GetNode();
+  _comingSoon = kit::Ribbon(card, "coming_soon", Localized("lobby_coming_soon"), kit::Tone::Purple)
+                    .At(0, -130)
+                    .Sized(640, 160)
+                    .GetNode();
 
   Node& plate = kit::Picture(card, "plate", "Adventure/card_plate").At(0, -274).GetNode();
   _title = kit::Label(plate, "title", {}, kit::Outlined(54, kit::kSun)).At(0, 6).Sized(420, 80);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "campaign/level/campaign_data_repository.h"
+#include "engine/render/frame_builder.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "events/balloon_rise/balloon_rise_service.h"
@@ -28,7 +29,8 @@ class BusyLobbyTest : public LobbyTest {
     EnterHome(38);
     EventScheduleRows allWeek;
     for (const auto type : EnumValues<LiveOpsEventType>()) {
-      allWeek.push_back({.EventType = std::string(NameOf(type)), .Enable = true, .StartDayOfWeek = 1, .EndDayOfWeek = 1});
+      allWeek.push_back(
+          {.EventType = std::string(NameOf(type)), .Enable = true, .StartDayOfWeek = 1, .EndDayOfWeek = 1});
     }
     EventScheduleService::SetRows(allWeek);
     DismissPopups();
@@ -94,6 +96,9 @@ TEST_F(BusyLobbyTest, TheDusterHangsFromAHardLevelUntilHalloweenEnds) {
   DismissPopups();
   EXPECT_TRUE(Shown("halloween_duster/icon"));
   Look("hard");
+  FrameBuilder frame;
+  frame.Build();
+  EXPECT_LE(frame.Stats().drawCalls, 40);
 
   EventScheduleService::SetRows({});
   Drive("gone halloween_duster/icon 2\n gone right/halloween 2\n gone trick_or_treat 2");
