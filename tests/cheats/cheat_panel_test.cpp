@@ -1,4 +1,5 @@
 #include "campaign/hearts/heart_service.h"
+#include "campaign/level/campaign_data_repository.h"
 #include "campaign/level/campaign_service.h"
 #include "campaign/resources/resource_service.h"
 #include "cheats/level_check/cheat_level_check.h"
@@ -10,7 +11,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "events/balloon_rise/balloon_rise_service.h"
+#include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
+#include "seasonal/halloween/halloween_service.h"
+#include "seasonal/season_pass/battle_pass_service.h"
+#include "seasonal/win_streak/win_streak_service.h"
 #include "support/engine_test.h"
 #include "support/lobby_test.h"
 
@@ -97,6 +102,12 @@ TEST_F(CheatPanelTest, TheClockSurvivesNonsense) {
   Tap("clock/days");
   RunFor(3);
   EXPECT_EQ(TimeService::CurrentTime(), DateTime::MaxValue());
+
+  Tap("close");
+  Await(UIService::CloseScreenAsync(false));
+  Await(UIService::OpenScreenAsync(ScreenType::screen_main_menu, false));
+  DismissPopups();
+  EXPECT_TRUE(Shown("sheet_adventure/play"));
 }
 
 TEST_F(CheatPanelTest, GrantsShowTheirRewardAndRefusalsTheirReason) {
@@ -123,6 +134,36 @@ TEST_F(CheatPanelTest, GrantsShowTheirRewardAndRefusalsTheirReason) {
   Fill("streak/points", "-2");
   Find<Button>("streak/add").Click();
   EXPECT_EQ(log.Count("Cheat point must be greater than 0"), 1);
+}
+
+TEST_F(CheatPanelTest, EventGrantsReachTheirEventsAndNeverWrapAround) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  OpenPanel("grant", 38);
+  PlayerService::HalloweenService().EnterEvent();
+  Fill("season_pass/tokens", std::to_string(kMost));
+  Fill("streak/points", std::to_string(kMost));
+  for (int i = 0; i < 2; ++i) {
+    Grant("halloween_duster", "0", std::to_string(kMost - 100));
+    Drive("tap modal_show_rewards/claim\n gone modal_show_rewards");
+    Find<Button>("season_pass/add").Click();
+    Find<Button>("streak/add").Click();
+  }
+  EXPECT_EQ(PlayerService::HalloweenService().DusterCount(), kMost);
+  EXPECT_TRUE(PlayerService::BattlePassService().IsMaxBonusBank());
+  EXPECT_EQ(PlayerService::BattlePassService().Token(), kMost);
+  EXPECT_EQ(PlayerService::WinStreakService().GetTotalPoint(), kMost);
+}
+
+TEST_F(CheatPanelTest, SchedulesATestNotificationAndStoresAVersion) {
+  OpenPanel("grant");
+  Find<Button>("streak/notify").Click();
+  Tap("tabs/config");
+  EXPECT_EQ(EventParams("notifications", "schedule").size(), 1);
+
+  Fill("app_version/version", "0.9");
+  Tap("app_version/set");
+  Find<Button>("reload_data/reload").Click();
+  EXPECT_EQ(PlayerDataContext::CampaignData().PlayerData().Version, "0.9");
 }
 
 TEST_F(CheatPanelTest, NoGrantOfNonsenseBreaksTheGame) {

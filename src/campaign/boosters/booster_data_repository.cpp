@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/saturating_add.h"
+
 namespace zv {
 
 bool BoosterDataRepository::IsUnlockBooster(BoosterType type) const {
@@ -23,7 +25,8 @@ int BoosterDataRepository::GetBoosterValue(BoosterType type) const {
 }
 
 void BoosterDataRepository::AddBooster(BoosterType type, int quantity) {
-  PlayerData().BoosterInGame[type] += quantity;
+  int& held = PlayerData().BoosterInGame[type];
+  held = SaturatingAdd(held, quantity);
   Save();
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/base/saturating_add.h"
+
 namespace zv {
 
 void HalloweenDataRepository::SetEventStarted() {
@@ -14,13 +16,13 @@ void HalloweenDataRepository::SetShowTutorial() {
 }
 
 void HalloweenDataRepository::AddDuster(int amount, bool flyToLobby) {
-  PlayerData().DusterCount += amount;
+  PlayerData().DusterCount = SaturatingAdd(PlayerData().DusterCount, amount);
   if (flyToLobby) PlayerData().PendingFlyDuster += amount;
   Save();
 }
 
 void HalloweenDataRepository::AddStartDuster(int amount) {
-  PlayerData().DusterCount += amount;
+  PlayerData().DusterCount = SaturatingAdd(PlayerData().DusterCount, amount);
   PlayerData().IsStartDusterReceived = true;
   Save();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/time/time_service.h"
+#include "engine/base/saturating_add.h"
 #include "events/framework/event_utils.h"
 
 namespace zv {
@@ -20,7 +21,7 @@ bool BattlePassDataRepository::TryStartEvent(int duration, int nextLoopDuration)
 }
 
 void BattlePassDataRepository::AddToken(int amount) {
-  PlayerData().Token += amount;
+  PlayerData().Token = SaturatingAdd(PlayerData().Token, amount);
   Save();
 }
 

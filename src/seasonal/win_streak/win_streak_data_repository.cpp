@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/saturating_add.h"
+
 namespace zv {
 
 void WinStreakDataRepository::StartEvent(DateTime start) {
@@ -27,14 +29,14 @@ void WinStreakDataRepository::SetBannerShown() {
 }
 
 void WinStreakDataRepository::AddPoint(int point) {
-  PlayerData().PointNeedToAdd += point;
+  PlayerData().PointNeedToAdd = SaturatingAdd(PlayerData().PointNeedToAdd, point);
   Save();
 }
 
 void WinStreakDataRepository::ConvertPointToNeedToAdd() { AddPoint(std::exchange(PlayerData().CurrentPoint, 0)); }
 
 void WinStreakDataRepository::ConvertPointNeedToAdd() {
-  PlayerData().CurrentPoint += std::exchange(PlayerData().PointNeedToAdd, 0);
+  PlayerData().CurrentPoint = SaturatingAdd(PlayerData().CurrentPoint, std::exchange(PlayerData().PointNeedToAdd, 0));
   Save();
 }
 

@@ -9,6 +9,7 @@
 #include "core/messenger/world_messenger.h"
 #include "core/time/time_service.h"
 #include "core/time/time_update_service.h"
+#include "engine/base/saturating_add.h"
 #include "events/framework/event_utils.h"
 #include "events/schedule/event_schedule_window.h"
 #include "playerdata/context/player_data_context.h"
@@ -27,7 +28,7 @@ constexpr LiveOpsEventType EVENT_TYPE = LiveOpsEventType::win_streak;
 WinStreakDataRepository& Repository() { return PlayerDataContext::WinStreakData(); }
 const PlayerWinStreakCollection& Data() { return Repository().PlayerData(); }
 int CurrentLevel() { return PlayerDataContext::CampaignData().CurrentLevel(); }
-int UnspentPoints() { return Data().CurrentPoint + Data().PointNeedToAdd; }
+int UnspentPoints() { return SaturatingAdd(Data().CurrentPoint, Data().PointNeedToAdd); }
 
 }  // namespace
 
@@ -172,7 +173,7 @@ bool WinStreakService::HasPointNeedToAdd() const { return Data().PointNeedToAdd 
 int WinStreakService::GetTotalPoint() const {
   int total = UnspentPoints();
   for (const int index : Data().MileStonesClaimed) {
-    if (const WinStreakRewardConfigCsv* row = RewardRow(index)) total += row->pointRequire;
+    if (const WinStreakRewardConfigCsv* row = RewardRow(index)) total = SaturatingAdd(total, row->pointRequire);
   }
   return total;
 }

@@ -55,7 +55,7 @@ TEST_F(Purchases, WithoutTheStorePricesFallBackAndATapTriesAgain) {
   Drive("fail store on");
   EnterLobby();
   OpenCoinPacks();
-  Drive(fmt::format("expect {0}/price 1.99$\n tap {0}\n until activity_toast\n wait 1", kBuy));
+  Drive(fmt::format("expect {0}/price 1.99$\n tap {0}\n until toast/message\n wait 1", kBuy));
   EXPECT_FALSE(Shown("purchase_sheet"));
 
   Drive("fail store off\n wait 3");
@@ -67,7 +67,7 @@ TEST_F(Purchases, WithoutTheStorePricesFallBackAndATapTriesAgain) {
   EXPECT_TRUE(Shop().HasBought(coin_pack_1));
   EXPECT_EQ(EventParams("analytics", "purchase_click").size(), 2u);
 
-  Drive(fmt::format("wait 3\n offline on\n tap {}\n until activity_toast", kBuy));
+  Drive(fmt::format("wait 3\n offline on\n tap {}\n until toast/message", kBuy));
   EXPECT_FALSE(Shown("purchase_sheet"));
 }
 

@@ -1,10 +1,13 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_service.h"
 #include "core/config/config_service.h"
+#include "engine/ui/text.h"
+#include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/halloween/halloween_item_catalog.h"
 #include "seasonal/halloween/halloween_service.h"
-#include "support/game_test.h"
+#include "seasonal/halloween/player_halloween_collection.h"
+#include "support/lobby_test.h"
 
 namespace zv {
 namespace {
@@ -82,6 +85,67 @@ TEST_F(HalloweenTest, EveryStageIsValidAndPaysOnceAtTheLatestInTheNextSeason) {
   EXPECT_EQ(Event().GetLobbyState(), HalloweenLobbyState::notStart);
   EXPECT_EQ(Event().CurrentStageIndex(), 0);
   EXPECT_EQ(Event().DusterCount(), 0);
+
+  const UserProfileService& profile = PlayerService::UserProfileService();
+  EXPECT_TRUE(profile.HasOwnedAvatar(20));
+  EXPECT_TRUE(profile.HasOwnedAvatar(21));
+  EXPECT_TRUE(profile.HasOwnedFrame(6));
+}
+
+class HalloweenLobbyTest : public LobbyTest {
+ protected:
+  void SetUp() override { SeedOpenedProfile(); }
+
+  /// At a hard level, without dusters, in a season that the player has entered and that ends in 22 hours.
+  void EnterSeason() {
+    PlayerHalloweenCollection season;
+    season.StartEvent(options.now);
+    season.IsOldUserChecked = season.IsMigratedLiveOps = season.EventStarted = season.IsShowTutorial = true;
+    Seed(season);
+    EnterHome(45);
+    DismissPopups();
+  }
+
+  static HalloweenService& Event() { return PlayerService::HalloweenService(); }
+};
+
+TEST_F(HalloweenLobbyTest, APlayerAlreadyPastItsLevelWaitsTwoMore) {
+  EnterHome(43);
+  EXPECT_EQ(std::ranges::count(DismissPopups(), "modal_halloween_main"), 0);
+  Drive("expect halloween/locked/label Lv.45");
+  EXPECT_TRUE(PlayerService::UserProfileService().HasOwnedAvatar(20));
+}
+
+TEST_F(HalloweenLobbyTest, AHardWinsDustersShowInItsModalAndFlyToTheButton) {
+  EnterSeason();
+  EXPECT_FALSE(Shown("halloween/badge"));
+
+  Drive("until play/halloween_duster 0\n tap play\n gone screen_main_menu\n wait 5");
+  PlayerService::CampaignService().WinLevel();
+  Drive("until modal_win\n wait 4");
+  EXPECT_TRUE(Shown("modal_win/duster_reward"));
+  Drive("tap modal_win/next\n until sheet_adventure/play");
+  EXPECT_FALSE(Shown("halloween/badge"));
+  Drive("until win_streak_points/block_raycast\n gone win_streak_points/block_raycast");
+  DismissPopups();
+  Drive("until halloween/badge");
+  EXPECT_EQ(Event().DusterCount(), 6);
+  EXPECT_EQ(Event().PendingFlyDuster(), 0);
+}
+
+TEST_F(HalloweenLobbyTest, TheOfferSellsDustersUntilTheSeasonEnds) {
+  EnterSeason();
+  Drive("tap sheet_adventure/halloween\n wait 1\n tap buy_duster\n until modal_halloween_offer\n wait 1");
+  EXPECT_TRUE(Shown("modal_halloween_offer/timer/label")->Get<Text>()->PlainText().starts_with("21:59:"));
+  Drive(R"(tap modal_halloween_offer/trick_or_treat_1/purchase
+           until purchase_sheet
+           tap purchase_sheet/buy
+           until modal_show_rewards
+           wait 2
+           tap modal_show_rewards/claim
+           wait 1)");
+  Drive(fmt::format("expect dusters/label {}", 5 + 15));
+  Drive("clock +79200\n gone modal_halloween_offer 3\n gone modal_halloween_main 3");
 }
 
 }  // namespace

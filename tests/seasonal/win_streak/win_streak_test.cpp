@@ -87,6 +87,21 @@ TEST_F(WinStreakTest, OwedRewardsCarryOverToTheNextWindowOnce) {
   EXPECT_EQ(Streak().GetNextRewardIndex(), 0);
 }
 
+TEST_F(WinStreakTest, ASeasonFromBeforeTheScheduleLastsUntilADayBeforeTheNextWindow) {
+  PlayerWinStreakCollection season;
+  season.StartEvent(options.now.AddHours(-1));
+  season.CurrentPoint = 7;
+  Seed(season);
+  Start("win_streak_remote_config",
+        fmt::format(R"({{"commonConfigData": {{"levelUnlock": 1, "duration": 7200}}, "rewardConfigs": {}}})", kLadder));
+  EXPECT_EQ(Streak().GetTimeEndEvent(), DateTime(2026, 1, 8));
+  EXPECT_EQ(Streak().GetTotalPoint(), 7);
+
+  SkipHours(39);
+  EXPECT_EQ(Streak().GetTotalPoint(), 0);
+  EXPECT_EQ(Reported("winstreak_event_stat").size(), 1u);
+}
+
 TEST_F(WinStreakTest, EmptyTablesPayNothingAndNeverBlockTheLobby) {
   Join(R"([{"pointRequire": 2, "reward": []}, {"pointRequire": 5, "reward": []}])", "[]");
   EndLevel(Streak(), WIN);
