@@ -112,7 +112,8 @@ Task<Ref<Kind>> ViewContainer::Load(std::string key, ViewArgs args) {
 Task<> ViewContainer::Enter(Ref<View> view, Ref<View> partner, bool animate, std::function<void(float)> onStep) {
   if (!view) co_return;
   view->GetNode().SetActive(true);
-  if (view) GroupOf(*view).SetAlpha(1);
+  if (!view) co_return;
+  GroupOf(*view).SetAlpha(1);
   Guarded([&] { view->WillEnter(); });
   if (view) co_await Play(view, view->_enter, partner, animate, onStep);
   if (view) GroupOf(*view).SetInteractable(true);

@@ -138,7 +138,11 @@ void Node::Destroy() {
   if (_dying) return;
   MarkDying();
   RefreshActive();
-  for (Component* component : ComponentsBelow(true)) component->RunDestroyHooks();
+  // A hook may move a living node in here, such as back into its pool, and that one is owed its hooks too.
+  for (auto below = ComponentsBelow(true); !std::ranges::all_of(below, &Component::_dying);
+       below = ComponentsBelow(true)) {
+    for (Component* component : below) component->RunDestroyHooks();
+  }
   if (IsDestroyed()) return;  // a hook destroyed an ancestor
   const auto self = shared_from_this();
   LeaveParent();

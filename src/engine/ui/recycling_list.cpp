@@ -43,11 +43,15 @@ void RecyclingList::ShowCellsInView() {
   const auto first = static_cast<int>(std::ranges::upper_bound(_spans, from, {}, &Span::end) - _spans.begin());
   const auto last = static_cast<int>(std::ranges::lower_bound(_spans, to, {}, &Span::start) - _spans.begin());
 
+  // Recycled apart from the map: a cell that is switched off may scroll or reload the list.
+  std::vector<Ref<Component>> leaving;
   std::erase_if(_visible, [&](const auto& entry) {
     const bool isOut = entry.first < first || entry.first >= last;
-    if (isOut) Recycle(entry.second);
+    if (isOut) leaving.push_back(entry.second);
     return isOut;
   });
+  for (const Ref<Component>& cell : leaving) Recycle(cell);
+  if (!leaving.empty()) return ShowCellsInView();  // the range may be out of date by now
 
   const ScopeExit done([this] { _filling = -1; });
   for (_filling = first; _filling < std::min(last, CellCount()) && !IsDestroyed(); ++_filling) {

@@ -73,6 +73,19 @@ TEST_F(NodeTest, AnyHookMayDestroyAnAncestor) {
   }
 }
 
+TEST_F(NodeTest, ANodeMovedIntoADyingOneGetsItsDestroyHook) {
+  Trace trace;
+  const Ref<Node> item = Node::Create("item");
+  item->Add<Probe>(&trace);
+  Node& pool = Node::Create("pool");
+  pool.Add<Probe>(&trace).react = [&](std::string_view hook) {
+    if (hook == "destroy") item->SetParent(pool);
+  };
+  pool.Destroy();
+  EXPECT_FALSE(item);
+  EXPECT_EQ(trace.back(), "item destroy");
+}
+
 TEST_F(NodeTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
   Trace trace;
   Node& node = Node::Create("n");

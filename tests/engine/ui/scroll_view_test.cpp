@@ -98,5 +98,19 @@ TEST_F(RecyclingListTest, OnlyTheCellsInViewExistAndTheyStayInOrder) {
   EXPECT_THAT(ShownCells(), ElementsAre("cell_0"));
 }
 
+TEST_F(RecyclingListTest, ACellMayScrollTheListAsItIsRecycled) {
+  struct Jumper final : Component {
+    void OnDisable() override {
+      if (const auto once = std::exchange(list, {})) once->JumpTo(701);
+    }
+    Ref<RecyclingList> list;
+  };
+  list.SetSource(rows);
+  list.Reload();
+  list.VisibleCell(0)->GetNode().Add<Jumper>().list = list;
+  list.JumpTo(501);
+  EXPECT_THAT(ShownCells(), ElementsAre("cell_701", "cell_702", "cell_703"));
+}
+
 }  // namespace
 }  // namespace zv
