@@ -13,12 +13,12 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Contraction is off so that a recorded solution plays out the same in every build and on every processor.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# Some libraries bring -pthread along, and the shared precompiled header must agree with every target on it.
+add_compile_options(-pthread)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 # libstdc++ 12 builds std::stable_sort on a function that it has itself deprecated, and Clang reports that.
 add_compile_options(-Wno-deprecated-declarations)
-# Some libraries bring -pthread along, and the shared precompiled header must agree with every target on it.
-add_compile_options(-pthread)
 
 if(ZIZOVAZA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
