@@ -8,7 +8,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> commands;
-  for (const auto& group : {InputCommands(), BoardCommands(), ScreenCommands(), WorldCommands()}) {
+  for (const auto& group : {InputCommands(), PopupCommands(), BoardCommands(), ScreenCommands(), WorldCommands()}) {
     commands.insert(commands.end(), group.begin(), group.end());
   }
   return commands;

@@ -24,6 +24,8 @@ struct Command {
 /// Time, and the world outside the game.
 std::vector<Command> WorldCommands();
 std::vector<Command> InputCommands();
+/// Getting past whatever is due.
+std::vector<Command> PopupCommands();
 /// Playing and reading the puzzle.
 std::vector<Command> BoardCommands();
 /// Looking at the screen.
