@@ -27,11 +27,13 @@ bool Wait::Poll() {
 }
 
 void Wait::await_suspend(detail::Awaiting awaiting) {
-  Scheduler::Add(_phase, [this, flow = awaiting.flow, began = Time::Frame()] {
-    // A stopped routine has taken this wait with it.
+  const WaitPhase phase = _phase;
+  // A stopped routine takes this wait with it, and the condition itself may stop it: so the poll keeps the condition.
+  Scheduler::Add(phase, [this, kept = std::move(*this), flow = awaiting.flow, began = Time::Frame()]() mutable {
     if (flow->IsDone()) return true;
-    if (_phase == WaitPhase::Update && Time::Frame() == began) return false;
-    if (!Poll()) return false;
+    if (kept._phase == WaitPhase::Update && Time::Frame() == began) return false;
+    if (!kept.Poll()) return false;
+    if (!flow->IsDone()) _error = kept._error;
     flow->Resume();
     return true;
   });

@@ -108,6 +108,16 @@ class Actor final : public Component {
     *wentOn = true;
   }
 
+  Routine StopFromTheCondition(Trace* trace) {
+    co_await WaitUntil([this, trace, note = secret, asked = 0]() mutable {
+      if (++asked < 2) return false;
+      StopAllRoutines();
+      trace->push_back(note);
+      return true;
+    });
+    trace->push_back("went on");
+  }
+
   std::string secret = "a text long enough to live on the heap";
 };
 
@@ -142,6 +152,14 @@ TEST_F(TaskTest, ARoutineStoppedFromInsideItselfEndsAtItsNextWait) {
       EXPECT_EQ(trace, expected);
     }
   }
+}
+
+TEST_F(TaskTest, AConditionMayStopTheRoutineThatWaitsForIt) {
+  Actor& actor = Node::Create("actor").Add<Actor>();
+  Trace trace;
+  actor.StartRoutine(actor.StopFromTheCondition(&trace));
+  Step(3);
+  EXPECT_EQ(trace, Trace{actor.secret});
 }
 
 TEST_F(TaskTest, StoppingARoutineLeavesTheTaskThatItAwaitsRunning) {
