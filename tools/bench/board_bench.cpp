@@ -1,7 +1,10 @@
 #include "bench/game_run.h"
+#include "board/authoring/level_source.h"
 #include "board/builder/level_builder.h"
 #include "board/level/level_crypto.h"
 #include "campaign/level/campaign_service.h"
+#include "core/scene/navigation_helper.h"
+#include "drive/board_player.h"
 #include "engine/base/scope_exit.h"
 #include "play/containers/box_controller.h"
 #include "play/manager/board_framer.h"
@@ -12,69 +15,62 @@
 namespace zv {
 namespace {
 
-constexpr int kLevelId = 2;
-constexpr int kBoxesInARow = 8;
-constexpr int kCarsPerTap = 4;
-constexpr int kTaps = 6;
-constexpr float kPatienceSeconds = 60;
-
-/// Larger than any shipped level: sixteen full boxes of as many animals, with mysteries, ice and locks. No box takes
-/// what another sends out.
-VarUrizlevelData BusyLevel() {
-  constexpr int kBoxes = 2 * kBoxesInARow;
-  const auto colorOf = [](int number) {
-    const int color = number % kBoxes;
-    return static_cast<ItemColor>(color < std::to_underlying(ItemColor::None) ? color : color + 1);
-  };
-  // One place stays free, or the full path would be a loss and stand still.
-  VarUrizlevelData level{.id = kLevelId, .pathCapacity = kTaps * kCarsPerTap + 1};
-  level.pathWaypoints = std::vector<Vec2>{{-31, -5}, {31, -5}, {31, 5}, {-31, 5}};
-  for (int index = 0; index < kBoxes; ++index) {
-    const bool isAbove = index < kBoxesInARow;
-    BoxData box{.worldPosition = {7.0f * static_cast<float>(index % kBoxesInARow) - 24.5f, isAbove ? 13.5f : -13.5f},
-                .gateDirection = isAbove ? GateDirection::Bottom : GateDirection::Top,
-                .slotCount = 8,
-                .size = ZizoVazaBoxController::kPlainSize};
-    for (int slot = 0; slot < box.slotCount; ++slot) {
-      ItemSlotData item{.color = colorOf(slot < kCarsPerTap ? index + kBoxesInARow : index), .frozenDurability = 3};
-      if (slot < 2) item.elementKinds.push_back(index % 2 ? ItemElementKind::Mystery : ItemElementKind::Frozen);
-      box.itemSlots.push_back(std::move(item));
-    }
-    if (index >= kBoxes - 2) {
-      box.boxElementKinds.push_back(index % 2 ? BoxHolderType::Glass_Stall : BoxHolderType::Passage);
-      box.unlockRequiredCount = box.passageCount = 2;
-    }
-    level.boxes.push_back(std::move(box));
+int CountAnimals(const VarUrizlevelData& level) {
+  const auto isAnimal = [](const ItemSlotData& slot) { return !slot.IsEmpty(); };
+  std::ptrdiff_t count = 0;
+  for (const BoxData& box : level.boxes) {
+    count += std::ranges::count_if(box.itemSlots, isAnimal);
+    count += std::ranges::count_if(box.GetEffectiveGarageSlots(), isAnimal);
   }
-  return level;
+  return static_cast<int>(count);
 }
 
-void PlayUntilPathIsFull(Driver& driver) {
-  const auto isReady = [] {
-    const auto* manager = ZizoVazaGamePlayManager::Current();
-    return manager && manager->LevelRecord() && !manager->IsLoadingLevel();
-  };
-  Require(driver.RunUntil(isReady, kPatienceSeconds), "the game did not start");
-  PlayerService::RemoteLevels()[kLevelId] = std::make_shared<VarUrizlevelData>(BusyLevel());
-  PlayerService::CampaignService().SetLevel(kLevelId);
-  PlayerService::CampaignService().LoadLevel(kLevelId);
-  Require(driver.RunUntil(isReady, kPatienceSeconds), "the level did not load");
+/// The packaged level with the most animals and, among those, the most room on its path.
+VarUrizlevelData BusiestLevel() {
+  const auto load = [](const VarUrizlevelData& level) { return std::pair(CountAnimals(level), level.pathCapacity); };
+  VarUrizlevelData busiest;
+  for (int id = 1; id <= PlayerService::CampaignService().MaxLevel(); ++id) {
+    const VarUrizlevelData level = LevelSource::OfPackagedLevel(id).level;
+    if (load(level) >= load(busiest)) busiest = level;
+  }
+  return busiest;
+}
 
-  const ZizoVazaLevelBuilder& board = ZizoVazaGamePlayManager::Current()->Builder();
-  for (int index = 0; index < kTaps; ++index) board.Boxes()[index]->OnTouchDown(Vec2(0), TouchContext::Normal);
-  Require(driver.RunUntil([&] { return board.PathCtrl()->ItemCount() == kTaps * kCarsPerTap; }, kPatienceSeconds),
-          "the path did not fill");
+void EnterLevel(GameRun& run, int id) {
+  constexpr int kIntroSeconds = 6;
+  PlayerService::CampaignService().SetLevel(id);
+  NavigationHelper::GotoGamePlay().Forget();
+  for (int second = 0; second < kIntroSeconds; ++second) run.WatchFor(1);
+  Require(BoardPlayer(run.driver).WaitForBoard().LevelRecord()->id == id, "another level was loaded");
+}
+
+/// Taps box after box until the level's capacity is taken. Some places are added to it first, because a path with none
+/// left is a loss and stands still.
+void FillPath(Driver& driver) {
+  constexpr int kSparePlaces = 8;
+  constexpr std::size_t kMostTaps = 200;
+  const BoardPlayer player(driver);
+  const ZizoVazaLevelBuilder& board = player.WaitForBoard().Builder();
+  ZizoVazaPathController& path = *board.PathCtrl();
+  const int full = path.Capacity();
+  path.AddCapacity(kSparePlaces);
+  for (std::size_t tap = 0; path.OccupiedCount() < full; ++tap) {
+    Require(tap < kMostTaps, "the path did not fill");
+    board.Boxes()[tap % board.Boxes().size()]->OnTouchDown(Vec2(0), TouchContext::Normal);
+    player.WaitUntilSettled();
+  }
+  Require(!path.IsPaused(), "the level was lost");
 }
 
 /// Decrypting, building and fitting, with the pools as a level before has left them.
-double MeasureLevelLoad() {
-  const Bytes file = ZizoVazaLevelCrypto::Encrypt(kLevelId, BusyLevel());
+double MeasureLevelLoad(const VarUrizlevelData& record) {
+  const Bytes file = ZizoVazaLevelCrypto::Encrypt(record.id, record);
   Node& scene = Node::Create("bench");
   const ScopeExit remove([&] { scene.Destroy(); });
   ZizoVazaLevelBuilder builder(scene);
   BoardFramer framer(builder, scene.AddChild("field").Sized(4, 7), 1);
   const auto load = [&] {
-    const LevelRecordPtr level = ZizoVazaLevelCrypto::TryDecrypt(kLevelId, file);
+    const LevelRecordPtr level = ZizoVazaLevelCrypto::TryDecrypt(record.id, file);
     framer.Measure(*level);
     builder.Build(*level, framer.Fitter().LevelOffset(), framer.Fitter().LevelContentMinY());
     framer.Fit();
@@ -84,10 +80,13 @@ double MeasureLevelLoad() {
 
 }  // namespace
 
-void MeasureBoard(Driver& driver, GameFigures& figures) {
-  PlayUntilPathIsFull(driver);
-  figures["board"] = MeasureFrames(driver);
-  figures["level_load"] = {.milliseconds = MeasureLevelLoad()};
+void MeasureBoard(GameRun& run) {
+  const VarUrizlevelData level = BusiestLevel();
+  EnterLevel(run, level.id);
+  FillPath(run.driver);
+  run.MeasureFrames("board");
+  run.figures["board"].counters["level"] = level.id;
+  run.figures["level_load"].milliseconds = MeasureLevelLoad(level);
 }
 
 }  // namespace zv

@@ -1,44 +1,61 @@
 #include "bench/game_run.h"
 
-#include <sstream>
+#include <cstdlib>
 
-#include "engine/base/scratch_folder.h"
+#include <sys/resource.h>
+
+#include "campaign/level/player_campaign_collection.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/render/frame_builder.h"
-#include "engine/window/window.h"
+#include "engine/serial/json.h"
+#include "engine/serial/message_pack.h"
+#include "engine/values/bytes.h"
+#include "platform/local/local_backend.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
 
 namespace zv {
-
-GameFigure MeasureFrames(Driver& driver) {
-  FrameBuilder batcher;
-  const Timings cpu(CLOCK_THREAD_CPUTIME_ID, 3000, [&] {
-    driver.Step();
-    batcher.Build();
-  });
-  Window window({.offscreen = true});
-  const Timings total(CLOCK_MONOTONIC, 100, [&] {
-    driver.Step();
-    window.Capture();
-  });
-  return {.milliseconds = cpu.Percentile(50),
-          .counters = {{"frame_cpu_ms_p50", cpu.Percentile(50)},
-                       {"frame_cpu_ms_p99", cpu.Percentile(99)},
-                       {"frame_total_ms_p50", total.Percentile(50)},
-                       {"draw_calls", window.Stats().drawCalls}}};
-}
-
 namespace {
 
-GameFigures RunGame() {
-  const ScratchFolder folder;
+/// Every feature is unlocked, and the lobby has its animated background.
+constexpr int kLobbyLevel = 45;
+
+DriverOptions PrepareDevice(const std::filesystem::path& folder, int level) {
+  PlayerCampaignCollection campaign;
+  campaign.CurrentLevel = level;
+  Preferences(folder / "device.db").SetString(PlayerCampaignCollection::kCollection, ToBase64(ToMessagePack(campaign)));
+
   DriverOptions options;
-  options.game.platform = {.dataDir = folder.Path(), .backendDir = folder.Path() / "backend"};
-  std::ostringstream output;
-  Driver driver(options, output);
-  GameFigures figures;
-  MeasureBoard(driver, figures);
-  MeasureLobby(driver, figures);
-  MeasureLeaderboard(driver, figures);
-  return figures;
+  options.game.platform = {.dataDir = folder, .backendDir = folder / "backend", .unattended = true};
+  // A Friday, when the schedule has every event open but the sky race.
+  options.now = DateTime(2026, 1, 9, 10);
+  return options;
+}
+
+void OpenSkyRace() {
+  DocumentStore& documents = Platform::Get().Backend().Documents();
+  Value schedule = documents.Get("server_admin", "event_live_ops").value();
+  Value events = schedule["events"];
+  events.Add(ParseJson(R"({"event_type": "sky_race", "enable": true, "start_day_of_week": 5, "start_hour_utc": 9,
+                            "end_day_of_week": 6, "end_hour_utc": 9})"));
+  schedule.Set("events", events);
+  documents.Put("server_admin", "event_live_ops", schedule);
+}
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+GameFigures RunGame() {
+  GameRun run(kLobbyLevel);
+  MeasureStart(run);
+  MeasureLobby(run);
+  MeasureLeaderboard(run);
+  MeasureBoard(run);
+  run.figures["peak_rss"].counters["mb"] = PeakResidentMegabytes();
+  return run.figures;
 }
 
 void Report(benchmark::State& state, const char* name) {
@@ -47,11 +64,40 @@ void Report(benchmark::State& state, const char* name) {
   state.counters = figures.at(name).counters;
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-  for (const char* name : {"board", "level_load", "lobby", "leaderboard"})
+// These run before all other benchmarks, whose time and memory would otherwise count as the game's.
+[[gnu::constructor(101)]] void Register() {
+  for (const char* name : {"start_to_lobby", "lobby", "leaderboard", "board", "level_load", "peak_rss"})
     benchmark::RegisterBenchmark(name, Report, name)->UseManualTime()->Iterations(1);
-  return true;
-}();
+}
 
 }  // namespace
+
+GameRun::GameRun(int level) : driver(PrepareDevice(_folder.Path(), level), _output) {
+  OpenSkyRace();
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  SoundManager::OpenDevice();
+}
+
+void GameRun::WatchFor(float seconds) {
+  driver.RunFor(seconds);
+  window.Capture();
+}
+
+void GameRun::MeasureFrames(const std::string& name) {
+  constexpr int kDrawnFrames = 50;
+  FrameBuilder batcher;
+  const Timings cpu(CLOCK_THREAD_CPUTIME_ID, 2000, [&] {
+    driver.Step();
+    batcher.Build();
+  });
+  window.Capture();
+  const double cpuBefore = Now(CLOCK_PROCESS_CPUTIME_ID);
+  const Timings total(CLOCK_MONOTONIC, kDrawnFrames, [&] { WatchFor(Driver::kFrameSeconds); });
+  figures[name].counters = {{"frame_cpu_ms_p50", cpu.Percentile(50)},
+                            {"frame_cpu_ms_p99", cpu.Percentile(99)},
+                            {"frame_total_ms_p50", total.Percentile(50)},
+                            {"frame_all_threads_cpu_ms", (Now(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / kDrawnFrames},
+                            {"draw_calls", window.Stats().drawCalls}};
+}
+
 }  // namespace zv

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <ctime>
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "drive/driver.h"
+#include "engine/base/scratch_folder.h"
+#include "engine/window/window.h"
 
 // The game boots only once in a process, so all the figures that need it come from one run.
 
@@ -21,13 +24,32 @@ struct GameFigure {
 /// By benchmark name.
 using GameFigures = std::map<std::string, GameFigure>;
 
-// The stages of the run, in order. Each takes the game as the one before has left it.
-void MeasureBoard(Driver& driver, GameFigures& figures);
-void MeasureLobby(Driver& driver, GameFigures& figures);
-void MeasureLeaderboard(Driver& driver, GameFigures& figures);
+/// A returning player's session, with a window and sound.
+class GameRun {
+ public:
+  /// Boots the game on a device whose player has reached `level`.
+  explicit GameRun(int level);
 
-/// The time and the draw calls of a frame, as the game stands now.
-GameFigure MeasureFrames(Driver& driver);
+  /// Lets time pass, then draws, so that what is on the screen takes its memory.
+  void WatchFor(float seconds);
+  /// Records the time and the draw calls of a frame, as the game stands now.
+  void MeasureFrames(const std::string& name);
+
+ private:
+  ScratchFolder _folder;
+  std::ostringstream _output;
+
+ public:
+  Driver driver;
+  Window window{{.offscreen = true}};
+  GameFigures figures;
+};
+
+// The stages of the run, in order. Each takes the game as the one before has left it.
+void MeasureStart(GameRun& run);
+void MeasureLobby(GameRun& run);
+void MeasureLeaderboard(GameRun& run);
+void MeasureBoard(GameRun& run);
 
 inline double Now(clockid_t clock) {
   timespec time{};

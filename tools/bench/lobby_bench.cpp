@@ -1,28 +1,25 @@
 #include "bench/game_run.h"
-#include "campaign/level/campaign_service.h"
-#include "core/scene/navigation_helper.h"
+#include "bench/lobby_tabs.h"
+#include "drive/screen_query.h"
 #include "lobby/adventure/adventure_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 
-/// The home sheet at its fullest: the animated background, with every feature unlocked.
-void MeasureLobby(Driver& driver, GameFigures& figures) {
-  constexpr int kLevel = 45;
+/// The home sheet at its fullest: the animated background, with the button of every event.
+void MeasureLobby(GameRun& run) {
   constexpr float kPopupSeconds = 2;
   constexpr int kMostPopups = 20;
-  PlayerService::CampaignService().ReturnToLobby();
-  PlayerService::CampaignService().SetLevel(kLevel);
   PlayerService::AdventureService().ClaimReachedNodes(AdventureClaimSource::tab_click);
-  const Task<> arrival = NavigationHelper::GotoLobby();
-  Require(driver.RunUntil([&] { return arrival.IsDone(); }, 60) && !arrival.HasFailed(), "the lobby did not open");
   for (int popup = 0; popup < kMostPopups; ++popup) {
     UIService::CloseModal();
-    driver.RunFor(kPopupSeconds);
+    SelectTab(SheetType::sheet_adventure);
+    run.WatchFor(kPopupSeconds);
   }
   Require(!UIService::GetTopModal(), "a popup stayed open");
-  figures["lobby"] = MeasureFrames(driver);
+  Require(!FindShown("sheet_adventure/play").empty(), "the home sheet is not shown");
+  run.MeasureFrames("lobby");
 }
 
 }  // namespace zv

@@ -1,5 +1,5 @@
-// Prints the performance figures. Each benchmark gives NAME_ms, its time for one iteration, and NAME_COUNTER for each
-// of its counters. They mean something only in a release build.
+// Prints the performance figures. Each benchmark gives NAME_ms, its time for one iteration if it has one, and
+// NAME_COUNTER for each of its counters. They mean something only in a release build.
 
 #include <iostream>
 #include <string_view>
@@ -24,7 +24,8 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
         std::cerr << name << ": " << run.error_message << '\n';
         _failed = true;
       } else if (run.run_type == Run::RT_Iteration) {
-        _figures[name + "_ms"] = 1000 * run.real_accumulated_time / static_cast<double>(run.iterations);
+        const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+        if (seconds > 0) _figures[name + "_ms"] = 1000 * seconds;
         for (const auto& [counter, figure] : run.counters) _figures[name + "_" + counter] = figure.value;
       }
     }

@@ -26,7 +26,7 @@ float Step() { return std::min(Time::Delta(TimeMode::Real), kMaxStep); }
 
 void BackgroundRevealController::Build() {
   _material = std::make_shared<CoverMaterial>();
-  _material->decor = Art("Loading/cover_pattern");
+  _material->decor = Art("Transition/cover_pattern");
   _material->rimColor = kit::kCream;
 
   _image = GetNode().AddChild("transition_cover").Stretch().SetActive(false).Add<Image>(kit::kGrass);

@@ -26,7 +26,7 @@ void Texture::SetGpu(GpuHandle handle, std::function<void(GpuHandle)> release) c
   ReleaseGpu();
   _gpu = handle;
   _release = std::move(release);
-  Uploaded().insert(this);
+  if (handle) Uploaded().insert(this);
 }
 
 void Texture::ReleaseAllGpu() {

@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstddef>
 
 #include <GLES3/gl3.h>
@@ -17,6 +21,16 @@ namespace {
 /// Smaller levels would blend neighbours on an atlas page into each other.
 constexpr int kSmallestMipLevel = 3;
 constexpr int kMaterialTextureUnit = 1;
+constexpr std::size_t kTextureBudgetBytes = 56 << 20;
+
+/// Left to itself, the allocator comes to keep blocks the size of an atlas page long after they are freed.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlockBytes = 3 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlockBytes);
+#endif
+}
 
 GLuint NewBoundTexture(GLint minFilter) {
   GLuint handle = 0;
@@ -29,12 +43,16 @@ GLuint NewBoundTexture(GLint minFilter) {
   return handle;
 }
 
-void BindTexture(const Texture& texture) {
+void BindTexture(const Texture& texture, TextureCache& cache) {
+  cache.Use(texture);
   if (texture.Gpu()) return glBindTexture(GL_TEXTURE_2D, texture.Gpu());
   // A page that cannot be read is reported once, and stays invisible.
   Bitmap pixels{1, 1, {0, 0, 0, 0}};
   Guarded([&] { pixels = texture.ReadPixels(); });
-  texture.SetGpu(NewBoundTexture(GL_LINEAR_MIPMAP_NEAREST), [](GLuint handle) { glDeleteTextures(1, &handle); });
+  texture.SetGpu(NewBoundTexture(GL_LINEAR_MIPMAP_NEAREST), [&texture, &cache](GLuint handle) {
+    glDeleteTextures(1, &handle);
+    cache.Forget(texture);
+  });
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.rgba.data());
@@ -43,7 +61,7 @@ void BindTexture(const Texture& texture) {
 
 class ProgramUniforms final : public Uniforms {
  public:
-  explicit ProgramUniforms(const ShaderProgram& program) : _program(program) {}
+  ProgramUniforms(const ShaderProgram& program, TextureCache& textures) : _program(program), _textures(textures) {}
 
   void Set(const char* name, float value) override { glUniform1f(_program.Location(name), value); }
   void Set(const char* name, Vec2 value) override { glUniform2f(_program.Location(name), value.x, value.y); }
@@ -55,13 +73,14 @@ class ProgramUniforms final : public Uniforms {
   }
   void Set(const char* name, const Texture& value) override {
     glActiveTexture(GL_TEXTURE0 + kMaterialTextureUnit);
-    BindTexture(value);
+    BindTexture(value, _textures);
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(_program.Location(name), kMaterialTextureUnit);
   }
 
  private:
   const ShaderProgram& _program;
+  TextureCache& _textures;
 };
 
 void DescribeAttribute(ShaderProgram::Attribute attribute, int count, GLenum type, std::size_t offset) {
@@ -83,7 +102,10 @@ void FlipRows(Bitmap& bitmap) {
 
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer() : _textures(kTextureBudgetBytes) {
+  ReturnLargeBlocksWhenFreed();
+  glGenFramebuffers(1, &_captureFramebuffer);
+  glGenRenderbuffers(1, &_captureBuffer);
   glGenVertexArrays(1, &_vertexArray);
   glGenBuffers(1, &_vertexBuffer);
   glGenBuffers(1, &_indexBuffer);
@@ -101,6 +123,8 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
   Texture::ReleaseAllGpu();
+  glDeleteFramebuffers(1, &_captureFramebuffer);
+  glDeleteRenderbuffers(1, &_captureBuffer);
   glDeleteTextures(1, &_glyphTexture);
   glDeleteBuffers(1, &_vertexBuffer);
   glDeleteBuffers(1, &_indexBuffer);
@@ -114,6 +138,7 @@ void Renderer::Draw() {
   glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   UploadGeometry(batch);
+  _textures.BeginFrame();
   std::size_t offset = 0;
   for (const Batch::Call& call : batch.Calls()) {
     Prepare(call.kind);
@@ -126,25 +151,26 @@ void Renderer::Draw() {
 Bitmap Renderer::Capture() {
   const Vec2 size = Camera::Main().ScreenSize();
   Bitmap picture{RoundToInt(size.x), RoundToInt(size.y)};
-  const GLuint target = NewBoundTexture(GL_LINEAR);
-  GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  const ScopeExit release([&] {
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &target);
-  });
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, picture.width, picture.height);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    throw std::runtime_error("the graphics driver cannot draw a picture of that size");
-  }
+  const ScopeExit unbind([] { glBindFramebuffer(GL_FRAMEBUFFER, 0); });
+  BindCaptureTarget(picture.width, picture.height);
   Draw();
   picture.rgba.resize(static_cast<std::size_t>(picture.width) * picture.height * Bitmap::kBytesPerPixel);
   glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
   FlipRows(picture);
   return picture;
+}
+
+void Renderer::BindCaptureTarget(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _captureFramebuffer);
+  if (_captureSize == std::pair(width, height)) return;
+  _captureSize = {};
+  glBindRenderbuffer(GL_RENDERBUFFER, _captureBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _captureBuffer);
+  if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error("the graphics driver cannot draw a picture of that size");
+  }
+  _captureSize = {width, height};
 }
 
 void Renderer::UploadGeometry(const Batch& batch) {
@@ -162,9 +188,9 @@ void Renderer::Prepare(const Batch::Kind& kind) {
   const ShaderProgram& program = _programs.try_emplace({source, code.data()}, source, code).first->second;
   program.Use();
   if (kind.glyphs) BindGlyphAtlas();
-  if (kind.texture) BindTexture(*kind.texture);
+  if (kind.texture) BindTexture(*kind.texture, _textures);
 
-  ProgramUniforms uniforms(program);
+  ProgramUniforms uniforms(program, _textures);
   uniforms.Set("uScreenSize", Camera::Main().ScreenSize());
   if (!kind.material) return;
   uniforms.Set("uWorldView", Camera::Main().View());

@@ -6,11 +6,13 @@
 #include "engine/assets/bitmap.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/texture_cache.h"
 
 namespace zv {
 
 /// Draws the scene with OpenGL ES 3. Its context must be current for as long as it lives. Textures are uploaded, and
-/// shaders compiled, when they are first drawn with.
+/// shaders compiled, when they are first drawn with; a texture that has not been drawn for a while may give way to
+/// others.
 class Renderer {
  public:
   Renderer();
@@ -20,16 +22,18 @@ class Renderer {
 
   /// Draws into the bound framebuffer, at the camera's screen size.
   void Draw();
-  /// Draws into a temporary target, and gives its pixels.
+  /// Draws into a target of its own, and gives its pixels.
   Bitmap Capture();
   const RenderStats& Stats() const { return _builder.Stats(); }
 
  private:
+  void BindCaptureTarget(int width, int height);
   void UploadGeometry(const Batch& batch);
   void Prepare(const Batch::Kind& kind);
   void BindGlyphAtlas();
 
   FrameBuilder _builder;
+  TextureCache _textures;
   std::map<std::pair<ShaderProgram::Source, const char*>, ShaderProgram> _programs;
   std::vector<std::uint32_t> _indices;
   std::uint32_t _vertexArray = 0;
@@ -37,6 +41,9 @@ class Renderer {
   std::uint32_t _indexBuffer = 0;
   std::uint32_t _glyphTexture = 0;
   int _glyphRevision = 0;
+  std::uint32_t _captureFramebuffer = 0;
+  std::uint32_t _captureBuffer = 0;
+  std::pair<int, int> _captureSize;
 };
 
 }  // namespace zv

@@ -19,7 +19,7 @@ float Fill(int winStreak, int winRequire) {
 
 void BalloonRiseLobbyButton::Build() {
   LobbyEventButton::Build();
-  SetLook(Art("BalloonRise/icon"), kit::Tone::Blue);
+  SetLook(Art("LobbyEvent/balloon_icon"), kit::Tone::Blue);
 }
 
 const IEventUnlock& BalloonRiseLobbyButton::EventUnlock() const { return Event(); }

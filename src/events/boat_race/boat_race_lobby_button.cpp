@@ -7,7 +7,7 @@ namespace zv {
 
 void BoatRaceLobbyButton::Build() {
   RaceEventLobbyButton::Build();
-  SetLook(Art("Race/boat_icon"), kit::Tone::Blue);
+  SetLook(Art("LobbyEvent/boat_icon"), kit::Tone::Blue);
 }
 
 RaceEventService& BoatRaceLobbyButton::EventService() const { return PlayerService::BoatRaceService(); }

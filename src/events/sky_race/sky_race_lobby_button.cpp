@@ -15,7 +15,7 @@ constexpr float kPunchSeconds = 0.2f;
 
 void SkyRaceLobbyButton::Build() {
   RaceEventLobbyButton::Build();
-  SetLook(Art("Race/sky_icon"), kit::Tone::Purple);
+  SetLook(Art("LobbyEvent/sky_icon"), kit::Tone::Purple);
   _rankIcon = kit::Picture(GetNode(), "rank", nullptr).At(-66, 72).Sized(72, 84).SetActive(false);
 }
 

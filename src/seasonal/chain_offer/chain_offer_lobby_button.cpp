@@ -8,7 +8,7 @@ namespace zv {
 
 void ChainOfferLobbyButton::Build() {
   LobbyEventButton::Build();
-  SetLook(Art("ChainOffer_Atlas/icon"), kit::Tone::Green);
+  SetLook(Art("LobbyEvent/chain_offer_icon"), kit::Tone::Green);
 }
 
 const IEventUnlock& ChainOfferLobbyButton::EventUnlock() const { return PlayerService::ChainOfferService(); }

@@ -17,7 +17,7 @@ HalloweenService& Event() { return PlayerService::HalloweenService(); }
 
 void HalloweenLobbyButton::Build() {
   LobbyEventButton::Build();
-  SetLook(Art("Halloween_Atlas/icon"), kit::Tone::Purple);
+  SetLook(Art("LobbyEvent/halloween_icon"), kit::Tone::Purple);
 }
 
 const IEventUnlock& HalloweenLobbyButton::EventUnlock() const { return Event(); }

@@ -62,7 +62,7 @@ void ModalHalloweenMain::BuildScene(Node& page) {
 void ModalHalloweenMain::BuildCompleted(Node& page) {
   _completedObj = page.AddChild("completed").At(0, kBoardY).Sized(900, 900);
   kit::SunRays(*_completedObj, "rays").At(0, 130);
-  kit::Picture(*_completedObj, "treats", "Halloween_Atlas/icon").At(0, 130).Sized(440, 440);
+  kit::Picture(*_completedObj, "treats", "LobbyEvent/halloween_icon").At(0, 130).Sized(440, 440);
   kit::Label(*_completedObj, "title", Localized("halloween_completed"), kit::kHero).At(0, -190).Sized(920, 160);
   kit::Label(*_completedObj, "message", Localized("halloween_completed_message"), kit::kOverlay).At(0, -340);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zv {
+
+class Texture;
+
+/// Decides which textures keep their copy on the graphics device. To stay within its budget it releases those that
+/// have gone undrawn the longest, but never one that is on the screen: a busy view may exceed the budget.
+class TextureCache {
+ public:
+  explicit TextureCache(std::size_t budgetBytes) : _budgetBytes(budgetBytes) {}
+
+  void BeginFrame() { ++_frame; }
+  /// Notes that this frame draws the texture. One that is new makes room for itself.
+  void Use(const Texture& texture);
+  /// For a texture whose copy has been released.
+  void Forget(const Texture& texture);
+
+ private:
+  struct Entry {
+    const Texture* texture;
+    std::int64_t lastFrame;
+  };
+
+  void MakeRoom(std::size_t bytes);
+
+  std::size_t _budgetBytes;
+  std::size_t _bytes = 0;
+  std::int64_t _frame = 0;
+  std::vector<Entry> _entries;
+};
+
+}  // namespace zv
