@@ -4,8 +4,9 @@ namespace zv::level_import {
 namespace {
 
 constexpr int kSamplesPerSegment = 30;
-/// No level comes near this; a larger count is a damaged export, and would exhaust memory.
-constexpr int kLongestList = 10'000;
+/// No level comes near this; a larger count is a damaged export, and would exhaust memory. Lists nest, so the
+/// square of it has to fit too.
+constexpr int kLongestList = 500;
 
 size_t ListLength(int64_t count, std::string_view what) {
   if (count > kLongestList) throw UnknownCodeException(fmt::format("{} {} is above {}", what, count, kLongestList));
@@ -42,7 +43,12 @@ BoxData NewBox(Vec2 position, GateDirection gate, BoxHolderType type, int64_t sl
 
 void RequireColor(BoxData& box, ItemColor color, int durability) {
   auto& colors = box.unlockRequiredColors;
-  colors.insert(colors.end(), ListLength(CountOf(durability), "Durability"), color);
+  colors.resize(ListLength(std::ssize(colors) + CountOf(durability), "Durability"), color);
+}
+
+void AddBox(ZizoVazaLevelData& level, BoxData box) {
+  ListLength(std::ssize(level.boxes) + 1, "box count");
+  level.boxes.push_back(std::move(box));
 }
 
 }  // namespace zv::level_import

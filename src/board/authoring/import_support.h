@@ -23,6 +23,8 @@ inline constexpr int kDefaultSlotCount = 4;
 ZizoVazaLevelData NewLevel(int id, std::string_view rank, int capacity, bool isClosed);
 /// A box with `slotCount` empty slots.
 BoxData NewBox(Vec2 position, GateDirection gate, BoxHolderType type, int64_t slotCount);
+/// Throws `UnknownCodeException` when the level is full.
+void AddBox(ZizoVazaLevelData& level, BoxData box);
 
 /// Level space has its origin in the middle of the grid.
 inline Vec2 FromGrid(Vec2 cell, Vec2 gridSize) { return cell - gridSize / 2.0f; }

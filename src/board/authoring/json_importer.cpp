@@ -152,7 +152,7 @@ std::optional<ZizoVazaLevelData> ZizoVazaJsonImporter::Parse(std::string_view ra
   const std::optional<JGrid>& grid = json.gridSetUp;
   const Vec2 gridSize = grid ? Vec2(grid->gridSizeX, grid->gridSizeY) : kDefaultGridSize;
   ZizoVazaLevelData level = NewLevel(id, json.rank, json.capacity, grid && grid->IsCloseConveyor);
-  for (const JHolder& holder : json.holderDataList) level.boxes.push_back(BuildBox(holder, gridSize));
+  for (const JHolder& holder : json.holderDataList) AddBox(level, BuildBox(holder, gridSize));
   return level;
 } catch (const std::exception& error) {
   Log::Error(fmt::format("[ZizoVazaJsonImporter] JSON parse failed: {}", error.what()));

@@ -226,7 +226,7 @@ ZizoVazaLevelData BuildLevel(const JLevel& json, int id) {
                       json.gridSizeY > 0 ? static_cast<float>(json.gridSizeY) : kDefaultGridSize.y};
   ZizoVazaLevelData level = NewLevel(id, json.rank, json.capacity, json.IsCloseConveyor);
   level.pathWaypoints = BuildWaypoints(json.gridData, gridSize);
-  for (const JHolder& holder : json.holderDataList) level.boxes.push_back(BuildBox(holder, gridSize));
+  for (const JHolder& holder : json.holderDataList) AddBox(level, BuildBox(holder, gridSize));
   return level;
 }
 

@@ -14,6 +14,8 @@ constexpr int kMostBoxes = 100;
 /// In one box, or in one garage's queue.
 constexpr int kMostSlots = 200;
 constexpr int kMostWaypoints = 2000;
+/// Leaves room for what boosters add.
+constexpr int kMostCapacity = 1'000'000;
 /// In level units; a board is some 30 by 50.
 constexpr float kReach = 1000;
 
@@ -34,6 +36,7 @@ std::optional<std::string> FindExceededLimit(const BoxData& box) {
 
 std::optional<std::string> FindExceededLimit(const VarUrizlevelData& level) {
   if (std::ssize(level.boxes) > kMostBoxes) return fmt::format("it has more than {} boxes", kMostBoxes);
+  if (level.pathCapacity > kMostCapacity) return fmt::format("its path holds more than {}", kMostCapacity);
   if (std::ssize(level.pathWaypoints) > kMostWaypoints)
     return fmt::format("it has more than {} waypoints", kMostWaypoints);
   if (std::ranges::any_of(level.pathWaypoints, IsOutOfReach) || IsOutOfReach(level.pathCounterOffset))

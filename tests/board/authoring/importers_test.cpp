@@ -105,6 +105,20 @@ TEST(GridImporter, SaysWhyItSkipsALevel) {
   }
 }
 
+TEST(GridImporter, RefusesAShortExportThatStandsForAHugeLevel) {
+  const auto reasonFor = [](std::string_view holders) {
+    std::string reason;
+    ZizoVazaNewJsonImporter::Parse(fmt::format(R"({{"holderDataList": [{}]}})", holders), 1, reason);
+    return reason;
+  };
+  std::string manyHolders = "{}";
+  for (int i = 0; i < 1000; ++i) manyHolders += ", {}";
+  EXPECT_THAT(reasonFor(manyHolders), StartsWith("box count"));
+  EXPECT_THAT(reasonFor(R"({"width": 100, "height": 100})"), StartsWith("slot count"));
+  EXPECT_THAT(reasonFor(R"({"states": [{"type": 3, "Durability": 400}, {"type": 3, "Durability": 400}]})"),
+              StartsWith("Durability"));
+}
+
 TEST(FirstImporter, ReadsWordsAndWritesLegacyBoxElements) {
   const auto level = ZizoVazaJsonImporter::Parse(R"({"capacity": 9, "rank": "Hard",
       "gridSetUp": {"gridSizeX": 10, "IsCloseConveyor": true}, "holderDataList": [

@@ -94,6 +94,7 @@ TEST_F(LevelFile, AnOutsizedRecordIsRefusedAndARemoteOneGivesWayToThePackagedLev
       [](auto& level) { level.boxes[0].garageItems.resize(5000); },
       [](auto& level) { level.boxes[0].size.y = 1e30f; },
       [](auto& level) { level.boxes.resize(5000); },
+      [](auto& level) { level.pathCapacity = 2'147'483'647; },
       [](auto& level) { level.pathWaypoints.resize(5000); },
       [](auto& level) { level.pathWaypoints[1].x = std::nanf(""); },
   };
