@@ -18,12 +18,14 @@ namespace zv {
 template <class Owner, class Member>
 struct Field {
   std::string_view name;
-  Member Owner::*member;
+  Member Owner::* member;
   /// The field's name in the cloud document; empty for a field that never leaves the device.
   std::string_view cloudName = {};
 
   /// Also stores the field in the cloud document, under `key` or else under its own name.
-  [[nodiscard]] constexpr Field Cloud(std::string_view key = {}) const { return {name, member, key.empty() ? name : key}; }
+  [[nodiscard]] constexpr Field Cloud(std::string_view key = {}) const {
+    return {name, member, key.empty() ? name : key};
+  }
 };
 
 template <class Owner, class Member>
