@@ -1,5 +1,7 @@
 #include "campaign/hearts/heart_service.h"
 
+#include <algorithm>
+
 #include "analytics/applovin_tracker.h"
 #include "campaign/hearts/heart_changed_message.h"
 #include "campaign/hearts/heart_config_data.h"
@@ -24,6 +26,10 @@ HeartDataRepository& Data() { return PlayerDataContext::HeartData(); }
 int RegenSeconds() { return Config().TimeToRegenHeart(); }
 
 void AnnounceChange() { WorldMessenger::Pub<HeartChangedMessage>(); }
+
+// Extra slots come from grants, which a remote table or a typo can fill with anything; bounding them keeps every sum
+// of hearts within an int and the heart row within reason.
+constexpr int kMostExtraHearts = 100;
 
 std::string CountdownTo(DateTime time) {
   return TimeExtension::ToStringForDisplayShort(time - TimeService::CurrentTime(), false, false);
@@ -97,6 +103,7 @@ void HeartService::AddHeartInfinity(double seconds) {
 }
 
 void HeartService::SetExtraMaxHeart(int quantity) {
+  quantity = std::clamp(quantity, 0, kMostExtraHearts);
   const int removedSlots = Data().ExtraMaxHeart() - quantity;
   Data().SetExtraMaxHeart(quantity);
   if (quantity > 0 || GetValueHeart() > MaxHeart()) {

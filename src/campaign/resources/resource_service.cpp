@@ -7,6 +7,7 @@
 #include "campaign/money/money_service.h"
 #include "commerce/ads/ads_service.h"
 #include "core/helpers/game_extension.h"
+#include "engine/base/saturating_add.h"
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/halloween/halloween_service.h"
@@ -144,7 +145,7 @@ std::string ResourceService::GetResourceValue(const ResourceItem& item) {
   if (item.Quantity < 0) return {};
   if (item.ResourceType == ResourceType::unlimited_heart) return UnlimitedHeartText(item.Quantity);
   if (item.ResourceType == ResourceType::extra_max_heart)
-    return std::to_string(item.Quantity + PlayerService::HeartService().MaxHeartDefault());
+    return std::to_string(SaturatingAdd(item.Quantity, PlayerService::HeartService().MaxHeartDefault()));
   return GameExtension::FormatNumber(item.Quantity);
 }
 
@@ -163,8 +164,8 @@ std::vector<ResourceItem> ResourceService::CombineResources(const std::vector<Re
     if (merged.TryAdd(key, reward)) continue;
     int& total = merged.at(key).Quantity;
     total = reward.ResourceType == ResourceType::unlimited_heart
-                ? UnlimitedHeartSeconds(total) + UnlimitedHeartSeconds(reward.Quantity)
-                : total + reward.Quantity;
+                ? SaturatingAdd(UnlimitedHeartSeconds(total), UnlimitedHeartSeconds(reward.Quantity))
+                : SaturatingAdd(total, reward.Quantity);
   }
   return merged.Values();
 }

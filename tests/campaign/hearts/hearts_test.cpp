@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "campaign/hearts/heart_service.h"
 #include "campaign/hearts/modal_buy_heart_data.h"
 #include "campaign/hearts/player_heart_collection.h"
@@ -82,6 +84,18 @@ TEST_F(HeartsTest, LoweringTheMaximumKeepsTheNextHeartOnTime) {
     EXPECT_EQ(HeartsAfter(29), left) << used;
     EXPECT_EQ(HeartsAfter(1), afterAPeriod) << used;
   }
+}
+
+TEST_F(HeartsTest, OutlandishExtraSlotsStayWithinBounds) {
+  BootToLobby();
+  Hearts().SetExtraMaxHeart(-7);
+  EXPECT_EQ(Hearts().MaxHeart(), Hearts().MaxHeartDefault());
+  Hearts().SetExtraMaxHeart(std::numeric_limits<int>::max());
+  EXPECT_GT(Hearts().MaxHeart(), Hearts().MaxHeartDefault());
+  EXPECT_LE(Hearts().MaxHeart(), Hearts().MaxHeartDefault() + 100);
+  EXPECT_TRUE(Hearts().IsFull());
+  Use(1);
+  EXPECT_EQ(Hearts().GetValueHeart(), Hearts().MaxHeart() - 1);
 }
 
 TEST_F(HeartsTest, TheOfferRefillsForCoinsAndReportsAfterTheReward) {
