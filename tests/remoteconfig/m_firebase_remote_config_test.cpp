@@ -5,6 +5,7 @@
 #include "board/authoring/level_source.h"
 #include "board/level/level_loader.h"
 #include "cheats/config/cheat_remote_config.h"
+#include "core/log/log_helper.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/content_path.h"
 #include "platform/device_info.h"
@@ -43,6 +44,7 @@ std::string Chunk(int maxLevel, const std::vector<int>& ids, uint32_t version) {
 class RemoteConfigTest : public GameTest {
  protected:
   RemoteConfigTest() {
+    LogHelper::ShowLog = true;
     SetSettings(R"({"deviceCountry": "VN"})");
     SetRemoteConfig("campaign_remote_config", R"({"campaigns": [{"keyPrefix": "p1", "campaign": "spring"}]})");
     std::ofstream(BackendFile("conversion_data.json")) << R"({"af_status": "non-organic", "campaign": "Spring"})";
@@ -77,6 +79,9 @@ TEST_F(RemoteConfigTest, TheMostSpecificVariantWithAValueWins) {
   SetWinCoin("p1_currency_remote_config_VN", 50);
   FetchAgain();
   EXPECT_EQ(Remote::GetCurrencyRemoteConfig(), 50);
+  EXPECT_GT(log.Count("[RemoteConfig] Override campaign + country: currency_remote_config -> "
+                      "p1_currency_remote_config_VN (country=VN, campaign=p1)"),
+            0);
 
   SetWinCoin("test_currency_remote_config", 60);
   CheatRemoteConfig::SetMode(RemoteConfigMode::TestRemote);
@@ -95,8 +100,10 @@ TEST_F(RemoteConfigTest, AFailedFetchGivesPackagedRecordsButTheLastRunsValues) {
   Boot();
   Drive("fail remote_config on");
   Start();
+  EXPECT_EQ(log.Count("[RemoteConfig]: Fetch failed (Failure) — configs parsed at boot use Local Config"), 1);
   EXPECT_EQ(Remote::GetCurrencyRemoteConfig(), PackagedWinCoin());
   EXPECT_EQ(Remote::GetLongValue("opening_coin"), 70);
+  EXPECT_FALSE(Remote::CheckForceUpdate()) << "the version of an earlier run asks for nothing";
 
   Drive("fail remote_config off");
   std::ofstream(BackendFile("remote_config.json")) << "[oops";

@@ -24,6 +24,15 @@ Offer OfferOfPlainSize(size_t size) {
   return offer;
 }
 
+TEST(RemoteConfigHelper, WritesEveryFieldByNameInOrder) {
+  const Offer offer{.price = 0.5f, .upgrades = {{Tier::High, Tier::Low}}};
+  EXPECT_EQ(ToHex(RemoteConfigHelper::SerializeToBytes(offer)),
+            "83"                          // a map of three
+            "a46e616d65a0"                // "name": ""
+            "a57072696365ca3f000000"      // "price": float 32
+            "a87570677261646573810100");  // "upgrades": {1: 0}
+}
+
 TEST(RemoteConfigHelper, CompressesFrom64BytesOn) {
   const Offer small = OfferOfPlainSize(63);
   ASSERT_EQ(ToMessagePack(small).size(), 63u);
