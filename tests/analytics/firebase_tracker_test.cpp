@@ -5,6 +5,8 @@
 #include "analytics/tracking/tracking_data_repository.h"
 #include "analytics/tracking/tracking_service.h"
 #include "campaign/boosters/booster_data_repository.h"
+#include "campaign/money/money_service.h"
+#include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
 #include "core/time/new_day_message.h"
 #include "platform/ads/ad_info.h"
@@ -58,6 +60,7 @@ TEST(TrackerQuit, SendsAllThatIsQueued) {
 
 TEST_F(TrackerTest, DeveloperModeMutesEventsButNotUserProperties) {
   Take("user_property");
+  LogHelper::ShowLog = true;
   PlayerService::IsCheating = true;
   Tracker::LogEvent("queued");
   Tracker::LogAdsImpression(&kAd);
@@ -68,6 +71,7 @@ TEST_F(TrackerTest, DeveloperModeMutesEventsButNotUserProperties) {
   Step(3);
   for (const char* sink : {"analytics", "attribution", "ads"}) EXPECT_EQ(Take(sink), Lines{}) << sink;
   EXPECT_EQ(Take("user_property"), Lines{R"(local_noti {"value":"TRUE"})"});
+  EXPECT_EQ(log.Count("ApplovinTracker: app_open"), 1);
 }
 
 TEST_F(TrackerTest, BalancesAreRefreshedBeforeEachEventOnceTheDataHasLoaded) {
@@ -148,8 +152,13 @@ TEST_F(TrackerTest, ParametersComeInOrderAndOnlyWhenTheyApply) {
 TEST_F(TrackerTest, TheAdNetworkAndAttributionHearOfAdsAndResources) {
   ApplovinTracker::LogAdView(AdType::banner, std::nullopt);
   ApplovinTracker::LogVirtualResourceTransaction(ResourceType::booster, 0, -1);
+  Start();
+  MoneyService::AddMoney(MoneyType::coin, 500);
+  MoneyService::SubMoney(MoneyType::coin, 100);
   EXPECT_EQ(Take("ads"), (Lines{R"(ad_view {"ad_type":"banner","ad_placement":null})",
-                                R"(virtual_resource_transaction {"resource_type":"booster_UNDO","value":"-1"})"}));
+                                R"(virtual_resource_transaction {"resource_type":"booster_UNDO","value":"-1"})",
+                                R"(virtual_resource_transaction {"resource_type":"coin","value":"500"})",
+                                R"(virtual_resource_transaction {"resource_type":"coin","value":"-100"})"}));
 
   AppsFlyerService::LogEventAdComplete(AdType::inter, kAd);
   const Lines sent = Take("attribution");

@@ -87,14 +87,18 @@ TEST_F(ReportsTest, AnOrganicInstallGetsASecondOpinionAfterFiveSeconds) {
 TEST_F(ReportsTest, ABadSecondOpinionStoresNothing) {
   const std::pair<const char*, const char*> cases[] = {
       {"<html>", "Không parse được response"},
+      {"", "Không parse được response"},
+      {"null", "Không parse được response"},
+      {"[1]", "Không parse được response"},
       {R"({"data": {"af_status": "Organic"}})", "Server trả code -1"},
       {R"({"code": 0, "data": []})", "Response không có data."},
       {R"({"code": 0, "data": {"af_status": "Organic", "error_reason": "soon"}})", "Chưa có attribution, bỏ qua: soon"},
       {R"({"code": 0, "data": {"campaign": "x"}})", "không có af_status"}};
   for (const auto& [reply, line] : cases) {
+    const int before = log.Count(line);
     Reply(reply);
     sync.Send("not json");
-    RunUntilLogged(line);
+    RunUntilLogged(line, before + 1);
     Step();
   }
   EXPECT_TRUE(sync.IsDone());
@@ -148,7 +152,7 @@ TEST_F(ReportsTest, AnAcceptedPurchaseIsReportedEvenInDeveloperMode) {
 TEST_F(ReportsTest, ARefusedPurchaseIsNotReported) {
   int failures = 0;
   for (const char* reply :
-       {"<html>", "null", R"({"data": 3})", R"({"data": {"status": "fake", "sentAppsflyerClient": true}})",
+       {"<html>", "", "null", R"({"data": 3})", R"({"data": {"status": "fake", "sentAppsflyerClient": true}})",
         R"({"code": 7, "data": {"status": "valid", "sentAppsflyerClient": true}})"}) {
     Reply(reply);
     AppsFlyerService::LogEventPurchase(kProduct, "token", "order");
