@@ -51,6 +51,9 @@ class WidgetsPage final : public Modal {
   }
 };
 
+/// Leaves the screen to what shows above the modals.
+class EmptyPage final : public Modal {};
+
 class SharedViewsGallery : public SharedUiTest, public testing::WithParamInterface<Vec2> {
  protected:
   void Look(const std::string& name) {
@@ -103,6 +106,17 @@ TEST_P(SharedViewsGallery, EveryViewHasItsArtAndReadableTexts) {
   UIService::ShowToastRewards({kRewards[0], kRewards[1]}, {1, -1.5f});
   UIService::ShowToast("You have already claimed a code like this one.", -460);
   Show("widgets", {}, 0.4f);
+
+  AddTemplate<EmptyPage>("hand");
+  AddTemplate<EmptyPage>("loading");
+  const Vec2 screen = Camera::Main().ScreenSize();
+  Await(UIService::ShowDragHand(
+      {.from = screen * Vec2(0.3f, 0.4f), .to = screen * Vec2(0.7f, 0.6f), .hint = "Drag the chest to the road."}));
+  Show("hand", {}, 0.5f);
+  UIService::HideHand();
+  Await(UIService::OpenLoadingActivityAsync());
+  Show("loading", {}, 0.5f);
+  Await(UIService::CloseLoadingActivityAsync());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SharedViewsGallery,

@@ -5,8 +5,14 @@
 namespace zv {
 namespace {
 
-/// With one decimal at most.
-std::string Short(float number) { return fmt::format("{:g}", std::round(number * 10) / 10); }
+/// With one decimal at most, halves away from zero, and in full however large.
+std::string Short(float number) {
+  const double tenths = std::round(static_cast<double>(number) * 10);
+  if (tenths == 0) return "0";
+  std::string text = fmt::format("{:.1f}", tenths / 10);
+  if (text.ends_with(".0")) text.resize(text.size() - 2);
+  return text;
+}
 
 std::string Short(Vec2 pair) { return fmt::format("({}, {})", Short(pair.x), Short(pair.y)); }
 
@@ -18,7 +24,7 @@ std::string UIEffectData::SummaryLabel() const {
     case TRIGGEREFFECT::Move:
       return fmt::format("[Move] {}  {}  {}", MoveType, time, EaseType);
     case TRIGGEREFFECT::Rotate:
-      return fmt::format("[Rotate] z:{:.0f}°  {}", RotateTo.z, time);
+      return fmt::format("[Rotate] z:{}°  {}", std::lround(RotateTo.z), time);
     case TRIGGEREFFECT::Scale:
       return fmt::format("[Scale] {}→{}  {}", FromCurrent ? "cur" : Short(Vec2(ScaleFrom)), Short(Vec2(ScaleTo)), time);
     case TRIGGEREFFECT::Shake:

@@ -41,6 +41,7 @@ TEST_F(GameBootFlowTest, OfflineItWaitsUnderAModalUntilARetrySucceeds) {
   Drive("tap modal_no_internet/retry");
   ExpectFirstLevel();
   EXPECT_EQ(PopupEvents("popup_show", "no_internet"), 1);
+  EXPECT_EQ(PopupEvents("popup_show", "modal_no_internet"), 0) << "nothing is known of the player yet";
   EXPECT_EQ(PopupEvents("popup_interact", "no_internet"), 2);
 }
 

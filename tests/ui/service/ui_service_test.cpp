@@ -123,6 +123,30 @@ TEST_F(UIServiceTest, FloatingRewardsAlternateSidesAndAreReused) {
   EXPECT_EQ(activity.GetAllInChildren<ItemReward>().size(), 1u);
 }
 
+TEST_F(UIServiceTest, ADragHandGoesToAndFroShowsItsHintAsGivenAndBlocksNothing) {
+  const Node& from = *Shown("tab_shop");
+  const Node& to = *Shown("tab_home");
+  Await(UIService::ShowDragHand({.from = UIService::ScreenPointOf(from),
+                                 .to = UIService::ScreenPointOf(to),
+                                 .hint = "logic_code_31",
+                                 .moveDuration = 1}));
+  const Node& hand = *Shown("activity_tutorial_hand/pointer");
+  const auto distanceTo = [&hand](const Node& node) {
+    return glm::distance(Vec2(hand.Position()), node.WorldRect().Center());
+  };
+  EXPECT_LT(distanceTo(from), 0.01f);
+  EXPECT_EQ(TextOf("activity_tutorial_hand/hint"), "logic_code_31");
+  RunFor(1.1f);
+  EXPECT_LT(distanceTo(to), 0.01f);
+  RunFor(0.3f);
+  EXPECT_LT(distanceTo(from), distanceTo(to)) << "it starts over from the first point";
+
+  Tap("tab_shop");
+  EXPECT_EQ(EventParams("analytics", "button_click").size(), 1u);
+  UIService::HideHand();
+  EXPECT_EQ(Shown("activity_tutorial_hand/pointer"), nullptr);
+}
+
 TEST_F(UIServiceTest, EveryLogicCodeHasAText) {
   // The game's own codes and those of the gift-code server.
   const std::pair<int, int> ranges[] = {{0, 8},     {10, 11},   {20, 22},     {30, 31},     {40, 42},    {50, 53},
