@@ -1,7 +1,10 @@
 #include "core/debug/debug_console.h"
 
+#include <unordered_map>
+
 #include "core/overlay/loading_screen.h"
 #include "core/scene/sorting_layers.h"
+#include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
 #include "engine/values/text.h"
@@ -30,6 +33,37 @@ constexpr SeverityLook kLooks[] = {{"Info", kit::kSky, kit::Tone::Blue},
                                    {"Error", kit::kBerry, kit::Tone::Red}};
 
 Ref<DebugConsole> s_instance;
+
+bool HasGlyph(char32_t character) {
+  static std::unordered_map<char32_t, bool> known;
+  const auto [entry, isNew] = known.try_emplace(character);
+  if (isNew) {
+    const auto glyphs = Font::Default().Shape(std::u32string(1, character));
+    entry->second = !glyphs.empty() && glyphs.front().id != 0;
+  }
+  return entry->second;
+}
+
+/// Log lines use a few signs that the game's face lacks: they are spelled out rather than shown as empty boxes.
+std::string Printable(std::string_view text) {
+  constexpr std::pair<char32_t, std::string_view> kSpellings[] = {
+      {U'\u2192', "->"}, {U'\u2190', "<-"}, {U'\u2714', "+"}, {U'\u2713', "+"},
+      {U'\u2716', "x"},  {U'\u2717', "x"},  {U'\u2718', "x"}};
+  constexpr std::string_view kUnknown = "?";
+  constexpr char32_t kFirstNonAscii = 0x80;
+
+  std::string printable;
+  printable.reserve(text.size());
+  for (const char32_t character : DecodeUtf8(text)) {
+    if (character < kFirstNonAscii || HasGlyph(character)) {
+      AppendUtf8(printable, character);
+      continue;
+    }
+    const auto* spelling = std::ranges::find(kSpellings, character, &std::pair<char32_t, std::string_view>::first);
+    printable += spelling != std::end(kSpellings) ? spelling->second : kUnknown;
+  }
+  return printable;
+}
 
 }  // namespace
 
@@ -112,7 +146,7 @@ void DebugConsole::SetOpen(bool open) {
 void DebugConsole::Append(const LogLine& line) {
   const Severity severity = line.level == LogLevel::Info ? kInfo : line.level == LogLevel::Warning ? kWarning : kError;
   // Pure red cannot be read on the dark window.
-  std::string text = ReplaceAll(Utf8Prefix(line.text, kMaxRowCharacters), "<color=red>", "<color=#FF9A9A>");
+  std::string text = ReplaceAll(Printable(Utf8Prefix(line.text, kMaxRowCharacters)), "<color=red>", "<color=#FF9A9A>");
   _rows.push_back({severity, std::move(text)});
   ++_counts[severity];
   if (_rows.size() > kMaxRows) _rows.pop_front();

@@ -10,7 +10,10 @@ PoolHolder::PoolHolder(std::shared_ptr<const Template> source, Node& parent, std
     : _template(std::move(source)), _container(parent.AddChild(fmt::format("[Pool] {}", key))) {}
 
 Node* PoolHolder::Spawn() {
-  if (!_template) return nullptr;
+  if (!_template) {
+    Clear();
+    return nullptr;
+  }
   while (!_queue.empty()) {
     const Ref<Node> idle = _queue.front();
     _queue.pop_front();

@@ -42,6 +42,10 @@ class TimeUpdateService final : public Component {
       bool Active;
     };
 
+    /// Room for the modules of a busy level, so that registering during play does not allocate.
+    static constexpr std::size_t kInitialCapacity = 64;
+
+    ModuleSet() { modules.reserve(kInitialCapacity); }
     void Run(void (Interface::*update)(float), float deltaTime);
 
     std::vector<Ref<Interface>> modules;

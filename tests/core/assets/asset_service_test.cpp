@@ -3,6 +3,7 @@
 #include "campaign/boosters/booster_type.h"
 #include "campaign/resources/resource_item.h"
 #include "engine/assets/sprite.h"
+#include "engine/audio/audio_clip.h"
 #include "support/engine_test.h"
 
 namespace zv {
@@ -52,6 +53,13 @@ TEST_F(AssetServiceTest, AFailureGivesNothingAndIsNotRemembered) {
 
   AssetStore::SetFailing(key, false);
   EXPECT_NE(AssetService::Load<int>(key), nullptr);
+}
+
+TEST_F(AssetServiceTest, AMissingSoundIsNothingToPlay) {
+  EXPECT_EQ(AssetService::LoadSound("no_such_sound"), nullptr);
+  EXPECT_EQ(Await(AssetService::LoadSoundAsync("no_such_sound")), nullptr);
+  EXPECT_EQ(log.Count("[Asset] Failed to load: no_such_sound"), 2);
+  EXPECT_NE(AssetService::LoadSound("tap"), nullptr);
 }
 
 TEST_F(AssetServiceTest, EveryRewardThatHasAnIconFindsIt) {

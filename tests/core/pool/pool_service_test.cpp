@@ -63,6 +63,7 @@ TEST_F(PoolServiceTest, AKeyWithoutATemplateGivesNothing) {
   EXPECT_EQ(PoolService::Spawn("absent"), nullptr);
   EXPECT_EQ(PoolService::Spawn<AutoHide>("absent"), nullptr);
   EXPECT_EQ(log.Count("[Asset] Failed to load: absent"), 1);
+  EXPECT_EQ(PoolService::Instance()->GetNode().ChildCount(), 0);
 }
 
 TEST_F(PoolServiceTest, AutoHideCountsFromEachSpawn) {

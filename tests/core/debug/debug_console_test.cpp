@@ -1,0 +1,41 @@
+#include "core/debug/debug_console.h"
+
+#include "core/scene/sorting_layers.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "support/engine_test.h"
+
+namespace zv {
+namespace {
+
+class DebugConsoleTest : public EngineTest {
+ protected:
+  DebugConsoleTest() { SortingLayers::Define(); }
+
+  std::vector<std::string> ShownRows() {
+    std::vector<std::string> rows;
+    for (const Text* text : console.GetNode().GetAllInChildren<Text>()) {
+      if (text->GetNode().Name() == "text") rows.push_back(text->GetText());
+    }
+    return rows;
+  }
+  void Open() {
+    console.SetPopupVisible(true);
+    console.GetNode().Find("debug_popup")->Get<Button>()->Click();
+  }
+
+  DebugConsole& console = Node::CreatePersistent("debug_console").Add<DebugConsole>();
+};
+
+TEST_F(DebugConsoleTest, ShowsVietnameseAsItIsAndSpellsOutSignsTheFaceLacks) {
+  Log::Write(LogLevel::Warning, "[Ping] Không nhận được phản hồi từ IP.");
+  Log::Write(LogLevel::Info, "stage 1 failed → retry ✔ ⏳");
+  Open();
+  Step(2);
+  const std::vector<std::string> rows = ShownRows();
+  EXPECT_NE(std::ranges::find(rows, "[Ping] Không nhận được phản hồi từ IP."), rows.end());
+  EXPECT_NE(std::ranges::find(rows, "stage 1 failed -> retry + ?"), rows.end());
+}
+
+}  // namespace
+}  // namespace zv
