@@ -40,7 +40,8 @@ Task<std::string> GetToken() {
 
 void AddGiftCodeReward(const GiftCodeMessage& gift, const std::string& code) {
   if (gift.Level > 0) PlayerService::CampaignService().SetLevel(gift.Level);
-  if (const std::vector<ResourceItem> rewards = gift.GetRewards(); !rewards.empty()) {
+  if (const std::vector<ResourceItem> rewards = ResourceService::GetRewardConverted(gift.GetRewards());
+      !rewards.empty()) {
     ResourceService::AddAll(rewards, "gift_code", code, ResourceFromType::normal, "");
     UIService::ShowRewards(rewards).Forget();
   }

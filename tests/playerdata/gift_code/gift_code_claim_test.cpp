@@ -8,6 +8,7 @@
 #include "playerdata/cloud/firebase_service.h"
 #include "playerdata/services/player_service.h"
 #include "playerdata/toolkit/hash_service.h"
+#include "support/engine_test.h"
 #include "support/loopback_server.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
@@ -100,9 +101,17 @@ TEST_F(GiftCodeClaimTest, APlayerWithoutAnIdClaimsAsANewGuest) {
 TEST_F(GiftCodeClaimTest, TheDeveloperCodeSwitchesTheToolsOnAndOff) {
   SetSettings(R"({"developerCode": "Sesame"})");
   OpenModal();
+  const LogCapture log;
   Claim("Sesame");
   ExpectToast("Cheat ACTIVE");
   EXPECT_TRUE(PlayerService::IsCheating && LogHelper::ShowLog);
+
+  // With every line written, a claim still shows neither the secret nor the developer code.
+  Claim("welcome");
+  Drive("until modal_show_rewards\n wait 2\n tap modal_show_rewards/claim\n gone modal_show_rewards");
+  EXPECT_EQ(log.Count(Platform::Get().GetSettings().GiftCode.SecretKey), 0);
+  EXPECT_EQ(log.Count("esame"), 0);
+
   Claim("sesame");
   ExpectToast("Cheat NOT ACTIVE");
   EXPECT_FALSE(PlayerService::IsCheating || LogHelper::ShowLog);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/crypto/crypto.h"
 #include "playerdata/toolkit/bitwise_service.h"
 #include "playerdata/toolkit/compress_service.h"
 #include "playerdata/toolkit/encrypt_algorithm.h"
@@ -26,6 +27,19 @@ TEST(Toolkit, KeyedDigestsMatchRfc2202And4231) {
             "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea250554"
             "9758bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6b4b636e070a38bce737");
   EXPECT_EQ(HMacService::HMac({}, {}), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+}
+
+TEST(Toolkit, TheCipherIsAes128MatchingNistSp80038a) {
+  const Bytes key = FromHex("2b7e151628aed2a6abf7158809cf4f3c");
+  const Bytes iv = FromHex("000102030405060708090a0b0c0d0e0f");
+  const Bytes cipher = AesCbcEncrypt(key, iv, FromHex("6bc1bee22e409f96e93d7e117393172a"));
+  EXPECT_EQ(ToHex(ByteView(cipher).first(kAesBlockSize)), "7649abac8119b246cee98e9b12e9197d");
+
+  // The key and the IV are the first 32 bytes of the derivation.
+  const Bytes derived = DeriveKeyBytes(DigestKind::Sha1, AsBytes("secret"), AsBytes("saltsalt"), 100, 32);
+  const Bytes plain = AesCbcDecrypt(ByteView(derived).first(16), ByteView(derived).last(16),
+                                    FromBase64(EncryptionService::Encrypt("secret", "saltsalt", "hello farm")));
+  EXPECT_EQ(AsText(plain), "hello farm");
 }
 
 TEST(Toolkit, EachOperationOfAnAlgorithmDrawsTheNextKey) {
