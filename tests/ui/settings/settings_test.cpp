@@ -91,6 +91,8 @@ TEST_F(SettingsTest, TheFanPageRewardComesOnceAndShowsOnReturn) {
   EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 0);
   EXPECT_EQ(visits, 2);
   EXPECT_EQ(MoneyService::GetMoney(MoneyType::coin), coins + 100);
+  const auto saved = FromMessagePack<SettingCollection>(FromBase64(Prefs().GetString(SettingCollection::kCollection)));
+  EXPECT_TRUE(saved.FanpageRewardClaimed) << "so that a restart grants nothing either";
 }
 
 class QuitLevelTest : public BoardTest {
