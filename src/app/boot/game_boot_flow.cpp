@@ -36,6 +36,7 @@
 #include "playerdata/services/player_service.h"
 #include "ui/modals/modal_no_internet_data.h"
 #include "ui/service/ui_service.h"
+#include "ui/settings/setting_service.h"
 
 namespace zv {
 
@@ -157,6 +158,7 @@ Task<> WaitFirstInstallAttribution() {
 
 Task<> GameBootFlow::StartAsync(Ref<AppsFlyerListener> appsFlyerListener) {
   _isNewUser = CheckNewUser();
+  SettingService::ApplyDeviceSwitches();
   co_await CreateDebugConsole();
   co_await FirebaseService::InitializeCore();
   LogHelper::Log("<color=yellow>[BOOT]</color> Starting Game Boot Flow...");

@@ -1,9 +1,20 @@
 #include "ui/localization/modal_select_language.h"
 
+#include <algorithm>
+
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
 
 namespace zv {
+namespace {
+
+constexpr Vec2 kRowSize{700, 140};
+constexpr float kRowGap = 20;
+constexpr float kFrameHeight = 280;
+constexpr float kMinHeight = 560;
+constexpr float kMaxHeight = 1100;
+
+}  // namespace
 
 std::vector<Locale> ModalSelectLanguage::SupportedLocales() {
   std::vector<Locale> locales = StringTables::Get().AvailableLocales();
@@ -12,11 +23,17 @@ std::vector<Locale> ModalSelectLanguage::SupportedLocales() {
 }
 
 void ModalSelectLanguage::Build() {
-  const auto dialog = kit::Dialog(GetNode(), "", 1100, Bind(this, &Modal::Close));
+  const std::vector<Locale> locales = SupportedLocales();
+  // As tall as its rows, until it scrolls.
+  const float rowsHeight = static_cast<float>(locales.size()) * (kRowSize.y + kRowGap);
+  const auto dialog = kit::Dialog(GetNode(), "", std::clamp(kFrameHeight + rowsHeight, kMinHeight, kMaxHeight),
+                                  Bind(this, &Modal::Close));
   dialog.title.label->GetNode().Add<LocalizedText>(TableName::General, "settings_language");
-  Node& list = kit::ScrollList(kit::Well(dialog.content, "well").Stretch(), "languages").Stretch(12)->Content();
-  for (const Locale& locale : SupportedLocales()) {
-    const auto button = kit::TextButton(list, locale.code, LocalizeService::GetNativeName(locale)).Sized(700, 140);
+  Node& list =
+      kit::ScrollList(kit::Well(dialog.content, "well").Stretch(), "languages", kRowGap).Stretch(12)->Content();
+  for (const Locale& locale : locales) {
+    const auto button =
+        kit::TextButton(list, locale.code, LocalizeService::GetNativeName(locale)).Sized(kRowSize.x, kRowSize.y);
     button->OnClick.Connect(this, [this, locale] { Select(locale); });
     _rows.push_back({locale, button});
   }

@@ -5,9 +5,11 @@
 #include "core/config/config_service.h"
 #include "engine/window/device.h"
 #include "playerdata/context/player_data_context.h"
+#include "playerdata/records/save_load_helper.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/haptics/vibration_helper.h"
 #include "ui/settings/fanpage_config_data.h"
+#include "ui/settings/setting_collection.h"
 #include "ui/settings/setting_data_repository.h"
 
 namespace zv {
@@ -15,17 +17,24 @@ namespace {
 
 SettingDataRepository& Saved() { return PlayerDataContext::SettingData(); }
 
-void ApplySwitches() {
-  AudioUtils::EnableMusic(Saved().IsMusicOn());
-  AudioUtils::EnableSound(Saved().IsSoundOn());
-  VibrationHelper::isEnableVibrate = Saved().IsVibrationOn();
+void Apply(const SettingCollection& settings) {
+  AudioUtils::EnableMusic(settings.SettingMusic);
+  AudioUtils::EnableSound(settings.SettingSound);
+  VibrationHelper::isEnableVibrate = settings.SettingVibration;
 }
+
+void ApplySwitches() { Apply(Saved().PlayerData()); }
 
 }  // namespace
 
 Task<> SettingService::Initialize() {
   ApplySwitches();
   return BaseService::Initialize();
+}
+
+void SettingService::ApplyDeviceSwitches() {
+  const auto saved = SaveLoadHelper::LoadFromDevice<SettingCollection>();
+  Apply(saved ? *saved : SettingCollection());
 }
 
 bool SettingService::IsSoundOn() const { return Saved().IsSoundOn(); }

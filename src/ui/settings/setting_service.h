@@ -11,6 +11,9 @@ namespace zv {
 class SettingService final : public BaseService {
  public:
   Task<> Initialize() override;
+  /// Applies the device's saved switches before the player's data has loaded, so that start-up's own modals keep
+  /// quiet too. `Initialize` applies the loaded record again, which may be the cloud's.
+  static void ApplyDeviceSwitches();
 
   bool IsSoundOn() const;
   bool IsMusicOn() const;

@@ -1,5 +1,7 @@
 #include "ui/localization/localize_service.h"
 
+#include <cstdlib>
+
 #include "core/assets/asset_service.h"
 #include "engine/assets/content_path.h"
 #include "engine/strings/string_tables.h"
@@ -35,6 +37,22 @@ TEST_F(LocalizeServiceTest, OnlyAnExactSupportedCodeIsChosen) {
   }
   EXPECT_TRUE(LocalizeService::IsLocaleUseOriginalFont("en"));
   EXPECT_FALSE(LocalizeService::IsLocaleUseOriginalFont("de"));
+}
+
+TEST_F(LocalizeServiceTest, WithoutAChoiceTheDevicesLanguageIsTriedAndAChoiceWinsOverIt) {
+  const char* const before = std::getenv("LANGUAGE");
+  const std::string kept = before ? before : "";
+  for (const auto& [device, chosen] : {std::pair{"pt_BR", "pt-BR"}, {"en_GB", "en"}, {"de_DE", "en"}}) {
+    setenv("LANGUAGE", device, 1);
+    Prefs().DeleteKey("language_selected");
+    LocalizeService::FirstInitLanguage();
+    EXPECT_EQ(StringTables::Get().SelectedLocale(), chosen) << device;
+
+    LocalizeService::SaveLanguageSelected({"en"});
+    LocalizeService::FirstInitLanguage();
+    EXPECT_EQ(StringTables::Get().SelectedLocale(), "en") << device;
+  }
+  before ? setenv("LANGUAGE", kept.c_str(), 1) : unsetenv("LANGUAGE");
 }
 
 TEST_F(LocalizeServiceTest, ChoosingALanguageChangesTheTextsAndFontsThatShow) {

@@ -42,11 +42,13 @@ TEST_F(SettingsTest, ButtonsClickAndPulseUntilTheSwitchesAreOff) {
   EXPECT_TRUE(saved.SettingMusic && saved.SettingNotification);
 }
 
+/// The switches as a previous run left them.
 class SavedSilenceTest : public SharedUiTest {
+ protected:
   void SetUp() override {
     SettingCollection settings;
     settings.SettingSound = settings.SettingMusic = false;
-    Prefs().SetString(settings.kCollection, ToBase64(ToMessagePack(settings)));
+    Seed(settings);
     SharedUiTest::SetUp();
   }
 };
@@ -60,6 +62,18 @@ TEST_F(SavedSilenceTest, SoundStaysOffAfterARestart) {
 
   Tap("sound_row/sound");
   EXPECT_TRUE(PlayerService::SettingService().IsSoundOn());
+}
+
+using SilentStartTest = GameTest;
+
+TEST_F(SilentStartTest, StartUpsOwnModalKeepsQuietToo) {
+  SettingCollection settings;
+  settings.SettingSound = false;
+  Seed(settings);
+  Drive("offline on\n until modal_no_internet 5\n wait 1");
+  SoundManager::TakePlayedEffects();
+  Drive("tap modal_no_internet/retry\n wait 3");
+  EXPECT_THAT(SoundManager::TakePlayedEffects(), IsEmpty());
 }
 
 TEST_F(SettingsTest, TheFanPageRewardComesOnceAndShowsOnReturn) {
@@ -77,6 +91,8 @@ TEST_F(SettingsTest, TheFanPageRewardComesOnceAndShowsOnReturn) {
   EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 0);
   EXPECT_EQ(visits, 2);
   EXPECT_EQ(MoneyService::GetMoney(MoneyType::coin), coins + 100);
+  const auto saved = FromMessagePack<SettingCollection>(FromBase64(Prefs().GetString(SettingCollection::kCollection)));
+  EXPECT_TRUE(saved.FanpageRewardClaimed) << "so that a restart grants nothing either";
 }
 
 class QuitLevelTest : public BoardTest {
