@@ -1,8 +1,10 @@
 // The operations of `UIService` that go to the activities which are opened once and kept.
 
 #include "campaign/tutorial/activity_tutorial_hand.h"
+#include "core/result/logic_code.h"
 #include "engine/navigation/containers.h"
 #include "engine/render/camera.h"
+#include "engine/strings/string_tables.h"
 #include "ui/fly_items/activity_fly_item.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
@@ -48,7 +50,12 @@ void UIService::ShowToast(std::string value, float posY, ToastType toastType) {
   ShowToastAsync(std::move(value), posY, toastType).Forget();
 }
 
-void UIService::ShowLogicCodePopup(int logicCode) { ShowToast(Localized(fmt::format("logic_code_{0}", logicCode))); }
+void UIService::ShowLogicCodePopup(int logicCode) {
+  // A server may answer with a code that this version has no text for; the player then reads the plain failure.
+  const auto key = [](int code) { return fmt::format("logic_code_{0}", code); };
+  const bool known = StringTables::Get().Find(NameOf(TableName::General), key(logicCode)) != nullptr;
+  ShowToast(Localized(key(known ? logicCode : LogicCode::FAILED)));
+}
 
 void UIService::ShowToastRewards(std::vector<ResourceItem> rewards, Vec2 startPosition) {
   ShowToastRewardsAsync(std::move(rewards), startPosition).Forget();

@@ -106,6 +106,12 @@ TEST_F(UIServiceTest, ASecondToastIsDroppedWhileTheFirstShows) {
   EXPECT_EQ(TextOf("toast/message"), "This account has another saved game.");
 }
 
+TEST_F(UIServiceTest, ACodeWithoutATextToastsThePlainFailure) {
+  UIService::ShowLogicCodePopup(99);
+  Settle();
+  EXPECT_EQ(TextOf("toast/message"), "Something went wrong. Please try again.");
+}
+
 TEST_F(UIServiceTest, FloatingRewardsAlternateSidesAndAreReused) {
   UIService::ShowToastRewards({kCoins, kCoins, kCoins}, {0, 0});
   RunFor(0.8f);
