@@ -1,5 +1,6 @@
 #include "core/scene/scene_loader.h"
 
+#include "core/log/log_helper.h"
 #include "core/overlay/loading_screen.h"
 #include "core/overlay/transition_ui.h"
 #include "core/pool/pool_service.h"
@@ -58,12 +59,17 @@ TEST_F(SceneLoaderTest, TheSceneEndsItsOwnLoadingPhase) {
 }
 
 TEST_F(SceneLoaderTest, AKeyThatIsLoadingOrLoadedIsRefused) {
+  LogHelper::ShowLog = true;
+  const int loads = AssetStore::LoadCount(kLevel);
   AssetStore::SetDelay(kLevel, 5);
   const Task<> first = LoadLevel();
   EXPECT_TRUE(LoadLevel().IsDone());
   Await(first);
   Await(LoadLevel());
+  LogHelper::ShowLog = false;
   EXPECT_EQ(Levels().size(), 1u);
+  EXPECT_EQ(log.Count("[SceneLoader] Scene already loaded additively: GamePlay"), 2);
+  EXPECT_EQ(AssetStore::LoadCount(kLevel), loads + 1);
 }
 
 TEST_F(SceneLoaderTest, AFailedLoadReachesTheCallerAndCanBeTriedAgain) {
