@@ -96,7 +96,7 @@ TEST(CampaignLevels, KeepTheAuthoringRules) {
 }
 
 TEST(CampaignLevels, AgreeWithTheCampaignTable) {
-  const Value rows = Config("Campaign.CampaignConfigData")["levelInfos"];
+  const Value rows = Config("Campaign.Model.DataCsv.CampaignConfigData")["levelInfos"];
   ASSERT_EQ(rows.AsArray().size(), Levels().size());
   for (const VarUrizlevelData& level : Levels()) {
     const Value& row = rows.AsArray()[level.id - 1];
@@ -115,7 +115,7 @@ TEST(CampaignLevels, BringInEachElementAloneAtTheLevelThatAnnouncesIt) {
     if (firstLevels.size() > known) EXPECT_LE(elements.size(), 1U) << LevelAssetKey(level.id);
   }
 
-  const Value rows = Config("Campaign.NewElementConfigData")["unlockNewElements"];
+  const Value rows = Config("Campaign.Model.DataCsv.NewElementConfigData")["unlockNewElements"];
   EXPECT_EQ(rows.AsArray().size(), firstLevels.size());
   for (const Value& row : rows.AsArray()) {
     const std::string element = row["elementType"].AsText();

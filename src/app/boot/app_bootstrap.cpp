@@ -30,7 +30,7 @@ void LoadRemoteLevels() {
   PlayerService::LevelTable& levels = PlayerService::RemoteLevels();
   levels.clear();
   const LevelRemoteConfigData* remote = MFirebaseRemoteConfig::GetLevelRemoteDataConfig();
-  if (!remote) return;
+  if (!remote || remote->levelRemoteConfigs.IsNull()) return;
   for (const auto& level : remote->levelRemoteConfigs) {
     if (level) levels[level->id] = level;
   }

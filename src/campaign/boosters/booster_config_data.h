@@ -37,7 +37,7 @@ struct BoosterDefaultValueRemoteConfig {
 };
 
 struct BoosterConfigData {
-  static constexpr std::string_view kAssetKey = "Booster.BoosterConfigData";
+  static constexpr std::string_view kAssetKey = "Booster.Model.DataCsv.BoosterConfigData";
 
   OrderedMap<BoosterType, BoosterConfig> configs;
   OrderedMap<BoosterType, int> defaultValue;

@@ -21,7 +21,7 @@ struct HeartConfig {
 
 /// The terms of the hearts. Only the first row counts, and reading throws when there is none.
 struct HeartConfigData {
-  static constexpr std::string_view kAssetKey = "Heart.HeartConfigData";
+  static constexpr std::string_view kAssetKey = "Heart.Model.DataCsv.HeartConfigData";
 
   std::vector<HeartConfig> heartConfig;
 

@@ -28,7 +28,7 @@ struct GameplayConfig {
 
 /// The designed levels, and the rhythm of those that follow them.
 struct CampaignConfigData {
-  static constexpr std::string_view kAssetKey = "Campaign.CampaignConfigData";
+  static constexpr std::string_view kAssetKey = "Campaign.Model.DataCsv.CampaignConfigData";
 
   /// One row for each designed level.
   std::vector<LevelInfo> levelInfos;

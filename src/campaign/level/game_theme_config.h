@@ -10,7 +10,7 @@ namespace zv {
 
 /// The looks that levels take in turn.
 struct GameThemeConfig {
-  static constexpr std::string_view kAssetKey = "Campaign.GameThemeConfig";
+  static constexpr std::string_view kAssetKey = "GameThemeConfig";
 
   /// The atlas of each; see `ThemeRef::OfAtlas`.
   std::vector<std::string> themeRefs;

@@ -26,7 +26,7 @@ struct WinRewardMultiplierConfigCsv {
 
 /// The packaged multipliers. Only the first row counts.
 struct WinRewardMultiplierConfigData {
-  static constexpr std::string_view kAssetKey = "Campaign.WinRewardMultiplierConfigData";
+  static constexpr std::string_view kAssetKey = "Campaign.Model.DataCsv.WinRewardMultiplierConfigData";
 
   std::vector<WinRewardMultiplierConfigCsv> rows;
 

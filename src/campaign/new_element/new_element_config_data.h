@@ -46,7 +46,7 @@ struct NewElementRemoteData {
 
 /// The packaged table.
 struct NewElementConfigData {
-  static constexpr std::string_view kAssetKey = "Campaign.NewElementConfigData";
+  static constexpr std::string_view kAssetKey = "Campaign.Model.DataCsv.NewElementConfigData";
 
   std::vector<UnlockNewElementCsv> unlockNewElements;
 

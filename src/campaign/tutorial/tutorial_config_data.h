@@ -66,7 +66,7 @@ struct TutorialRemoteData {
 
 /// The packaged table.
 struct TutorialConfigData {
-  static constexpr std::string_view kAssetKey = "Tutorial.TutorialConfigData";
+  static constexpr std::string_view kAssetKey = "Tutorial.Model.TutorialConfigData";
 
   std::vector<TutorialConfigCsv> tutorialConfigs;
 

@@ -32,7 +32,7 @@ struct UnlockFeatureRemoteData {
 
 /// The packaged table.
 struct UnlockFeatureConfigData {
-  static constexpr std::string_view kAssetKey = "UnlockFeature.UnlockFeatureConfigData";
+  static constexpr std::string_view kAssetKey = "Feature.UnlockFeatureConfigData";
 
   std::vector<FeatureInfo> featureInfos;
 

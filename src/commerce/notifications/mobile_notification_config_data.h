@@ -61,7 +61,7 @@ struct MobileNotificationCommonCsv {
 };
 
 struct MobileNotificationConfigData {
-  static constexpr std::string_view kAssetKey = "MobileNotification.MobileNotificationConfigData";
+  static constexpr std::string_view kAssetKey = "MobileNotification.Data.DataCsv.MobileNotificationConfigData";
 
   std::vector<MobileNotificationData> notificationsData;
   /// Only the first row counts.

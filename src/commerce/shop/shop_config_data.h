@@ -8,7 +8,7 @@ namespace zv {
 
 /// The pack table, packaged or remote.
 struct ShopConfigData {
-  static constexpr std::string_view kAssetKey = "Shop.ShopConfigData";
+  static constexpr std::string_view kAssetKey = "Shop.Model.DataCsv.ShopConfigData";
 
   std::vector<BundlePackCsv> bundlePacks;
 

@@ -8,7 +8,8 @@
 
 namespace zv {
 
-/// A record that is read from content/config/KEY.json, where KEY is its
+/// A record that is read from content/config/KEY.json, where KEY is its namespace, a full stop and its name (or the
+/// bare name of a type outside any namespace):
 ///
 ///     static constexpr std::string_view kAssetKey = "Currency.Model.MoneyConfig";
 ///

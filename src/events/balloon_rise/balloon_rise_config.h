@@ -43,7 +43,7 @@ struct BalloonRiseRemoteData : IEventConfig {
 
 /// The packaged configuration, of the same shape.
 struct BalloonRiseConfigData : BalloonRiseRemoteData {
-  static constexpr std::string_view kAssetKey = "BalloonRise.BalloonRiseConfigData";
+  static constexpr std::string_view kAssetKey = "BalloonRise.Data.BalloonRiseConfigData";
 
   BalloonRiseRemoteData ToRemoteData() const { return *this; }
 

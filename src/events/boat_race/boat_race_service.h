@@ -6,7 +6,7 @@
 namespace zv {
 
 struct BoatRaceConfigData : RaceConfigData {
-  static constexpr std::string_view kAssetKey = "BoatRace.BoatRaceConfigData";
+  static constexpr std::string_view kAssetKey = "BoatRace.Data.BoatRaceConfigData";
 };
 
 /// The boat race, whose stages follow one another.

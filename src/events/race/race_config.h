@@ -133,7 +133,7 @@ struct RaceConfigData : RaceTables {
 };
 
 struct RaceBotNameConfigData {
-  static constexpr std::string_view kAssetKey = "Race.RaceBotNameConfigData";
+  static constexpr std::string_view kAssetKey = "RaceEvent.Data.RaceBotNameConfigData";
 
   std::vector<std::string> botNames;
 

@@ -8,7 +8,7 @@ namespace zv {
 enum class EventPopupName : int;
 
 struct SkyRaceConfigData : RaceConfigData {
-  static constexpr std::string_view kAssetKey = "SkyRace.SkyRaceConfigData";
+  static constexpr std::string_view kAssetKey = "SkyRace.Data.SkyRaceConfigData";
 };
 
 /// The sky race, which also counts the levels started and won during it.

@@ -47,7 +47,7 @@ struct AdventureCommonConfigCsv {
 
 /// The packaged road.
 struct AdventureConfigData {
-  static constexpr std::string_view kAssetKey = "Adventure.AdventureConfigData";
+  static constexpr std::string_view kAssetKey = "Adventure.Data.AdventureConfigData";
 
   std::vector<AdventureNodeCsv> nodes;
 

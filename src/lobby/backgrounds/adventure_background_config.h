@@ -40,7 +40,7 @@ struct AdventureBackgroundRef {
 };
 
 struct AdventureBackgroundConfig {
-  static constexpr std::string_view kAssetKey = "Adventure.AdventureBackgroundConfig";
+  static constexpr std::string_view kAssetKey = "Adventure.Data.AdventureBackgroundConfig";
 
   std::vector<AdventureBackgroundRef> backgrounds;
 

@@ -57,7 +57,7 @@ struct ChainOfferRemoteData : IEventConfig {
 
 /// The packaged configuration of the offer.
 struct ChainOfferConfigData {
-  static constexpr std::string_view kAssetKey = "ChainOffer.ChainOfferConfigData";
+  static constexpr std::string_view kAssetKey = "ChainOffer.Data.ChainOfferConfigData";
 
   /// A table of one row.
   std::vector<ChainOfferCommonConfigCsv> commonConfigData;

@@ -102,7 +102,7 @@ struct HalloweenConfigData {
   std::vector<HalloweenCommonConfigCsv> commonConfigData;
   std::vector<HalloweenStageConfigCsv> stageConfigs;
 
-  static constexpr std::string_view kAssetKey = "Halloween.HalloweenConfigData";
+  static constexpr std::string_view kAssetKey = "Halloween.Data.HalloweenConfigData";
 
   HalloweenRemoteData ToRemoteData() const {
     HalloweenRemoteData data = HalloweenRemoteData::Disabled();

@@ -31,7 +31,7 @@ struct HalloweenItemDefinition {
 struct HalloweenItemCatalog {
   std::vector<HalloweenItemDefinition> items;
 
-  static constexpr std::string_view kAssetKey = "Halloween.HalloweenItemCatalog";
+  static constexpr std::string_view kAssetKey = "Halloween.Data.HalloweenItemCatalog";
 
   /// The first of that id, or null.
   const HalloweenItemDefinition* TryGet(std::string_view id) const {

@@ -92,7 +92,7 @@ struct BattlePassRemoteData {
 
 /// The packaged configuration of the pass.
 struct BattlePassConfigData {
-  static constexpr std::string_view kAssetKey = "BattlePass.BattlePassConfigData";
+  static constexpr std::string_view kAssetKey = "BattlePass.Config.BattlePassConfigData";
 
   BattlePassConfig battlePassConfig;
   SerializableDictionary<DifficultyType, int> difficultTokenRewards;

@@ -59,7 +59,7 @@ struct WinStreakRemoteData {
 
 /// The packaged configuration, of the same shape.
 struct WinStreakConfigData : WinStreakRemoteData {
-  static constexpr std::string_view kAssetKey = "WinStreak.WinStreakConfigData";
+  static constexpr std::string_view kAssetKey = "WinStreak.Data.WinStreakConfigData";
 
   WinStreakRemoteData ToRemoteData() const { return *this; }
 

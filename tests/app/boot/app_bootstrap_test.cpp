@@ -11,6 +11,8 @@
 #include "engine/assets/asset_store.h"
 #include "engine/navigation/containers.h"
 #include "engine/scene/engine.h"
+#include "engine/window/device.h"
+#include "support/engine_test.h"
 #include "support/lobby_test.h"
 #include "ui/service/view_types.h"
 
@@ -59,6 +61,28 @@ TEST_F(AppBootstrapTest, LevelOneWithoutAHeartStartsInTheMenu) {
   FinishBoot();
   EXPECT_TRUE(IsInMenu());
   EXPECT_FALSE(IsInLevel());
+}
+
+TEST_F(AppBootstrapTest, ItRunsAwakeAtSixtyFramesAndSyncsTheClockOnEachReturn) {
+  constexpr const char* kSynced = "Current time Server";
+  const LogCapture log;
+  LogHelper::ShowLog = true;
+  SeedPlayer(2, 5);
+  FinishBoot();
+  const Device& device = Device::Get();
+  EXPECT_FALSE(device.vsync);
+  EXPECT_EQ(device.targetFrameRate, 60);
+  EXPECT_TRUE(device.keepAwake);
+
+  const int syncs = log.Count(kSynced);
+  EXPECT_EQ(syncs, 1);
+  Engine::Get().SetPaused(true);
+  RunFor(1);
+  EXPECT_EQ(log.Count(kSynced), syncs);
+  Engine::Get().SetPaused(false);
+  RunFor(1);
+  EXPECT_EQ(log.Count(kSynced), syncs + 1);
+  LogHelper::ShowLog = false;
 }
 
 TEST_F(AppBootstrapTest, AFirstLevelThatFailsToLoadOpensTheMenu) {

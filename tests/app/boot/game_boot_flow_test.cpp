@@ -1,6 +1,7 @@
 #include "commerce/purchases/iap_manager.h"
 #include "core/network/internet_checker.h"
 #include "core/overlay/loading_screen.h"
+#include "playerdata/auth/player_auth_collection.h"
 #include "playerdata/context/player_data_context.h"
 #include "support/game_test.h"
 
@@ -77,6 +78,22 @@ TEST_F(GameBootFlowTest, ARequiredUpdateHoldsItForGood) {
   EXPECT_NE(Shown("modal_force_update"), nullptr);
   ExpectHeld();
   EXPECT_EQ(PopupEvents("popup_show", "force_update"), 1);
+}
+
+TEST_F(GameBootFlowTest, AFirstLaunchReportsTheConsentPopupAndItsAnswer) {
+  ExpectFirstLevel();
+  EXPECT_EQ(PopupEvents("popup_show", "gdpr"), 1);
+  const std::vector<Value> answers = EventParams("analytics", "popup_interact");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0]["popup_name"], Value("gdpr"));
+  EXPECT_EQ(answers[0]["action"], Value("apply"));
+}
+
+TEST_F(GameBootFlowTest, ALaterLaunchReportsNoConsentPopup) {
+  Seed(PlayerAuthCollection{});
+  ExpectFirstLevel();
+  EXPECT_EQ(PopupEvents("popup_show", "gdpr"), 0);
+  EXPECT_EQ(PopupEvents("popup_interact", "gdpr"), 0);
 }
 
 }  // namespace

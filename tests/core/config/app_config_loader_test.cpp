@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "campaign/level/game_theme_config.h"
 #include "core/config/country_code_config.h"
 #include "core/config/third_party_config.h"
+#include "core/log/log_helper.h"
 #include "support/platform_test.h"
 
 namespace zv {
@@ -38,6 +40,19 @@ TEST_F(AppConfigLoaderTest, EachBatchBringsItsOwnAssets) {
   EXPECT_EQ(ConfigService::Get<CountryCodeConfig>().GetAlpha3("ZZ"), "");
   EXPECT_EQ(ConfigService::Find<MissingConfig>(), nullptr);
   EXPECT_THROW(ConfigService::Get<MissingConfig>(), std::logic_error);
+}
+
+TEST_F(AppConfigLoaderTest, ATypeOutsideANamespaceIsStoredUnderItsBareName) {
+  LogHelper::ShowLog = true;
+  AppConfigLoader::Add<GameThemeConfig>();
+  AppConfigLoader::Add<ThirdPartyConfig>(ConfigBatch::Both);
+  Await(AppConfigLoader::LoadAllConfigThirdPartyAsync());
+  Await(AppConfigLoader::LoadAllAsync());
+  LogHelper::ShowLog = false;
+  EXPECT_EQ(GameThemeConfig::kAssetKey, "GameThemeConfig");
+  EXPECT_NE(ConfigService::Find<GameThemeConfig>(), nullptr);
+  EXPECT_EQ(log.Count("[ConfigService] Registered: GameThemeConfig"), 1);
+  EXPECT_EQ(log.Count("[ConfigService] Registered: ThirdPartyConfig"), 2);
 }
 
 }  // namespace

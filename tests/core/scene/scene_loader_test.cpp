@@ -60,14 +60,16 @@ TEST_F(SceneLoaderTest, TheSceneEndsItsOwnLoadingPhase) {
 
 TEST_F(SceneLoaderTest, AKeyThatIsLoadingOrLoadedIsRefused) {
   LogHelper::ShowLog = true;
+  const int loads = AssetStore::LoadCount(kLevel);
   AssetStore::SetDelay(kLevel, 5);
   const Task<> first = LoadLevel();
   EXPECT_TRUE(LoadLevel().IsDone());
   Await(first);
   Await(LoadLevel());
+  LogHelper::ShowLog = false;
   EXPECT_EQ(Levels().size(), 1u);
   EXPECT_EQ(log.Count(std::string("[SceneLoader] Scene already loaded additively: ") + kLevel), 2);
-  LogHelper::ShowLog = false;
+  EXPECT_EQ(AssetStore::LoadCount(kLevel), loads + 1);
 }
 
 TEST_F(SceneLoaderTest, AFailedLoadReachesTheCallerAndCanBeTriedAgain) {

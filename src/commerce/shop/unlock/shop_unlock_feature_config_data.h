@@ -38,7 +38,7 @@ struct ShopUnlockFeatureCsv {
 
 /// The rules, packaged or remote.
 struct ShopUnlockFeatureConfigData {
-  static constexpr std::string_view kAssetKey = "Shop.ShopUnlockFeatureConfigData";
+  static constexpr std::string_view kAssetKey = "ShopUnlockFeature.Data.ShopUnlockFeatureConfigData";
 
   std::vector<ShopUnlockFeatureCsv> shopUnlockFeatures;
 
