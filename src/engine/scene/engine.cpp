@@ -21,6 +21,10 @@ Engine::Engine(std::uint64_t seed) {
 }
 
 Engine::~Engine() {
+  // A phone sends an app away before it ends it, and what the game does then, such as scheduling its reminders, must
+  // happen on a normal exit too.
+  SetFocused(false);
+  SetPaused(true);
   ForEachCreated([](Component& component) { component.OnAppQuit(); });
   Guarded([this] { OnQuit.Emit(); });
   // Newest scene first: the older ones hold what it relies on.

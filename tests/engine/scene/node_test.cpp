@@ -21,6 +21,8 @@ class Probe final : public Component {
   void OnLateUpdate() override { Note("late"); }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
+  void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnAppFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
   void OnAppQuit() override { Note("quit"); }
   void Note(const std::string& hook) {
     _trace->push_back(GetNode().Name() + " " + hook);
@@ -44,8 +46,9 @@ TEST(EngineLifeTest, HooksRunInOrderFromSceneLoadToExit) {
     });
     engine.Step(0.1f);
   }
-  EXPECT_EQ(trace, (Trace{"a create", "a enable", "b create", "b enable", "a start", "b start", "a update", "b update",
-                          "a late", "b late", "a quit", "b quit", "a disable", "b disable", "a destroy", "b destroy"}));
+  EXPECT_EQ(trace, (Trace{"a create", "a enable", "b create",  "b enable",  "a start",   "b start",  "a update",
+                          "b update", "a late",   "b late",    "a blur",    "b blur",    "a pause",  "b pause",
+                          "a quit",   "b quit",   "a disable", "b disable", "a destroy", "b destroy"}));
 }
 
 TEST_F(NodeTest, AnyHookMayDestroyAnAncestor) {
