@@ -7,7 +7,9 @@
 #include "board/elements/screw/barrier_model.h"
 #include "board/elements/screw/screw_unit.h"
 #include "board/models/item_model.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
+#include "play/items/item_templates.h"
 
 namespace zv {
 
@@ -47,6 +49,20 @@ TEST_F(ItemElementsTest, IceHoldsItsItemUntilItThaws) {
   RunFor(1.1f);
   EXPECT_EQ(Animal(item).TimeScale(), 1);
   EXPECT_FALSE(Shows(item, "ice") || Shows(item, "count"));
+}
+
+TEST_F(ItemElementsTest, ALongItemIsIcedWholeAndKeepsItsCountInTheMiddle) {
+  Box& box = MakeBox(".. ..");
+  Node& node = level.AddChild("item");
+  BuildLongItem(node);
+  auto& item = *node.Get<ZizoVazaLongItemController>();
+  item.Initialize(Red);
+  box.PlaceItemDirectlyLong(item, 3, 1);
+  Freeze(item, 2);
+  const Node& ice = *node.Find("ice");
+  EXPECT_EQ(ice.Get<SpriteRenderer>()->GetSprite(), Art("Elements/ice_long"));
+  EXPECT_LT(glm::distance(ice.Position(), node.Position()), 0.01f);
+  EXPECT_LT(glm::distance(node.Find("count")->Position(), node.Position()), 0.01f);
 }
 
 TEST_F(ItemElementsTest, ATapShakesOnlyTheLeadingIceAndItsPartner) {
