@@ -30,6 +30,7 @@
 #include "play/path/path_controller.h"
 #include "play/release/box_release_orchestrator.h"
 #include "playerdata/services/player_service.h"
+#include "seasonal/chain_offer/chain_offer_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/haptics/vibration_helper.h"
 #include "ui/service/ui_service.h"
@@ -157,37 +158,36 @@ Task<bool> ZizoVazaGamePlayManager::LoadLevelAsync(int levelId) {
 
   InputManager::IsBlocked = true;
   _settings.wineffect->Hide();
-  // The app's loading screen hides the first load of a visit.
-  co_await TransitionUI::Instance().CoverAsync(static_cast<bool>(_hideLoadingTask));
-
-  const bool isOnBoard = co_await TryPutLevelOnBoard(levelId);
-  if (!isOnBoard) Log::Error(fmt::format("[ZizoVaza] Load level {} thất bại — quay về lobby.", levelId));
-  if (const auto hideLoading = std::exchange(_hideLoadingTask, {})) co_await hideLoading();
-  if (!isOnBoard) {
-    NavigationHelper::GotoLobby().Forget();
-    co_return false;
+  // Whatever goes wrong on the way, the player must not be left in front of the cover.
+  bool isOnBoard = false;
+  try {
+    // The app's loading screen hides the first load of a visit.
+    co_await TransitionUI::Instance().CoverAsync(static_cast<bool>(_hideLoadingTask));
+    isOnBoard = co_await TryPutLevelOnBoard(levelId);
+    if (const auto hideLoading = std::exchange(_hideLoadingTask, {})) co_await hideLoading();
+    if (isOnBoard) co_await TransitionUI::Instance().RevealAsync();
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("[ZizoVaza] Level {} cannot be put on the board: {}", levelId, error.what()));
+    isOnBoard = false;
   }
-  co_await TransitionUI::Instance().RevealAsync();
-  co_return true;
+  if (isOnBoard) co_return true;
+  Log::Error(fmt::format("[ZizoVaza] Load level {} thất bại — quay về lobby.", levelId));
+  NavigationHelper::GotoLobby().Forget();
+  co_return false;
 }
 
 Task<bool> ZizoVazaGamePlayManager::TryPutLevelOnBoard(int levelId) {
-  try {
-    DestroyToken().ThrowIfCancelled();
-    TeardownCurrentLevel();
-    const LevelRecordPtr level = co_await _crew->loader.LoadAsync(levelId);
-    DestroyToken().ThrowIfCancelled();
-    if (!level) co_return false;
+  DestroyToken().ThrowIfCancelled();
+  TeardownCurrentLevel();
+  const LevelRecordPtr level = co_await _crew->loader.LoadAsync(levelId);
+  DestroyToken().ThrowIfCancelled();
+  if (!level) co_return false;
 
-    _levelData = level;
-    BuildLevel();
-    InputManager::IsBlocked = false;
-    Campaign().StartLevel(Builder().TotalItemColorCount(), _levelData->version);
-    co_return true;
-  } catch (const std::exception& error) {
-    Log::Error(fmt::format("[ZizoVaza] Level {} cannot be built: {}", levelId, error.what()));
-    co_return false;
-  }
+  _levelData = level;
+  BuildLevel();
+  InputManager::IsBlocked = false;
+  Campaign().StartLevel(Builder().TotalItemColorCount(), _levelData->version);
+  co_return true;
 }
 
 void ZizoVazaGamePlayManager::BuildLevel() {
@@ -295,6 +295,10 @@ void ZizoVazaGamePlayManager::ExecuteRemoveItemBooster(Node& anchor) {
   if (IsBoosterActive || !Builder().PathCtrl()) return;
   Campaign().SetHasPlayerActedThisLevel(true);
   _crew->magnet.Execute(anchor, Vec3(_settings.levelDisplayField->WorldRect().At(anchor::kBottom), 0));
+}
+
+void ZizoVazaGamePlayManager::BuyChainOffer() {
+  PlayerService::ChainOfferService().PurchaseCurrentStep(ProductPosition::none);
 }
 
 // Revives.
