@@ -158,16 +158,13 @@ Task<bool> ZizoVazaGamePlayManager::LoadLevelAsync(int levelId) {
 
   InputManager::IsBlocked = true;
   _settings.wineffect->Hide();
-  // Whatever goes wrong on the way, the player must not be left in front of the cover.
-  bool isOnBoard = false;
+  bool isOnBoard = co_await TryPutLevelOnBoard(levelId);
+  // Whatever goes wrong on the way, the player must not be left in front of a cover.
   try {
-    // The app's loading screen hides the first load of a visit.
-    co_await TransitionUI::Instance().CoverAsync(static_cast<bool>(_hideLoadingTask));
-    isOnBoard = co_await TryPutLevelOnBoard(levelId);
     if (const auto hideLoading = std::exchange(_hideLoadingTask, {})) co_await hideLoading();
     if (isOnBoard) co_await TransitionUI::Instance().RevealAsync();
   } catch (const std::exception& error) {
-    Log::Error(fmt::format("[ZizoVaza] Level {} cannot be put on the board: {}", levelId, error.what()));
+    Log::Error(fmt::format("[ZizoVaza] Level {} cannot be revealed: {}", levelId, error.what()));
     isOnBoard = false;
   }
   if (isOnBoard) co_return true;
@@ -177,17 +174,24 @@ Task<bool> ZizoVazaGamePlayManager::LoadLevelAsync(int levelId) {
 }
 
 Task<bool> ZizoVazaGamePlayManager::TryPutLevelOnBoard(int levelId) {
-  DestroyToken().ThrowIfCancelled();
-  TeardownCurrentLevel();
-  const LevelRecordPtr level = co_await _crew->loader.LoadAsync(levelId);
-  DestroyToken().ThrowIfCancelled();
-  if (!level) co_return false;
+  try {
+    // The app's loading screen hides the first load of a visit.
+    co_await TransitionUI::Instance().CoverAsync(static_cast<bool>(_hideLoadingTask));
+    DestroyToken().ThrowIfCancelled();
+    TeardownCurrentLevel();
+    const LevelRecordPtr level = co_await _crew->loader.LoadAsync(levelId);
+    DestroyToken().ThrowIfCancelled();
+    if (!level) co_return false;
 
-  _levelData = level;
-  BuildLevel();
-  InputManager::IsBlocked = false;
-  Campaign().StartLevel(Builder().TotalItemColorCount(), _levelData->version);
-  co_return true;
+    _levelData = level;
+    BuildLevel();
+    InputManager::IsBlocked = false;
+    Campaign().StartLevel(Builder().TotalItemColorCount(), _levelData->version);
+    co_return true;
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("[ZizoVaza] Level {} cannot be built: {}", levelId, error.what()));
+    co_return false;
+  }
 }
 
 void ZizoVazaGamePlayManager::BuildLevel() {

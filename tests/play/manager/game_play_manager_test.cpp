@@ -385,6 +385,19 @@ TEST_F(GamePlayTest, AnExceptionInTheBuildLeadsBackToTheLobby) {
   ExpectBackInLobby();
 }
 
+Task<> FailToHide() {
+  co_await NextFrame();
+  throw std::runtime_error("the loading screen has gone");
+}
+
+TEST_F(GamePlayTest, AFailureAfterTheBuildStillLeadsBackToTheLobby) {
+  Play(TwoColours());
+  Await(Manager().InitializeAsync(&FailToHide));
+  Campaign().LoadLevel(Campaign().GetCurrentLevelId());
+  ExpectBackInLobby();
+  EXPECT_EQ(LogCount("cannot be revealed: the loading screen has gone"), 1);
+}
+
 TEST_F(GamePlayTest, FailedLoadsLeaveNothingBehind) {
   const auto failedTrip = [this] {
     Await(NavigationHelper::GotoGamePlay());
