@@ -30,6 +30,7 @@
 #include "play/path/path_controller.h"
 #include "play/release/box_release_orchestrator.h"
 #include "playerdata/services/player_service.h"
+#include "seasonal/chain_offer/chain_offer_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/haptics/vibration_helper.h"
 #include "ui/service/ui_service.h"
@@ -157,22 +158,25 @@ Task<bool> ZizoVazaGamePlayManager::LoadLevelAsync(int levelId) {
 
   InputManager::IsBlocked = true;
   _settings.wineffect->Hide();
-  // The app's loading screen hides the first load of a visit.
-  co_await TransitionUI::Instance().CoverAsync(static_cast<bool>(_hideLoadingTask));
-
-  const bool isOnBoard = co_await TryPutLevelOnBoard(levelId);
-  if (!isOnBoard) Log::Error(fmt::format("[ZizoVaza] Load level {} thất bại — quay về lobby.", levelId));
-  if (const auto hideLoading = std::exchange(_hideLoadingTask, {})) co_await hideLoading();
-  if (!isOnBoard) {
-    NavigationHelper::GotoLobby().Forget();
-    co_return false;
+  bool isOnBoard = co_await TryPutLevelOnBoard(levelId);
+  // Whatever goes wrong on the way, the player must not be left in front of a cover.
+  try {
+    if (const auto hideLoading = std::exchange(_hideLoadingTask, {})) co_await hideLoading();
+    if (isOnBoard) co_await TransitionUI::Instance().RevealAsync();
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("[ZizoVaza] Level {} cannot be revealed: {}", levelId, error.what()));
+    isOnBoard = false;
   }
-  co_await TransitionUI::Instance().RevealAsync();
-  co_return true;
+  if (isOnBoard) co_return true;
+  Log::Error(fmt::format("[ZizoVaza] Load level {} thất bại — quay về lobby.", levelId));
+  NavigationHelper::GotoLobby().Forget();
+  co_return false;
 }
 
 Task<bool> ZizoVazaGamePlayManager::TryPutLevelOnBoard(int levelId) {
   try {
+    // The app's loading screen hides the first load of a visit.
+    co_await TransitionUI::Instance().CoverAsync(static_cast<bool>(_hideLoadingTask));
     DestroyToken().ThrowIfCancelled();
     TeardownCurrentLevel();
     const LevelRecordPtr level = co_await _crew->loader.LoadAsync(levelId);
@@ -295,6 +299,10 @@ void ZizoVazaGamePlayManager::ExecuteRemoveItemBooster(Node& anchor) {
   if (IsBoosterActive || !Builder().PathCtrl()) return;
   Campaign().SetHasPlayerActedThisLevel(true);
   _crew->magnet.Execute(anchor, Vec3(_settings.levelDisplayField->WorldRect().At(anchor::kBottom), 0));
+}
+
+void ZizoVazaGamePlayManager::BuyChainOffer() {
+  PlayerService::ChainOfferService().PurchaseCurrentStep(ProductPosition::none);
 }
 
 // Revives.

@@ -35,8 +35,10 @@ class GamePlayTest : public BoardTest, public Tracked {
  protected:
   void SetUp() override {
     BootToLobby();
-    WorldMessenger::Sub<StateChangeMessage>(
-        this, [this](const StateChangeMessage& change) { losses += change.NewState == GameState::Lose; });
+    WorldMessenger::Sub<StateChangeMessage>(this, [this](const StateChangeMessage& change) {
+      losses += change.NewState == GameState::Lose;
+      wins += change.NewState == GameState::Win;
+    });
   }
 
   /// Returns as the jam is noticed.
@@ -61,6 +63,7 @@ class GamePlayTest : public BoardTest, public Tracked {
   }
 
   int losses = 0;
+  int wins = 0;
 };
 
 TEST_F(GamePlayTest, ThreeTapsWinOnceASecondAfterTheLastCompletion) {
@@ -71,9 +74,10 @@ TEST_F(GamePlayTest, ThreeTapsWinOnceASecondAfterTheLastCompletion) {
   Move(1);
   RunFor(3);
   Move(1);
-  RunUntil([] { return Campaign().CurrentLevelIndex() > kQuietLevel; });
+  RunUntil([this] { return wins > 0; });
   EXPECT_NEAR(Time::Now() - lastCompletion, 1, 0.05);
   RunFor(5);
+  EXPECT_EQ(wins, 1);
   EXPECT_EQ(Campaign().CurrentLevelIndex(), kQuietLevel + 1);
 }
 
@@ -379,6 +383,19 @@ TEST_F(GamePlayTest, AnExceptionInTheBuildLeadsBackToTheLobby) {
   PlayerService::RemoteLevels()[kQuietLevel] = std::make_shared<VarUrizlevelData>(TwoColours(kQuietLevel));
   Await(NavigationHelper::GotoGamePlay());
   ExpectBackInLobby();
+}
+
+Task<> FailToHide() {
+  co_await NextFrame();
+  throw std::runtime_error("the loading screen has gone");
+}
+
+TEST_F(GamePlayTest, AFailureAfterTheBuildStillLeadsBackToTheLobby) {
+  Play(TwoColours());
+  Await(Manager().InitializeAsync(&FailToHide));
+  Campaign().LoadLevel(Campaign().GetCurrentLevelId());
+  ExpectBackInLobby();
+  EXPECT_EQ(LogCount("cannot be revealed: the loading screen has gone"), 1);
 }
 
 TEST_F(GamePlayTest, FailedLoadsLeaveNothingBehind) {
