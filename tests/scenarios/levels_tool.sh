@@ -28,8 +28,10 @@ expect_refusal "already exists" levels unpack packed/level_2 -o sources/level_2.
 expect_refusal "--id" levels import grid.json
 
 cp packed/level_1 packed/level_3
+head -c 60 packed/level_2 >packed/level_4
 if levels check packed >report.txt; then fail "a file of another level passed the check"; fi
-expect_equal "$(tail -n 1 report.txt)" "ids lỗi: 3"
+expect_equal "$(grep -c '^✗ level_4: decrypt thất bại' report.txt)" 1
+expect_equal "$(tail -n 1 report.txt)" "ids lỗi: 3, 4"
 levels pack sources -o packed --prune
 levels check packed >/dev/null
 

@@ -132,6 +132,7 @@ void DespawnItem(ZizoVazaItemController& item) {
 
 void HolderSpawner::BuildBoxesFromLevel(const VarUrizlevelData& level, Vec2 levelOffset) {
   _levelOffset = levelOffset;
+  _deferredExtraHolders.clear();
   _elements.BuildPadlockColorRemap(level);
   for (int index = 0; const BoxData& record : level.boxes) {
     if (record.holderType == BoxHolderType::ExtraHolder) {

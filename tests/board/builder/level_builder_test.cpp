@@ -1,8 +1,12 @@
 #include "board/builder/level_fitter.h"
+#include "board/config/zizo_vaza_config.h"
 #include "board/elements/frozen/frozen_unit.h"
 #include "board/level/level_loader.h"
+#include "core/config/config_service.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/camera.h"
+#include "play/path/item_path_movement.h"
+#include "remoteconfig/m_firebase_remote_config.h"
 #include "support/board_test.h"
 
 namespace zv {
@@ -50,6 +54,20 @@ TEST_F(LevelBuilderTest, ALevelsSpeedFollowsItsOwnScaleWhateverCameBefore) {
                   speed * ZizoVazaGamePlayManager::levelContext.levelscale / LevelContext::LEVELSCALEDEFAULT);
   Play(large);
   EXPECT_EQ(Path().NominalSpeed(), speed);
+}
+
+// A car turns in only while it is within half a box's width of the gate's entry, so it must not step past that window
+// in one frame, and the entry must lie inside the box's width.
+TEST_F(LevelBuilderTest, TheShippedTuningKeepsEveryCarFromCirclingPastItsBox) {
+  Play({});
+  const LevelContext& level = ZizoVazaGamePlayManager::levelContext;
+  ASSERT_GT(level.levelscale, LevelContext::LEVELSCALEDEFAULT) << "the smallest board, where cars run fastest";
+  const CarData& car = ConfigService::Get<ZizoVazaConfig>().car;
+  const float fullPath = MFirebaseRemoteConfig::GetFullPathSpeedMultiplier(Campaign().CurrentLevelIndex());
+  const float topSpeed = Path().NominalSpeed() * std::max(1.0f, fullPath) * std::max(1.0f, car.winRushSpeedMultiplier);
+
+  EXPECT_LT(topSpeed * ItemPathMovement::MaxMovementDeltaTime, level.BoxWitdh);
+  EXPECT_LE(car.gateEntryOffset * level.boxscale, level.BoxWitdh / 2);
 }
 
 TEST_F(LevelBuilderTest, TheBoardStaysInItsFieldWhenTheWindowChangesAndWhenHoldersAppear) {

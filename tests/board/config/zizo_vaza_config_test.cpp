@@ -29,9 +29,9 @@ TEST_F(TuningAsset, TheShippedOneIsPlayable) {
   const auto config = AssetStore::Get<ZizoVazaConfig>(ZizoVazaConfig::kAssetKey);
   ASSERT_TRUE(config);
 
+  EXPECT_EQ(CarData{}.boxExitSpeed_bezier, 0) << "the record keeps its default; the asset sets the speed";
   EXPECT_GT(config->car.boxExitSpeed_bezier, 0);
   EXPECT_TRUE(config->car.tapAnim && config->car.brakeAnim);
-  EXPECT_LE(config->car.gateEntryOffset * config->level.boxScale, config->GetBoxSize(BoxHolderType::Default).x / 2);
 
   std::set<ZizoVazaItemSkin> skins;
   for (const ItemColor color : EnumValues<ItemColor>()) {

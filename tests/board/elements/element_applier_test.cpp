@@ -2,6 +2,7 @@
 
 #include "board/elements/color_locker/color_locker.h"
 #include "board/elements/element_test.h"
+#include "board/elements/key/key_holder_unit.h"
 #include "board/level/var_urizlevel_data.h"
 
 namespace zv {
@@ -21,10 +22,13 @@ TEST_F(ElementApplierTest, SortsByPriorityAndKeepsTheRecordsOrderWithinOne) {
 TEST_F(ElementApplierTest, AGarageItemKeepsGlassUnderItsTowelAndLosesOtherKinds) {
   Item& item = MakeItem(Red);
   ElementApplier().ApplyGarageItemElements(
-      item, {.coverColor = Blue, .elementKinds = {Kind::Covered, Kind::Mystery, Kind::Screw, Kind::Glass}});
+      item, {.keyColor = Green,
+             .coverColor = Blue,
+             .elementKinds = {Kind::Covered, Kind::Mystery, Kind::Screw, Kind::KeyHolder, Kind::Glass}});
   EXPECT_EQ(item.Color(), Blue);
   EXPECT_EQ(item.CoveredRealColor(), Glass);
   EXPECT_FALSE(item.IsMysteryHidden() || item.IsBlockerActive());
+  EXPECT_FALSE(item.GetElement<KeyHolderUnit>()) << "garage items lose their keys";
 }
 
 TEST_F(ElementApplierTest, ACurtainTakesItsLastColourAndLocksWithoutDataAreLeftOut) {

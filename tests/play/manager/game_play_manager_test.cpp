@@ -1,4 +1,5 @@
 #include "board/builder/pool_key.h"
+#include "board/level/level_crypto.h"
 #include "campaign/boosters/booster_handler.h"
 #include "campaign/boosters/booster_service.h"
 #include "core/messenger/world_messenger.h"
@@ -373,9 +374,12 @@ TEST_F(GamePlayTest, GlassShattersInAFullSetAndAtTheWin) {
 }
 
 TEST_F(GamePlayTest, ADamagedFileIsLoggedAndLeadsBackToTheLobby) {
-  AssetStore::Add<TextAsset>(LevelAssetKey(kQuietLevel), std::make_shared<TextAsset>(Bytes(64, 7)));
+  Bytes file = ZizoVazaLevelCrypto::Encrypt(kQuietLevel, TwoColours(kQuietLevel));
+  file.pop_back();
+  AssetStore::Add<TextAsset>(LevelAssetKey(kQuietLevel), std::make_shared<TextAsset>(std::move(file)));
   Await(NavigationHelper::GotoGamePlay());
   ExpectBackInLobby();
+  EXPECT_EQ(LogCount("[ZizoVaza] Cannot decrypt level blob 'level_2' (file hỏng hoặc bị sửa)"), 1);
 }
 
 TEST_F(GamePlayTest, AnExceptionInTheBuildLeadsBackToTheLobby) {
