@@ -1,4 +1,5 @@
 #include "board/builder/pool_key.h"
+#include "board/elements/connected/connected_unit_model.h"
 #include "board/elements/count_locker/count_locker.h"
 #include "board/elements/element_test.h"
 #include "board/elements/glass/glass_unit.h"
@@ -7,6 +8,8 @@
 #include "board/elements/screw/barrier_model.h"
 #include "board/elements/screw/screw_unit.h"
 #include "board/models/item_model.h"
+#include "core/pool/pool_service.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
 
 namespace zv {
@@ -154,6 +157,42 @@ TEST_F(ItemElementsTest, GlassIsClearableLeavesSmokeAndIsAnAnimalAgainWhenReused
   item.Initialize(Red);
   EXPECT_FALSE(item.IsClearable());
   EXPECT_EQ(Animal(item).Skin(), "chicken");
+}
+
+TEST_F(ItemElementsTest, ARopeBreaksTiesByTheirPlaceAndKeepsThemAsSpares) {
+  auto& rope = *PoolService::Spawn<ConnectedUnitModel>(Keys::ConnectedUnit);
+  std::vector<ConnectedUnitModel::Row> rows;
+  for (const float y : {0.0f, -3.0f, -6.0f}) rows.push_back({level.AddChild("body").SetLocalPosition({0, y, 0})});
+  const auto ties = [&rope] { return rope.GetNode().GetAllInChildren<Rig>(true); };
+  const auto shown = [](const Rig* tie) { return tie->GetNode().IsActiveSelf(); };
+  const SpriteRenderer& link = *rope.GetNode().Find("link")->Get<SpriteRenderer>();
+
+  rope.Apply({rows[0]});
+  EXPECT_EQ(ties().size(), 1u);
+  EXPECT_FALSE(link.GetNode().IsActiveSelf());
+  rope.Apply(rows);
+  const std::vector<Rig*> made = ties();
+  ASSERT_EQ(made.size(), 3u);
+  EXPECT_TRUE(link.GetNode().IsActiveSelf());
+  EXPECT_NEAR(link.Size().y, 6, 1e-4f) << "from the first tie to the last";
+
+  rope.BreakRows({0, 2});
+  EXPECT_EQ(TimesPlayed("rope_break"), 1);
+  EXPECT_EQ(rope.ActiveRows(), 1);
+  RunFor(1);
+  EXPECT_EQ(std::ranges::count_if(made, shown), 1);
+  EXPECT_TRUE(shown(made[1])) << "the middle tie is now in front";
+
+  rope.Apply(rows);
+  EXPECT_EQ(ties(), made) << "the broken ties serve again";
+  EXPECT_EQ(std::ranges::count_if(made, shown), 3);
+  int done = 0;
+  rope.PlayBreakThenReset([&done] { ++done; });
+  EXPECT_EQ(done, 0) << "it waits for the ties to break";
+  RunFor(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(TimesPlayed("rope_break"), 1);
+  EXPECT_FALSE(rope.GetNode().IsActiveSelf());
 }
 
 }  // namespace
