@@ -142,6 +142,32 @@ TEST_F(ItemElementsTest, ScrewsShareOneBarrierAndHopBackToWhereTheyWere) {
   EXPECT_EQ(animal.LocalScale(), Vec3(1));
 }
 
+TEST_F(ItemElementsTest, TheBarrierLiesAcrossTheGateWhicheverWayItFaces) {
+  const struct {
+    GateDirection gate;
+    float turn;
+    int order;
+    bool liftsItem;
+  } cases[] = {{GateDirection::Top, 0, 40, true},
+               {GateDirection::Right, 0, 45, true},
+               {GateDirection::Left, 180, 45, true},
+               {GateDirection::Bottom, 180, 30, false}};
+  for (const auto& [gate, turn, order, liftsItem] : cases) {
+    Box& box = MakeBox(".. ..", gate);
+    Item& item = Place(box, 0, Red);
+    const int before = Animal(item).SortingOrder();
+    for (int times = 0; times < 2; ++times) item.GetOrAddElement<ScrewUnit>().Apply(&box);
+    const Node& barrier = box.Barrier()->GetNode();
+    const Node& bar = *barrier.Find("bar");
+    EXPECT_NEAR(barrier.LocalPosition().y, 6.6f, 1e-4f) << NameOf(gate);
+    EXPECT_EQ(bar.LocalRotation(), turn) << NameOf(gate);
+    EXPECT_EQ(bar.Get<SpriteRenderer>()->SortingOrder(), order) << NameOf(gate);
+    // Lifted over every neighbour, from the animal's own order and not from its row's.
+    const int lifted = ZizoVazaItemModel::kAnimalOrder + ScrewUnit::kOrderOffset;
+    EXPECT_EQ(Animal(item).SortingOrder(), liftsItem ? lifted : before) << NameOf(gate);
+  }
+}
+
 TEST_F(ItemElementsTest, GlassIsClearableLeavesSmokeAndIsAnAnimalAgainWhenReused) {
   Item& item = Place(MakeBox(".. .."), 0, Red);
   item.GetOrAddElement<GlassUnit>().Apply();
