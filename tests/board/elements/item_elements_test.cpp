@@ -8,6 +8,7 @@
 #include "board/elements/screw/barrier_model.h"
 #include "board/elements/screw/screw_unit.h"
 #include "board/models/item_model.h"
+#include "board/models/long_item_model.h"
 #include "core/pool/pool_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
@@ -166,6 +167,38 @@ TEST_F(ItemElementsTest, TheBarrierLiesAcrossTheGateWhicheverWayItFaces) {
     const int lifted = ZizoVazaItemModel::kAnimalOrder + ScrewUnit::kOrderOffset;
     EXPECT_EQ(Animal(item).SortingOrder(), liftsItem ? lifted : before) << NameOf(gate);
   }
+}
+
+TEST_F(ItemElementsTest, ALongItemWearsOneMysteryAcrossItsMiddleAndGlassOnBothSegments) {
+  Box& box = MakeBox(".. ..");
+  const auto placeLong = [&](ItemColor color) -> Item& {
+    Node& node = level.AddChild("long_item");
+    BuildLongItem(node);
+    Item& item = *node.Get<Item>();
+    item.Initialize(color);
+    box.PlaceItemDirectlyLong(item, 2, 0);
+    node.SetLocalPosition(item.GetParkTargetLevelPos(box));
+    return item;
+  };
+  Item& hidden = Wrap(placeLong(Blue));
+  const Node& wrapping = *hidden.GetNode().Find(Keys::MysteryUnit_Long);
+  const auto& segments = dynamic_cast<const ZizoVazaLongItemModel&>(*hidden.Model());
+  EXPECT_LT(glm::distance(wrapping.Position(), (segments.Body().Position() + segments.BodyRear().Position()) / 2.0f),
+            1e-4f);
+  EXPECT_FALSE(hidden.GetNode().Find(Keys::MysteryUnit)) << "the short wrapping is not taken";
+  hidden.GetElement<MysteryUnit>()->Clear();
+  box.ForceRemoveSettledItem(hidden);
+
+  Item& glass = placeLong(Red);
+  glass.GetOrAddElement<GlassUnit>().Apply();
+  const Color tint = ConfigService::Get<ZizoVazaConfig>().car.glassTint;
+  const auto& model = dynamic_cast<const ZizoVazaLongItemModel&>(*glass.Model());
+  for (const Node* body : {&model.Body(), &model.BodyRear()}) {
+    const Rig& rig = *body->GetInChildren<Rig>(true);
+    EXPECT_EQ(rig.Skin(), "glass");
+    EXPECT_EQ(rig.GetColor(), tint);
+  }
+  EXPECT_EQ(glass.Color(), Glass);
 }
 
 TEST_F(ItemElementsTest, GlassIsClearableLeavesSmokeAndIsAnAnimalAgainWhenReused) {
