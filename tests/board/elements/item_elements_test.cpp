@@ -75,6 +75,14 @@ TEST_F(ItemElementsTest, AFullSetOfTowelsComesOffWithoutCompletingAndStillTicksL
   box.InvokeCheckCompletion();
   EXPECT_EQ(Rows(box), "RG RG RG RG");
   EXPECT_EQ(TimesPlayed("towel_throw"), 1);
+  const auto towelClip = [](const Item& item) { return item.GetNode().Find("towel")->Get<Rig>()->CurrentClip(); };
+  const Item& atTheGate = *box.GetReservation(7);
+  EXPECT_EQ(towelClip(atTheGate), "appear");
+  EXPECT_EQ(towelClip(rearmost), "idle") << "each row further back leaves a tenth of a second later";
+  RunFor(0.2f);
+  EXPECT_EQ(towelClip(rearmost), "idle");
+  RunFor(0.1f);
+  EXPECT_EQ(towelClip(rearmost), "appear");
   RunFor(3);
   EXPECT_FALSE(box.IsComplete());
   EXPECT_EQ(completions, std::vector{Blue});
