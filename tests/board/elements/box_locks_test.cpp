@@ -134,6 +134,8 @@ TEST_F(BoxLocksTest, ABoxReusedWhileItOpensShowsItsNewLocksWhole) {
   RunFor(2);
   for (const char* part : {"crate", "glass", "curtain"}) EXPECT_TRUE(Shows(box, part)) << part;
   EXPECT_EQ(box.GetNode().Find("crate")->LocalRotation(), 0);
+  ASSERT_NE(box.GetNode().Rotation(), 0);
+  EXPECT_NEAR(box.GetNode().Find("badge")->Rotation(), 0, 1e-4f) << "the curtain's animal stays upright";
 }
 
 TEST_F(BoxLocksTest, ALockWorksWithoutItsVisual) {
