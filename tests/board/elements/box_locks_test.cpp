@@ -56,7 +56,12 @@ TEST_F(BoxLocksTest, EveryCompletionTicksEveryLockAndOnlyItsColourOpensACurtain)
   Complete(Red);
   EXPECT_TRUE(ice.Item().IsBlockerActive());
   for (const BoxElement* lock : locks) EXPECT_FALSE(lock->Box().IsLocked());
-  EXPECT_EQ(TimesPlayed("count_lock_complete"), 2) << "the glass case, and the shared tunnel once";
+  Step(3);
+  const std::vector<std::string> played = SoundManager::TakePlayedEffects();
+  const auto timesPlayed = [&played](std::string_view sound) { return std::ranges::count(played, sound); };
+  EXPECT_EQ(timesPlayed("count_lock_complete"), 2) << "the glass case, and the shared tunnel once";
+  EXPECT_EQ(timesPlayed("wood_box_break"), 1);
+  EXPECT_EQ(timesPlayed("color_lock_complete"), 1);
   EXPECT_TRUE(Shows(crate, Keys::HiddenBox));
 
   RunFor(1.3f);
@@ -129,6 +134,8 @@ TEST_F(BoxLocksTest, ABoxReusedWhileItOpensShowsItsNewLocksWhole) {
   RunFor(2);
   for (const char* part : {"crate", "glass", "curtain"}) EXPECT_TRUE(Shows(box, part)) << part;
   EXPECT_EQ(box.GetNode().Find("crate")->LocalRotation(), 0);
+  ASSERT_NE(box.GetNode().Rotation(), 0);
+  EXPECT_NEAR(box.GetNode().Find("badge")->Rotation(), 0, 1e-4f) << "the curtain's animal stays upright";
 }
 
 TEST_F(BoxLocksTest, ALockWorksWithoutItsVisual) {

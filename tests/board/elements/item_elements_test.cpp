@@ -1,4 +1,5 @@
 #include "board/builder/pool_key.h"
+#include "board/elements/connected/connected_unit_model.h"
 #include "board/elements/count_locker/count_locker.h"
 #include "board/elements/element_test.h"
 #include "board/elements/glass/glass_unit.h"
@@ -7,6 +8,8 @@
 #include "board/elements/screw/barrier_model.h"
 #include "board/elements/screw/screw_unit.h"
 #include "board/models/item_model.h"
+#include "board/models/long_item_model.h"
+#include "core/pool/pool_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
 #include "play/items/item_templates.h"
@@ -87,6 +90,14 @@ TEST_F(ItemElementsTest, AFullSetOfTowelsComesOffWithoutCompletingAndStillTicksL
   box.InvokeCheckCompletion();
   EXPECT_EQ(Rows(box), "RG RG RG RG");
   EXPECT_EQ(TimesPlayed("towel_throw"), 1);
+  const auto towelClip = [](const Item& item) { return item.GetNode().Find("towel")->Get<Rig>()->CurrentClip(); };
+  const Item& atTheGate = *box.GetReservation(7);
+  EXPECT_EQ(towelClip(atTheGate), "appear");
+  EXPECT_EQ(towelClip(rearmost), "idle") << "each row further back leaves a tenth of a second later";
+  RunFor(0.2f);
+  EXPECT_EQ(towelClip(rearmost), "idle");
+  RunFor(0.1f);
+  EXPECT_EQ(towelClip(rearmost), "appear");
   RunFor(3);
   EXPECT_FALSE(box.IsComplete());
   EXPECT_EQ(completions, std::vector{Blue});
@@ -155,6 +166,64 @@ TEST_F(ItemElementsTest, ScrewsShareOneBarrierAndHopBackToWhereTheyWere) {
   EXPECT_EQ(animal.LocalScale(), Vec3(1));
 }
 
+TEST_F(ItemElementsTest, TheBarrierLiesAcrossTheGateWhicheverWayItFaces) {
+  const struct {
+    GateDirection gate;
+    float turn;
+    int order;
+    bool liftsItem;
+  } cases[] = {{GateDirection::Top, 0, 40, true},
+               {GateDirection::Right, 0, 45, true},
+               {GateDirection::Left, 180, 45, true},
+               {GateDirection::Bottom, 180, 30, false}};
+  for (const auto& [gate, turn, order, liftsItem] : cases) {
+    Box& box = MakeBox(".. ..", gate);
+    Item& item = Place(box, 0, Red);
+    const int before = Animal(item).SortingOrder();
+    for (int times = 0; times < 2; ++times) item.GetOrAddElement<ScrewUnit>().Apply(&box);
+    const Node& barrier = box.Barrier()->GetNode();
+    const Node& bar = *barrier.Find("bar");
+    EXPECT_NEAR(barrier.LocalPosition().y, 6.6f, 1e-4f) << NameOf(gate);
+    EXPECT_EQ(bar.LocalRotation(), turn) << NameOf(gate);
+    EXPECT_EQ(bar.Get<SpriteRenderer>()->SortingOrder(), order) << NameOf(gate);
+    // Lifted over every neighbour, from the animal's own order and not from its row's.
+    const int lifted = ZizoVazaItemModel::kAnimalOrder + ScrewUnit::kOrderOffset;
+    EXPECT_EQ(Animal(item).SortingOrder(), liftsItem ? lifted : before) << NameOf(gate);
+  }
+}
+
+TEST_F(ItemElementsTest, ALongItemWearsOneMysteryAcrossItsMiddleAndGlassOnBothSegments) {
+  Box& box = MakeBox(".. ..");
+  const auto placeLong = [&](ItemColor color) -> Item& {
+    Node& node = level.AddChild("long_item");
+    BuildLongItem(node);
+    Item& item = *node.Get<Item>();
+    item.Initialize(color);
+    box.PlaceItemDirectlyLong(item, 2, 0);
+    node.SetLocalPosition(item.GetParkTargetLevelPos(box));
+    return item;
+  };
+  Item& hidden = Wrap(placeLong(Blue));
+  const Node& wrapping = *hidden.GetNode().Find(Keys::MysteryUnit_Long);
+  const auto& segments = dynamic_cast<const ZizoVazaLongItemModel&>(*hidden.Model());
+  EXPECT_LT(glm::distance(wrapping.Position(), (segments.Body().Position() + segments.BodyRear().Position()) / 2.0f),
+            1e-4f);
+  EXPECT_FALSE(hidden.GetNode().Find(Keys::MysteryUnit)) << "the short wrapping is not taken";
+  hidden.GetElement<MysteryUnit>()->Clear();
+  box.ForceRemoveSettledItem(hidden);
+
+  Item& glass = placeLong(Red);
+  glass.GetOrAddElement<GlassUnit>().Apply();
+  const Color tint = ConfigService::Get<ZizoVazaConfig>().car.glassTint;
+  const auto& model = dynamic_cast<const ZizoVazaLongItemModel&>(*glass.Model());
+  for (const Node* body : {&model.Body(), &model.BodyRear()}) {
+    const Rig& rig = *body->GetInChildren<Rig>(true);
+    EXPECT_EQ(rig.Skin(), "glass");
+    EXPECT_EQ(rig.GetColor(), tint);
+  }
+  EXPECT_EQ(glass.Color(), Glass);
+}
+
 TEST_F(ItemElementsTest, GlassIsClearableLeavesSmokeAndIsAnAnimalAgainWhenReused) {
   Item& item = Place(MakeBox(".. .."), 0, Red);
   item.GetOrAddElement<GlassUnit>().Apply();
@@ -170,6 +239,42 @@ TEST_F(ItemElementsTest, GlassIsClearableLeavesSmokeAndIsAnAnimalAgainWhenReused
   item.Initialize(Red);
   EXPECT_FALSE(item.IsClearable());
   EXPECT_EQ(Animal(item).Skin(), "chicken");
+}
+
+TEST_F(ItemElementsTest, ARopeBreaksTiesByTheirPlaceAndKeepsThemAsSpares) {
+  auto& rope = *PoolService::Spawn<ConnectedUnitModel>(Keys::ConnectedUnit);
+  std::vector<ConnectedUnitModel::Row> rows;
+  for (const float y : {0.0f, -3.0f, -6.0f}) rows.push_back({level.AddChild("body").SetLocalPosition({0, y, 0})});
+  const auto ties = [&rope] { return rope.GetNode().GetAllInChildren<Rig>(true); };
+  const auto shown = [](const Rig* tie) { return tie->GetNode().IsActiveSelf(); };
+  const SpriteRenderer& link = *rope.GetNode().Find("link")->Get<SpriteRenderer>();
+
+  rope.Apply({rows[0]});
+  EXPECT_EQ(ties().size(), 1u);
+  EXPECT_FALSE(link.GetNode().IsActiveSelf());
+  rope.Apply(rows);
+  const std::vector<Rig*> made = ties();
+  ASSERT_EQ(made.size(), 3u);
+  EXPECT_TRUE(link.GetNode().IsActiveSelf());
+  EXPECT_NEAR(link.Size().y, 6, 1e-4f) << "from the first tie to the last";
+
+  rope.BreakRows({0, 2});
+  EXPECT_EQ(TimesPlayed("rope_break"), 1);
+  EXPECT_EQ(rope.ActiveRows(), 1);
+  RunFor(1);
+  EXPECT_EQ(std::ranges::count_if(made, shown), 1);
+  EXPECT_TRUE(shown(made[1])) << "the middle tie is now in front";
+
+  rope.Apply(rows);
+  EXPECT_EQ(ties(), made) << "the broken ties serve again";
+  EXPECT_EQ(std::ranges::count_if(made, shown), 3);
+  int done = 0;
+  rope.PlayBreakThenReset([&done] { ++done; });
+  EXPECT_EQ(done, 0) << "it waits for the ties to break";
+  RunFor(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(TimesPlayed("rope_break"), 1);
+  EXPECT_FALSE(rope.GetNode().IsActiveSelf());
 }
 
 }  // namespace

@@ -8,24 +8,32 @@
 
 namespace zv {
 
-void ColorLockerModel::Build() { _curtain = AddRigPart(GetNode(), "curtain", "curtain", ElementOrder::kBoxCover); }
+void ColorLockerModel::Build() {
+  _curtain = AddRigPart(GetNode(), "curtain", "curtain", ElementOrder::kBoxCover);
+  _badge = AddRigPart(GetNode(), "badge", "curtain_badge", ElementOrder::kBoxCover + 1);
+}
+
+// The animal's face is read at a glance only the right way up, whichever way the box faces.
+void ColorLockerModel::OnLateUpdate() { _badge->GetNode().SetRotation(0); }
 
 void ColorLockerModel::Show() {
   GetNode().SetActive(true);
-  _curtain->Play("idle", true);
+  for (Rig* rig : {_curtain.Get(), _badge.Get()}) rig->Play("idle", true);
 }
 
 void ColorLockerModel::SetByColor(ItemColor color) {
-  _curtain->SetSkin(ZizoVazaItemSkinNames::NameOf(ConfigService::Get<ZizoVazaConfig>().GetSkin(color)));
+  const std::string_view skin = ZizoVazaItemSkinNames::NameOf(ConfigService::Get<ZizoVazaConfig>().GetSkin(color));
+  for (Rig* rig : {_curtain.Get(), _badge.Get()}) rig->SetSkin(skin);
 }
 
 void ColorLockerModel::Hide() {
   if (!GetNode().IsActiveSelf() || _curtain->CurrentClip() == "open") return;
+  _badge->Play("open");
   if (!_curtain->Play("open", false, [this] { ResetForPool(); })) ResetForPool();
 }
 
 void ColorLockerModel::ResetForPool() {
-  _curtain->Stop();
+  for (Rig* rig : {_curtain.Get(), _badge.Get()}) rig->Stop();
   GetNode().SetActive(false);
 }
 

@@ -7,7 +7,7 @@ namespace zv {
 
 class Rig;
 
-/// The curtain, which shows the animal of its colour.
+/// The curtain, which shows the face of its colour's animal, upright.
 class ColorLockerModel final : public Component {
  public:
   void Show();
@@ -18,8 +18,10 @@ class ColorLockerModel final : public Component {
 
  private:
   void Build() override;
+  void OnLateUpdate() override;
 
   Ref<Rig> _curtain;
+  Ref<Rig> _badge;
 };
 
 }  // namespace zv
