@@ -83,10 +83,15 @@ TEST_F(CampaignTest, TheRemoteUnlockTableReplacesThePackagedOne) {
 
 TEST_F(CampaignTest, ARestartCostsAHeartOnlyOnceThePlayerHasActed) {
   PlayLevel(3);
-  const int hearts = HeartsHeld();
+  // Even the last heart is not at stake yet, so it is not offered for sale.
+  while (HeartsHeld() > 1) PlayerService::HeartService().UseHeart();
   Drive("tap game_play_screen/replay\n wait 3");
+  EXPECT_FALSE(Shown("modal_buy_heart"));
   EXPECT_EQ(Campaign().DataPlayer().Attempt(), 2);
-  EXPECT_EQ(HeartsHeld(), hearts);
+  EXPECT_EQ(HeartsHeld(), 1);
+
+  PlayerService::HeartService().AddHeart(4);
+  const int hearts = HeartsHeld();
 
   Move(0);
   Drive(
