@@ -3,6 +3,8 @@
 #include "campaign/unlock/unlock_feature_service.h"
 #include "core/config/config_service.h"
 #include "engine/assets/sprite.h"
+#include "remoteconfig/records/level_remote_config_data.h"
+#include "remoteconfig/remote_config_helper.h"
 
 namespace zv {
 namespace {
@@ -56,6 +58,23 @@ TEST_F(CampaignTest, LoopLevelsFollowTheCycleWithoutRepeatingTheLastTwenty) {
     Campaign().WinLevel();
   }
   EXPECT_EQ(Campaign().DataPlayer().LevelPlayed(), std::deque(played.end() - 20, played.end()));
+}
+
+// The event is named for levels 100 to 500, but its readers count on it up to 600.
+TEST_F(CampaignTest, TheMidCampaignStartIsReportedOnceUpToLevelSixHundred) {
+  LevelRemoteConfigData remote{.maxLevel = 700};
+  for (const int id : {600, 601}) {
+    VarUrizlevelData level = SmallFarm();
+    level.id = id;
+    remote.levelRemoteConfigs.push_back(std::make_shared<VarUrizlevelData>(level));
+  }
+  SetRemoteConfig("level_remote_config", RemoteConfigHelper::SerializeToBase64(remote));
+  PlayLevel(601);
+  EXPECT_EQ(Reported("level_100_500_start").size(), 0u);
+  PlayLevel(600);
+  Restart();
+  EXPECT_EQ(Campaign().LevelTracking(), "600_600");
+  EXPECT_EQ(Reported("level_100_500_start").size(), 1u);
 }
 
 TEST_F(CampaignTest, ThemesTakeTurns) {
