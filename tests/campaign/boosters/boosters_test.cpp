@@ -1,7 +1,10 @@
+#include "campaign/boosters/booster_data_repository.h"
 #include "campaign/boosters/booster_messages.h"
 #include "campaign/boosters/booster_service.h"
+#include "campaign/level/player_campaign_collection.h"
 #include "campaign/money/money_service.h"
 #include "core/messenger/world_messenger.h"
+#include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "support/board_test.h"
 
@@ -42,6 +45,19 @@ TEST_F(BoostersTest, TheOpeningStockComesOnceAndMayBeSetRemotely) {
   EXPECT_EQ(Boosters().GetCount(EXTRA_CAPACITY), 9);
   EXPECT_EQ(Boosters().GetCount(SHUFFLE), 0);
   EXPECT_FALSE(Boosters().Use(SHUFFLE, ""));
+}
+
+// As after a cloud restore, which brings the stock but no list of what is unlocked.
+TEST_F(BoostersTest, BoostersFoundUnlockedAtStartComeWithoutTheirOpeningStock) {
+  PlayerCampaignCollection saved;
+  saved.CurrentLevel = kLateLevel;
+  Seed(saved);
+  Drive("until screen_main_menu");
+  Campaign().SetLevel(kLateLevel + 1);
+  for (const BoosterType type : BoosterService::BoosterTypes) {
+    EXPECT_TRUE(PlayerDataContext::BoosterData().IsUnlockBooster(type)) << NameOf(type);
+    EXPECT_EQ(Boosters().GetCount(type), 0) << NameOf(type);
+  }
 }
 
 TEST_F(BoostersTest, ALockedBoosterShowsItsLevelAndToasts) {
