@@ -2,6 +2,7 @@
 #include "campaign/level/campaign_config_data.h"
 #include "campaign/unlock/unlock_feature_service.h"
 #include "core/config/config_service.h"
+#include "core/scene/navigation_helper.h"
 #include "engine/assets/sprite.h"
 #include "remoteconfig/records/level_remote_config_data.h"
 #include "remoteconfig/remote_config_helper.h"
@@ -119,6 +120,22 @@ TEST_F(CampaignTest, ARestartCostsAHeartOnlyOnceThePlayerHasActed) {
   EXPECT_EQ(Campaign().DataPlayer().Attempt(), 3);
   EXPECT_EQ(HeartsHeld(), hearts - 1);
   EXPECT_EQ(Reported("level_end").size(), 2u);
+}
+
+// As when the app is closed in the middle of a level.
+TEST_F(CampaignTest, ClosingTheSceneMidLevelCostsAHeartOnlyAfterAMove) {
+  PlayLevel(3);
+  const int hearts = HeartsHeld();
+  Await(NavigationHelper::GotoLobby());
+  EXPECT_EQ(HeartsHeld(), hearts);
+
+  PlayLevel(3);
+  Move(0);
+  Await(NavigationHelper::GotoLobby());
+  EXPECT_EQ(HeartsHeld(), hearts - 1);
+  const std::vector<Value> ends = Reported("level_end");
+  ASSERT_EQ(ends.size(), 2u);
+  for (const Value& end : ends) EXPECT_EQ(end["status"], std::to_underlying(EndGameStatus::OUT_GAME));
 }
 
 TEST_F(CampaignTest, AnElementIsIntroducedAtItsLevelOnly) {
