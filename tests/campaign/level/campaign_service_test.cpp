@@ -21,6 +21,18 @@ TEST(LoopLevelPools, GivesUpItsWishesOneByOne) {
   EXPECT_EQ(LoopLevelPools().Pick(normal, 0, {}), 1);
 }
 
+// A remote record of zeros must not make a win worth nothing.
+TEST(WinRewardMultiplier, MultipliesOnlyItsTokensAndNeverBelowOne) {
+  const WinRewardMultiplierConfigCsv usual = WinRewardMultiplierConfigCsv::Default();
+  const WinRewardMultiplierConfigCsv zeros{0, 0, {ResourceType::money}};
+  EXPECT_EQ(usual.GetMultiplier(normal, ResourceType::money), 1);
+  EXPECT_EQ(usual.GetMultiplier(hard, ResourceType::money), 2);
+  EXPECT_EQ(usual.GetMultiplier(extreme, ResourceType::money), 3);
+  EXPECT_EQ(usual.GetMultiplier(extreme, ResourceType::halloween_duster), 1);
+  for (const DifficultyType difficulty : {normal, hard, extreme})
+    EXPECT_EQ(zeros.GetMultiplier(difficulty, ResourceType::money), 1);
+}
+
 TEST(NewElementTable, MeasuresTheWayToTheNextElement) {
   const NewElementRemoteData table{{{20, ElementType::Barn}, {10, ElementType::Curtain}, {20, ElementType::Towel}}};
   EXPECT_FLOAT_EQ(table.ProgressAt(15)->from, 0.4f);
