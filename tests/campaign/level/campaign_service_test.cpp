@@ -111,6 +111,10 @@ TEST_F(CampaignTest, TheRemoteUnlockTableReplacesThePackagedOne) {
   EXPECT_TRUE(UnlockFeatureService::IsUnlockBooster(BoosterType::SHUFFLE));
   for (const auto closed : {FeatureType::booster_undo, FeatureType::shop, FeatureType::booster_extra_capacity})
     EXPECT_FALSE(UnlockFeatureService::IsUnlock(closed));
+  EXPECT_EQ(UnlockFeatureService::GetLevelUnlock(FeatureType::shop), 1);
+  int level = -1;
+  EXPECT_FALSE(UnlockFeatureService::IsUnlockBooster(BoosterType::NONE, level));
+  EXPECT_EQ(level, 0);
 }
 
 TEST_F(CampaignTest, ARestartCostsAHeartOnlyOnceThePlayerHasActed) {
