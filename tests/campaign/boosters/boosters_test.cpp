@@ -79,6 +79,16 @@ TEST_F(BoostersTest, UndoIsSpentOnlyWhenThereIsAMove) {
   EXPECT_EQ(EventParams("analytics", "booster_click").size(), 2u);
 }
 
+TEST_F(BoostersTest, AMagnetWithNothingToPullIsKept) {
+  PlayAt(kLateLevel);
+  ZizoVazaGamePlayManager::CheckRemoveItemBoosterAvailable = [] { return false; };
+  Drive("tap remove_item/button");
+  ExpectToast("No valid items to remove");
+  EXPECT_FALSE(ZizoVazaGamePlayManager::IsBoosterActive);
+  EXPECT_EQ(Boosters().GetCount(REMOVE_ITEM), 2);
+  EXPECT_EQ(EventParams("analytics", "booster_click").at(0)["status"], 0);
+}
+
 TEST_F(BoostersTest, ShuffleIsSpentOnlyWhenABoxIsPicked) {
   PlayAt(kLateLevel);
   Drive("tap shuffle/button\n until activity_booster_guide");
