@@ -29,7 +29,10 @@ void OnBuyHeart(BuyHeartResult result, bool pushTracking) {
 
 void OnConfirm(bool pushTracking, const Action& onClosePopup) {
   const HeartService& hearts = PlayerService::HeartService();
-  if (hearts.IsInHeartInfinity() || hearts.GetValueHeart() != 1) {
+  // A restart before any move costs no heart, so the last one needs no buying first.
+  const bool costsLastHeart = PlayerService::CampaignService().HasPlayerActedThisLevel() &&
+                              !hearts.IsInHeartInfinity() && hearts.GetValueHeart() == 1;
+  if (!costsLastHeart) {
     if (pushTracking) LogLevelButton("confirm_restart");
     return OnRestart(true);
   }

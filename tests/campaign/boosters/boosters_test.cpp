@@ -1,7 +1,10 @@
+#include "campaign/boosters/booster_data_repository.h"
 #include "campaign/boosters/booster_messages.h"
 #include "campaign/boosters/booster_service.h"
+#include "campaign/level/player_campaign_collection.h"
 #include "campaign/money/money_service.h"
 #include "core/messenger/world_messenger.h"
+#include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "support/board_test.h"
 
@@ -44,6 +47,19 @@ TEST_F(BoostersTest, TheOpeningStockComesOnceAndMayBeSetRemotely) {
   EXPECT_FALSE(Boosters().Use(SHUFFLE, ""));
 }
 
+// As after a cloud restore, which brings the stock but no list of what is unlocked.
+TEST_F(BoostersTest, BoostersFoundUnlockedAtStartComeWithoutTheirOpeningStock) {
+  PlayerCampaignCollection saved;
+  saved.CurrentLevel = kLateLevel;
+  Seed(saved);
+  Drive("until screen_main_menu");
+  Campaign().SetLevel(kLateLevel + 1);
+  for (const BoosterType type : BoosterService::BoosterTypes) {
+    EXPECT_TRUE(PlayerDataContext::BoosterData().IsUnlockBooster(type)) << NameOf(type);
+    EXPECT_EQ(Boosters().GetCount(type), 0) << NameOf(type);
+  }
+}
+
 TEST_F(BoostersTest, ALockedBoosterShowsItsLevelAndToasts) {
   PlayAt(3);
   Drive("expect undo/unlock_level Lv.12\n tap undo/button");
@@ -61,6 +77,16 @@ TEST_F(BoostersTest, UndoIsSpentOnlyWhenThereIsAMove) {
   Drive("tap undo/button\n wait 2\n expect undo/count 2");
   EXPECT_EQ(Contents(0), "RRRRBBBB");
   EXPECT_EQ(EventParams("analytics", "booster_click").size(), 2u);
+}
+
+TEST_F(BoostersTest, AMagnetWithNothingToPullIsKept) {
+  PlayAt(kLateLevel);
+  ZizoVazaGamePlayManager::CheckRemoveItemBoosterAvailable = [] { return false; };
+  Drive("tap remove_item/button");
+  ExpectToast("No valid items to remove");
+  EXPECT_FALSE(ZizoVazaGamePlayManager::IsBoosterActive);
+  EXPECT_EQ(Boosters().GetCount(REMOVE_ITEM), 2);
+  EXPECT_EQ(EventParams("analytics", "booster_click").at(0)["status"], 0);
 }
 
 TEST_F(BoostersTest, ShuffleIsSpentOnlyWhenABoxIsPicked) {

@@ -2,7 +2,10 @@
 #include "campaign/level/campaign_config_data.h"
 #include "campaign/unlock/unlock_feature_service.h"
 #include "core/config/config_service.h"
+#include "core/scene/navigation_helper.h"
 #include "engine/assets/sprite.h"
+#include "remoteconfig/records/level_remote_config_data.h"
+#include "remoteconfig/remote_config_helper.h"
 
 namespace zv {
 namespace {
@@ -16,6 +19,18 @@ TEST(LoopLevelPools, GivesUpItsWishesOneByOne) {
   EXPECT_EQ(pools.Pick(hard, 4, {}), 1);
   EXPECT_EQ(pools.Pick(extreme, 0, {}), 1);
   EXPECT_EQ(LoopLevelPools().Pick(normal, 0, {}), 1);
+}
+
+// A remote record of zeros must not make a win worth nothing.
+TEST(WinRewardMultiplier, MultipliesOnlyItsTokensAndNeverBelowOne) {
+  const WinRewardMultiplierConfigCsv usual = WinRewardMultiplierConfigCsv::Default();
+  const WinRewardMultiplierConfigCsv zeros{0, 0, {ResourceType::money}};
+  EXPECT_EQ(usual.GetMultiplier(normal, ResourceType::money), 1);
+  EXPECT_EQ(usual.GetMultiplier(hard, ResourceType::money), 2);
+  EXPECT_EQ(usual.GetMultiplier(extreme, ResourceType::money), 3);
+  EXPECT_EQ(usual.GetMultiplier(extreme, ResourceType::halloween_duster), 1);
+  for (const DifficultyType difficulty : {normal, hard, extreme})
+    EXPECT_EQ(zeros.GetMultiplier(difficulty, ResourceType::money), 1);
 }
 
 TEST(NewElementTable, MeasuresTheWayToTheNextElement) {
@@ -58,6 +73,23 @@ TEST_F(CampaignTest, LoopLevelsFollowTheCycleWithoutRepeatingTheLastTwenty) {
   EXPECT_EQ(Campaign().DataPlayer().LevelPlayed(), std::deque(played.end() - 20, played.end()));
 }
 
+// The event is named for levels 100 to 500, but its readers count on it up to 600.
+TEST_F(CampaignTest, TheMidCampaignStartIsReportedOnceUpToLevelSixHundred) {
+  LevelRemoteConfigData remote{.maxLevel = 700};
+  for (const int id : {600, 601}) {
+    VarUrizlevelData level = SmallFarm();
+    level.id = id;
+    remote.levelRemoteConfigs.push_back(std::make_shared<VarUrizlevelData>(level));
+  }
+  SetRemoteConfig("level_remote_config", RemoteConfigHelper::SerializeToBase64(remote));
+  PlayLevel(601);
+  EXPECT_EQ(Reported("level_100_500_start").size(), 0u);
+  PlayLevel(600);
+  Restart();
+  EXPECT_EQ(Campaign().LevelTracking(), "600_600");
+  EXPECT_EQ(Reported("level_100_500_start").size(), 1u);
+}
+
 TEST_F(CampaignTest, ThemesTakeTurns) {
   SetRemoteConfig("game_theme_remote_config", R"({"themeOrder": [2, 7, 1], "levelGap": 10})");
   BootToLobby();
@@ -79,14 +111,23 @@ TEST_F(CampaignTest, TheRemoteUnlockTableReplacesThePackagedOne) {
   EXPECT_TRUE(UnlockFeatureService::IsUnlockBooster(BoosterType::SHUFFLE));
   for (const auto closed : {FeatureType::booster_undo, FeatureType::shop, FeatureType::booster_extra_capacity})
     EXPECT_FALSE(UnlockFeatureService::IsUnlock(closed));
+  EXPECT_EQ(UnlockFeatureService::GetLevelUnlock(FeatureType::shop), 1);
+  int level = -1;
+  EXPECT_FALSE(UnlockFeatureService::IsUnlockBooster(BoosterType::NONE, level));
+  EXPECT_EQ(level, 0);
 }
 
 TEST_F(CampaignTest, ARestartCostsAHeartOnlyOnceThePlayerHasActed) {
   PlayLevel(3);
-  const int hearts = HeartsHeld();
+  // Even the last heart is not at stake yet, so it is not offered for sale.
+  while (HeartsHeld() > 1) PlayerService::HeartService().UseHeart();
   Drive("tap game_play_screen/replay\n wait 3");
+  EXPECT_FALSE(Shown("modal_buy_heart"));
   EXPECT_EQ(Campaign().DataPlayer().Attempt(), 2);
-  EXPECT_EQ(HeartsHeld(), hearts);
+  EXPECT_EQ(HeartsHeld(), 1);
+
+  PlayerService::HeartService().AddHeart(4);
+  const int hearts = HeartsHeld();
 
   Move(0);
   Drive(
@@ -95,6 +136,22 @@ TEST_F(CampaignTest, ARestartCostsAHeartOnlyOnceThePlayerHasActed) {
   EXPECT_EQ(Campaign().DataPlayer().Attempt(), 3);
   EXPECT_EQ(HeartsHeld(), hearts - 1);
   EXPECT_EQ(Reported("level_end").size(), 2u);
+}
+
+// As when the app is closed in the middle of a level.
+TEST_F(CampaignTest, ClosingTheSceneMidLevelCostsAHeartOnlyAfterAMove) {
+  PlayLevel(3);
+  const int hearts = HeartsHeld();
+  Await(NavigationHelper::GotoLobby());
+  EXPECT_EQ(HeartsHeld(), hearts);
+
+  PlayLevel(3);
+  Move(0);
+  Await(NavigationHelper::GotoLobby());
+  EXPECT_EQ(HeartsHeld(), hearts - 1);
+  const std::vector<Value> ends = Reported("level_end");
+  ASSERT_EQ(ends.size(), 2u);
+  for (const Value& end : ends) EXPECT_EQ(end["status"], std::to_underlying(EndGameStatus::OUT_GAME));
 }
 
 TEST_F(CampaignTest, AnElementIsIntroducedAtItsLevelOnly) {

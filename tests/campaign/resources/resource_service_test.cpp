@@ -20,6 +20,15 @@ TEST(ResourceService, MergesLikeItemsAndLeavesChestsOut) {
             (std::vector<ResourceItem>{{booster, 1, 5}, {unlimited_heart, 0, 86901}, {booster, 2, 1}}));
 }
 
+TEST(ResourceService, WritesQuantitiesAsRewardViewsShowThem) {
+  const std::vector<std::pair<ResourceItem, std::string>> cases{
+      {{unlimited_heart, 0, 24}, "24h"},    {{unlimited_heart, 0, 500}, "500h"},
+      {{unlimited_heart, 0, 501}, "8m"},    {{unlimited_heart, 0, 3600}, "1h"},
+      {{unlimited_heart, 0, 5400}, "1.5h"}, {{unlimited_heart, 0, 7200}, "2h"},
+      {{money, 0, 12345}, "12.345"},        {{booster, 1, -1}, ""}};
+  for (const auto& [item, text] : cases) EXPECT_EQ(ResourceService::GetResourceValue(item), text) << item.Quantity;
+}
+
 TEST_F(CampaignTest, CoinsAreReportedByTheirOriginAndStayInRange) {
   SetRemoteConfig("opening_coin", "30");
   BootToLobby();

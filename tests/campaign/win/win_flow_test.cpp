@@ -61,6 +61,21 @@ TEST_F(WinFlowTest, TheDirectFlowPaysOnceOnItsWayToTheLobby) {
   EXPECT_EQ(CoinsHeld(), 20);
 }
 
+// The next level starts loading before the win is recorded as the state; it must still end up playing.
+TEST_F(WinFlowTest, TheDirectFlowBelowTheLobbyGoesStraightOnToPlay) {
+  SetRemoteConfig("ui_game_flow_remote_config",
+                  R"({"instanceWinFlowConfig": {"levelStart": 1, "levelEnd": 5, "isTrigger": true}})");
+  PlayLevel(3);
+  Campaign().WinLevel();
+  Drive("wait 3\n expect game_play_screen/level Level 4");
+  EXPECT_FALSE(Shown("modal_win") || Shown("modal_pre_win"));
+  EXPECT_TRUE(Campaign().IsPlaying());
+  EXPECT_EQ(CoinsHeld(), 20);
+  LeaveToLobby();
+  EXPECT_EQ(CoinsHeld(), 20);
+  EXPECT_EQ(Reported("earn_resource").at(0)["source"], Value("level_pass"));
+}
+
 TEST_F(WinFlowTest, CoinsNotCollectedArePaidWhenTheSceneCloses) {
   PlayLevel(3);
   Campaign().WinLevel();
