@@ -1,5 +1,6 @@
 #include "board/builder/pool_key.h"
 #include "board/level/level_crypto.h"
+#include "board/models/long_item_model.h"
 #include "campaign/boosters/booster_handler.h"
 #include "campaign/boosters/booster_service.h"
 #include "core/messenger/world_messenger.h"
@@ -9,6 +10,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/render/line_renderer.h"
 #include "play/input/input_manager.h"
+#include "play/items/long_item_controller.h"
 #include "play/manager/win_rush_state.h"
 #include "play/messages/board_messages.h"
 #include "play/path/path_warning_outline_controller.h"
@@ -315,8 +317,33 @@ TEST_F(GamePlayTest, ALongCarCountsTwoAndComesBackThroughATunnel) {
   Move(0);
   Drive("expect PathCounter 4/12");
   const ItemRef car = Path().Items().at(0);
-  RunUntil([&] { return car->DistanceTraveled() >= Path().Length(); });
-  EXPECT_LT(glm::distance(Vec2(car->GetNode().LocalPosition()), Vec2(Path().Path().Positions().front())), 1);
+  const BakedPath& road = Path().Path();
+  RunUntil([&] { return car->DistanceTraveled() >= road.TotalLength(); });
+  EXPECT_LT(glm::distance(Vec2(car->GetNode().LocalPosition()), Vec2(road.Positions().front())), 1);
+
+  // Out of the tunnel, each segment keeps to the road, so the two fold at a bend.
+  const ZizoVazaLongItemModel& model = *Ref(dynamic_cast<ZizoVazaLongItemController&>(*car).LongModel());
+  const float half = car->ExtraCenterSpacing();
+  const auto isOutOfTheTunnel = [&] {
+    const float lap = std::fmod(car->DistanceTraveled(), road.TotalLength());
+    return car->IsOnPath() && lap > half && lap < road.TotalLength() - half;
+  };
+  RunUntil(isOutOfTheTunnel);
+  float offRoad = 0;
+  float fold = 0;
+  RunUntil([&] {
+    if (!isOutOfTheTunnel()) return true;
+    for (const auto& [segment, along] : {std::pair(&model.SegFront(), half), std::pair(&model.SegRear(), -half)}) {
+      const Vec2 at = Board().LevelRoot().ToLocal(segment->Position());
+      offRoad = std::max(offRoad, glm::distance(at, Vec2(road.GetPositionAtDistance(car->DistanceTraveled() + along))));
+    }
+    fold = std::max(fold, std::abs(DeltaAngle(model.SegFront().Rotation(), model.SegRear().Rotation())));
+    return false;
+  });
+  EXPECT_GT(car->DistanceTraveled(), 1.8f * road.TotalLength());
+  EXPECT_LT(offRoad, 0.01f);
+  EXPECT_GT(fold, 20);
+  EXPECT_LT(fold, 60);
 }
 
 TEST_F(GamePlayTest, LeavingDuringAMagnetOrAShuffleLeavesTheNextLevelPlayable) {
