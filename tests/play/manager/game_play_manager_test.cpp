@@ -7,6 +7,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/text_asset.h"
 #include "engine/render/line_renderer.h"
+#include "play/containers/complete_box_fx.h"
 #include "play/input/input_manager.h"
 #include "play/manager/win_rush_state.h"
 #include "play/messages/board_messages.h"
@@ -75,6 +76,15 @@ TEST_F(GamePlayTest, ThreeTapsWinOnceASecondAfterTheLastCompletion) {
   EXPECT_NEAR(Time::Now() - lastCompletion, 1, 0.05);
   RunFor(5);
   EXPECT_EQ(Campaign().CurrentLevelIndex(), kQuietLevel + 1);
+}
+
+TEST_F(GamePlayTest, ARestartTakesTheLastBoardsBurstsAlong) {
+  Play(TwoColours());
+  Move(0);
+  Move(1);
+  RunUntil([] { return Board().LevelRoot().GetInChildren<ZizoVazaCompleteBoxFx>() != nullptr; });
+  Restart();
+  EXPECT_EQ(Board().LevelRoot().GetInChildren<ZizoVazaCompleteBoxFx>(), nullptr);
 }
 
 TEST_F(GamePlayTest, ATapSendsOutOnlyWhatThePathHasRoomFor) {
