@@ -1,4 +1,5 @@
 #include "board/builder/pool_key.h"
+#include "board/models/box_model.h"
 #include "campaign/boosters/booster_handler.h"
 #include "campaign/boosters/booster_service.h"
 #include "core/messenger/world_messenger.h"
@@ -164,7 +165,11 @@ TEST_F(GamePlayTest, ACapacityReviveGetsThePathMovingAgain) {
 
 TEST_F(GamePlayTest, AHolderReviveAddsABoxThatTakesCarsAndNeverCompletes) {
   PlayIntoRevive(ReviveType::SpawnExtraHolder);
+  Step(2);
+  const Node& body = Box(5).Model().GetNode();
+  EXPECT_LT(body.LocalScale().x, 0.5f) << "it pops in";
   Settle();
+  EXPECT_EQ(body.LocalScale(), Vec3(1));
   RunFor(3);
   EXPECT_EQ(Box(5).ItemCount(), 4);
   EXPECT_FALSE(Box(5).IsComplete());
