@@ -76,6 +76,8 @@ void ZizoVazaBoxController::SpawnCompleteFx() {
   if (!effect) return;
   const Node& box = GetNode();
   effect->GetNode().SetParent(*box.Parent()).SetLocalPosition(box.LocalPosition()).SetLocalScale(box.LocalScale());
+  effect->SetSource(*this);
+  _completeFx = effect;
   effect->Play(Random::Cosmetic().Range(0, ZizoVazaCompleteBoxFx::kVariantCount));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "board/elements/box_element.h"
 #include "board/elements/color_holder/custom_color_holder.h"
@@ -13,6 +14,7 @@
 #include "engine/input/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "play/containers/complete_box_fx.h"
 #include "play/items/item_controller.h"
 #include "play/release/box_release_orchestrator.h"
 #include "ui/audio/audio_utils.h"
@@ -61,6 +63,7 @@ void ZizoVazaBoxController::ReconfigureLayout(float spX, float spY, int visualSl
 void ZizoVazaBoxController::ResetStorage() {
   // The box goes on to serve another board, which must neither hear of this one's completion nor see its shakes.
   _completionShow.Stop();
+  if (_completeFx) std::exchange(_completeFx, nullptr)->TakeBackFrom(*this);
   StopTweens(*this, /*complete=*/true);
   _storage.Reset();
   _ropes.ReturnAll();

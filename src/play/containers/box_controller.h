@@ -17,6 +17,7 @@ class BoxReleaseOrchestrator;
 class CustomColorHolder;
 class SpriteRenderer;
 class ZizoVazaBoxModel;
+class ZizoVazaCompleteBoxFx;
 class ZizoVazaGateModel;
 
 /// A stall on the board, and the only container that takes items in from the path. Its `BoxStorage` decides; the box
@@ -42,7 +43,8 @@ class ZizoVazaBoxController : public ContainerController {
   /// Gives the plate its natural scale.
   void Init();
   virtual void ReconfigureLayout(float spX, float spY, int visualSlots, Vec2 slotOffset);
-  /// Empties the box and returns its ropes. A completion show that is running ends without its events.
+  /// Empties the box and returns its ropes. A completion show that is running ends without its events, and a burst
+  /// that still plays over the box goes back to its pool.
   void ResetStorage();
 
   Vec2 SizeData() const { return _sizeData; }
@@ -184,6 +186,7 @@ class ZizoVazaBoxController : public ContainerController {
   ConnectedGroupRopes _ropes{*this};
   std::unique_ptr<BoxReleaseOrchestrator> _releaseOrchestrator;
   RoutineHandle _completionShow;
+  Ref<ZizoVazaCompleteBoxFx> _completeFx;
   Vec2 _sizeData{0};
   bool _isExtraHolder = false;
   bool _isExpandableHolder = false;

@@ -21,6 +21,14 @@ void ZizoVazaCompleteBoxFx::Play(int variant) {
 
 Routine ZizoVazaCompleteBoxFx::DespawnLater() {
   co_await Delay(kLifeSeconds);
+  _source = nullptr;
+  PoolService::Despawn(ZizoVazaPoolKey::CompleteBoxFx, GetNode());
+}
+
+void ZizoVazaCompleteBoxFx::TakeBackFrom(const Component& source) {
+  if (_source != &source) return;
+  _despawnRoutine.Stop();
+  _source = nullptr;
   PoolService::Despawn(ZizoVazaPoolKey::CompleteBoxFx, GetNode());
 }
 

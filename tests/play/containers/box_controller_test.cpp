@@ -103,6 +103,34 @@ TEST_F(BoxControllerTest, ResettingABoxEndsItsShowWithoutEvents) {
   EXPECT_EQ(shaken.LocalRotation(), 180);
 }
 
+TEST_F(BoxControllerTest, ABoxResetTakesBackOnlyItsOwnBurst) {
+  auto& early = MakeBox("RR");
+  auto& late = MakeBox("BB");
+  auto& other = MakeBox("GG");
+  late.GetNode().SetLocalPosition(Vec2(10, 0));
+  other.GetNode().SetLocalPosition(Vec2(-10, 0));
+  const auto burstOver = [this](const ZizoVazaBoxController& box) {
+    return std::ranges::any_of(level.GetAllInChildren<ZizoVazaCompleteBoxFx>(), [&box](const auto* burst) {
+      return burst->GetNode().LocalPosition() == box.GetNode().LocalPosition();
+    });
+  };
+
+  early.InvokeCheckCompletion();
+  other.InvokeCheckCompletion();
+  RunFor(0.3f);
+  ASSERT_TRUE(burstOver(early) && burstOver(other));
+  Configure(other, 2);
+  EXPECT_FALSE(burstOver(other));
+  EXPECT_TRUE(burstOver(early));
+
+  RunFor(3);
+  ASSERT_FALSE(burstOver(early));
+  late.InvokeCheckCompletion();
+  RunFor(0.3f);
+  Configure(early, 2);
+  EXPECT_TRUE(burstOver(late)) << "the burst that the early box had is the late one's now";
+}
+
 TEST_F(BoxControllerTest, AnInterruptedPopStillEndsAtFullSize) {
   auto& holder = level.AddChild("holder").Add<ExtraBoxController>();
   holder.PlaySpawnPopScale();

@@ -1,5 +1,6 @@
 #include "board/builder/pool_key.h"
 #include "board/level/level_crypto.h"
+#include "board/models/box_model.h"
 #include "board/models/long_item_model.h"
 #include "campaign/boosters/booster_handler.h"
 #include "campaign/boosters/booster_service.h"
@@ -9,6 +10,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/text_asset.h"
 #include "engine/render/line_renderer.h"
+#include "play/containers/complete_box_fx.h"
 #include "play/input/input_manager.h"
 #include "play/items/long_item_controller.h"
 #include "play/manager/win_rush_state.h"
@@ -82,6 +84,15 @@ TEST_F(GamePlayTest, ThreeTapsWinOnceASecondAfterTheLastCompletion) {
   RunFor(5);
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(Campaign().CurrentLevelIndex(), kQuietLevel + 1);
+}
+
+TEST_F(GamePlayTest, ARestartTakesTheLastBoardsBurstsAlong) {
+  Play(TwoColours());
+  Move(0);
+  Move(1);
+  RunUntil([] { return Board().LevelRoot().GetInChildren<ZizoVazaCompleteBoxFx>() != nullptr; });
+  Restart();
+  EXPECT_EQ(Board().LevelRoot().GetInChildren<ZizoVazaCompleteBoxFx>(), nullptr);
 }
 
 TEST_F(GamePlayTest, ATapSendsOutOnlyWhatThePathHasRoomFor) {
@@ -161,7 +172,11 @@ TEST_F(GamePlayTest, ACapacityReviveGetsThePathMovingAgain) {
 
 TEST_F(GamePlayTest, AHolderReviveAddsABoxThatTakesCarsAndNeverCompletes) {
   PlayIntoRevive(ReviveType::SpawnExtraHolder);
+  Step(2);
+  const Node& body = Box(5).Model().GetNode();
+  EXPECT_LT(body.LocalScale().x, 0.5f) << "it pops in";
   Settle();
+  EXPECT_EQ(body.LocalScale(), Vec3(1));
   RunFor(3);
   EXPECT_EQ(Box(5).ItemCount(), 4);
   EXPECT_FALSE(Box(5).IsComplete());
