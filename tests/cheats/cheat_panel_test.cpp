@@ -289,6 +289,12 @@ TEST_F(CheatPanelTest, ForcesAnInterstitialUnlessNoUnitFills) {
 TEST_F(CheatPanelTest, OnlyTheDirectButtonsSendEvents) {
   OpenPanel("send");
   LogCapture log;
+  Drive("offline on");
+  for (const char* button : {"fetch", "submit"}) Tap(button);
+  EXPECT_EQ(log.Count(R"(leaderboard OK: {"global":null,"country":null})"), 1);
+  EXPECT_EQ(log.Count("[CheatLeaderboard] submit failed: "), 1);
+  Drive("offline off");
+
   Fill("analytics_event/name", "direct");
   Fill("attribution_event/name", "attributed");
   Fill("attribution_event/tracked_name", "muted");
