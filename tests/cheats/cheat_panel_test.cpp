@@ -174,8 +174,29 @@ TEST_F(CheatPanelTest, NoGrantOfNonsenseBreaksTheGame) {
       if (Shown("modal_show_rewards")) Drive("tap modal_show_rewards/claim\n gone modal_show_rewards");
     }
   }
+  auto& boosters = Find<Dropdown>("booster/type");
+  for (int type = 0; type < std::ssize(boosters.Options()); ++type) {
+    boosters.SetValue(type);
+    for (const char* number : {"-7", "2147483647", "many"}) {
+      Fill("booster/quantity", number);
+      Tap("booster/add");
+    }
+  }
+  for (const char* number : {"-7", "2147483647", "many"}) {
+    Fill("season_pass/tokens", number);
+    Find<Button>("season_pass/add").Click();
+    Fill("streak/points", number);
+    Find<Button>("streak/add").Click();
+  }
+  for (const BoosterType type : EnumValues<BoosterType>())
+    EXPECT_GT(ResourceService::GetRemainValue(ResourceType::booster, static_cast<int>(type)), 0) << NameOf(type);
+  EXPECT_EQ(PlayerService::WinStreakService().GetTotalPoint(), std::numeric_limits<int>::max());
   Tap("close");
   EXPECT_FALSE(Shown("modal_cheat"));
+  DismissPopups();
+  Drive("tap sheet_adventure/play\n until level_tile\n wait 4");
+  DismissPopups();
+  EXPECT_TRUE(Campaign().IsPlaying());
 }
 
 TEST_F(CheatPanelTest, SetsALevelAndLosesItThroughTheRealFlow) {
@@ -201,12 +222,16 @@ TEST_F(CheatPanelTest, SetsALevelAndLosesItThroughTheRealFlow) {
 TEST_F(CheatPanelTest, ThePanelWinsTheLevelBeingPlayed) {
   Drive("until level_tile\n wait 3\n solve\n until modal_win\n wait 1\n tap modal_win/next\n gone modal_win\n wait 3");
   EXPECT_FALSE(Shown("force_win"));
+  const size_t levelEnds = EventParams("analytics", "level_end").size();
+  EXPECT_EQ(levelEnds, 1);
   PlayerService::ChangeCheatStatus();
   Drive("tap open_cheats\n wait 1\n tap modal_cheat/win\n until modal_win");
   for (const char* gone : {"modal_cheat", "activity_tutorial_hand", "black_cover_noblock"})
     EXPECT_FALSE(Shown(gone)) << gone;
   Drive("wait 1\n tap modal_win/next\n gone modal_win\n wait 3\n tap force_win\n until modal_win");
   EXPECT_EQ(Campaign().CurrentLevelIndex(), 4);
+  Drive("wait 3");
+  EXPECT_EQ(EventParams("analytics", "level_end").size(), levelEnds) << "developer mode reports nothing";
 }
 
 TEST(CheatLevelCheckTest, FillsInAndOrdersTheRange) {
@@ -264,6 +289,12 @@ TEST_F(CheatPanelTest, ForcesAnInterstitialUnlessNoUnitFills) {
 TEST_F(CheatPanelTest, OnlyTheDirectButtonsSendEvents) {
   OpenPanel("send");
   LogCapture log;
+  Drive("offline on");
+  for (const char* button : {"fetch", "submit"}) Tap(button);
+  EXPECT_EQ(log.Count(R"(leaderboard OK: {"global":null,"country":null})"), 1);
+  EXPECT_EQ(log.Count("[CheatLeaderboard] submit failed: "), 1);
+  Drive("offline off");
+
   Fill("analytics_event/name", "direct");
   Fill("attribution_event/name", "attributed");
   Fill("attribution_event/tracked_name", "muted");
