@@ -66,6 +66,16 @@ TEST_F(TutorialTest, FollowingTheHandWinsTheFirstLevel) {
   EXPECT_EQ(Statuses(), (Texts{"start", "interaction_box_click", "interaction_box_click", "complete"}));
 }
 
+TEST_F(TutorialTest, AModalOverTheHandIsLeftUncoveredAndTheLessonGoesOnAfterIt) {
+  Drive(
+      fmt::format("until {}\n wait 2\n tap game_play_screen/settings\n until modal_setting_gameplay\n wait 1", kHand));
+  EXPECT_FALSE(Shown(kHand) || Shown("activity_tutorial_hand/hint_box"));
+  Drive("tap modal_setting_gameplay/title\n tap modal_setting_gameplay/close\n gone modal_setting_gameplay\n wait 0.1");
+  EXPECT_TRUE(Shown(kHand) && Shown("activity_tutorial_hand/hint_box"));
+  Tap(0);
+  Drive("wait 1\n expect hint Send animals to the box of the same animals");
+}
+
 TEST_F(TutorialTest, AControlStepWaitsForOneOfItsTwoBoxesAlsoAfterARestart) {
   PlayAt(2);
   Restart();
