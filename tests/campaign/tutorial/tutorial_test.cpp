@@ -1,4 +1,5 @@
 #include "campaign/boosters/booster_service.h"
+#include "campaign/money/money_service.h"
 #include "campaign/tutorial/tutorial_service.h"
 #include "core/helpers/camera_helper.h"
 #include "core/scene/sorting_layers.h"
@@ -74,6 +75,19 @@ TEST_F(TutorialTest, AModalOverTheHandIsLeftUncoveredAndTheLessonGoesOnAfterIt) 
   EXPECT_TRUE(Shown(kHand) && Shown("activity_tutorial_hand/hint_box"));
   Tap(0);
   Drive("wait 1\n expect hint Send animals to the box of the same animals");
+}
+
+TEST_F(TutorialTest, TheHandLeavesTheReviveOfferAloneAndComesBackWithTheRevive) {
+  PlayAt(2);
+  Step(2);
+  MoneyService::AddMoney(MoneyType::coin, 1000);
+  Campaign().LoseLevel();
+  Drive("until activity_time_up\n wait 1");
+  EXPECT_FALSE(Shown(kHand));
+  Drive("tap activity_time_up/buy\n gone activity_time_up\n wait 0.5");
+  EXPECT_TRUE(Shown(kHand) && IsLifted(0) && IsLifted(1));
+  Tap(1);
+  EXPECT_FALSE(Shown(kHand));
 }
 
 TEST_F(TutorialTest, AControlStepWaitsForOneOfItsTwoBoxesAlsoAfterARestart) {
