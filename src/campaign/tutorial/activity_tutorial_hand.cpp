@@ -51,7 +51,7 @@ void ActivityTutorialHand::ShowPointerHand(PointerHandOptions options) {
   const Vec2 focus = CameraHelper::ScreenToWorldPoint(options.focusPos);
   _modalsBelow = OpenModals();
   GetNode().SetActive(true);
-  OnUpdate();
+  GiveWayToNewModals();
   _goBlockRaycast->SetActive(options.blockRaycast);
   _goCutOut->SetActive(options.showCutOut && options.showBlack);
   _cutoutMask->SetActive(options.showCutOut).SetSize(options.focusSize).SetPosition(focus);
@@ -70,7 +70,9 @@ std::vector<Ref<View>> ActivityTutorialHand::OpenModals() {
   return modals;
 }
 
-void ActivityTutorialHand::OnUpdate() {
+void ActivityTutorialHand::OnUpdate() { GiveWayToNewModals(); }
+
+void ActivityTutorialHand::GiveWayToNewModals() {
   const bool covered = std::ranges::any_of(
       OpenModals(), [this](const Ref<View>& modal) { return std::ranges::count(_modalsBelow, modal) == 0; });
   _group->SetAlpha(covered ? 0 : 1);

@@ -22,6 +22,7 @@ class ActivityTutorialHand final : public Activity {
  private:
   void Build() override;
   void OnUpdate() override;
+  void GiveWayToNewModals();
   /// The modals of both modal layers.
   static std::vector<Ref<View>> OpenModals();
   /// Keeps clear of the screen point `focus`.
