@@ -1,12 +1,15 @@
-# A heart that a level has cost is still missing after a restart, and is back one period after the loss.
+# A heart that a level has cost is still missing after a restart, and is back one period after the loss: whether the
+# level was restarted or lost, with the revive declined.
 source "$(dirname "$0")/lib.sh"
 
-# hearts_at TIME COUNT: starts the game at that time of the same day.
+echo '{"developerCode": "SESAME"}' >settings.json
+
+# hearts_at DEVICE TIME COUNT: starts the game at that time of the same day.
 hearts_at() {
-  drive phone --now "2026-01-05T$1:00Z" <<END
+  drive "$1" --settings settings.json --now "2026-01-05T$2:00Z" <<END
 until screen_main_menu
 wait 2
-expect top_bar/hearts/count $2
+expect top_bar/hearts/count $3
 END
 }
 
@@ -25,5 +28,38 @@ wait 1
 tap modal_confirm_restart/confirm
 wait 2
 END
-hearts_at 11:29 4
-hearts_at 11:31 5
+hearts_at phone 11:29 4
+hearts_at phone 11:31 5
+
+# The level's Lose button, which the developer code shows, jams the road as play would.
+start_at_level tablet 7
+drive tablet --settings settings.json --now 2026-01-05T11:00:00Z <<'END'
+until screen_main_menu
+wait 2
+tap sheet_adventure/settings
+wait 1
+tap modal_setting/gift_code
+wait 1
+tap modal_gift_code/code
+type sesame
+tap modal_gift_code/claim
+wait 3
+tap modal_gift_code/close
+wait 1
+tap modal_setting/close
+wait 1
+tap play
+until level_tile
+wait 2
+tap force_lose
+until activity_time_up
+wait 1
+tap activity_time_up/close
+until lose_heart
+wait 1
+tap activity_time_up/close
+until modal_lose
+wait 1
+END
+hearts_at tablet 11:29 4
+hearts_at tablet 11:31 5

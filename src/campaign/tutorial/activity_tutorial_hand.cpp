@@ -1,11 +1,16 @@
 #include "campaign/tutorial/activity_tutorial_hand.h"
 
+#include <algorithm>
+
 #include "campaign/tutorial/hand_tutorial_ui.h"
 #include "core/helpers/camera_helper.h"
+#include "engine/navigation/containers.h"
 #include "engine/render/cut_out_material.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_area.h"
 #include "ui/kit/kit.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 namespace {
@@ -22,6 +27,7 @@ constexpr float kLowFocusHeight = 0.3f;
 
 void ActivityTutorialHand::Build() {
   Node& root = GetNode();
+  _group = root.Add<CanvasGroup>();
   _goBlockRaycast = root.AddChild("touch_blocker").Stretch().SetActive(false);
   _goBlockRaycast->Add<HitArea>();
   _goCutOut = root.AddChild("dark").Stretch().SetActive(false);
@@ -43,13 +49,34 @@ void ActivityTutorialHand::Build() {
 
 void ActivityTutorialHand::ShowPointerHand(PointerHandOptions options) {
   const Vec2 focus = CameraHelper::ScreenToWorldPoint(options.focusPos);
+  _modalsBelow = OpenModals();
   GetNode().SetActive(true);
+  GiveWayToNewModals();
   _goBlockRaycast->SetActive(options.blockRaycast);
   _goCutOut->SetActive(options.showCutOut && options.showBlack);
   _cutoutMask->SetActive(options.showCutOut).SetSize(options.focusSize).SetPosition(focus);
   if (options.showCutOut) _clickAction = std::move(options.clickAction);
   ShowHint(std::move(options.hint), options.focusPos);
   _handTutorial->ShowPointerHand(options.direction, focus);
+}
+
+std::vector<Ref<View>> ActivityTutorialHand::OpenModals() {
+  std::vector<Ref<View>> modals;
+  for (const char* layer : {ContainerKey::kModals, ContainerKey::kModalPreview}) {
+    if (const auto* container = ViewContainer::Find<ModalContainer>(layer)) {
+      for (View* modal : container->Views()) modals.emplace_back(modal);
+    }
+  }
+  return modals;
+}
+
+void ActivityTutorialHand::OnUpdate() { GiveWayToNewModals(); }
+
+void ActivityTutorialHand::GiveWayToNewModals() {
+  const bool covered = std::ranges::any_of(
+      OpenModals(), [this](const Ref<View>& modal) { return std::ranges::count(_modalsBelow, modal) == 0; });
+  _group->SetAlpha(covered ? 0 : 1);
+  _group->SetBlocksRaycasts(!covered);
 }
 
 void ActivityTutorialHand::ShowDragHand(DragHandOptions options) {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/service/ui_options.h"
 
 namespace zv {
 
+class CanvasGroup;
 class HandTutorialUI;
 class Text;
 
 /// The tutorial's overlay: a hand, a hint and a hole in the dark. `UIService` opens it once, and hides it by
-/// deactivating its node. Each showing replaces the last.
+/// deactivating its node. Each showing replaces the last. It stands above every modal, so while a modal opened after
+/// the showing is up it steps aside: unseen and letting touches through, with its step still waiting.
 class ActivityTutorialHand final : public Activity {
  public:
   void ShowPointerHand(PointerHandOptions options);
@@ -17,6 +21,10 @@ class ActivityTutorialHand final : public Activity {
 
  private:
   void Build() override;
+  void OnUpdate() override;
+  void GiveWayToNewModals();
+  /// The modals of both modal layers.
+  static std::vector<Ref<View>> OpenModals();
   /// Keeps clear of the screen point `focus`.
   void ShowHint(std::string hint, Vec2 focus);
 
@@ -27,6 +35,9 @@ class ActivityTutorialHand final : public Activity {
   Ref<Node> _goTxtHolder;
   Ref<Text> _txtTut;
   Action _clickAction;
+  Ref<CanvasGroup> _group;
+  /// Those that were up when the hand was shown, over which it was meant to point.
+  std::vector<Ref<View>> _modalsBelow;
 };
 
 }  // namespace zv

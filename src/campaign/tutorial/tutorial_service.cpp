@@ -8,6 +8,7 @@
 #include "core/log/log_helper.h"
 #include "playerdata/context/player_data_context.h"
 #include "remoteconfig/m_firebase_remote_config.h"
+#include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
@@ -56,7 +57,10 @@ void TutorialService::StartTutorialNextStep(TutorialType type) {
 }
 
 void TutorialService::AbandonRunningTutorials() {
-  for (auto& [type, trigger] : _triggers) trigger.Abandon();
+  bool wasRunning = false;
+  for (auto& [type, trigger] : _triggers) wasRunning |= trigger.Abandon();
+  // Whatever the step had pointed at has gone with the level.
+  if (wasRunning) UIService::HideHand();
 }
 
 void TutorialService::LogTutorialTracking(TutorialType type, std::string_view status) const {

@@ -37,8 +37,10 @@ void TutorialTrigger::StartNextStep() {
   if (_handler && _status == TutorialStatus::DOING) _handler->StartNextStep();
 }
 
-void TutorialTrigger::Abandon() {
-  if (const auto handler = std::move(_handler)) handler->CompleteRunningStep();
+bool TutorialTrigger::Abandon() {
+  const auto handler = std::move(_handler);
+  if (handler) handler->CompleteRunningStep();
+  return handler != nullptr;
 }
 
 void TutorialTrigger::Complete() {

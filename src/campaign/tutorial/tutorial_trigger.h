@@ -20,8 +20,8 @@ class TutorialTrigger final : public Tracked {
   ~TutorialTrigger() override;
 
   void StartNextStep();
-  /// Ends a running tutorial where it is, and leaves it `DOING`.
-  void Abandon();
+  /// Ends a running tutorial where it is, and leaves it `DOING`. False when none was running.
+  bool Abandon();
 
  private:
   Task<> TryStart();

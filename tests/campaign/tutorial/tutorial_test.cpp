@@ -1,4 +1,5 @@
 #include "campaign/boosters/booster_service.h"
+#include "campaign/money/money_service.h"
 #include "campaign/tutorial/tutorial_service.h"
 #include "core/helpers/camera_helper.h"
 #include "core/scene/sorting_layers.h"
@@ -64,6 +65,29 @@ TEST_F(TutorialTest, FollowingTheHandWinsTheFirstLevel) {
   EXPECT_EQ(Campaign().CurrentLevelIndex(), 2);
   EXPECT_TRUE(HasShown(TutorialType::control_level_1));
   EXPECT_EQ(Statuses(), (Texts{"start", "interaction_box_click", "interaction_box_click", "complete"}));
+}
+
+TEST_F(TutorialTest, AModalOverTheHandIsLeftUncoveredAndTheLessonGoesOnAfterIt) {
+  Drive(
+      fmt::format("until {}\n wait 2\n tap game_play_screen/settings\n until modal_setting_gameplay\n wait 1", kHand));
+  EXPECT_FALSE(Shown(kHand) || Shown("activity_tutorial_hand/hint_box"));
+  Drive("tap modal_setting_gameplay/title\n tap modal_setting_gameplay/close\n gone modal_setting_gameplay\n wait 0.1");
+  EXPECT_TRUE(Shown(kHand) && Shown("activity_tutorial_hand/hint_box"));
+  Tap(0);
+  Drive("wait 1\n expect hint Send animals to the box of the same animals");
+}
+
+TEST_F(TutorialTest, TheHandLeavesTheReviveOfferAloneAndComesBackWithTheRevive) {
+  PlayAt(2);
+  Step(2);
+  MoneyService::AddMoney(MoneyType::coin, 1000);
+  Campaign().LoseLevel();
+  Drive("until activity_time_up\n wait 1");
+  EXPECT_FALSE(Shown(kHand));
+  Drive("tap activity_time_up/buy\n gone activity_time_up\n wait 0.5");
+  EXPECT_TRUE(Shown(kHand) && IsLifted(0) && IsLifted(1));
+  Tap(1);
+  EXPECT_FALSE(Shown(kHand));
 }
 
 TEST_F(TutorialTest, AControlStepWaitsForOneOfItsTwoBoxesAlsoAfterARestart) {

@@ -20,11 +20,13 @@ void TutorialBoxStep::StartStep() {
     Unbind();
     BindTargets(_search.Token()).Forget();
   });
+  _stateChanges = WorldMessenger::Sub<StateChangeMessage>(this, &TutorialBoxStep::OnStateChanged);
   BindTargets(_search.Token()).Forget();
 }
 
 void TutorialBoxStep::CompleteStep() {
   _levelStarts.Unsubscribe();
+  _stateChanges.Unsubscribe();
   Unbind();
 }
 
@@ -53,6 +55,11 @@ void TutorialBoxStep::Unbind() {
 void TutorialBoxStep::OnPreTapped() {
   LogInteraction(Interaction());
   NextStep();
+}
+
+void TutorialBoxStep::OnStateChanged(const StateChangeMessage& change) {
+  if (change.NewState != GameState::Playing) return UIService::HideHand();
+  if (change.PreviousState == GameState::Lose && !_targets.empty()) Show(_targets);
 }
 
 void TutorialBoxStep::PointAt(const ZizoVazaBoxController& box, TutorialHandDirection direction, std::string hint) {

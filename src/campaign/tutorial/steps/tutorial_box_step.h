@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "campaign/level/campaign_messages.h"
 #include "campaign/tutorial/steps/tutorial_base_step.h"
 #include "engine/task/cancel.h"
 #include "ui/service/ui_options.h"
@@ -11,7 +12,7 @@ namespace zv {
 class ZizoVazaBoxController;
 
 /// A step that waits for a tap on a box. It gives up when it has found nothing to point at for a second, and looks
-/// again when the level is restarted.
+/// again when the level is restarted. The hand stays off the revive offer, and comes back with a revive.
 class TutorialBoxStep : public TutorialBaseStep {
  public:
   using TutorialBaseStep::TutorialBaseStep;
@@ -35,9 +36,11 @@ class TutorialBoxStep : public TutorialBaseStep {
   Task<> BindTargets(CancelToken cancel);
   void Unbind();
   void OnPreTapped();
+  void OnStateChanged(const StateChangeMessage& change);
 
   Boxes _targets;
   Subscription _levelStarts;
+  Subscription _stateChanges;
   CancelSource _search;
 };
 

@@ -31,8 +31,11 @@ auto TutorialControlStep::SelectTargets(const Boxes& boxes) const -> Boxes {
 }
 
 void TutorialControlStep::Show(const Boxes& targets) {
-  _liftedBoxes = targets;
-  KeepLifted(_lifting.Token()).Forget();
+  // Shown again after a revive, the boxes are lifted still.
+  if (_liftedBoxes.empty()) {
+    _liftedBoxes = targets;
+    KeepLifted(_lifting.Token()).Forget();
+  }
   PointAt(*targets.front(), TutorialHandDirection::right_down, Hint(stepConfig.param1));
 }
 
