@@ -26,7 +26,8 @@ int BoosterDataRepository::GetBoosterValue(BoosterType type) const {
 
 void BoosterDataRepository::AddBooster(BoosterType type, int quantity) {
   int& held = PlayerData().BoosterInGame[type];
-  held = SaturatingAdd(held, quantity);
+  // A negative grant takes away at most what is held: a count below zero would swallow the next real boosters.
+  held = std::max(0, SaturatingAdd(held, quantity));
   Save();
 }
 

@@ -47,6 +47,16 @@ TEST_F(BoostersTest, TheOpeningStockComesOnceAndMayBeSetRemotely) {
   EXPECT_FALSE(Boosters().Use(SHUFFLE, ""));
 }
 
+TEST_F(BoostersTest, AGrantBelowNothingLeavesNoneAndTheNextGrantCounts) {
+  PlayAt(kLateLevel);
+  Empty(UNDO);
+  Boosters().AddBooster(UNDO, 2);
+  Boosters().AddBooster(UNDO, -7);
+  EXPECT_EQ(Boosters().GetCount(UNDO), 0);
+  Boosters().AddBooster(UNDO, 1);
+  EXPECT_EQ(Boosters().GetCount(UNDO), 1);
+}
+
 // As after a cloud restore, which brings the stock but no list of what is unlocked.
 TEST_F(BoostersTest, BoostersFoundUnlockedAtStartComeWithoutTheirOpeningStock) {
   PlayerCampaignCollection saved;
