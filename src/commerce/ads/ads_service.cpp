@@ -87,9 +87,16 @@ void AdsService::Initialize(std::shared_ptr<ApplovinController> controller) {
   if (AdsData().EnsureFirstPlayTime(now)) Trace("FirstPlayTime initialized: {}", now);
   _removeAdsPopupConfig = ResolveRemoveAdsPopupConfig();
   _timeOnline = now;
+  _lastTimeShowInterstitial = DateTime::MinValue();
+  _lastTimeShowRewardAd = DateTime::MinValue();
+  _interShownInSession = 0;
+  _bannerShown = false;
   TimeUpdateService::RegisterUpdateRealTime(this);
   CheckNewDay();
-  WorldMessenger::Sub<NewDayMessage>(&CheckNewDay, std::numeric_limits<int>::min());
+  // One check a day, however often the service starts.
+  static Subscription s_newDaySubscription;
+  s_newDaySubscription.Unsubscribe();
+  s_newDaySubscription = WorldMessenger::Sub<NewDayMessage>(&CheckNewDay, std::numeric_limits<int>::min());
 }
 
 void AdsService::LoadAllAds() { _applovinController->LoadAds(BannerPosition::BottomCenter); }

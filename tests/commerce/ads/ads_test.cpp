@@ -112,6 +112,20 @@ TEST_F(AdsTest, ARewardComesOnlyFromAnAdWatchedToItsEnd) {
   EXPECT_FALSE(Ads().CanShowRewardAdsInDay(RewardedAdPlacement::rv_revive)) << "it has no cap";
 }
 
+TEST_F(AdsTest, ARewardedAdThatWillNotLoadIsAskedForLessOftenUntilOneComes) {
+  Start();
+  Drive("fail ads on");
+  AskForReward();  // it fails to show, and the reload with it
+  EXPECT_EQ(GapsBetween("LoadRewardedAd", 128), (std::vector{2, 4, 8, 16, 32, 64}));
+
+  Drive("fail ads off");
+  RunFor(64);  // the next reload brings one, which starts the count again
+  Drive("fail ads on");
+  AskForReward();
+  EXPECT_EQ(GapsBetween("LoadRewardedAd", 3), std::vector{2});
+  EXPECT_EQ(results, (std::vector{false, false}));
+}
+
 TEST_F(AdsTest, PaidAdsAreReportedInOrderAndJoinASegment) {
   Start();
   for (int i = 0; i < 4; ++i) {
