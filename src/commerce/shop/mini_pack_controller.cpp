@@ -47,7 +47,12 @@ void MiniPackController::OnEnable() {
   ResetAutoSwipe();
 }
 
-void MiniPackController::OnDisable() { PubSubExtension::UnsubscribeAll(_subscriptions); }
+void MiniPackController::OnDisable() {
+  PubSubExtension::UnsubscribeAll(_subscriptions);
+  _autoSwipe.Stop();
+  _dotPool->ReleaseAll();
+  _dots.clear();
+}
 
 void MiniPackController::OnPurchased(const ShopBundlePurchasedMessage& message) {
   if (FindCard(message.GameProductId)) PlayerService::ShopService().AddMiniPackBought(message.GameProductId);

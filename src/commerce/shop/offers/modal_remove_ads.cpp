@@ -43,10 +43,10 @@ void ModalRemoveAds::Build() {
 }
 
 Task<> ModalRemoveAds::Initialize(ViewArgs args) {
-  if (const auto* position = args.Find<ProductPosition>()) {
-    GetNode().GetInChildren<BaseShopBundleItem>(true)->SetPosition(*position);
-    _btnTapToClose->SetActive(*position == ProductPosition::win);
-  }
+  const auto* position = args.Find<ProductPosition>();
+  if (position) GetNode().GetInChildren<BaseShopBundleItem>(true)->SetPosition(*position);
+  // Only after a win may the player leave it with a tap anywhere.
+  _btnTapToClose->SetActive(position && *position == ProductPosition::win);
   return OfferModal::Initialize(std::move(args));
 }
 
