@@ -83,7 +83,10 @@ TEST_F(LeaderboardTest, ThePlayersRowIsMergedInOnce) {
   EnterHome(12);
   SetLevel(40);
   EXPECT_EQ(Board().Me.Rank, 0);
+  // The row carries the name that the player chose in the profile.
+  ASSERT_TRUE(PlayerService::UserProfileService().CheckNameValid("Bob", 0, -1).IsSuccess());
   Await(PlayerService::LeaderboardService().CheatSubmitAsync());
+  EXPECT_EQ(AskServer().Me.value().UserName, "Bob");
   Drive("clock +301\n wait 1");
   EXPECT_GT(Board().Me.Rank, 100);
 
