@@ -1,10 +1,13 @@
 #include "campaign/level/campaign_data_repository.h"
 #include "campaign/level/campaign_messages.h"
 #include "core/messenger/world_messenger.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "lobby/leaderboard/leaderboard_cache.h"
+#include "lobby/leaderboard/leaderboard_cell_view.h"
 #include "lobby/leaderboard/leaderboard_handler.h"
 #include "lobby/leaderboard/leaderboard_service.h"
+#include "lobby/profile/user_profile_service.h"
 #include "playerdata/auth/binding_data_selected_message.h"
 #include "playerdata/cloud/firebase_service.h"
 #include "playerdata/context/player_data_context.h"
@@ -80,7 +83,10 @@ TEST_F(LeaderboardTest, ThePlayersRowIsMergedInOnce) {
   EnterHome(12);
   SetLevel(40);
   EXPECT_EQ(Board().Me.Rank, 0);
+  // The row carries the name that the player chose in the profile.
+  ASSERT_TRUE(PlayerService::UserProfileService().CheckNameValid("Bob", 0, -1).IsSuccess());
   Await(PlayerService::LeaderboardService().CheatSubmitAsync());
+  EXPECT_EQ(AskServer().Me.value().UserName, "Bob");
   Drive("clock +301\n wait 1");
   EXPECT_GT(Board().Me.Rank, 100);
 
@@ -130,6 +136,25 @@ TEST_F(LeaderboardTest, TheSheetFallsBackOnItsCache) {
   Drive("offline off\n fail leaderboard on");
   ReopenSheet();
   EXPECT_TRUE(Shown("rows/cell_0"));
+}
+
+TEST_F(LeaderboardTest, RowsShowMedalsCappedRanksAndOnlyPicturesThatExist) {
+  SetRemoteConfig("level_unlock_leaderboard", "10");
+  EnterHome(12);
+  LeaderboardResult board = AskServer();
+  board.Entries[0].UserAvatar = 999;
+  board.Entries[0].UserFrame = 999;
+  board.Me = LeaderboardData{.UserId = FirebaseService::GetPlayerId(), .UserLevel = 1, .Rank = 1001};
+  LeaderboardCache::Save(Global, {}, board);
+  OpenSheet();
+
+  EXPECT_TRUE(Shown("cell_0/medal"));
+  EXPECT_FALSE(Shown("cell_0/rank"));
+  EXPECT_EQ(Shown("cell_3/rank")->Get<Text>()->PlainText(), "4");
+  EXPECT_EQ(Shown("my_row/rank")->Get<Text>()->PlainText(), "1000+");
+  EXPECT_EQ(Shown("cell_0/row/face/picture")->Get<Image>()->GetSprite(),
+            PlayerService::UserProfileService().GetAvatarSprite(LeaderboardCellView::DEFAULT_AVATAR_ID));
+  EXPECT_FALSE(Shown("cell_0/frame/picture")->Get<Image>()->GetSprite());
 }
 
 TEST_F(LeaderboardTest, NamesAreNeverReadAsMarkup) {

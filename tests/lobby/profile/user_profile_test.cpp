@@ -97,7 +97,11 @@ TEST_F(UserProfileTest, ANewSeasonTakesOnlyThePremiumFrames) {
 TEST_F(UserProfileTest, EveryListedAvatarAndFrameCanBeDrawn) {
   EnterHome(12);
   const auto& config = ConfigService::Get<AvatarUnlockConfig>();
+  // The grid lists only level and reward avatars: one that a player starts with must be among them, or once changed
+  // it could never be picked again.
+  EXPECT_TRUE(config.IsLevelAvatar(UserProfileCollection().AvatarId));
   for (const int id : config.defaultAvatars) EXPECT_TRUE(config.IsLevelAvatar(id)) << id << " could not be picked";
+  EXPECT_FALSE(config.defaultFrames.empty()) << "rivals in races take their frames from these";
   for (const int id : config.avatarLevelUnlock.Values()) EXPECT_TRUE(Profile().GetAvatarSprite(id)) << id;
   for (const auto& [id, tag] : config.rewardAvatars) EXPECT_TRUE(Profile().GetAvatarSprite(id)) << id;
   for (const int id : config.defaultFrames) EXPECT_TRUE(Profile().GetFrameSprite(id)) << id;
