@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/asset_store.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/render/subtree_effect.h"
 #include "lobby/adventure/adventure_data_repository.h"
 #include "lobby/adventure/adventure_service.h"
@@ -84,6 +87,28 @@ TEST_F(AdventureRoadTest, TheFirstNodeIsClaimedSilentlyAndAChestShowsItsPrize) {
   Drive("scroll cell_1/chest\n wait 1");
   Drive("tap cell_1/chest\n until sheet_adventure_road/preview 1\n tap cell_1/chest\n gone preview 1");
   Drive("tap cell_1/chest\n until sheet_adventure_road/preview 1\n tap 30 600\n gone preview 1");
+}
+
+TEST_F(AdventureRoadTest, AfterAnUpdateTheHomeSheetShowsBeforeTheRoadTakesOver) {
+  // Node 2 came with the update: the player has passed it, but the road has never shown it.
+  PlayerAdventureCollection record;
+  record.ClaimedNodeIds = {1};
+  record.UnlockLoggedNodeIds = {1};
+  Seed(record);
+  SeedLevel(4);
+  Drive("until sheet_adventure/play\n until input_blocker 1");
+  SoundManager::TakePlayedEffects();
+  RunFor(0.5f);
+  EXPECT_FALSE(Shown("sheet_adventure_road"));
+  EXPECT_FALSE(UIService::GetTopModal());
+
+  Drive("until sheet_adventure_road 3\n until modal_show_rewards\n wait 2\n tap claim\n gone input_blocker 3");
+  EXPECT_THAT(SoundManager::TakePlayedEffects(), testing::Contains("ui_whoosh"));
+  const std::vector<Value> claims = EventParams("analytics", "adventure_reward_claimed");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims.front()["source"].AsText(), "force_open");
+
+  Drive("tap tab_home\n until sheet_adventure/play");
 }
 
 TEST_F(AdventureRoadTest, TheFirstTransitionCannotBeSkipped) {
