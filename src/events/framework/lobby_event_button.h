@@ -38,6 +38,8 @@ class LobbyEventButton : public Component {
  protected:
   /// Makes the node a button of `kSize`, with the pill, the ring and the badge hidden. An override calls this first.
   void Build() override;
+  /// A fill under way ends with the button, callback and all.
+  void OnDestroy() override { _fillTween.Stop(); }
 
   virtual const IEventUnlock& EventUnlock() const = 0;
   /// The button's name in analytics; without one, clicks are not reported.

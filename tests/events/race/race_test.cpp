@@ -69,7 +69,11 @@ TEST_F(RaceTest, AWeekendWindowUnlocksCountsDownAndClosesItsScreen) {
   Tap("race_button");
   EXPECT_EQ(TextOf("activity_toast"), "Unlock at level 36");
 
+  const RaceCollection& record = PlayerDataContext::SkyRaceData().PlayerData();
+  EXPECT_EQ(record.EventIndex, 0) << "no season opens below the level";
   PlayerDataContext::CampaignData().SetLevel(36);
+  EXPECT_EQ(record.EventIndex, 1);
+  EXPECT_EQ(record.TimeStartEvent, DateTime(2026, 1, 3, 20)) << "the season is the window's";
   EXPECT_NEAR(Sky().GetTimeRemaining().TotalHours(), 18, 0.01);
   button.Refresh();
   EXPECT_EQ(TextOf("race_button/caption"), "Start");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/serial/json.h"
 #include "events/schedule/event_schedule_service.h"
 #include "events/schedule/event_schedule_tag.h"
@@ -56,6 +58,14 @@ TEST_F(EventScheduleTest, ANewBackEndSchedulesEveryEventInBothDocuments) {
     EXPECT_TRUE(EventScheduleWindow::TryGetNextStart(type)) << NameOf(type);
   }
   EXPECT_FALSE(EventScheduleWindow::TryGetWindow(LiveOpsEventType::black_friday));
+  for (int hour = 0; hour < 7 * 24; ++hour) {
+    const DateTime now = January(4, 0).AddHours(hour);
+    const auto open = [now](LiveOpsEventType type) {
+      const EventScheduleRows* rows = EventScheduleService::TryGet(type);
+      return rows && EventScheduleUtils::TryGetActiveWindow(*rows, now);
+    };
+    EXPECT_TRUE(std::ranges::any_of(EnumValues<LiveOpsEventType>(), open)) << "nothing open at hour " << hour;
+  }
 
   EventScheduleTag::SetUseServerTest(1);
   Await(EventScheduleService::LoadAllAsync());
