@@ -1,5 +1,7 @@
 #include "events/balloon_rise/modal_balloon_rise_main.h"
 
+#include <utility>
+
 #include "core/messenger/world_messenger.h"
 #include "engine/ui/hit_area.h"
 #include "events/balloon_rise/balloon_rise_messages.h"
@@ -32,8 +34,9 @@ void ModalBalloonRiseMain::Build() {
 Task<> ModalBalloonRiseMain::Initialize(ViewArgs) {
   if (!Event().IsOpenEvent()) return CloseAsync();
   Event().EnterEvent();
-  WorldMessenger::Sub<EndBalloonRiseEventMessage>(this, &Modal::Close);
-  _timeRemainUI->SetData([] { return Event().GetTimeRemaining(); }, {.onFinish = Bind(this, &Modal::Close)});
+  WorldMessenger::Sub<EndBalloonRiseEventMessage>(this, &ModalBalloonRiseMain::CloseAtEventEnd);
+  _timeRemainUI->SetData([] { return Event().GetTimeRemaining(); },
+                         {.onFinish = Bind(this, &ModalBalloonRiseMain::CloseAtEventEnd)});
 
   // A chest waits for the balloon to pass it.
   const BalloonRiseDisplayInfo shown = Event().GetDisplayInfo();
@@ -72,6 +75,12 @@ void ModalBalloonRiseMain::OnClickChest(BalloonRiseMilestoneItem& cell) {
   RefreshTrack();
   UIService::ShowRewards(std::move(*rewards), {.onClosePopup = Bind(this, &ModalBalloonRiseMain::RefreshTrack)})
       .Forget();
+}
+
+void ModalBalloonRiseMain::CloseAtEventEnd() {
+  // The intro may be on top: this screen goes, with whatever is over it, and only once.
+  if (std::exchange(_closingAtEnd, true)) return;
+  UIService::ForceCloseModalAsync(this).Forget();
 }
 
 void ModalBalloonRiseMain::RefreshTrack() { _trackController->RefreshItems(Event().GetMilestones()); }

@@ -17,10 +17,12 @@ class ModalBalloonRiseMain final : public Modal {
   void OnProgressShown();
   void OnClickChest(BalloonRiseMilestoneItem& cell);
   void RefreshTrack();
+  void CloseAtEventEnd();
 
   Ref<BalloonRiseTrackController> _trackController;
   Ref<TimeRemainUI> _timeRemainUI;
   Ref<Node> _blockRayCast;
+  bool _closingAtEnd = false;
 };
 
 }  // namespace zv

@@ -34,7 +34,9 @@ void ModalMainBoatRace::Build() {
 
 RaceEventService& ModalMainBoatRace::EventService() const { return PlayerService::BoatRaceService(); }
 
-void ModalMainBoatRace::OnInitialize() { WorldMessenger::Sub<EndBoatRaceEventMessage>(this, &Modal::Close); }
+void ModalMainBoatRace::OnInitialize() {
+  WorldMessenger::Sub<EndBoatRaceEventMessage>(this, &ModalMainBoatRace::CloseAtEventEnd);
+}
 
 void ModalMainBoatRace::OnPreShowStageInfo() {
   _stage->SetText(fmt::format("Stage {0}/{1}", raceInfo.stageIndex + 1, raceInfo.stageCount));

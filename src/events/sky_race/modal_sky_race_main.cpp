@@ -41,7 +41,9 @@ void ModalSkyRaceMain::Build() {
 
 RaceEventService& ModalSkyRaceMain::EventService() const { return PlayerService::SkyRaceService(); }
 
-void ModalSkyRaceMain::OnInitialize() { WorldMessenger::Sub<EndSkyRaceEventMessage>(this, &Modal::Close); }
+void ModalSkyRaceMain::OnInitialize() {
+  WorldMessenger::Sub<EndSkyRaceEventMessage>(this, &ModalSkyRaceMain::CloseAtEventEnd);
+}
 
 void ModalSkyRaceMain::OnPreShowStageInfo() {
   _description->SetText(raceInfo.isFinish ? ResultText()

@@ -1,3 +1,9 @@
+// With ZIZOVAZA_GALLERY=/tmp/balloon.png the gallery also writes a screenshot of every view, next to that name.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/camera.h"
 #include "events/balloon_rise/balloon_rise_data_repository.h"
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "events/streak_event_test.h"
@@ -111,6 +117,48 @@ TEST_F(BalloonRiseTest, TheEndClosesTheScreenUnderItsIntroAndTheButtonPaysWhatIs
   EXPECT_EQ(CoinsHeld(), coins + 11);
   EXPECT_FALSE(Shown("balloon_rise"));
 }
+
+class BalloonRiseGallery : public BalloonRiseTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  void SetUp() override {
+    options.game.width = static_cast<int>(GetParam().x);
+    options.game.height = static_cast<int>(GetParam().y);
+    BalloonRiseTest::SetUp();
+  }
+  void Look(const std::string& name) {
+    const Rect screen = Camera::Main().View();
+    if (const Modal* modal = UIService::GetTopModal()) {
+      for (const Text* text : modal->GetNode().GetAllInChildren<Text>()) {
+        // The track scrolls: its far milestones are meant to be off the screen.
+        if (text->GetNode().Path().find("/scroll/content/") != std::string::npos) continue;
+        const Rect ink = text->GetNode().WorldTransform().Bounds(text->TextBounds());
+        EXPECT_EQ(screen.Union(ink), screen) << name << ": " << text->GetNode().Path();
+      }
+    }
+    if (const char* target = std::getenv("ZIZOVAZA_GALLERY")) {
+      Shot(std::filesystem::path(target).replace_extension(
+          fmt::format("{}x{}.{}.png", GetParam().x, GetParam().y, name)));
+    }
+  }
+};
+
+TEST_P(BalloonRiseGallery, EveryTextStaysOnTheScreen) {
+  Drive("until modal_balloon_rise_banner\n wait 1");
+  Look("banner");
+  Drive("tap modal_balloon_rise_banner/action\n until modal_balloon_rise_intro\n wait 3");
+  Look("intro");
+  Dismiss("modal_balloon_rise_intro");
+  Tap("modal_balloon_rise_main/close");
+
+  Win(3);
+  ReenterLobby();
+  Drive(
+      "until balloon_rise/caption\n wait 1\n tap balloon_rise\n until milestone_1/claim\n gone "
+      "modal_balloon_rise_main/blocker");
+  Look("main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BalloonRiseGallery, testing::Values(Vec2(540, 960), Vec2(720, 960)));
 
 }  // namespace
 }  // namespace zv

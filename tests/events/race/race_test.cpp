@@ -219,7 +219,8 @@ class RaceGallery : public RaceTest, public testing::WithParamInterface<Vec2> {
       }
     }
     if (const char* target = std::getenv("ZIZOVAZA_GALLERY")) {
-      Shot(std::filesystem::path(target).replace_extension(fmt::format("{}.{}.png", GetParam().x, name)));
+      Shot(std::filesystem::path(target).replace_extension(
+          fmt::format("{}x{}.{}.png", GetParam().x, GetParam().y, name)));
     }
   }
   void Visit(ModalType type, const std::string& name, float seconds = 2.5f) {
@@ -276,7 +277,8 @@ TEST_P(RaceGallery, EveryTextStaysOnTheScreen) {
   Visit(ModalType::modal_boat_race_main, "boat_stage_2", 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RaceGallery, testing::Values(Vec2(540, 1260), Vec2(768, 1024)));
+INSTANTIATE_TEST_SUITE_P(Shapes, RaceGallery,
+                         testing::Values(Vec2(540, 960), Vec2(720, 960), Vec2(540, 1260), Vec2(768, 1024)));
 
 }  // namespace
 }  // namespace zv

@@ -1,5 +1,7 @@
 #include "events/race/views/modal_race_event_main.h"
 
+#include <utility>
+
 #include "engine/ui/hit_area.h"
 #include "engine/ui/pointer_listener.h"
 #include "events/race/race_event_service.h"
@@ -7,6 +9,7 @@
 #include "ui/counters/time_remain_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/preview_item_reward_ui.h"
+#include "ui/service/ui_service.h"
 
 namespace zv {
 
@@ -33,8 +36,15 @@ Task<> ModalRaceEventMain::Initialize(ViewArgs) {
 
   OnInitialize();
   ShowStageInfo();
-  _timeRemainUI->SetData([&race] { return race.GetTimeRemaining(); }, {.onFinish = Bind(this, &Modal::Close)});
+  _timeRemainUI->SetData([&race] { return race.GetTimeRemaining(); },
+                         {.onFinish = Bind(this, &ModalRaceEventMain::CloseAtEventEnd)});
   return {};
+}
+
+void ModalRaceEventMain::CloseAtEventEnd() {
+  // Whatever is over this screen goes with it, and a second signal of the same end does nothing.
+  if (std::exchange(_closingAtEnd, true)) return;
+  UIService::ForceCloseModalAsync(this).Forget();
 }
 
 void ModalRaceEventMain::ShowStageInfo() {

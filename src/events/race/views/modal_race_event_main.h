@@ -19,6 +19,8 @@ class ModalRaceEventMain : public Modal {
   /// Adds what both races have, over whatever the subclass has built so far.
   void BuildRace(std::string title, kit::Tone tone, const RaceLook& look);
   void ShowStageInfo();
+  /// For the end of the season: closes this screen, once.
+  void CloseAtEventEnd();
   /// For a stage that is over.
   const char* ResultText() const;
 
@@ -45,6 +47,7 @@ class ModalRaceEventMain : public Modal {
   Ref<PreviewItemRewardUI> _preview;
   Ref<Node> _blockRayCast;
   bool _didPushEnter = false;
+  bool _closingAtEnd = false;
   int _currentPreviewRank = kNoPreview;
 };
 
