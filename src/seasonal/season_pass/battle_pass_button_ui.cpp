@@ -53,9 +53,11 @@ void BattlePassButtonUI::OnClickActive() {
 void BattlePassButtonUI::InitUI() {
   const ZazivOdadLastState& state = Pass().LastState;
   const bool claimable = state.rewardCanClaim > 0;
+  // At the last level with nothing to claim the crown stands alone.
+  const bool atMax = !claimable && Pass().IsMaxLevel();
   _goClaimable->SetActive(claimable);
-  _goMax->SetActive(!claimable && Pass().IsMaxLevel());
-  ShowFill(true);
+  _goMax->SetActive(atMax);
+  ShowFill(!atMax);
   fillImage->SetFillAmount(claimable ? 1 : state.progressFill);
   ShowBadge(claimable, std::to_string(state.rewardCanClaim));
 }

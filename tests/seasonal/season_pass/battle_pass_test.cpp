@@ -115,6 +115,23 @@ TEST_F(BattlePassTest, AWinsTokensFlyToTheButton) {
   EXPECT_FALSE(Pass().IsShowFlyReward);
 }
 
+TEST_F(BattlePassTest, AtTheLastLevelTheButtonShowsItsCrownOnceNothingIsLeftToClaim) {
+  Configure();
+  BattlePassCollection season = Season();
+  season.Level = 2;
+  season.NormalRewardsClaimed = {0, 1};
+  Seed(season);
+  Enter();
+  Drive("until battle_pass/badge\n expect battle_pass/badge/label 1");
+  EXPECT_FALSE(Shown("battle_pass/max"));
+
+  Pass().ClaimReward(2, false, {});
+  Drive("wait 1");
+  EXPECT_TRUE(Shown("battle_pass/max"));
+  EXPECT_FALSE(Shown("battle_pass/medallion/progress"));
+  EXPECT_FALSE(Shown("battle_pass/badge"));
+}
+
 TEST_F(BattlePassTest, PremiumPaysItsFirstRewardAndOpensTheOthers) {
   Configure();
   BattlePassCollection season = Season();
