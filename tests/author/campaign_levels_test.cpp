@@ -106,6 +106,9 @@ TEST(CampaignLevels, KeepTheAuthoringRules) {
     EXPECT_EQ(FindLayoutFault(level), std::nullopt);
     ExpectWholeFlocks(level);
     for (const BoxData& box : level.boxes) ExpectFairStart(level, box);
+    const auto boxes = std::ranges::count_if(
+        level.boxes, [](const BoxData& box) { return box.holderType != BoxHolderType::ExtraHolder; });
+    EXPECT_THAT(boxes, testing::AllOf(testing::Ge(3), testing::Le(14)));
   }
 }
 

@@ -187,7 +187,10 @@ bool AddSparePen(VarUrizlevelData& level) {
     BoxData pen{.holderType = BoxHolderType::ExtraHolder, .slotCount = 4, .size = kSparePenSize};
     Moor(pen, berth);
     const Rect footprint = FootprintOf(pen);
-    const auto sharesStop = [&](const BoxData& box) { return glm::distance(StopOf(box), berth.stop) < kNearestGate; };
+    const auto sharesStop = [&](const BoxData& box) {
+      const float apart = glm::distance(StopOf(box), berth.stop);
+      return apart < kNearestGate || (box.gateDirection == pen.gateDirection && apart < kNeighbourPitch - kTolerance);
+    };
     const float cost = Bulk(level.levelBounds.Union(footprint)) * kCostOfBulk +
                        glm::distance(footprint.Center(), level.levelBounds.Center()) +
                        (footprint.Overlaps(CounterOf(level)) ? kCostOfMovingCounter : 0);
@@ -213,7 +216,7 @@ std::optional<std::string> FindLayoutFault(const VarUrizlevelData& level) {
     if (!ground.Serves(box)) return fmt::format("box {} does not face a straight leg", index);
     for (int other = index + 1; other < std::ssize(level.boxes); ++other) {
       const BoxData& neighbour = level.boxes[other];
-      if (!IsSpare(box) && !IsSpare(neighbour) && neighbour.gateDirection == box.gateDirection &&
+      if (neighbour.gateDirection == box.gateDirection &&
           glm::distance(StopOf(box), StopOf(neighbour)) < kNeighbourPitch - kTolerance) {
         return fmt::format("boxes {} and {} stand too close", index, other);
       }
