@@ -140,7 +140,10 @@ TEST(CampaignLevels, BringInEachElementAloneAtTheLevelThatAnnouncesIt) {
   }
 }
 
+/// A loop level is drawn from the levels past `levelstart` that are not among the last 20 won, so each difficulty needs
+/// more than 20 of them.
 TEST(CampaignLevels, AreAllDifferentAndFillEveryLoopPool) {
+  const int loopStart = Config("DefaultRemoteConfigData")["loopLevelRemoteConfig"]["levelstart"].AsInt();
   std::set<std::vector<std::vector<ItemColor>>> deals;
   std::map<DifficultyType, int> pools;
   for (const VarUrizlevelData& level : Levels()) {
@@ -150,7 +153,7 @@ TEST(CampaignLevels, AreAllDifferentAndFillEveryLoopPool) {
     }
     std::ranges::sort(deal);
     EXPECT_TRUE(deals.insert(deal).second) << LevelAssetKey(level.id);
-    ++pools[level.difficulty];
+    if (level.id > loopStart) ++pools[level.difficulty];
   }
   EXPECT_THAT(pools, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Pair(testing::_, testing::Gt(20)))));
 }
