@@ -75,13 +75,27 @@ void ExpectWholeFlocks(const VarUrizlevelData& level) {
   }
 }
 
-void ExpectFairStart(const BoxData& box) {
+bool HasExpandableHolder(const VarUrizlevelData& level) {
+  return std::ranges::any_of(level.boxes,
+                             [](const BoxData& box) { return box.holderType == BoxHolderType::Blooming_Stall; });
+}
+
+void ExpectFairStart(const VarUrizlevelData& level, const BoxData& box) {
   const std::vector<ItemSlotData> animals = AnimalsOf(box);
+  EXPECT_GT(box.size.x, 0);
+  EXPECT_GT(box.size.y, 0);
+  for (const ItemSlotData& animal : animals) {
+    if (animal.HasElement(Kind::Screw)) EXPECT_EQ(box.holderType, BoxHolderType::Default);
+    if (animal.HasElement(Kind::Expandable)) EXPECT_TRUE(HasExpandableHolder(level));
+  }
   if (box.holderType == BoxHolderType::Barn) {
     for (const ItemSlotData& animal : animals) EXPECT_THAT(animal.elementKinds, testing::IsEmpty());
   } else if (box.holderType == BoxHolderType::Default && !animals.empty()) {
     EXPECT_EQ(box.slotCount, kPenSlots);
-    EXPECT_FALSE(animals.back().HasElement(Kind::Mystery));
+    // The leading row is the two animals nearest the gate.
+    for (auto animal = animals.rbegin(); animal != animals.rend() && animal - animals.rbegin() < 2; ++animal) {
+      EXPECT_FALSE(animal->HasElement(Kind::Mystery));
+    }
     EXPECT_LT(std::ranges::count(animals, animals.front().color, &ItemSlotData::color), kPenSlots);
   }
 }
@@ -91,7 +105,10 @@ TEST(CampaignLevels, KeepTheAuthoringRules) {
     SCOPED_TRACE(LevelAssetKey(level.id));
     EXPECT_EQ(FindLayoutFault(level), std::nullopt);
     ExpectWholeFlocks(level);
-    std::ranges::for_each(level.boxes, ExpectFairStart);
+    for (const BoxData& box : level.boxes) ExpectFairStart(level, box);
+    const auto boxes = std::ranges::count_if(
+        level.boxes, [](const BoxData& box) { return box.holderType != BoxHolderType::ExtraHolder; });
+    EXPECT_THAT(boxes, testing::AllOf(testing::Ge(3), testing::Le(14)));
   }
 }
 
@@ -123,7 +140,10 @@ TEST(CampaignLevels, BringInEachElementAloneAtTheLevelThatAnnouncesIt) {
   }
 }
 
+/// A loop level is drawn from the levels past `levelstart` that are not among the last 20 won, so each difficulty needs
+/// more than 20 of them.
 TEST(CampaignLevels, AreAllDifferentAndFillEveryLoopPool) {
+  const int loopStart = Config("DefaultRemoteConfigData")["loopLevelRemoteConfig"]["levelstart"].AsInt();
   std::set<std::vector<std::vector<ItemColor>>> deals;
   std::map<DifficultyType, int> pools;
   for (const VarUrizlevelData& level : Levels()) {
@@ -133,7 +153,7 @@ TEST(CampaignLevels, AreAllDifferentAndFillEveryLoopPool) {
     }
     std::ranges::sort(deal);
     EXPECT_TRUE(deals.insert(deal).second) << LevelAssetKey(level.id);
-    ++pools[level.difficulty];
+    if (level.id > loopStart) ++pools[level.difficulty];
   }
   EXPECT_THAT(pools, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Pair(testing::_, testing::Gt(20)))));
 }
@@ -155,10 +175,40 @@ TEST(CampaignLevels, ARandomPlayerWinsLessAsTheyGetHarder) {
   EXPECT_LT(rate(DifficultyType::extreme), 0.1f);
 }
 
+/// A tutorial step that points at a box by its index shuffles it: that box has to be a plain pen of several kinds.
+TEST(CampaignLevels, GiveATutorialThatPointsAtABoxOneThatCanTakeItsStep) {
+  std::map<std::string, int> unlockLevels;
+  for (const Value& row : Config("Feature.UnlockFeatureConfigData")["featureInfos"].AsArray()) {
+    unlockLevels[row["featureType"].AsText()] = row["levelUnlock"].AsInt();
+  }
+  int pointers = 0;
+  for (const Value& tutorial : Config("Tutorial.Model.TutorialConfigData")["tutorialConfigs"].AsArray()) {
+    const Value& feature = tutorial["featureUnlock"];
+    const int levelId = feature.IsNil() ? tutorial["levelUnlock"].AsInt() : unlockLevels.at(feature.AsText());
+    for (const Value& step : tutorial["tutorialSteps"].AsArray()) {
+      if (step["tutorialStep"].AsText() != "booster_pointer_level") continue;
+      ++pointers;
+      const VarUrizlevelData& level = Levels().at(levelId - 1);
+      const int index = step["param1"].AsInt();
+      ASSERT_LT(index, std::ssize(level.boxes)) << LevelAssetKey(levelId);
+      const BoxData& box = level.boxes[index];
+      const std::vector<ItemSlotData> animals = AnimalsOf(box);
+      EXPECT_EQ(box.holderType, BoxHolderType::Default) << LevelAssetKey(levelId);
+      EXPECT_THAT(box.boxElementKinds, testing::IsEmpty()) << LevelAssetKey(levelId);
+      EXPECT_TRUE(std::ranges::all_of(animals, [](const ItemSlotData& animal) { return animal.elementKinds.empty(); }));
+      EXPECT_TRUE(std::ranges::any_of(animals, [&](const ItemSlotData& animal) {
+        return animal.color != animals.front().color;
+      })) << LevelAssetKey(levelId);
+    }
+  }
+  EXPECT_GT(pointers, 0);
+}
+
 TEST(LayoutCheck, NamesWhatIsUntidy) {
   const std::map<std::string, void (*)(VarUrizlevelData&)> spoilers{
       {"overlaps another", [](VarUrizlevelData& level) { level.boxes[0].worldPosition.x += 2; }},
       {"overlaps the road", [](VarUrizlevelData& level) { level.boxes[0].worldPosition.y -= 1; }},
+      {"too close", [](VarUrizlevelData& level) { level.boxes[0].worldPosition.x += 0.5f; }},
       {"does not face", [](VarUrizlevelData& level) { level.boxes[2].gateDirection = GateDirection::Bottom; }},
       {"active bounds", [](VarUrizlevelData& level) { level.levelBoundsActive = {}; }},
       {"counter covers", [](VarUrizlevelData& level) { level.pathCounterOffset = {0, 5}; }},

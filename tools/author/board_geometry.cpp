@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kHalfRoad = 1.5f;
 constexpr float kCornerRadius = 3;
+/// Gates that face the same way stand at least this far apart, so that animals can tell them apart.
+constexpr float kNeighbourPitch = 7;
 constexpr float kAnimalLength = 2.7f;
 constexpr Vec2 kSparePenSize{6, 8};
 constexpr Vec2 kCounterSize{7, 3.4f};
@@ -185,7 +187,10 @@ bool AddSparePen(VarUrizlevelData& level) {
     BoxData pen{.holderType = BoxHolderType::ExtraHolder, .slotCount = 4, .size = kSparePenSize};
     Moor(pen, berth);
     const Rect footprint = FootprintOf(pen);
-    const auto sharesStop = [&](const BoxData& box) { return glm::distance(StopOf(box), berth.stop) < kNearestGate; };
+    const auto sharesStop = [&](const BoxData& box) {
+      const float apart = glm::distance(StopOf(box), berth.stop);
+      return apart < kNearestGate || (box.gateDirection == pen.gateDirection && apart < kNeighbourPitch - kTolerance);
+    };
     const float cost = Bulk(level.levelBounds.Union(footprint)) * kCostOfBulk +
                        glm::distance(footprint.Center(), level.levelBounds.Center()) +
                        (footprint.Overlaps(CounterOf(level)) ? kCostOfMovingCounter : 0);
@@ -209,6 +214,13 @@ std::optional<std::string> FindLayoutFault(const VarUrizlevelData& level) {
     if (ground.GapToBoxes(FootprintOf(box), &box) < 0) return fmt::format("box {} overlaps another", index);
     if (ground.GapToRoad(FootprintOf(box)) < -kTolerance) return fmt::format("box {} overlaps the road", index);
     if (!ground.Serves(box)) return fmt::format("box {} does not face a straight leg", index);
+    for (int other = index + 1; other < std::ssize(level.boxes); ++other) {
+      const BoxData& neighbour = level.boxes[other];
+      if (neighbour.gateDirection == box.gateDirection &&
+          glm::distance(StopOf(box), StopOf(neighbour)) < kNeighbourPitch - kTolerance) {
+        return fmt::format("boxes {} and {} stand too close", index, other);
+      }
+    }
     ++index;
   }
   const Rect active = ground.Bounds();
