@@ -25,28 +25,10 @@ for _ in $(seq 50); do [[ -s port ]] && break; sleep 0.1; done
 
 echo "{\"developerCode\": \"SESAME\", \"timeUrl\": \"http://127.0.0.1:$(cat port)/\"}" >settings.json
 run() { "$BIN/zizovaza-drive" --now 2026-01-05T10:00:00Z --data-dir phone --settings settings.json --unattended -; }
-clock_day() { jq -r '.tree[] | select(.path | endswith("clock/note")).text | split(" ")[2]'; }
 
 run <<<$'until level_tile\nwait 3\nsolve\nuntil modal_win'
 expect_equal "$(run <<END | clock_day
-until sheet_adventure/play
-wait 2
-tap sheet_adventure/settings
-wait 1
-tap modal_setting/gift_code
-wait 1
-tap modal_gift_code/code
-type sesame
-tap modal_gift_code/claim
-wait 3
-tap modal_gift_code/close
-wait 1
-tap modal_setting/close
-wait 1
-tap open_cheats
-wait 1
-until page_level 0
-tap tabs/time
+$open_cheat_panel
 wait 1
 tree
 END
