@@ -1,4 +1,7 @@
+#include "engine/assets/content_path.h"
+#include "engine/serial/json.h"
 #include "events/streak_event_test.h"
+#include "remoteconfig/default_remote_config_data.h"
 #include "seasonal/win_streak/win_streak_data_repository.h"
 #include "seasonal/win_streak/win_streak_service.h"
 
@@ -32,6 +35,29 @@ class WinStreakTest : public StreakEventTest {
   }
   void FinishCounting() { Drive("gone win_streak_points/block_raycast 10"); }
 };
+
+TEST(WinStreakConfigTest, ThePackagedLadderPaysAndItsStreakCanGrowInTheLobby) {
+  const auto config =
+      FromJson<WinStreakConfigData>(RequireFile(ContentPath("config/WinStreak.Data.WinStreakConfigData.json")));
+  ASSERT_EQ(config.pointConfigs.size(), 5u);
+  for (int step = 1; step <= 5; ++step) {
+    EXPECT_EQ(config.pointConfigs[step - 1].consecutiveWin, step);
+    EXPECT_GT(config.pointConfigs[step - 1].point, 0) << "step " << step;
+  }
+  ASSERT_FALSE(config.rewardConfigs.empty());
+  for (const WinStreakRewardConfigCsv& row : config.rewardConfigs) {
+    EXPECT_GT(row.pointRequire, 0);
+    ASSERT_FALSE(row.reward.empty()) << "a milestone of " << row.pointRequire << " points";
+    for (const ResourceItemCsv& item : row.reward) EXPECT_GT(item.resourceValue, 0);
+  }
+
+  // The streak only grows when the lobby shows the points, so it must come back to the lobby after every win.
+  const GameplayRemoteConfig lobby =
+      FromJson<DefaultRemoteConfigData>(RequireFile(ContentPath("config/DefaultRemoteConfigData.json")))
+          .gameplayRemoteConfig;
+  EXPECT_EQ(lobby.homeScreenFrequency, 1);
+  EXPECT_GE(config.LevelUnlock(), lobby.homeScreenUnlockLevel);
+}
 
 TEST_F(WinStreakTest, TheStreakGrowsInTheLobbyAndBreaksOnlyAfterAMove) {
   Join();
