@@ -32,6 +32,12 @@ std::vector<ItemSlotData> AnimalsOf(const BoxData& box) {
   return slots;
 }
 
+/// Built and played alike, so none of them is an element of its own.
+bool IsPlainKind(BoxHolderType kind) {
+  using enum BoxHolderType;
+  return kind == Default || kind == Cache || kind == KeyHolderUnit;
+}
+
 /// By their names in the new-element table.
 std::set<std::string> ElementsOf(const VarUrizlevelData& level) {
   using enum BoxHolderType;
@@ -50,7 +56,7 @@ std::set<std::string> ElementsOf(const VarUrizlevelData& level) {
       {Kind::Connected, "Connect"},      {Kind::Expandable, "Blooming_Stall"}, {Kind::Glass, "Glass_Animal"}};
   std::set<std::string> elements;
   for (const BoxData& box : level.boxes) {
-    if (box.holderType != Default) elements.insert(kOfBoxes.at(box.holderType));
+    if (!IsPlainKind(box.holderType)) elements.insert(kOfBoxes.at(box.holderType));
     for (const BoxHolderType kind : box.boxElementKinds) elements.insert(kOfBoxes.at(kind));
     for (const ItemSlotData& animal : AnimalsOf(box)) {
       for (const Kind kind : animal.elementKinds) elements.insert(kOfAnimals.at(kind));
@@ -85,12 +91,12 @@ void ExpectFairStart(const VarUrizlevelData& level, const BoxData& box) {
   EXPECT_GT(box.size.x, 0);
   EXPECT_GT(box.size.y, 0);
   for (const ItemSlotData& animal : animals) {
-    if (animal.HasElement(Kind::Screw)) EXPECT_EQ(box.holderType, BoxHolderType::Default);
+    if (animal.HasElement(Kind::Screw)) EXPECT_TRUE(IsPlainKind(box.holderType)) << NameOf(box.holderType);
     if (animal.HasElement(Kind::Expandable)) EXPECT_TRUE(HasExpandableHolder(level));
   }
   if (box.holderType == BoxHolderType::Barn) {
     for (const ItemSlotData& animal : animals) EXPECT_THAT(animal.elementKinds, testing::IsEmpty());
-  } else if (box.holderType == BoxHolderType::Default && !animals.empty()) {
+  } else if (IsPlainKind(box.holderType) && !animals.empty()) {
     EXPECT_EQ(box.slotCount, kPenSlots);
     // The leading row is the two animals nearest the gate.
     for (auto animal = animals.rbegin(); animal != animals.rend() && animal - animals.rbegin() < 2; ++animal) {
@@ -138,6 +144,17 @@ TEST(CampaignLevels, BringInEachElementAloneAtTheLevelThatAnnouncesIt) {
     const std::string element = row["elementType"].AsText();
     EXPECT_EQ(row["unlockLevel"], Value(firstLevels[element])) << element;
   }
+}
+
+TEST(CampaignLevels, HoldEveryKindOfBoxSomewhere) {
+  std::set<BoxHolderType> kinds;
+  for (const VarUrizlevelData& level : Levels()) {
+    for (const BoxData& box : level.boxes) {
+      kinds.insert(box.holderType);
+      kinds.insert(box.boxElementKinds.begin(), box.boxElementKinds.end());
+    }
+  }
+  for (const BoxHolderType kind : EnumValues<BoxHolderType>()) EXPECT_TRUE(kinds.contains(kind)) << NameOf(kind);
 }
 
 /// A loop level is drawn from the levels past `levelstart` that are not among the last 20 won, so each difficulty needs

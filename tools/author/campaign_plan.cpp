@@ -1,6 +1,7 @@
 #include "author/campaign_plan.h"
 
 #include <array>
+#include <utility>
 
 #include "author/road_shapes.h"
 #include "engine/base/random.h"
@@ -131,6 +132,18 @@ std::vector<Feature> DrawFeatures(int levelId, int draft, int count, Random& dic
   return features;
 }
 
+/// The holder kinds that are built like a plain pen, each given to one pen of a level whose pens are all plain, so
+/// that the campaign holds every kind.
+constexpr std::array<std::pair<int, BoxHolderType>, 2> kPlainPenKinds{{
+    {71, BoxHolderType::Cache},
+    {171, BoxHolderType::KeyHolderUnit},
+}};
+
+BoxHolderType PlainPenKindOf(int levelId) {
+  const auto row = std::ranges::find(kPlainPenKinds, levelId, &std::pair<int, BoxHolderType>::first);
+  return row != kPlainPenKinds.end() ? row->second : BoxHolderType::Default;
+}
+
 /// Now and then an extreme level is followed by a tiny one.
 bool IsMiniature(int levelId) { return levelId % 50 == 21; }
 
@@ -173,6 +186,7 @@ LevelDesign DesignOf(int levelId, int draft) {
   const auto row = std::ranges::find(Opening(), levelId, &LevelDesign::id);
   LevelDesign design = row != Opening().end() ? *row : Draw(levelId, draft);
   design.difficulty = DifficultyOf(levelId);
+  design.plainPenKind = PlainPenKindOf(levelId);
   if (levelId >= kFirstSparePenLevel) design.features.push_back(SparePen);
   return design;
 }

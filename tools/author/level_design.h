@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/level/level_enums.h"
 #include "campaign/level/difficulty_type.h"
 #include "engine/values/enum.h"
 
@@ -43,6 +44,8 @@ struct LevelDesign {
   /// The road gets more places than this only when the win rate needs them. Even.
   int leastCapacity = 10;
   DifficultyType difficulty = DifficultyType::normal;
+  /// The kind of one plain pen, when it is not `Default`: a kind that is built and played like a plain pen.
+  BoxHolderType plainPenKind = BoxHolderType::Default;
 
   bool Has(Feature feature) const { return std::ranges::count(features, feature) > 0; }
 };

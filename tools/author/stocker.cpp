@@ -72,7 +72,7 @@ class Stocker {
       return std::nullopt;
     }
     for (std::size_t index = 0; index < Boxes().size(); ++index) Moor(Boxes()[index], road.berths.at(index));
-    if (!AddFeatures() || !LeadWithMixedPen()) return std::nullopt;
+    if (!AddFeatures() || !LeadWithMixedPen() || !GivePlainPenItsKind()) return std::nullopt;
     return _level;
   }
 
@@ -411,6 +411,18 @@ class Stocker {
         Boxes(), [](const BoxData& box) { return IsStockedPen(box) && !IsOneColor(box.itemSlots); });
     if (lead == Boxes().end()) return false;
     std::rotate(Boxes().begin(), lead, lead + 1);
+    return true;
+  }
+
+  /// The first plain pen of plain animals past the lead, without a throw of the dice, so the rest of the deal stays
+  /// as it would be.
+  bool GivePlainPenItsKind() {
+    if (_design.plainPenKind == BoxHolderType::Default) return true;
+    const auto pen = std::find_if(std::next(Boxes().begin()), Boxes().end(), [](const BoxData& box) {
+      return IsStockedPen(box) && std::ranges::all_of(box.itemSlots, IsPlain);
+    });
+    if (pen == Boxes().end()) return false;
+    pen->holderType = _design.plainPenKind;
     return true;
   }
 
