@@ -133,6 +133,12 @@ TEST_F(HalloweenLobbyTest, AHardWinsDustersShowInItsModalAndFlyToTheButton) {
   EXPECT_EQ(Event().PendingFlyDuster(), 0);
 }
 
+TEST_F(HalloweenLobbyTest, AnEnteredSeasonCountsDownOnTheButtonInHoursBelowADay) {
+  EnterSeason();
+  EXPECT_FALSE(Shown("halloween/caption"));
+  EXPECT_TRUE(Shown("halloween/timer/label")->Get<Text>()->PlainText().starts_with("21:59:"));
+}
+
 TEST_F(HalloweenLobbyTest, TheOfferSellsDustersUntilTheSeasonEnds) {
   EnterSeason();
   Drive("tap sheet_adventure/halloween\n wait 1\n tap buy_duster\n until modal_halloween_offer\n wait 1");
