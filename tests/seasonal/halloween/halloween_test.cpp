@@ -28,6 +28,20 @@ TEST(HalloweenBoardTest, ValidationNamesTheFirstFault) {
   }
 }
 
+class HalloweenLoadTest : public GameTest {};
+
+TEST_F(HalloweenLoadTest, AFaultyStageIsStillPlayedWithoutWhatTheCatalogueLacks) {
+  SetRemoteConfig("halloween_remote_config", R"({"commonConfigData": {"levelUnlock": 2}, "stageConfigs": [
+      {"boardWidth": 3, "boardHeight": 3, "items": [{"id": "gum"}, {"id": "toffee", "x": 2}]},
+      {"boardWidth": 3, "boardHeight": 3, "items": [{"id": "candy_corn"}]}]})");
+  Drive("until level_tile");
+  const HalloweenService& event = PlayerService::HalloweenService();
+  ASSERT_EQ(event.StageCount(), 2);
+  ASSERT_NE(event.TryGetCurrentBoard(), nullptr);
+  ASSERT_EQ(event.TryGetCurrentBoard()->ItemCount(), 1);
+  EXPECT_EQ(event.TryGetCurrentBoard()->Items()[0].id, "toffee");
+}
+
 /// The packaged stages, for a player who unlocked them just now. The season ends in 22 hours.
 class HalloweenTest : public GameTest {
  protected:
