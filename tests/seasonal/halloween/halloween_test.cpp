@@ -8,6 +8,7 @@
 #include "seasonal/halloween/halloween_service.h"
 #include "seasonal/halloween/player_halloween_collection.h"
 #include "support/lobby_test.h"
+#include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
@@ -40,6 +41,18 @@ TEST_F(HalloweenLoadTest, AFaultyStageIsStillPlayedWithoutWhatTheCatalogueLacks)
   ASSERT_NE(event.TryGetCurrentBoard(), nullptr);
   ASSERT_EQ(event.TryGetCurrentBoard()->ItemCount(), 1);
   EXPECT_EQ(event.TryGetCurrentBoard()->Items()[0].id, "toffee");
+}
+
+// The lobby's button takes the dusters in when the last of a flight lands, and only then.
+TEST_F(HalloweenLoadTest, AFlightOfDustersLandsOnceAfterItsLastDuster) {
+  Boot();
+  int landed = 0;
+  std::vector<int> landedBeforeTheEnd;
+  Await(UIService::ShowFlyItems({.count = 6,
+                                 .onEachArrived = [&](float) { ++landed; },
+                                 .onAllArrived = [&] { landedBeforeTheEnd.push_back(landed); },
+                                 .delayComplete = 0.1f}));
+  EXPECT_EQ(landedBeforeTheEnd, std::vector{6});
 }
 
 /// The packaged stages, for a player who unlocked them just now. The season ends in 22 hours.
