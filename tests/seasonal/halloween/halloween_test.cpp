@@ -8,6 +8,7 @@
 #include "seasonal/halloween/halloween_service.h"
 #include "seasonal/halloween/player_halloween_collection.h"
 #include "support/lobby_test.h"
+#include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
@@ -26,6 +27,32 @@ TEST(HalloweenBoardTest, ValidationNamesTheFirstFault) {
     EXPECT_EQ(HalloweenBoard::Validate({.boardWidth = 3, .boardHeight = 3, .items = items}, &catalog).value_or(""),
               fault);
   }
+}
+
+class HalloweenLoadTest : public GameTest {};
+
+TEST_F(HalloweenLoadTest, AFaultyStageIsStillPlayedWithoutWhatTheCatalogueLacks) {
+  SetRemoteConfig("halloween_remote_config", R"({"commonConfigData": {"levelUnlock": 2}, "stageConfigs": [
+      {"boardWidth": 3, "boardHeight": 3, "items": [{"id": "gum"}, {"id": "toffee", "x": 2}]},
+      {"boardWidth": 3, "boardHeight": 3, "items": [{"id": "candy_corn"}]}]})");
+  Drive("until level_tile");
+  const HalloweenService& event = PlayerService::HalloweenService();
+  ASSERT_EQ(event.StageCount(), 2);
+  ASSERT_NE(event.TryGetCurrentBoard(), nullptr);
+  ASSERT_EQ(event.TryGetCurrentBoard()->ItemCount(), 1);
+  EXPECT_EQ(event.TryGetCurrentBoard()->Items()[0].id, "toffee");
+}
+
+// The lobby's button takes the dusters in when the last of a flight lands, and only then.
+TEST_F(HalloweenLoadTest, AFlightOfDustersLandsOnceAfterItsLastDuster) {
+  Boot();
+  int landed = 0;
+  std::vector<int> landedBeforeTheEnd;
+  Await(UIService::ShowFlyItems({.count = 6,
+                                 .onEachArrived = [&](float) { ++landed; },
+                                 .onAllArrived = [&] { landedBeforeTheEnd.push_back(landed); },
+                                 .delayComplete = 0.1f}));
+  EXPECT_EQ(landedBeforeTheEnd, std::vector{6});
 }
 
 /// The packaged stages, for a player who unlocked them just now. The season ends in 22 hours.
@@ -131,6 +158,12 @@ TEST_F(HalloweenLobbyTest, AHardWinsDustersShowInItsModalAndFlyToTheButton) {
   Drive("until halloween/badge");
   EXPECT_EQ(Event().DusterCount(), 6);
   EXPECT_EQ(Event().PendingFlyDuster(), 0);
+}
+
+TEST_F(HalloweenLobbyTest, AnEnteredSeasonCountsDownOnTheButtonInHoursBelowADay) {
+  EnterSeason();
+  EXPECT_FALSE(Shown("halloween/caption"));
+  EXPECT_TRUE(Shown("halloween/timer/label")->Get<Text>()->PlainText().starts_with("21:59:"));
 }
 
 TEST_F(HalloweenLobbyTest, TheOfferSellsDustersUntilTheSeasonEnds) {
