@@ -33,21 +33,10 @@ hearts_at phone 11:31 5
 
 # The level's Lose button, which the developer code shows, jams the road as play would.
 start_at_level tablet 7
-drive tablet --settings settings.json --now 2026-01-05T11:00:00Z <<'END'
+drive tablet --settings settings.json --now 2026-01-05T11:00:00Z <<END
 until screen_main_menu
 wait 2
-tap sheet_adventure/settings
-wait 1
-tap modal_setting/gift_code
-wait 1
-tap modal_gift_code/code
-type sesame
-tap modal_gift_code/claim
-wait 3
-tap modal_gift_code/close
-wait 1
-tap modal_setting/close
-wait 1
+$enter_developer_code
 tap play
 until level_tile
 wait 2

@@ -56,12 +56,8 @@ expect_refusal() {
   [[ $said == *"$words"* && $said != *$'\n'* ]] || fail "$* did not say '$words' on one line: $said"
 }
 
-# From the lobby, the developer panel opened on its time page, for a device whose settings make "SESAME" the code.
-open_cheat_panel='
-until sheet_adventure/play
-wait 2
-gone open_cheats 0
-tap sheet_adventure/settings
+# In the lobby, the developer code typed as a gift code, for a device whose settings make "SESAME" the code.
+enter_developer_code='tap sheet_adventure/settings
 wait 1
 tap modal_setting/gift_code
 wait 1
@@ -72,11 +68,18 @@ wait 3
 tap modal_gift_code/close
 wait 1
 tap modal_setting/close
-wait 1
+wait 1'
+
+# From the lobby, the developer panel opened on its time page, for such a device.
+open_cheat_panel="
+until sheet_adventure/play
+wait 2
+gone open_cheats 0
+$enter_developer_code
 tap open_cheats
 wait 1
 until page_level 0
-tap tabs/time'
+tap tabs/time"
 
 # TREE | clock_day: the day that the panel's clock shows, from a tree taken on its time page.
 clock_day() { jq -r '.tree[] | select(.path | endswith("clock/note")).text | split(" ")[2]'; }

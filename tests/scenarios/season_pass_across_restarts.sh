@@ -37,18 +37,7 @@ until level_0/premium/claimed 0
 tap modal_battle_pass/close
 gone modal_battle_pass
 wait 1
-tap sheet_adventure/settings
-wait 1
-tap modal_setting/gift_code
-wait 1
-tap modal_gift_code/code
-type sesame
-tap modal_gift_code/claim
-wait 3
-tap modal_gift_code/close
-wait 1
-tap modal_setting/close
-wait 1
+$enter_developer_code
 tap open_cheats
 wait 1
 tap tabs/grant
