@@ -20,6 +20,11 @@
 #include "ui/audio/audio_utils.h"
 
 namespace zv {
+namespace {
+
+constexpr float kMinLevelScale = 0.0001f;
+
+}  // namespace
 
 ZizoVazaBoxController::ZizoVazaBoxController(std::string_view plateArt)
     : ContainerController(kTapRateLimitSeconds), _plateArt(plateArt) {}
@@ -70,7 +75,24 @@ void ZizoVazaBoxController::ResetStorage() {
 }
 
 // The pens are drawn from straight above, so an item parks on its very slot whichever way the gate faces.
-Vec3 ZizoVazaBoxController::GetSpawnOffset() const { return Vec3(0); }
+Vec3 ZizoVazaBoxController::GetSpawnOffset() const {
+  Vec3 authored{0};
+  switch (GateDir()) {
+    case GateDirection::Right:
+      authored = spawnOffsetRight;
+      break;
+    case GateDirection::Left:
+      authored = spawnOffsetLeft;
+      break;
+    case GateDirection::Top:
+      authored = spawnOffsetTop;
+      break;
+    case GateDirection::Bottom:
+      authored = spawnOffsetBottom;
+      break;
+  }
+  return authored * GetNode().WorldScale() / std::max(kMinLevelScale, LevelSpace::Scale());
+}
 
 bool ZizoVazaBoxController::TryReserveEmptySlot(ZizoVazaItemController& item, int& slotIdx) {
   return _storage.TryReserveEmptySlot(item, slotIdx);

@@ -73,6 +73,7 @@ class ZizoVazaBoxController : public ContainerController {
 
   // Taking items in.
 
+  /// The park offset of the gate's side, in level units: it follows the box's scale, not the level's.
   Vec3 GetSpawnOffset() const override;
   bool CanAccept(ItemColor color, bool covered) const override { return _storage.CanAccept(color, covered); }
   bool CanAcceptLong(ItemColor color, bool covered) const { return _storage.CanAcceptLong(color, covered); }
@@ -157,6 +158,12 @@ class ZizoVazaBoxController : public ContainerController {
   Signal<ZizoVazaBoxController&> OnUnlocked;
   /// With the count that remains.
   Signal<ZizoVazaBoxController&, int> OnCountUnlockTick;
+
+  /// Where an item parks, off its slot marker, for each side the gate can face; in the box's own units.
+  Vec3 spawnOffsetRight{0};
+  Vec3 spawnOffsetLeft{0};
+  Vec3 spawnOffsetTop{0};
+  Vec3 spawnOffsetBottom{0};
 
   /// One item's shake, the whole show (for three items or more), and the swing in degrees.
   float carShakeDuration = 0.2f;

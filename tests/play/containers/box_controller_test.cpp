@@ -1,4 +1,5 @@
 #include "board/elements/count_locker/count_locker.h"
+#include "board/layout/level_space.h"
 #include "board/models/box_model.h"
 #include "board/models/gate_model.h"
 #include "engine/input/box_collider.h"
@@ -24,6 +25,26 @@ TEST_F(BoxControllerTest, AShortBoxTakesTheRearPlacesAndTurnsWithItsGate) {
   ExpectNear(box.GetSlotLevelPos(0), {5.5f, -1.2f});
   ExpectNear(box.GetSlotLevelPos(3), {8.5f, 1.2f});
   ExpectNear(box.GetSlotLevelPos(4), {10, 0});
+}
+
+TEST_F(BoxControllerTest, ItemsParkOffTheirSlotByTheOffsetOfTheGatesSideAtTheBoxsScale) {
+  level.SetLocalScale(0.5f);
+  LevelSpace::Bind(&level);
+  for (const auto& [gate, offset] : {std::pair{GateDirection::Right, Vec2(1, 0)},
+                                     {GateDirection::Left, Vec2(-1, 0)},
+                                     {GateDirection::Top, Vec2(0, 1)},
+                                     {GateDirection::Bottom, Vec2(0, -1)}}) {
+    auto& box = MakeBox("..", gate);
+    box.spawnOffsetRight = {1, 0, 0};
+    box.spawnOffsetLeft = {-1, 0, 0};
+    box.spawnOffsetTop = {0, 1, 0};
+    box.spawnOffsetBottom = {0, -1, 0};
+    box.GetNode().SetLocalScale(3);
+    // In level units: three times the authored offset, whatever the level's own scale.
+    ExpectNear(box.GetSpawnOffset(), offset * 3.0f);
+    Item& item = Send(box, ItemColor::Red);
+    ExpectNear(item.GetParkTargetLevelPos(box), Vec2(box.GetSlotLevelPos(item.AssignedSlotIdx())) + offset * 3.0f);
+  }
 }
 
 TEST_F(BoxControllerTest, PressesAreRefusedByLocksAndByCompletion) {

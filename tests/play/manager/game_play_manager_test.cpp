@@ -84,6 +84,11 @@ TEST_F(GamePlayTest, ThreeTapsWinOnceASecondAfterTheLastCompletion) {
   RunFor(5);
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(Campaign().CurrentLevelIndex(), kQuietLevel + 1);
+  // Each completed box is counted with the campaign, which reports none of the two colours left unsolved.
+  const std::vector<Value> ends = EventParams("analytics", "level_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["total_items"], 2);
+  EXPECT_EQ(ends[0]["unsolved_items"], 0);
 }
 
 TEST_F(GamePlayTest, ARestartTakesTheLastBoardsBurstsAlong) {
