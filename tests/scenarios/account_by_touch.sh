@@ -1,13 +1,15 @@
 # The developer's views of the settings, by touch once the developer code is typed: the cheat panel, and the account's
-# delete button, its confirmation and the notice after it, whose OK quits. The next start finds a new player.
+# save, its delete button, the confirmation and the notice after it, whose OK quits. The next start finds a new player.
 source "$(dirname "$0")/lib.sh"
 
 echo '{"developerCode": "SESAME"}' >settings.json
-start_at_level phone 30
-drive phone --settings settings.json --now 2026-01-05T10:00:00Z <<END
-dismiss
-tap tab_home
-dismiss
+# win DEVICE: a new player wins the first level, and so gets to the lobby at the next start.
+win() { drive "$1" <<<$'until level_tile\nwait 3\nsolve\nuntil modal_win'; }
+
+win phone
+drive phone --settings settings.json <<END
+until sheet_adventure/play
+wait 2
 $enter_developer_code
 tap open_cheats
 until modal_cheat
@@ -20,6 +22,9 @@ wait 1
 tap modal_setting/account
 until modal_account/delete
 wait 1
+tap modal_account/save
+until activity_toast/message
+expect activity_toast/message Save Done
 tap modal_account/delete
 until modal_confirm_delete_account
 wait 1
@@ -32,14 +37,13 @@ tap modal_confirm/confirm
 wait 1
 END
 
-drive phone --now 2026-01-05T10:10:00Z <<<$'until level_tile\nexpect level_tile/level Level 1'
+drive phone <<<$'until level_tile\nexpect level_tile/level Level 1'
 
 # Without the code, the account offers only the link.
-start_at_level tablet 30
-drive tablet --settings settings.json --now 2026-01-05T10:00:00Z <<'END'
-dismiss
-tap tab_home
-dismiss
+win tablet
+drive tablet --settings settings.json <<'END'
+until sheet_adventure/play
+wait 2
 tap sheet_adventure/settings
 until modal_setting
 wait 1

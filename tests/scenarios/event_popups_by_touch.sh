@@ -30,6 +30,7 @@ until modal_balloon_rise_banner/action
 wait 1
 expect modal_balloon_rise_banner/title/label Balloon Rise
 tap modal_balloon_rise_banner/action
+until modal_balloon_rise_main
 until modal_balloon_rise_intro
 wait 1
 expect modal_balloon_rise_intro/title/label Balloon Rise

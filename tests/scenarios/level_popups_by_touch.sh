@@ -1,6 +1,7 @@
 # The popups of a level, each reached by the player's own taps: the warning of a hard level, the booster offers and the
 # shop behind them, the shuffle's guide, the in-level settings and their quit, the heart refill, the first booster's
-# introduction, a locked booster's toast, the pre-win cheer and the coins that fly from the win.
+# introduction and the hand that points at it, a locked booster's toast, the pre-win cheer and the coins that fly from
+# the win.
 source "$(dirname "$0")/lib.sh"
 
 # Level 20 is extreme, and the player has 400 coins: enough for one offer of three shuffles and not for a second.
@@ -65,6 +66,8 @@ tap sheet_adventure/play
 until modal_new_booster
 wait 1
 expect modal_new_booster/title/label New Booster!
+tap modal_new_booster/close
+until activity_tutorial_hand/hand
 END
 
 start_at_level watch 3

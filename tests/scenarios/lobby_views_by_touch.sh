@@ -69,6 +69,7 @@ $win
 tap modal_win/next
 until modal_rate_us
 wait 1
+expect modal_rate_us/title/label Having fun?
 END
 
 # A player who has not been asked yet, and has the level for it: the game asks before the phone does.
