@@ -8,6 +8,7 @@
 #include "playerdata/cloud/firebase_service.h"
 #include "playerdata/cloud/store_data_service.h"
 #include "playerdata/context/player_data_context.h"
+#include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/modals/notice_dialog.h"
@@ -57,17 +58,21 @@ void ModalAccount::Build() {
   _googleBindingBtn->OnClick.Connect(this, &ModalAccount::OnClickBinding);
   _appleBindingBtn = kit::TextButton(buttons, "apple", "", kit::Tone::Grey).SetActive(false);
   _appleBindingBtn->OnClick.Connect(this, &ModalAccount::OnClickBinding);
-  kit::TextButton(buttons, "save", Localized("account_save"))
-      .SetActive(false)
+  // Below the dialog, as the other developer buttons are.
+  _developerButtons = kit::Row(dialog.panel, "developer").Anchor(anchor::kBottom).At(0, -70);
+  kit::TextButton(*_developerButtons, "save", Localized("account_save"))
+      .Sized(320, 120)
       ->OnClick.Connect(this, &ModalAccount::OnClickedSave);
-  kit::TextButton(buttons, "delete", Localized("delete"), kit::Tone::Red)
-      .SetActive(false)
+  kit::TextButton(*_developerButtons, "delete", Localized("delete"), kit::Tone::Red)
+      .Sized(320, 120)
       ->OnClick.Connect(this, &ModalAccount::OnClickedDeleteAccount);
   _loadingObj = AddLoadingCover(GetNode(), "loading").SetActive(false);
 }
 
 Task<> ModalAccount::Initialize(ViewArgs args) {
   _callback = args.Get<Action>();
+  // Saving and deleting at will are for developers, who have typed their code.
+  _developerButtons->SetActive(PlayerService::IsCheating);
   LoadData();
   return {};
 }

@@ -11,7 +11,7 @@ class LabelButton;
 /// Shows whether the account is linked, and links it. Its argument is an `Action` to run after a successful link.
 class ModalAccount final : public Modal {
  public:
-  // The buttons of these two are hidden.
+  // The buttons of these two show only while the developer code is on.
   void OnClickedDeleteAccount();
   Task<> OnClickedSave();
 
@@ -29,6 +29,7 @@ class ModalAccount final : public Modal {
   Ref<kit::LabelButton> _googleBindingBtn;
   Ref<kit::LabelButton> _appleBindingBtn;
   Ref<Node> _loadingObj;
+  Ref<Node> _developerButtons;
   Action _callback;
 };
 
