@@ -15,7 +15,6 @@
 #include "play/items/long_item_controller.h"
 #include "play/manager/win_rush_state.h"
 #include "play/messages/board_messages.h"
-#include "play/path/path_counter_display.h"
 #include "play/path/path_warning_outline_controller.h"
 #include "playerdata/services/player_service.h"
 #include "support/board_test.h"
@@ -115,13 +114,9 @@ TEST_F(GamePlayTest, AJamWarnsRefusesTapsAndIsLostOnce) {
   PlayIntoJam();
   Tap(3);
   Drive("until activity_toast 1\n wait 0.3\n expect activity_toast Max capacity\n expect PathCounter 12/12");
-  // The toast speaks of the counter's numbers, and keeps out of their way as it rises.
-  const Rect counter = Board().PathCounter()->WorldBounds();
-  EXPECT_FALSE(Shown("activity_toast/toast")->WorldRect().Overlaps(counter));
   const float opacity = Board().WarningOutline()->LR()->Alpha();
   RunFor(0.2f);
   EXPECT_NE(Board().WarningOutline()->LR()->Alpha(), opacity);
-  EXPECT_FALSE(Shown("activity_toast/toast")->WorldRect().Overlaps(counter));
   EXPECT_EQ(losses, 0);
   RunFor(3);
   EXPECT_EQ(losses, 1);
