@@ -7,7 +7,6 @@
 #include "commerce/ads/ads_service.h"
 #include "core/config/config_service.h"
 #include "core/messenger/world_messenger.h"
-#include "engine/ui/safe_area.h"
 #include "playerdata/services/player_service.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/counters/heart_container.h"
@@ -29,11 +28,10 @@ void SayHeartsAreFull() { UIService::ShowToast(Localized("heart_full")); }
 }  // namespace
 
 void ModalBuyHeart::Build() {
-  Node& safe = GetNode().AddChild("safe_area");
-  safe.Add<SafeArea>();
-  safe.AddChild("coins").Anchor(anchor::kTopLeft).At(220, -90).Add<CurrencyUI>();
-
+  // Above the title, where it covers neither the lobby's top bar nor the board's.
+  constexpr float kCoinsOverDialog = 175;
   const auto dialog = kit::Dialog(GetNode(), Localized("heart_title"), 1060, Bind(this, &Modal::Close), kit::Tone::Red);
+  dialog.panel.AddChild("coins").Anchor(anchor::kTop).At(0, kCoinsOverDialog).Add<CurrencyUI>();
   Node& well = kit::Well(dialog.content, "stock").Anchor(anchor::kTop).At(0, -195).Sized(780, 350);
   _heartContainer = well.AddChild("hearts").At(0, 65).Add<HeartContainer>();
   _unlimited = kit::Picture(well, "unlimited", "SpecialIcon_Atlas/unlimited_heart").At(0, 65).Sized(190, 190).GetNode();

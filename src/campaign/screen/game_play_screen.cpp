@@ -58,7 +58,8 @@ void GamePlayScreen::Build() {
   _hud = root.AddChild("hud");
   _hud->Add<SafeArea>();
   BuildTopBar();
-  _hud->AddChild("booster_bar").Anchor(anchor::kBottom).At(0, kBoosterBarY).Add<BoosterUIManager>();
+  _boosterBar = _hud->AddChild("booster_bar").Anchor(anchor::kBottom).At(0, kBoosterBarY);
+  _boosterBar->Add<BoosterUIManager>();
   _blackCoverBlock = AddCover(root, "black_cover_block", kBlockingCoverAlpha, true);
   _uiBlockTouch = root.AddChild("block_touch").Stretch().SetActive(false);
   _uiBlockTouch->Add<HitArea>();
@@ -105,12 +106,15 @@ void GamePlayScreen::SetCover(TutorialType tutorial, bool shown) {
   if (tutorial == TutorialType::booster_undo) return;
   const bool teachesControls = tutorial == TutorialType::control_level_1 || tutorial == TutorialType::control_level_2;
   (teachesControls ? _blackCoverNoBlock : _blackCoverBlock)->SetActive(shown);
+  // The hint of the first lessons stands where the booster bar is, and the bar's boosters are still locked then.
+  if (teachesControls) _boosterBar->SetActive(!shown);
 }
 
 void GamePlayScreen::UnBLock() { _blackCoverBlock->SetActive(false); }
 
 void GamePlayScreen::HideTutorialCovers() {
   _blackCoverNoBlock->SetActive(false);
+  _boosterBar->SetActive(true);
   UnBLock();
 }
 

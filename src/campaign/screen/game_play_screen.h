@@ -31,6 +31,7 @@ class GamePlayScreen final : public Component {
   void SetCover(TutorialType tutorial, bool shown);
 
   Ref<Node> _hud;
+  Ref<Node> _boosterBar;
   Ref<Image> _levelTile;
   Ref<Text> _levelNameText;
   Ref<Node> _blackCoverBlock;

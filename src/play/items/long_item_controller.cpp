@@ -9,6 +9,7 @@
 #include "play/items/bezier_util.h"
 #include "play/items/item_motion.h"
 #include "play/path/baked_path.h"
+#include "play/path/path_distance.h"
 
 namespace zv {
 namespace {
@@ -33,9 +34,20 @@ void ZizoVazaLongItemController::ApplyPathPose(const BakedPath& path, float dist
   const Vec3 front = path.GetPositionAtDistance(distance + offset);
   const Vec3 rear = path.GetPositionAtDistance(distance - offset);
   const float frontRotation = LevelSpace::DirToRot(PathHeading(path, distance + offset));
-  const float rearRotation =
-      SqrLength(front - rear) > kMinSqrLength ? LevelSpace::DirToRot(front - rear) : frontRotation;
-  PoseSegments(forceSnap, front, frontRotation, rear, rearRotation, dt);
+  // A car that straddles the ends of a tunnel has its front at the exit and its rear at the entrance: each segment
+  // then follows the road where it is, or the rear would point across the board from one portal to the other.
+  const float length = path.TotalLength();
+  const bool straddles = path.Type() == PathType::Tunnel && length > 0 &&
+                         FloorToInt((distance + offset) / length) != FloorToInt((distance - offset) / length);
+  float rearRotation = frontRotation;
+  if (straddles) {
+    rearRotation = LevelSpace::DirToRot(path.GetDirectionAtDistance(WrapPathDistance(distance - offset, length)));
+  } else if (SqrLength(front - rear) > kMinSqrLength) {
+    rearRotation = LevelSpace::DirToRot(front - rear);
+  }
+  // The front swings round to the exit's heading at once, as the rear does, instead of turning there in view.
+  const bool crossed = std::exchange(_straddlesTunnelEnds, straddles) != straddles;
+  PoseSegments(forceSnap || crossed, front, frontRotation, rear, rearRotation, dt);
 }
 
 void ZizoVazaLongItemController::ApplyReleaseSegments(const BezierSeg& arc, float centerT, float dt, bool snap,

@@ -36,6 +36,7 @@ class ZizoVazaLongItemController final : public ZizoVazaItemController {
   void PoseSegments(bool snap, Vec3 front, float frontRotation, Vec3 rear, float rearRotation, float dt);
 
   Ref<ZizoVazaLongItemModel> _longModel;
+  bool _straddlesTunnelEnds = false;
 };
 
 }  // namespace zv

@@ -11,6 +11,7 @@
 #include "play/manager/level_referee.h"
 #include "play/manager/undo_history.h"
 #include "play/path/path_controller.h"
+#include "play/path/path_counter_display.h"
 #include "play/release/garage_box_release_orchestrator.h"
 #include "playerdata/services/player_service.h"
 #include "ui/audio/audio_utils.h"
@@ -81,7 +82,9 @@ int TapHandler::CountThatFit(const IContainerLike& container, int releasable) co
 void TapHandler::RefuseForCapacity(const IContainerLike& container) const {
   const ZizoVazaPathController& path = *_builder.PathCtrl();
   VibrationHelper::Vibrate(VibrationType::HEAVY);
-  UIService::ShowToast("Max capacity");
+  // The counter reads the very numbers that the toast speaks of, so it stays in view.
+  const auto* counter = _builder.PathCounter();
+  UIService::ShowToastClearOf("Max capacity", counter ? counter->WorldBounds() : Rect{});
   Log::Info(fmt::format("[ZizoVaza] Tap blocked on {} — path full: occupied={} cap={}", container.Transform().Name(),
                         path.OccupiedCount(), path.Capacity()));
 }

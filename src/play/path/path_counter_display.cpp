@@ -66,6 +66,8 @@ void ZizoVazaPathCounterDisplay::Refresh() {
   _label->SetText(fmt::format("{}/{}", _lastCount, _lastCap));
 }
 
+Rect ZizoVazaPathCounterDisplay::WorldBounds() const { return _model->WorldBounds(); }
+
 void ZizoVazaPathCounterDisplay::SetWarningColor(bool isWarning) {
   SetBouncing(isWarning && _isTapUnlocked && MFirebaseRemoteConfig::GetPathCounterRemoteConfig().bounceOnWarning);
   _label->SetTextColor(isWarning ? kWarningColor : kLabelStyle.color);

@@ -20,6 +20,8 @@ class ZizoVazaPathCounterDisplay final : public Component, public ITouchTarget {
   void Bind(ZizoVazaPathController* path);
   /// Also runs by itself at the end of each frame.
   void Refresh();
+  /// Where the sign is drawn.
+  Rect WorldBounds() const;
   /// Turns the numbers red and, if the sign can be pressed, bounces it.
   void SetWarningColor(bool isWarning);
   Task<> PlayBounceLose();

@@ -31,9 +31,9 @@ constexpr int kLastScrolledRow = 29;
 
 BattlePassDataRepository& Data() { return PlayerDataContext::BattlePassData(); }
 
-/// Needing nothing is a full bar.
+/// Needing nothing is a full bar, and holding less than nothing an empty one.
 float Fraction(int held, int required) {
-  return required > 0 ? static_cast<float>(held) / static_cast<float>(required) : 1;
+  return required > 0 ? static_cast<float>(std::max(0, held)) / static_cast<float>(required) : 1;
 }
 
 void GrantFromTrack(const std::vector<ResourceItem>& rewards, bool isPremium, std::string_view sourceId) {
@@ -122,7 +122,8 @@ BattlePassProcessDisplay BattlePassService::GetProcessDisplay() const {
   const int value = isMax ? BonusBankConfig().goldEarn : Level() + 1;
   if (isMax && IsMaxBonusBank()) return {isMax, 1, Localized("finish"), value};
   const int required = isMax ? BonusBankConfig().tokenRequired : RequiredTokenForNextLevel();
-  return {isMax, Fraction(Token(), required), fmt::format("{0}/{1}", Token(), required), value};
+  // A developer grant may take the tokens below zero; the bar shows an empty step then.
+  return {isMax, Fraction(Token(), required), fmt::format("{0}/{1}", std::max(0, Token()), required), value};
 }
 
 void BattlePassService::HandleResultAfterEndLevel(EndGameStatus status) {

@@ -25,6 +25,10 @@ Task<> ShowToastAsync(std::string value, float posY, ToastType toastType) {
   (co_await Kept<ActivityToast>(ActivityType::activity_toast))->ShowToast(std::move(value), posY, toastType);
 }
 
+Task<> ShowToastClearOfAsync(std::string value, Rect keepClear) {
+  (co_await Kept<ActivityToast>(ActivityType::activity_toast))->ShowToastClearOf(std::move(value), keepClear);
+}
+
 Task<> ShowToastRewardsAsync(std::vector<ResourceItem> rewards, Vec2 startPosition) {
   const auto toast = co_await Kept<ActivityToastShortReward>(ActivityType::activity_toast_short_reward);
   if (toast) co_await toast->ShowRewards(std::move(rewards), startPosition);
@@ -48,6 +52,10 @@ Task<> UIService::TryInitToast() { return Kept<ActivityToast>(ActivityType::acti
 
 void UIService::ShowToast(std::string value, float posY, ToastType toastType) {
   ShowToastAsync(std::move(value), posY, toastType).Forget();
+}
+
+void UIService::ShowToastClearOf(std::string value, Rect keepClear) {
+  ShowToastClearOfAsync(std::move(value), keepClear).Forget();
 }
 
 void UIService::ShowLogicCodePopup(int logicCode) {

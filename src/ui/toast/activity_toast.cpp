@@ -49,6 +49,22 @@ void ActivityToast::ShowToast(std::string value, float posY, ToastType toastType
       .OnComplete([this] { _holder->SetActive(false); });
 }
 
+void ActivityToast::ShowToastClearOf(std::string value, Rect keepClear) {
+  // Between the toast and what it keeps clear of.
+  constexpr float kGap = 24;
+  if (_holder->IsActiveSelf()) return;
+  SetMessage(value);
+  const Node& parent = *_holder->Parent();
+  const float areaBottom = parent.ToLocal(Vec3(keepClear.min, 0)).y;
+  const float areaTop = parent.ToLocal(Vec3(keepClear.max, 0)).y;
+  // From the lower edge where it starts to the upper edge where it fades out, about its resting height.
+  const float half = _holder->Size().y / 2;
+  const float lowest = -kMoveUpDistance / 2 - half;
+  const float highest = 2 * kMoveUpDistance + half;
+  const bool crosses = keepClear.Width() > 0 && lowest - kGap < areaTop && highest + kGap > areaBottom;
+  ShowToast(std::move(value), crosses ? areaTop + kGap - lowest : 0, ToastType::NORMAL);
+}
+
 void ActivityToast::SetMessage(std::string value) {
   // Spare room, so that rounding never breaks a line that was measured to fit.
   constexpr float kSlack = 4;

@@ -15,6 +15,8 @@ class ActivityToast final : public Activity {
  public:
   /// Does nothing while another shows. Throws `std::invalid_argument` for an unknown type.
   void ShowToast(std::string value, float posY, ToastType toastType);
+  /// A normal one, moved up off a rectangle of the world that its rise would cross.
+  void ShowToastClearOf(std::string value, Rect keepClear);
 
  private:
   void Build() override;

@@ -138,6 +138,24 @@ TEST_F(ItemTest, ALongItemBendsRoundACornerAndSpansTheSeam) {
   EXPECT_LT(Apart(LongItem::SampleAlong(shortArc, 0.5f, -2.5f, &square, 5), {5, -4}), 0.001f);
 }
 
+TEST_F(ItemTest, ALongItemAcrossTheEndsOfATunnelKeepsBothHalvesOnTheRoad) {
+  const BakedPath tunnel({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, PathType::Tunnel);
+  LongItem& item = Spawn<LongItem>();
+  const Node& front = item.LongModel()->SegFront();
+  const Node& rear = item.LongModel()->SegRear();
+  const float quarter = item.ExtraCenterSpacing();
+
+  // Heading east out of the exit, with the rear still going north into the entrance.
+  item.ApplyPathPose(tunnel, 20 + quarter / 2, kFrame, false);
+  EXPECT_LT(Apart(LevelSpace::ToLevel(rear.Position()), {10, 10 - quarter / 2}), 0.001f);
+  EXPECT_NEAR(DeltaAngle(front.Rotation(), -90), 0, 0.01f);
+  EXPECT_NEAR(DeltaAngle(rear.Rotation(), 0), 0, 0.01f);
+
+  item.ApplyPathPose(tunnel, 20 + 2 * quarter, kFrame, false);
+  EXPECT_NEAR(DeltaAngle(front.Rotation(), -90), 0, 0.01f);
+  EXPECT_NEAR(DeltaAngle(rear.Rotation(), -90), 0, 0.01f);
+}
+
 TEST_F(ItemTest, TheShadowFollowsAndGoesBackToItsPoolAsItCame) {
   Item& item = Spawn();
   const Ref<ItemShadow> shadow = level.GetInChildren<ItemShadow>();

@@ -178,6 +178,14 @@ TEST_F(BattlePassTest, TheBankStopsAtItsCapacityAndPaysOnlyPremium) {
   EXPECT_FALSE(Pass().ClaimBonusBankGoldLastSeason());
 }
 
+TEST_F(BattlePassTest, TokensTakenBelowZeroShowAnEmptyStep) {
+  Configure();
+  Enter();
+  Pass().EarnToken(-70);
+  EXPECT_EQ(Pass().GetProcessDisplay().text, "0/2");
+  EXPECT_EQ(Pass().GetProcessDisplay().progress, 0);
+}
+
 TEST_F(BattlePassTest, ABankWhoseStepsCostAndEarnNothingIsSkipped) {
   Configure({0, 1, 2}, {0, 0, 120});
   Enter();

@@ -4,6 +4,7 @@
 #include "campaign/resources/item_reward.h"
 #include "core/helpers/game_extension.h"
 #include "core/messenger/world_messenger.h"
+#include "engine/render/camera.h"
 #include "engine/strings/string_tables.h"
 #include "engine/ui/canvas.h"
 #include "ui/counters/currency_ui.h"
@@ -104,6 +105,25 @@ TEST_F(UIServiceTest, ASecondToastIsDroppedWhileTheFirstShows) {
   UIService::ShowLogicCodePopup(31);
   Settle();
   EXPECT_EQ(TextOf("toast/message"), "This account has another saved game.");
+}
+
+TEST_F(UIServiceTest, AToastRisesClearOfTheAreaItIsToldToLeaveInView) {
+  const auto rise = [&](const std::function<void()>& show) {
+    show();
+    std::vector<Rect> rects;
+    for (RunFor(0.05f); const Node* toast = Shown("activity_toast/toast"); RunFor(0.2f))
+      rects.push_back(toast->WorldRect());
+    return rects;
+  };
+  const Vec2 middle = Camera::Main().View().Center();
+  const std::vector<Rect> plain = rise([] { UIService::ShowToast("Max capacity"); });
+  ASSERT_GE(plain.size(), 5u);
+
+  const Rect counter = Rect::FromCenter(middle, {1, 0.4f});
+  for (const Rect& rect : rise([&] { UIService::ShowToastClearOf("Max capacity", counter); }))
+    EXPECT_FALSE(rect.Overlaps(counter));
+  const Rect farBelow = Rect::FromCenter(middle - Vec2(0, 3), {1, 0.4f});
+  EXPECT_EQ(rise([&] { UIService::ShowToastClearOf("Max capacity", farBelow); }), plain);
 }
 
 TEST_F(UIServiceTest, ACodeWithoutATextToastsThePlainFailure) {

@@ -15,6 +15,30 @@ namespace {
 constexpr float kTrophyFadeSeconds = 0.5f;
 /// Far enough to leave any screen.
 constexpr float kLaneEdgeWidth = 3600;
+constexpr Vec2 kNamePlate{200, 54};
+constexpr float kNameInset = 12;
+constexpr float kNameSize = 34;
+/// The smallest that a name is still read at on a phone; a longer one is cut short.
+constexpr float kNameMinSize = 28;
+
+bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+/// The name as the label can show it at no less than its smallest size: whole, or cut short with an ellipsis.
+std::string FitName(Text& label, const std::string& name) {
+  const float room = kNamePlate.x - 2 * kNameInset;
+  const float shrink = label.Style().minSize / label.Style().size;
+  const auto fits = [&](const std::string& shown) {
+    label.SetText(shown);
+    return label.PreferredSize().x * shrink <= room;
+  };
+  if (fits(name)) return name;
+  for (std::string cut = name; !cut.empty();) {
+    while (!cut.empty() && IsContinuationByte(cut.back())) cut.pop_back();
+    if (!cut.empty()) cut.pop_back();
+    if (fits(cut + "…")) return cut + "…";
+  }
+  return "…";
+}
 
 }  // namespace
 
@@ -35,8 +59,11 @@ void BoatRaceRacerView::BuildIdentity() {
   _playerFrame = kit::Picture(racer, "highlight", "Race/player_plate").Stretch().GetNode();
   _avatar = kit::Picture(racer, "avatar", nullptr).At(0, 24).Sized(128, 128);
   _avatarFrame = racer.AddChild("frame").At(0, 24).Sized(152, 152).Add<AvatarFrameView>();
-  Node& plate = kit::Picture(racer, "plate", "Race/name_plate").At(0, -74).Sized(186, 54).GetNode();
-  _name = kit::Label(plate, "name", {}, kit::Plain(32, kWhite)).Stretch(12, 4, 12, 4);
+  Node& plate = kit::Picture(racer, "plate", "Race/name_plate").At(0, -74).Sized(kNamePlate.x, kNamePlate.y).GetNode();
+  TextStyle nameStyle = kit::Plain(kNameSize, kWhite);
+  nameStyle.minSize = kNameMinSize;
+  nameStyle.richText = false;  // names are typed by players
+  _name = kit::Label(plate, "name", {}, nameStyle).Stretch(kNameInset, 4, kNameInset, 4);
   _nameStyle = _name->GetNode().Add<PremiumNameStyle>();
 
   _playerArrow = kit::Picture(racer, "arrow", "Race/player_arrow").At(96, 6).Sized(48, 54).GetNode();
@@ -62,7 +89,7 @@ void BoatRaceRacerView::Initialize(int index, RacerInfo racerInfo, RankHandler o
   _onRankClicked = std::move(onRankClicked);
 
   const UserProfileService& profile = PlayerService::UserProfileService();
-  _name->SetText(_racerInfo.RacerName);
+  _name->SetText(FitName(*_name, _racerInfo.RacerName));
   _nameStyle->SetPremium(profile.IsPremiumFrame(_racerInfo.FrameId));
   _avatar->SetSprite(profile.GetAvatarSprite(_racerInfo.AvatarId));
   _avatarFrame->SetFrame(_racerInfo.FrameId, false);

@@ -45,15 +45,16 @@ Task<> ModalRaceFinding::ShowAsync(int maxPlayer) {
 
 void ModalRaceFinding::Build() {
   Node& node = GetNode();
-  Node& picture = node.AddChild("picture").At(0, 60);
+  // High enough for the counter to clear the lobby's Level button beneath.
+  Node& picture = node.AddChild("picture").At(0, 140);
   _rays = kit::SunRays(picture, "rays").Sized(1200, 1200).SetActive(false).GetNode();
   kit::Picture(picture, "globe", "Race/globe");
   _pin = kit::Picture(picture, "pin", "Race/pin").SetPivot(anchor::kBottom).At(-20, -20).SetActive(false).GetNode();
   _magnifier = kit::Picture(picture, "magnifier", "Race/magnifier").SetPivot({0.39f, 0.61f}).GetNode();
   _magnifier->SetLocalPosition(kMagnifierRest);
 
-  kit::Ribbon(node, "title", "Finding players").At(0, 560).Sized(880, 190);
-  Node& plate = kit::Picture(node, "counter", "Race/holder").At(0, -450).Sized(380, 180).GetNode();
+  kit::Ribbon(node, "title", "Finding players").At(0, 640).Sized(880, 190);
+  Node& plate = kit::Picture(node, "counter", "Race/holder").At(0, -360).Sized(380, 180).GetNode();
   _count = kit::Label(plate, "count", {}, kit::Outlined(104, kit::kSun)).Stretch(30, 12, 30, 24);
 }
 

@@ -18,20 +18,29 @@ constexpr float kCountSeconds = 2;
 }  // namespace
 
 void ModalBattlePassBonusBank::Build() {
+  // The lobby's Level button stays under the backdrop, as low as 500 below the middle on the shortest screen: the hint
+  // and the amount stand above it.
+  constexpr float kSafeY = 210;
+  constexpr float kTitleY = 830;
+  constexpr float kAmountY = -310;
+  constexpr float kHintY = -450;
   Node& root = GetNode();
-  kit::SunRays(root, "rays").At(0, 60).Sized(1400, 1400);
+  kit::SunRays(root, "rays").At(0, kSafeY).Sized(1400, 1400);
   _celebration = root.AddChild("celebration").Stretch();
-  _safeAnim = root.AddChild("safe").At(0, 60).SetLocalScale(1.25f).Add<Rig>("bonus_bank_safe");
+  _safeAnim = root.AddChild("safe").At(0, kSafeY).SetLocalScale(1.25f).Add<Rig>("bonus_bank_safe");
   _safeAnim->Loop("idle");
-  AddTwinkles(root.AddChild("twinkles").At(0, 60), 440);
+  AddTwinkles(root.AddChild("twinkles").At(0, kSafeY), 440);
 
   Node& title =
-      kit::Ribbon(root, "title", Localized("bonus_bank"), kit::Tone::Yellow).At(0, 680).Sized(860, 215).GetNode();
+      kit::Ribbon(root, "title", Localized("bonus_bank"), kit::Tone::Yellow).At(0, kTitleY).Sized(860, 215).GetNode();
   tween::Scale(title, 1, 0.5f).From(0).Eased(Ease::OutBack);
-  tween::AnchoredMoveY(title, 700, 1.2f).Delay(0.5f).Eased(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);
+  tween::AnchoredMoveY(title, kTitleY + 20, 1.2f)
+      .Delay(0.5f)
+      .Eased(Ease::InOutSine)
+      .Loops(Tween::kForever, LoopType::Yoyo);
 
-  _bonusBankAmountTxt = kit::Label(root, "amount", "0", kit::kHero).At(0, -480).SetActive(false);
-  _txtContinue = kit::Label(root, "hint", Localized("bonus_bank_tap_to_open"), kit::kButton).At(0, -780);
+  _bonusBankAmountTxt = kit::Label(root, "amount", "0", kit::kHero).At(0, kAmountY).SetActive(false);
+  _txtContinue = kit::Label(root, "hint", Localized("bonus_bank_tap_to_open"), kit::kButton).At(0, kHintY);
   root.AddChild("tap_area").Stretch().Add<Button>().OnClick.Connect(this, &ModalBattlePassBonusBank::OnTap);
 }
 
