@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fstream>
-
 #include "analytics/firebase_tracker.h"
 #include "engine/serial/json.h"
 #include "playerdata/player_data_test.h"
@@ -17,9 +15,7 @@ class AnalyticsTest : public PlayerDataTest {
   /// What the sink has been told since the last call for it, each as "NAME JSON".
   Lines Take(const std::string& sink) {
     Lines lines;
-    std::ifstream file(platform.DataDir() / "events.jsonl");
-    for (std::string line; std::getline(file, line);) {
-      const Value event = ParseJson(line);
+    for (const Value& event : ReadEvents(platform.DataDir())) {
       if (event["sink"] == sink) lines.push_back(event["name"].AsText() + " " + WriteJson(event["params"]));
     }
     lines.erase(lines.begin(), lines.begin() + std::exchange(_taken[sink], std::ssize(lines)));

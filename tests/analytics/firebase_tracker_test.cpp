@@ -53,8 +53,7 @@ TEST(TrackerQuit, SendsAllThatIsQueued) {
     Tracker::LogEvent("second");
   }
   std::vector<std::string> names;
-  std::ifstream file(device.platform.DataDir() / "events.jsonl");
-  for (std::string line; std::getline(file, line);) names.push_back(ParseJson(line)["name"].AsText());
+  for (const Value& event : ReadEvents(device.platform.DataDir())) names.push_back(event["name"].AsText());
   EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "late"}));
 }
 

@@ -45,12 +45,7 @@ END
 
 sitting 07T12:00 <<END
 dismiss
-tap tab_shop
-wait 2
-scroll coin_pack_1
-tap coin_pack_1/purchase
-until purchase_sheet
-tap purchase_sheet/buy
+$buy_coin_pack
 until modal_show_rewards
 $(levels 1)
 wait 3

@@ -70,6 +70,14 @@ wait 1
 tap modal_setting/close
 wait 1'
 
+# From the lobby, the first coin pack bought in the shop, up to the tap on the store's Buy.
+buy_coin_pack='tap tab_shop
+wait 2
+scroll coin_pack_1
+tap coin_pack_1/purchase
+until purchase_sheet
+tap purchase_sheet/buy'
+
 # From the lobby, the developer panel opened on its time page, for such a device.
 open_cheat_panel="
 until sheet_adventure/play

@@ -7,15 +7,10 @@ purchases() { events "$1" analytics buy_resource | grep -c coin_pack_1 || true; 
 # A player at level 10, which has the lobby and its shop.
 start_at_level phone 10
 
-drive phone <<'END'
+drive phone <<END
 until screen_main_menu
 wait 2
-tap tab_shop
-wait 2
-scroll coin_pack_1
-tap coin_pack_1/purchase
-until purchase_sheet
-tap purchase_sheet/buy
+$buy_coin_pack
 END
 expect_equal "$(purchases phone)" 0
 

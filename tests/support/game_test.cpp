@@ -5,7 +5,7 @@
 #include "drive/screen_query.h"
 #include "engine/assets/content_path.h"
 #include "engine/serial/json.h"
-#include "engine/values/text.h"
+#include "support/platform_test.h"
 
 namespace zv {
 
@@ -65,13 +65,7 @@ Node* GameTest::Shown(std::string_view name) {
   return nodes.empty() ? nullptr : nodes.front();
 }
 
-std::vector<Value> GameTest::Events() const {
-  std::vector<Value> events;
-  for (const std::string& line : Split(ReadFile(DataDir() / "events.jsonl").value_or(""), '\n', EmptyParts::Drop)) {
-    events.push_back(ParseJson(line));
-  }
-  return events;
-}
+std::vector<Value> GameTest::Events() const { return ReadEvents(DataDir()); }
 
 std::vector<Value> GameTest::EventParams(std::string_view sink, std::string_view name) const {
   std::vector<Value> params;

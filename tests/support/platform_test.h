@@ -1,12 +1,18 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
+#include <vector>
 
+#include "engine/serial/value.h"
 #include "platform/platform.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
 namespace zv {
+
+/// The lines of a device's events.jsonl, oldest first.
+std::vector<Value> ReadEvents(const std::filesystem::path& dataDir);
 
 /// A platform on a fresh data folder.
 class TestDevice {

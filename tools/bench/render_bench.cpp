@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/engine_frames.h"
 #include "engine/render/camera.h"
-#include "engine/render/frame_builder.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
@@ -12,8 +12,6 @@
 
 namespace zv {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 /// A thousand sprites of one atlas that drift across the view.
 class Swarm final : public Component {
@@ -28,7 +26,7 @@ class Swarm final : public Component {
   }
 
   void OnUpdate() override {
-    _drift = Repeat(_drift + kFrame, 1);
+    _drift = Repeat(_drift + kBenchFrame, 1);
     const Rect view = Camera::Main().View();
     for (int i = 0; i < kColumns * kRows; ++i) {
       const Vec2 cell = Vec2(i % kColumns, i / kColumns) + _drift;
@@ -59,12 +57,7 @@ void BuildMenu() {
 void MovingSprites(benchmark::State& state) {
   Engine engine;
   Node::Create("swarm").Add<Swarm>();
-  FrameBuilder builder;
-  for (auto _ : state) {
-    engine.Step(kFrame);
-    builder.Build();
-  }
-  state.counters["draw_calls"] = builder.Stats().drawCalls;
+  MeasureEngineFrames(state, engine);
 }
 BENCHMARK(MovingSprites)->Name("moving_sprites_1000");
 

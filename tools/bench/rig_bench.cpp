@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/engine_frames.h"
 #include "engine/render/camera.h"
-#include "engine/render/frame_builder.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/engine.h"
 
@@ -12,7 +12,6 @@ namespace {
 void RunningRigs(benchmark::State& state) {
   constexpr int kColumns = 10;
   constexpr int kRows = 15;
-  constexpr float kFrame = 1.0f / 60;
   Engine engine;
   const auto animal = RigData::LoadAsset("animal");
   for (int i = 0; i < kColumns * kRows; ++i) {
@@ -21,14 +20,9 @@ void RunningRigs(benchmark::State& state) {
     node.SetLocalPosition(Camera::Main().View().At(cell / Vec2(kColumns, kRows)));
     Rig& rig = node.Add<Rig>(animal, animal->skins[i % animal->skins.size()].name);
     rig.Loop("run");
-    rig.Seek(static_cast<float>(i) * kFrame);
+    rig.Seek(static_cast<float>(i) * kBenchFrame);
   }
-  FrameBuilder builder;
-  for (auto _ : state) {
-    engine.Step(kFrame);
-    builder.Build();
-  }
-  state.counters["draw_calls"] = builder.Stats().drawCalls;
+  MeasureEngineFrames(state, engine);
 }
 BENCHMARK(RunningRigs)->Name("running_rigs_150");
 

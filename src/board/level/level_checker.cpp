@@ -1,16 +1,14 @@
 #include "board/level/level_checker.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <span>
-
-#include <cxxabi.h>
 
 #include "board/level/level_crypto.h"
 #include "board/level/level_limits.h"
 #include "core/assets/asset_service.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/scope_exit.h"
+#include "engine/base/type_name.h"
 #include "engine/task/wait.h"
 #include "engine/values/text.h"
 
@@ -36,13 +34,6 @@ struct Failure {
 bool s_isRunning = false;
 std::vector<int> s_failedIds;
 
-std::string TypeNameOf(const std::exception& error) {
-  const char* mangled = typeid(error).name();
-  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                         std::free);
-  return name ? name.get() : mangled;
-}
-
 Task<std::optional<Failure>> CheckLevel(int id) {
   const std::string key = LevelAssetKey(id);
   std::shared_ptr<TextAsset> file;
@@ -50,7 +41,8 @@ Task<std::optional<Failure>> CheckLevel(int id) {
     const ScopeExit release([&key] { AssetService::Unload(key); });
     file = co_await AssetService::LoadAsync<TextAsset>(key);
   } catch (const std::exception& error) {
-    co_return Failure{&Tally::notFound, fmt::format("không load được ({}: {}).", TypeNameOf(error), error.what())};
+    co_return Failure{&Tally::notFound,
+                      fmt::format("không load được ({}: {}).", TypeName(typeid(error)), error.what())};
   }
   if (!file) co_return Failure{&Tally::notFound, fmt::format("{} trả về null (sai type hoặc catalog cũ).", kStoreName)};
 

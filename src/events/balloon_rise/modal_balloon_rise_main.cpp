@@ -77,11 +77,8 @@ void ModalBalloonRiseMain::OnClickChest(BalloonRiseMilestoneItem& cell) {
       .Forget();
 }
 
-void ModalBalloonRiseMain::CloseAtEventEnd() {
-  // The intro may be on top: this screen goes, with whatever is over it, and only once.
-  if (std::exchange(_closingAtEnd, true)) return;
-  UIService::ForceCloseModalAsync(this).Forget();
-}
+// The intro may be on top: it goes with this screen. A second signal of the same end does nothing.
+void ModalBalloonRiseMain::CloseAtEventEnd() { UIService::ForceCloseModalAsync(this).Forget(); }
 
 void ModalBalloonRiseMain::RefreshTrack() { _trackController->RefreshItems(Event().GetMilestones()); }
 

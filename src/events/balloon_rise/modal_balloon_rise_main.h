@@ -22,7 +22,6 @@ class ModalBalloonRiseMain final : public Modal {
   Ref<BalloonRiseTrackController> _trackController;
   Ref<TimeRemainUI> _timeRemainUI;
   Ref<Node> _blockRayCast;
-  bool _closingAtEnd = false;
 };
 
 }  // namespace zv

@@ -1,10 +1,7 @@
 #include "playerdata/records/save_load_helper.h"
 
-#include <cstdlib>
-
-#include <cxxabi.h>
-
 #include "core/log/log_helper.h"
+#include "engine/base/type_name.h"
 #include "engine/serial/message_pack.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -15,10 +12,8 @@ namespace zv {
 namespace {
 
 /// The name of the record's type, without its namespace.
-std::string TypeName(const RecordType& type) {
-  const std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(type.info.name(), nullptr, nullptr, nullptr), &std::free);
-  const std::string name = demangled ? demangled.get() : type.info.name();
+std::string RecordName(const RecordType& type) {
+  const std::string name = TypeName(type.info);
   return name.substr(name.rfind(':') + 1);
 }
 
@@ -33,7 +28,7 @@ Task<bool> Send(RecordType type, std::string playerId, Value document) {
     LogHelper::LogErrorFormat("[SAVE TO FIRESTORE] ERROR: {}", error.what());
     co_return false;
   }
-  LogHelper::LogFormat("[SAVE TO FIRESTORE] {} ID = {} SAVED", TypeName(type), playerId);
+  LogHelper::LogFormat("[SAVE TO FIRESTORE] {} ID = {} SAVED", RecordName(type), playerId);
   co_return true;
 }
 
@@ -68,11 +63,11 @@ Task<std::shared_ptr<BasePlayerComponent>> SaveLoadHelper::LoadFromFirestore(Rec
   try {
     const std::optional<Value> document = co_await FirebaseService::GetDocument(type.collection, playerId).Get();
     const auto record = document ? type.read(*document, SerialForm::Cloud) : nullptr;
-    LogHelper::LogFormat("[LOAD FROM FIRESTORE] {} ID = {} {}", TypeName(type), playerId,
+    LogHelper::LogFormat("[LOAD FROM FIRESTORE] {} ID = {} {}", RecordName(type), playerId,
                          record ? "FOUND" : "not found");
     co_return record;
   } catch (const std::exception& error) {
-    LogHelper::LogErrorFormat("[LOAD FROM FIRESTORE] {} ERROR: {}", TypeName(type), error.what());
+    LogHelper::LogErrorFormat("[LOAD FROM FIRESTORE] {} ERROR: {}", RecordName(type), error.what());
     throw;
   }
 }

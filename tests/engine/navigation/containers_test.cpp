@@ -76,6 +76,12 @@ TEST_F(ContainersTest, ClosingTwiceOrPoppingAnEmptyStackDoesNothing) {
   Await(WhenAll({modals.Pop(true), modals.Pop(true), top->CloseAsync()}));
   EXPECT_EQ(modals.Top(), bottom.Get());
 
+  // A covered modal goes with what is over it, however often it is told to.
+  const Ref<Modal> covered = Open();
+  Open();
+  Await(WhenAll({covered->CloseAsync(), covered->CloseAsync(false), covered->CloseAsync()}));
+  EXPECT_EQ(modals.Top(), bottom.Get());
+
   Open();
   Await(bottom->CloseAsync());
   EXPECT_EQ(modals.Count(), 0);

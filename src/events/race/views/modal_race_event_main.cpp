@@ -41,11 +41,8 @@ Task<> ModalRaceEventMain::Initialize(ViewArgs) {
   return {};
 }
 
-void ModalRaceEventMain::CloseAtEventEnd() {
-  // Whatever is over this screen goes with it, and a second signal of the same end does nothing.
-  if (std::exchange(_closingAtEnd, true)) return;
-  UIService::ForceCloseModalAsync(this).Forget();
-}
+// Whatever is over this screen goes with it; a second signal of the same end finds it closing, which does nothing.
+void ModalRaceEventMain::CloseAtEventEnd() { UIService::ForceCloseModalAsync(this).Forget(); }
 
 void ModalRaceEventMain::ShowStageInfo() {
   raceInfo = EventService().GetRaceDisplayInfo();

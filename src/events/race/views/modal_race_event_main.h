@@ -19,7 +19,7 @@ class ModalRaceEventMain : public Modal {
   /// Adds what both races have, over whatever the subclass has built so far.
   void BuildRace(std::string title, kit::Tone tone, const RaceLook& look);
   void ShowStageInfo();
-  /// For the end of the season: closes this screen, once.
+  /// For the end of the season: closes this screen.
   void CloseAtEventEnd();
   /// For a stage that is over.
   const char* ResultText() const;
@@ -47,7 +47,6 @@ class ModalRaceEventMain : public Modal {
   Ref<PreviewItemRewardUI> _preview;
   Ref<Node> _blockRayCast;
   bool _didPushEnter = false;
-  bool _closingAtEnd = false;
   int _currentPreviewRank = kNoPreview;
 };
 
