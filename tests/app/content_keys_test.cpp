@@ -30,12 +30,14 @@
 #include "engine/assets/sprite.h"
 #include "engine/rig/rig_data.h"
 #include "engine/serial/json.h"
+#include "engine/text/font.h"
 #include "lobby/backgrounds/adventure_background_config.h"
 #include "lobby/profile/avatar_unlock_config.h"
 #include "lobby/profile/user_stat_config.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 #include "ui/kit/theme.h"
+#include "ui/localization/localize_config_data.h"
 #include "ui/localization/localize_service.h"
 
 namespace zv {
@@ -529,6 +531,10 @@ TEST_F(ContentKeysTest, EveryLanguageHasEveryEnglishTextWithItsPlaces) {
       places.insert(match->str());
     return places;
   };
+  for (const LocalizeConfig& config : AssetService::Load<LocalizeConfigData>(LocalizeConfigData::kAssetKey)->configs) {
+    EXPECT_TRUE(texts.contains(config.key)) << config.key << " is offered, but has no texts";
+    if (!config.font.empty()) EXPECT_NE(Font::Find(config.font), nullptr) << config.key << ": " << config.font;
+  }
   const auto& english = texts.at(std::string(LocalizeService::DEFAULT_LANGUAGE));
   for (const auto& [locale, entries] : texts) {
     for (const auto& [key, text] : english) {
@@ -713,9 +719,11 @@ TEST_F(ContentKeysTest, EveryRigThatTheCodeNamesIsThereWithItsSprites) {
     if (background.HasSkeleton()) names.insert(background.skeleton);
   for (const std::string& name : names) EXPECT_NE(RigData::LoadAsset(name), nullptr) << "there is no rig " << name;
 
-  for (const auto& file : fs::directory_iterator(ContentPath("rigs")))
-    if (file.path().extension() == ".json") RigData::LoadAsset(file.path().stem().string());
-  EXPECT_EQ(rigLog.Count("There is no sprite"), 0);
+  for (const auto& file : fs::directory_iterator(ContentPath("rigs"))) {
+    const int before = rigLog.Count("There is no sprite");
+    RigData::LoadAsset(file.path().stem().string());
+    EXPECT_EQ(rigLog.Count("There is no sprite"), before) << "the rig " << file.path().stem() << " lacks a sprite";
+  }
 }
 
 }  // namespace
