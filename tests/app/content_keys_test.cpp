@@ -476,7 +476,8 @@ class ContentKeysTest : public GameTest {
 
 TEST_F(ContentKeysTest, TheBootFindsEveryAssetThatItLoads) {
   RunFor(2);
-  for (const char* miss : {"Failed to load", "has no text", "There is no sprite", "cannot be loaded"})
+  for (const char* miss :
+       {"Failed to load", "has no text", "There is no sprite", "cannot be loaded", "[Rig] No ", "[Rig] Cannot"})
     EXPECT_EQ(bootLog.Count(miss), 0) << miss;
   EXPECT_NE(ConfigService::Find<AvatarUnlockConfig>(), nullptr);
 }
@@ -696,6 +697,11 @@ TEST_F(ContentKeysTest, EveryRewardAndSpriteThatTheContentNamesIsDrawn) {
   }
   EXPECT_GT(rewards, 50);
 
+  // A lobby that moves is a rig, which the rig test checks; a still one is the atlas's picture.
+  for (const auto& background : ConfigService::Get<AdventureBackgroundConfig>().backgrounds)
+    if (!background.HasSkeleton())
+      EXPECT_NE(FindArt(background.lobby + "/picture"), nullptr)
+          << "the lobby " << background.lobby << " has no picture";
   for (const std::string& atlas : ConfigService::Get<GameThemeConfig>().themeRefs) {
     const ThemeRef theme = ThemeRef::OfAtlas(atlas);
     for (const Sprite* piece : {theme.background, theme.path, theme.Tunnel, theme.dot_1, theme.dot_2, theme.Subpath,

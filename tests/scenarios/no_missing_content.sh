@@ -2,7 +2,7 @@
 # text, a sprite, a rig or a clip that the content does not have. SEEDS and TAPS make it longer.
 source "$(dirname "$0")/lib.sh"
 
-misses='has no text|There is no sprite|Failed to load|cannot be loaded'
+misses='has no text|There is no sprite|Failed to load|cannot be loaded|\[Rig\] (No|Cannot)'
 
 for seed in ${SEEDS:-1}; do
   for level in 1 24 120; do
