@@ -28,6 +28,7 @@
 #include "core/overlay/loading_screen.h"
 #include "engine/assets/content_path.h"
 #include "engine/assets/sprite.h"
+#include "engine/assets/template.h"
 #include "engine/rig/rig_data.h"
 #include "engine/serial/json.h"
 #include "engine/text/font.h"
@@ -39,6 +40,7 @@
 #include "ui/kit/theme.h"
 #include "ui/localization/localize_config_data.h"
 #include "ui/localization/localize_service.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 namespace {
@@ -708,6 +710,31 @@ TEST_F(ContentKeysTest, EveryRewardAndSpriteThatTheContentNamesIsDrawn) {
                                 theme.pathBorder, theme.pathcounter})
       EXPECT_NE(piece, nullptr) << "the theme " << atlas << " lacks a piece";
   }
+}
+
+/// Whether any source but the list of view types names that value, as in `ModalType::modal_win`.
+template <NamedEnum E>
+bool IsNamedInTheCode(std::string_view type, E value) {
+  const std::string name = fmt::format("{}::{}", type, NameOf(value));
+  return std::ranges::any_of(Sources(), [&](const SourceFile& file) {
+    return file.path != "ui/service/view_types.h" && file.text.contains(name);
+  });
+}
+
+TEST_F(ContentKeysTest, EveryViewThatTheCodeNamesHasItsTemplate) {
+  int named = 0;
+  const auto check = [&]<NamedEnum E>(std::string_view type, E) {
+    for (const E value : EnumValues<E>()) {
+      if (!IsNamedInTheCode(type, value)) continue;
+      ++named;
+      EXPECT_NE(AssetStore::Get<Template>(NameOf(value)), nullptr) << "no view is made for " << NameOf(value);
+    }
+  };
+  check("ModalType", ModalType{});
+  check("ActivityType", ActivityType{});
+  check("SheetType", SheetType{});
+  check("ScreenType", ScreenType{});
+  EXPECT_GT(named, 50);
 }
 
 TEST_F(ContentKeysTest, EveryRigThatTheCodeNamesIsThereWithItsSprites) {
