@@ -248,11 +248,9 @@ std::vector<std::string> Prefixed(std::string_view prefix, const std::vector<std
 }
 
 template <NamedEnum E>
-std::vector<std::string> NamesOf(std::string_view prefix, std::initializer_list<E> leftOut = {}) {
+std::vector<std::string> NamesOf(std::string_view prefix) {
   std::vector<std::string> names;
-  for (const E value : EnumValues<E>()) {
-    if (std::ranges::find(leftOut, value) == leftOut.end()) names.push_back(std::string(prefix) + NameOf(value));
-  }
+  for (const E value : EnumValues<E>()) names.push_back(std::string(prefix) + NameOf(value));
   return names;
 }
 
