@@ -20,8 +20,20 @@ skip() {
 # drive DEVICE [OPTION...] <<< COMMANDS: one run of the game on the data folder DEVICE. A second run is a restart.
 drive() { drive_with_ads "$@" --unattended; }
 
+# What the game logs when it asks for a text, a sprite, a rig or a clip that the content does not have.
+missing_content='has no text|There is no sprite|Failed to load|cannot be loaded|\[Rig\] (No|Cannot)'
+
 # drive_with_ads DEVICE [OPTION...] <<< COMMANDS: the same, with the ads and the permission prompt that a player meets.
-drive_with_ads() { "$BIN/zizovaza-drive" --data-dir "$@" -; }
+# Every run fails when the game asked for missing content, so each scenario also checks the views that it reaches.
+drive_with_ads() {
+  local log status=0 missing
+  log=$(mktemp -p "$work")
+  "$BIN/zizovaza-drive" --data-dir "$@" - 2>"$log" || status=$?
+  cat "$log" >&2
+  missing=$(grep -E "$missing_content" "$log" | sort -u) || true
+  [[ -z $missing ]] || { echo "FAILED: the game asked for content that is not there: $missing" >&2; return 1; }
+  return $status
+}
 
 # events DEVICE SINK NAME: the parameters of each such event, one JSON line each.
 events() { jq -c --arg sink "$2" --arg name "$3" 'select(.sink == $sink and .name == $name).params' "$1/events.jsonl"; }

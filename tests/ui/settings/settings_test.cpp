@@ -134,9 +134,11 @@ TEST_F(SettingsTest, RepeatedSoundsAndPlainVibrationsAreHeldBack) {
 
 TEST_F(SettingsTest, EverySoundHasAClip) {
   SoundManager::TakePlayedEffects();
-  const int last = static_cast<int>(SoundEffectName::duster_play);
-  for (int sound = 0; sound <= last; ++sound) AudioUtils::PlaySoundNotAsync(static_cast<SoundEffectName>(sound));
-  EXPECT_EQ(SoundManager::TakePlayedEffects().size(), 89u);
+  for (const SoundEffectName sound : EnumValues<SoundEffectName>()) {
+    if (sound == SoundEffectName::none) continue;
+    AudioUtils::PlaySoundNotAsync(sound);
+    EXPECT_THAT(SoundManager::TakePlayedEffects(), ElementsAre(NameOf(sound))) << "there is no clip " << NameOf(sound);
+  }
 }
 
 TEST(SoundConfigData, ARepeatedRowKeepsTheFirstVolume) {
