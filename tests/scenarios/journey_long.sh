@@ -95,13 +95,51 @@ expect_equal "$(jq '.board.id // empty' seen.jsonl | xargs)" "$(seq 61 | xargs)"
 expect_equal "$(values level_end 'select(.status == 1).level_index')" "$(seq 60 | xargs)"
 expect_equal "$(values tutorial 'select(.tutorial_status == "complete").tutorial_name')" \
   "control_level_1 control_level_2 booster_extra_capacity booster_shuffle booster_undo booster_remove_item"
-expect_equal "$(values spend_resource .item_id)" "2 1 0 3"
-expect_equal "$(times_seen modal_new_element)" 16
+# Each booster is used once, at the level that introduces it.
+expect_equal "$(values spend_resource '["UNDO", "SHUFFLE", "EXTRA_CAPACITY", "REMOVE_ITEM"][.item_id] + "@" + .source_id')" \
+  "EXTRA_CAPACITY@4_4 SHUFFLE@8_8 UNDO@12_12 REMOVE_ITEM@16_16"
+expect_equal "$(times_seen modal_new_booster)" 4
+
+# Every board element is introduced by level 60, each at the start of its own level, under its own name.
+expect_equal "$(jq -rs 'reduce .[] as $line ({pending: [], met: []};
+    if $line.popup == "modal_new_element" then .pending += [$line.title]
+    elif $line.board then .met += (.pending | map("\($line.board.id) \(.)")) | .pending = []
+    else . end) | .met[]' seen.jsonl)" "6 Spare Stall
+9 Mystery Animal
+11 Colored Stall
+13 Curtain
+17 Barn
+21 Glass Stall
+23 Frozen Animal
+26 Lock and Key
+28 Blooming Stall
+31 Towel
+33 Cart Animal
+37 Surprise Crate
+41 Captured Animal
+43 Roped Together
+47 Glass Animal
+51 Passage"
+
 for popup in interstitial_ad notification_permission modal_{user_profile,rate_us,starter_pack,remove_ads,chain_offer} \
-  modal_{win_streak,battle_pass,boat_race_main,balloon_rise_main,sky_race_main,halloween_main,black_friday}; do
+  modal_{win_streak{,_intro,_banner},battle_pass,boat_race_{main,banner},race_finding,balloon_rise_{main,intro,banner}} \
+  modal_{sky_race_{main,banner},halloween_{main,info,offer},black_friday}; do
   (($(times_seen "$popup") > 0)) || fail "$popup never came"
 done
-for source in level_pass ads_x2 adventure win_streak boat_race balloon_rise sky_race; do
+
+# Every live event opens at some sitting: the season pass, the win streak, both races, the balloon rise, the Halloween
+# board and the Black Friday offer.
+for started in 'battle_pass select(.action == "start").action' 'winstreak_event_stat select(.action == "start").action' \
+  'race_event_start .event_index' 'skyrace_event_start .event_index' 'ruzizaziva_event_start .event_index' \
+  'candy_hunt_event_start .event_index' 'bf_offer_show 1'; do
+  [[ -n $(values "${started%% *}" "${started#* }") ]] || fail "${started%% *} never came"
+done
+[[ -n $(values candy_hunt_event_token_earn .value) ]] || fail "the Halloween board never earned a duster"
+# Each offer is put before the player: the starter pack, remove-ads, both Halloween packs and the Black Friday pack.
+for product in starter_pack remove_ad trick_or_treat_1 trick_or_treat_2 black_friday; do
+  [[ " $(values product_view .product_id) " == *" $product "* ]] || fail "$product was never offered"
+done
+for source in level_pass ads_x2 adventure win_streak battle_pass boat_race balloon_rise sky_race; do
   [[ $(values earn_resource .source) == *$source* ]] || fail "$source never paid"
 done
 expect_equal "$(values buy_resource .source_id)" coin_pack_1

@@ -6,6 +6,7 @@
 #include "engine/navigation/view.h"
 #include "engine/render/camera.h"
 #include "engine/serial/json.h"
+#include "engine/ui/text.h"
 
 namespace zv {
 namespace {
@@ -55,6 +56,15 @@ std::optional<std::string> FindPopup() {
   return key;
 }
 
+/// What the popup's own heading says, such as the name of a board element it introduces; empty when it has none.
+std::string TitleOf(const std::string& popup) {
+  for (const Node* node : FindShown(popup + "/title")) {
+    if (node->Parent()->Name() != popup) continue;  // a title deeper down belongs to a panel inside it
+    if (const auto* label = node->Get<Text>(); label && label->IsEnabled()) return label->PlainText();
+  }
+  return {};
+}
+
 struct Obstacle {
   std::string name;
   /// Nothing where waiting is all that helps.
@@ -85,7 +95,9 @@ void Dismiss(Driver& driver, Arguments&) {
     calmLooks = obstacle ? 0 : calmLooks + 1;
     if (!obstacle) continue;
     if (std::exchange(last, obstacle->name) != obstacle->name && obstacle->tap) {
-      driver.Output() << WriteJson(Value::Object({{"popup", last}})) << std::endl;
+      Value seen = Value::Object({{"popup", last}});
+      if (const std::string title = TitleOf(last); !title.empty()) seen.Set("title", title);
+      driver.Output() << WriteJson(seen) << std::endl;
     }
     if (obstacle->tap) driver.Tap(*obstacle->tap);
   }
@@ -101,7 +113,8 @@ void Play(Driver& driver, Arguments& arguments) {
 
 std::vector<Command> PopupCommands() {
   return {
-      {"dismiss", "", "taps through popups and tutorials until the lobby or a level is free; prints each", Dismiss},
+      {"dismiss", "",
+       "taps through popups and tutorials until the lobby or a level is free; prints each, with its heading", Dismiss},
       {"play", "", "the same, and from the lobby goes on into the level", Play},
   };
 }

@@ -171,10 +171,6 @@ void ZizoVazaItemModel::TintSkeletons(Color color) {
   ForEachSkeleton([color](Rig& rig) { rig.SetColor(color); });
 }
 
-void ZizoVazaItemModel::SetSkeletonsSortingLayer(std::string_view layerName) {
-  ForEachSkeleton([layerName](Rig& rig) { rig.SetSortingLayer(layerName); });
-}
-
 void ZizoVazaItemModel::PlayIdle() {
   ForEachAnimated([](Rig& rig) { rig.Loop(kAnimIdle); });
 }

@@ -50,7 +50,6 @@ class ZizoVazaItemModel : public Component {
   /// They stay hidden until every hider has shown them again. `hider` is one or more bits.
   void SetSkeletonsHidden(int hider, bool hidden);
   void TintSkeletons(Color color);
-  void SetSkeletonsSortingLayer(std::string_view layerName);
 
   // Animation.
 

@@ -34,9 +34,10 @@ int UnlockFeatureService::GetLevelUnlock(FeatureType type) { return Lookup(type)
 bool UnlockFeatureService::IsComingSoon(FeatureType type) { return Lookup(type).isComingSoon; }
 
 bool UnlockFeatureService::IsUnlock(FeatureType type) {
-  const FeatureInfo feature = Lookup(type);
-  return feature.levelUnlock > 0 && PlayerDataContext::CampaignData().CurrentLevel() >= feature.levelUnlock &&
-         !feature.isComingSoon;
+  const int level = GetLevelUnlock(type);
+  // A missing row is closed here already, so it is looked up, and complained of, once.
+  if (level <= 0 || PlayerDataContext::CampaignData().CurrentLevel() < level) return false;
+  return !IsComingSoon(type);
 }
 
 FeatureType UnlockFeatureService::FeatureOf(BoosterType booster) {

@@ -8,11 +8,6 @@ namespace zv {
 
 PriceLabel::PriceLabel(Text& label, GameProductId productId) : _label(label), _productId(productId) {}
 
-void PriceLabel::SetProduct(GameProductId productId) {
-  _productId = productId;
-  Refresh();
-}
-
 void PriceLabel::OnCreate() { WorldMessenger::Sub<IAPReadyMessage>(this, &PriceLabel::Refresh); }
 
 void PriceLabel::Refresh() { _label->SetText(IAPManager::GetLocalizedPriceString(_productId)); }

@@ -15,8 +15,6 @@ class PriceLabel final : public Component {
  public:
   PriceLabel(Text& label, GameProductId productId);
 
-  void SetProduct(GameProductId productId);
-
  private:
   void OnCreate() override;
   void OnEnable() override { Refresh(); }

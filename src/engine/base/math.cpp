@@ -26,21 +26,12 @@ float Repeat(float value, float length) {
   return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float MoveTowards(float current, float target, float maxStep) {
-  return std::abs(target - current) <= maxStep ? target : current + (target > current ? maxStep : -maxStep);
-}
-
 float DeltaAngle(float from, float to) {
   const float turn = Repeat(to - from, 360);
   return turn > 180 ? turn - 360 : turn;
 }
 
 float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
-float MoveTowardsAngle(float current, float target, float maxStep) {
-  const float turn = DeltaAngle(current, target);
-  return std::abs(turn) <= maxStep ? target : current + std::copysign(maxStep, turn);
-}
 
 Vec2 Rotated(Vec2 v, float degrees) { return Affine::From(Vec3(0), degrees, Vec3(1)).Vector(v); }
 

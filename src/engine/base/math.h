@@ -49,11 +49,9 @@ int CeilToInt(double value);
 bool Approximately(float a, float b);
 /// `value` wrapped into [0, length).
 float Repeat(float value, float length);
-float MoveTowards(float current, float target, float maxStep);
 /// The shortest turn from one angle to another, in degrees from -180 to 180.
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxStep);
 
 template <class V>
 float SqrLength(const V& v) {

@@ -28,8 +28,6 @@ int BoxCollider::OverlapPoint(Vec2 worldPoint, std::span<BoxCollider*> hits) {
   return static_cast<int>(count);
 }
 
-const std::vector<BoxCollider*>& BoxCollider::All() { return Colliders(); }
-
 bool BoxCollider::Contains(Vec2 worldPoint) const {
   const Affine& transform = GetNode().WorldTransform();
   return transform.Determinant() != 0 && Rect::FromCenter(offset, size).Contains(transform.Inverse().Point(worldPoint));

@@ -14,8 +14,6 @@ class BoxCollider final : public Component {
 
   /// Fills `hits` with the colliders that hold a world point, nearest to the viewer first, and gives their number.
   static int OverlapPoint(Vec2 worldPoint, std::span<BoxCollider*> hits);
-  /// Every collider that is active and enabled, oldest first.
-  static const std::vector<BoxCollider*>& All();
 
   bool Contains(Vec2 worldPoint) const;
   Vec2 WorldCenter() const { return GetNode().WorldTransform().Point(offset); }

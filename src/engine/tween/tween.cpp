@@ -99,7 +99,6 @@ void Tween::GotoEnd() const {
 bool Tween::IsAlive() const { return _timeline && _timeline->IsAlive(); }
 bool Tween::IsPlaying() const { return _timeline && _timeline->IsPlaying(); }
 float Tween::Duration() const { return _timeline ? static_cast<float>(_timeline->Length()) : 0; }
-float Tween::Elapsed() const { return _timeline ? static_cast<float>(_timeline->Position()) : 0; }
 
 Wait Tween::Finished(CancelToken cancel) const {
   const auto isOver = [timeline = _timeline] {

@@ -94,7 +94,6 @@ class Tween {
   bool IsPlaying() const;
   /// Seconds from beginning to end, with its delay and all its cycles; infinite for an endless tween.
   float Duration() const;
-  float Elapsed() const;
 
   /// Ends when the tween has completed or been stopped. It throws `Cancelled` when the target has been destroyed, so
   /// the code after the wait can rely on the target.

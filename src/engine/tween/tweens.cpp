@@ -198,9 +198,6 @@ Tween LocalMove(Node& node, Vec2 to, float seconds) { return Tween(Start(node, k
 Tween LocalMoveX(Node& node, float to, float seconds) {
   return Tween(Start(node, kAxis<kLocalPosition, 0>, to, seconds));
 }
-Tween LocalMoveY(Node& node, float to, float seconds) {
-  return Tween(Start(node, kAxis<kLocalPosition, 1>, to, seconds));
-}
 Tween AnchoredMove(Node& node, Vec2 to, float seconds) { return Tween(Start(node, kAnchoredPosition, to, seconds)); }
 Tween AnchoredMoveX(Node& node, float to, float seconds) {
   return Tween(Start(node, kAxis<kAnchoredPosition, 0>, to, seconds));

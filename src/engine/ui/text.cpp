@@ -32,12 +32,6 @@ void Text::SetFontSize(float size) {
   _layout.reset();
 }
 
-void Text::SetAlign(TextAlign align, TextVAlign vertical) {
-  _style.align = align;
-  _style.verticalAlign = vertical;
-  _layout.reset();
-}
-
 void Text::SetWrap(bool wrap) {
   _style.wrap = wrap;
   _layout.reset();

@@ -27,7 +27,6 @@ class Text : public Graphic {
   void SetStyle(const TextStyle& style);
   void SetTextColor(Color color) { _style.color = color; }
   void SetFontSize(float size);
-  void SetAlign(TextAlign align, TextVAlign vertical = TextVAlign::Middle);
   void SetWrap(bool wrap);
   void SetRichText(bool rich);
 

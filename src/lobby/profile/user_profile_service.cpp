@@ -100,12 +100,14 @@ int UserProfileService::GetCurrentFrameId() const { return Data().FrameId(); }
 
 ResultCode UserProfileService::CheckNameValid(std::string_view newName, int avatarId, int frameId) {
   const std::string name(Trim(newName));
-  // The name that a player starts with is longer than one they may choose.
-  if (name != GetPlayerName()) {
-    const std::string lowerCaseName = ToLower(name);
-    if (!IsWellFormed(lowerCaseName)) return {LogicCode::NAME_IS_INVALID};
-    if (HasBannedWord(lowerCaseName)) return {LogicCode::NAME_CONTAIN_BANNED_WORD};
+  // The name that a player starts with is longer than one they may choose, so a kept name is not tested.
+  if (name == GetPlayerName()) {
+    SetAvatarAndFrame(avatarId, frameId);
+    return {};
   }
+  const std::string lowerCaseName = ToLower(name);
+  if (!IsWellFormed(lowerCaseName)) return {LogicCode::NAME_IS_INVALID};
+  if (HasBannedWord(lowerCaseName)) return {LogicCode::NAME_CONTAIN_BANNED_WORD};
   SetPlayerNameAndAvatar(name, avatarId, frameId);
   return {};
 }

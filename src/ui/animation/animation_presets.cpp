@@ -22,22 +22,9 @@ AnimationAsset AnimationPresets::PopIn(float delay) {
       {.type = TRIGGEREFFECT::Scale, .ScaleTo = Vec3(1), .Delay = delay, .Duration = 0.35f, .EaseType = Ease::OutBack});
 }
 
-AnimationAsset AnimationPresets::PopOut(float delay) {
-  return Once(
-      {.type = TRIGGEREFFECT::Scale, .FromCurrent = true, .Delay = delay, .Duration = 0.2f, .EaseType = Ease::InBack});
-}
-
 AnimationAsset AnimationPresets::Slide(MOVEEFFECT path, float delay) {
   const Ease ease = path >= MOVEEFFECT::ToAbove ? Ease::InCubic : Ease::OutCubic;
   return Once({.type = TRIGGEREFFECT::Move, .MoveType = path, .Delay = delay, .Duration = 0.35f, .EaseType = ease});
-}
-
-AnimationAsset AnimationPresets::FadeIn(float delay) {
-  return Once({.type = TRIGGEREFFECT::Fade, .FadeTo = 1, .Delay = delay, .Duration = 0.25f});
-}
-
-AnimationAsset AnimationPresets::FadeOut(float delay) {
-  return Once({.type = TRIGGEREFFECT::Fade, .FromCurrent = true, .Delay = delay, .Duration = 0.2f});
 }
 
 AnimationAsset AnimationPresets::Punch(float strength) {
@@ -47,15 +34,6 @@ AnimationAsset AnimationPresets::Punch(float strength) {
                .PunchVibrato = 3,
                .PunchElasticity = 0.5f,
                .Duration = 0.3f});
-}
-
-AnimationAsset AnimationPresets::Shake(float strength) {
-  return Once({.type = TRIGGEREFFECT::Shake,
-               .ShakePosition = true,
-               .ShakeStrength = strength,
-               .ShakeRandomness = 45,
-               .ShakeVibrato = 7,
-               .Duration = 0.4f});
 }
 
 AnimationAsset AnimationPresets::Pulse(float scale) {

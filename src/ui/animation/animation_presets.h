@@ -9,15 +9,10 @@ class AnimationPresets {
  public:
   /// Grows from nothing to full size, with an overshoot.
   static AnimationAsset PopIn(float delay = 0);
-  static AnimationAsset PopOut(float delay = 0);
   /// In from beyond an edge of the canvas, or out over one.
   static AnimationAsset Slide(MOVEEFFECT path, float delay = 0);
-  /// These two need a `CanvasGroup` on a UI node.
-  static AnimationAsset FadeIn(float delay = 0);
-  static AnimationAsset FadeOut(float delay = 0);
   /// One quick swell, by a fraction of the size.
   static AnimationAsset Punch(float strength = 0.2f);
-  static AnimationAsset Shake(float strength = 16);
   /// Breathes between full size and `scale`, without end.
   static AnimationAsset Pulse(float scale = 1.08f);
   /// Bobs up by `height` and back, without end.

@@ -8,10 +8,14 @@
 #include "commerce/shop/mini_pack_controller.h"
 #include "commerce/shop/offers/modal_halloween_offer.h"
 #include "core/messenger/world_messenger.h"
+#include "drive/screen_query.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/strings/string_tables.h"
+#include "engine/ui/text.h"
 #include "seasonal/halloween/halloween_messages.h"
 #include "seasonal/season_pass/battle_pass_collection.h"
+#include "support/temp_folder.h"
 
 namespace zv {
 namespace {
@@ -142,6 +146,27 @@ TEST_F(ShopTest, ACardReportsOneViewForEachShowing) {
   EXPECT_EQ(views(coin_pack_6), 1);
   Drive("tap tab_home\n wait 1\n tap tab_shop");
   EXPECT_EQ(views(remove_ad), 2);
+}
+
+TEST_F(ShopTest, APacksTagFollowsAChangeOfLanguage) {
+  const TempFolder folder;
+  folder.Write("pt-BR/locale.json", R"json({"nativeName": "Português (Brasil)"})json");
+  folder.Write("pt-BR/Shop/all.json", R"json({"hot": "QUENTE", "x_off": "{0} A MENOS"})json");
+  EnterLobby();
+  StringTables::Get().AddLocales(folder.Path());
+  Drive("tap tab_shop");
+  // Both cards are built with the shop, whether or not they have been scrolled to.
+  const auto tagOf = [](std::string_view pack) -> std::string {
+    const std::vector<Node*> tags = FindActive(fmt::format("{}/tag/text", pack));
+    return tags.empty() ? "" : tags.front()->Get<Text>()->GetText();
+  };
+  EXPECT_EQ(tagOf("medium_pack"), "HOT");
+  EXPECT_EQ(tagOf("ultra_pack"), "40% OFF");
+
+  ASSERT_TRUE(StringTables::Get().SelectLocale("pt-BR"));
+  EXPECT_EQ(tagOf("medium_pack"), "QUENTE");
+  EXPECT_EQ(tagOf("ultra_pack"), "40% A MENOS");
+  StringTables::Get().SelectLocale("en");
 }
 
 TEST_F(ShopTest, TheCarouselSlidesAndWorksThroughItsQueues) {

@@ -7,6 +7,7 @@
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
+#include "ui/localization/localized_text.h"
 
 namespace zv {
 namespace {
@@ -18,17 +19,23 @@ bool IsOnScreen(const Node& node) {
          card.max.y > screen.min.y;
 }
 
-std::string TextOf(const TagCsv& tag) {
+/// A tag's text, as an entry of the shop's table so that it follows a change of language.
+struct TagEntry {
+  std::string key;
+  std::vector<std::string> args;
+};
+
+std::optional<TagEntry> EntryOf(const TagCsv& tag) {
   switch (tag.tagType) {
     case TagType::none:
-      return {};
+      return std::nullopt;
     case TagType::hot:
-      return ShopText("hot");
+      return TagEntry{"hot"};
     case TagType::sale_off:
-      return LocalizeService::GetLocalizedString(TableName::Shop, "x_off", fmt::format("{0}%", tag.tagValue));
+      return TagEntry{"x_off", {fmt::format("{0}%", tag.tagValue)}};
   }
   LogHelper::LogErrorFormat("[Shop] Unknown tag type: {}", tag.tagType);
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -37,10 +44,11 @@ const BundlePackCsv& BaseShopBundleItem::Pack() const { return PlayerService::Sh
 
 void BaseShopBundleItem::AddTag(Node& parent) const {
   constexpr float kMargins = 80;
-  const std::string text = TextOf(Pack().tag);
-  if (text.empty()) return;
+  const std::optional<TagEntry> entry = EntryOf(Pack().tag);
+  if (!entry) return;
   Node& tag = kit::Picture(parent, "tag", "Shop/tag").Anchor(anchor::kTopLeft).SetPivot(anchor::kLeft).GetNode();
-  const auto label = kit::Label(tag, "text", text, kit::Outlined(38, kWhite, kit::OutlineOf(kit::Tone::Red)));
+  const auto label = kit::Label(tag, "text", "", kit::Outlined(38, kWhite, kit::OutlineOf(kit::Tone::Red)));
+  label.GetNode().Add<LocalizedText>().SetLocalizedText(TableName::Shop, entry->key, {}, {}, entry->args);
   tag.At(-8, -18).Sized(label->PreferredSize().x + kMargins, tag.Size().y).SetLocalRotation(4);
   label.Stretch(20, 6, 40, 18);
 }
