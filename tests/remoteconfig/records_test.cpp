@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "core/helpers/game_extension.h"
 #include "engine/serial/json.h"
+#include "platform/device_info.h"
+#include "platform/platform.h"
 #include "remoteconfig/default_ads_remote_config_data.h"
 #include "remoteconfig/default_remote_config_data.h"
 #include "remoteconfig/m_firebase_remote_config.h"
+#include "remoteconfig/records/base_remote_config.h"
 #include "remoteconfig/records/campaign_remote_config.h"
 #include "support/engine_test.h"
+#include "support/platform_test.h"
 
 namespace zv {
 namespace {
@@ -14,6 +19,20 @@ constexpr int64_t kHour = 3600;
 constexpr double kRevenues[] = {0.004, 0.006, 0.02, 0.01, 0.05};
 constexpr int64_t kTimes[] = {0, kHour, 2 * kHour, 3 * kHour, 50 * kHour};
 const RewardedAdHistory kHistory(kRevenues, kTimes);
+
+using VersionedRecord = PlatformTest;
+
+TEST_F(VersionedRecord, HoldsUpToItsVersionAndNotForANonsenseOne) {
+  const std::string& app = Platform::Get().Device().AppVersion;
+  ASSERT_GT(GameExtension::GetBundleCode(app), 0);
+  const std::pair<std::string, bool> cases[] = {
+      {"", true}, {app, true}, {"99.0.0", true}, {"0.0.0", false}, {"1.x.0", false}};
+  for (const auto& [config, valid] : cases) {
+    BaseRemoteConfig record;
+    record.versionConfig = config;
+    EXPECT_EQ(record.IsValidVersion(), valid) << config;
+  }
+}
 
 TEST(Segments, TakeTheEcpmOverTheFirstAdsInTheWindow) {
   SegmentConfig segment{.anyOf = {{}, {.rewardedEcpmRanges = {{5, -1}}}}};

@@ -69,6 +69,10 @@ struct ZizoVazaGamePlayManager::Crew {
 
 ZizoVazaGamePlayManager* ZizoVazaGamePlayManager::Current() { return s_current.Get(); }
 
+void ZizoVazaGamePlayManager::GrantCapacityBoostForLevel(int amount, int levelId) {
+  ZizoVazaLevelLoader::GrantCapacityBoost(amount, levelId);
+}
+
 ZizoVazaGamePlayManager::ZizoVazaGamePlayManager(GamePlaySettings settings) : _settings(std::move(settings)) {}
 
 ZizoVazaGamePlayManager::~ZizoVazaGamePlayManager() = default;

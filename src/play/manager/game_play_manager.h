@@ -51,6 +51,8 @@ class ZizoVazaGamePlayManager final : public Component, public ISceneInitializer
 
   /// The manager of the loaded gameplay scene, or null.
   static ZizoVazaGamePlayManager* Current();
+  /// A one-time path capacity bonus for the next build of that level.
+  static void GrantCapacityBoostForLevel(int amount, int levelId);
 
   explicit ZizoVazaGamePlayManager(GamePlaySettings settings);
   ~ZizoVazaGamePlayManager() override;
