@@ -394,6 +394,8 @@ std::vector<BuiltKey> BuiltKeys() {
       {"ui/intro/step_item_ui.cpp", "_content.textKey", Tutorial, [] { return CatalogKeys(true, ".steps"); }},
       passedOn("ui/intro/modal_event_intro_tutorial.cpp", "key", Tutorial),
       passedOn("ui/modals/modal_noti_permission.cpp", "key", Notification),
+      {"commerce/shop/cards/base_shop_bundle_item.cpp", "entry->key", Shop,
+       [] { return ArgumentLiterals("commerce/shop/cards/base_shop_bundle_item.cpp", "TagEntry{", 0); }},
       passedOn("commerce/shop/cards/pack_look.cpp", "key", Shop),
       passedOn("commerce/shop/shop_controller.cpp", "key", Shop),
       {"commerce/shop/offers/modal_remove_ads.cpp", "key", Shop,
