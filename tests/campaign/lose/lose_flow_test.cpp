@@ -151,5 +151,29 @@ TEST_F(LoseFlowTest, ARestartOnTheLastHeartWaitsForAnother) {
   EXPECT_EQ(HeartsHeld(), 1);
 }
 
+TEST_F(LoseFlowTest, EachWayOutOfALevelShowsItsOwnInterstitial) {
+  options.game.platform.unattended = false;
+  SetRemoteConfig("ads_remote_config", R"({"useFallbackConfig": true, "fallbackConfig": {"adGamePlayData": {}}})");
+  const auto watch = [this] {
+    Drive("until interstitial_ad\n tap interstitial_ad/close\n gone interstitial_ad\n wait 3");
+  };
+  PlayLevel(3);
+  Move(0);
+  Drive("tap game_play_screen/replay\n until modal_confirm_restart\n wait 1\n tap modal_confirm_restart/confirm");
+  watch();
+  Jam();
+  Decline();
+  Drive("tap modal_lose/retry");
+  watch();
+  Move(0);
+  Drive("tap game_play_screen/settings\n until modal_setting_gameplay\n wait 1\n tap modal_setting_gameplay/home");
+  Drive("until modal_confirm_return_home\n wait 1\n tap modal_confirm_return_home/confirm");
+  watch();
+
+  std::vector<std::string> placements;
+  for (const Value& view : EventParams("ads", "ad_view")) placements.push_back(view["ad_placement"].AsText());
+  EXPECT_EQ(placements, (std::vector<std::string>{"restart_inter", "lose_inter", "quit_inter"}));
+}
+
 }  // namespace
 }  // namespace zv
