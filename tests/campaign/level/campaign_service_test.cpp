@@ -4,8 +4,13 @@
 #include "core/config/config_service.h"
 #include "core/scene/navigation_helper.h"
 #include "engine/assets/sprite.h"
+#include "events/balloon_rise/balloon_rise_service.h"
+#include "events/sky_race/sky_race_data_repository.h"
+#include "events/sky_race/sky_race_service.h"
+#include "playerdata/context/player_data_context.h"
 #include "remoteconfig/records/level_remote_config_data.h"
 #include "remoteconfig/remote_config_helper.h"
+#include "seasonal/halloween/halloween_service.h"
 
 namespace zv {
 namespace {
@@ -170,6 +175,34 @@ TEST_F(CampaignTest, AnExtremeLevelOpensWithAWarningThatLeavesByItself) {
   level.difficulty = extreme;
   Play(level);
   Drive("wait 1\n expect band/title EXTREME LEVEL\n gone activity_warningleveldifficulty 3");
+}
+
+// The live events are told of a win before the campaign moves on, so each pays for the difficulty of the level that
+// was won, and reports that level. On a Thursday morning the sky race, balloon rise, the Halloween board and the win
+// streak are all on.
+TEST_F(CampaignTest, TheLiveEventsHearOfAWinOnTheLevelThatWasWon) {
+  options.now = DateTime(2026, 1, 8, 10);
+  PlayLevel(39);
+  ASSERT_TRUE(PlayerService::SkyRaceService().StartOrAdvanceStage());
+  PlayerService::BalloonRiseService().EnterEvent();
+  HalloweenService& halloween = PlayerService::HalloweenService();
+  halloween.EnterEvent();
+  const int startDusters = halloween.DusterCount();
+  const auto earned = [&] {
+    return std::tuple(PlayerDataContext::SkyRaceData().PlayerData().PlayerProgress,
+                      PlayerService::BalloonRiseService().CurrentValue(), halloween.DusterCount() - startDusters);
+  };
+
+  Campaign().WinLevel();
+  EXPECT_EQ(earned(), std::tuple(1, 1, 0)) << "level 39 is a normal one";
+  PlayLevel(40);
+  Campaign().WinLevel();
+  EXPECT_EQ(earned(), std::tuple(4, 4, 12)) << "level 40 is an extreme one";
+
+  const std::vector<Value> points = Reported("winstreak_point_gained");
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0]["level_id"].AsText(), "39");
+  EXPECT_EQ(points[1]["level_id"].AsText(), "40");
 }
 
 }  // namespace

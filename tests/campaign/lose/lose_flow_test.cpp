@@ -1,6 +1,8 @@
 #include "campaign/campaign_test.h"
 #include "campaign/resources/resource_service.h"
 #include "engine/ui/canvas_group.h"
+#include "events/balloon_rise/balloon_rise_service.h"
+#include "seasonal/win_streak/win_streak_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -149,6 +151,55 @@ TEST_F(LoseFlowTest, ARestartOnTheLastHeartWaitsForAnother) {
   EXPECT_EQ(UIService::GetTopModal(), nullptr);
   EXPECT_EQ(Contents(0), "RRRRBBBB");
   EXPECT_EQ(HeartsHeld(), 1);
+}
+
+TEST_F(LoseFlowTest, EachWayOutOfALevelShowsItsOwnInterstitial) {
+  options.game.platform.unattended = false;
+  SetRemoteConfig("ads_remote_config", R"({"useFallbackConfig": true, "fallbackConfig": {"adGamePlayData": {}}})");
+  const auto watch = [this] {
+    Drive("until interstitial_ad\n tap interstitial_ad/close\n gone interstitial_ad\n wait 3");
+  };
+  PlayLevel(3);
+  Move(0);
+  Drive("tap game_play_screen/replay\n until modal_confirm_restart\n wait 1\n tap modal_confirm_restart/confirm");
+  watch();
+  Jam();
+  Decline();
+  Drive("tap modal_lose/retry");
+  watch();
+  Move(0);
+  Drive("tap game_play_screen/settings\n until modal_setting_gameplay\n wait 1\n tap modal_setting_gameplay/home");
+  Drive("until modal_confirm_return_home\n wait 1\n tap modal_confirm_return_home/confirm");
+  watch();
+
+  std::vector<std::string> placements;
+  for (const Value& view : EventParams("ads", "ad_view")) placements.push_back(view["ad_placement"].AsText());
+  EXPECT_EQ(placements, (std::vector<std::string>{"restart_inter", "lose_inter", "quit_inter"}));
+}
+
+// On a Thursday, with a win behind the player in both the balloon rise and the win streak.
+TEST_F(LoseFlowTest, AJamInAStreakWarnsOfEachLossInTurnAndARevivalKeepsTheClimb) {
+  options.now = DateTime(2026, 1, 8, 10);
+  SetTiers(R"({"price": 100, "value": 2})");
+  PlayLevel(39);
+  PlayerService::BalloonRiseService().EnterEvent();
+  Campaign().WinLevel();
+  // As the lobby does, once the points have flown.
+  PlayerService::WinStreakService().ConvertPointToAdd();
+  PlayLevel(40);
+
+  Jam();
+  Choose("buy");
+  const std::vector<Value> saves = Reported("ruzizaziva_milestone_save");
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(saves[0]["action"].AsText(), "coin");
+
+  Jam();
+  for (const char* warning : {"lose_balloon", "lose_streak", "lose_heart"}) {
+    Drive(fmt::format("tap activity_time_up/close\n until {} 1\n wait 0.6", warning));
+  }
+  Choose("close");
+  Drive("until modal_lose");
 }
 
 }  // namespace

@@ -86,5 +86,19 @@ TEST_F(WinFlowTest, CoinsNotCollectedArePaidWhenTheSceneCloses) {
   EXPECT_EQ(CoinsHeld(), 20);
 }
 
+TEST_F(WinFlowTest, TheWinStreakStripShowsOnTheResultsOnlyWhileTheStreakIsOn) {
+  for (const auto& [level, isOn] : {std::pair(3, false), std::pair(39, true)}) {
+    PlayLevel(level);
+    Campaign().WinLevel();
+    Drive("until modal_win\n wait 1");
+    EXPECT_EQ(Shown("modal_win/win_streak/content") != nullptr, isOn) << "a win on level " << level;
+  }
+  PlayLevel(40);
+  Jam();
+  Drive("tap activity_time_up/close\n until lose_heart 1\n wait 0.6\n tap activity_time_up/close\n until modal_lose");
+  Drive("wait 1");
+  EXPECT_TRUE(Shown("modal_lose/win_streak/content"));
+}
+
 }  // namespace
 }  // namespace zv

@@ -156,6 +156,8 @@ TEST_F(AdsTest, TheBoostersAdButtonGoesAtTheCapAndIsBackAfterMidnight) {
     openOffer();
     Drive("tap watch_ad\n until rewarded_ad\n gone rewarded_ad\n gone modal_buy_booster");
   }
+  // The ad is labelled with where the booster was chosen.
+  EXPECT_EQ(EventParams("ads", "ad_view").at(0)["ad_placement"].AsText(), "rv_booster_bottom");
   openOffer();
   EXPECT_FALSE(Shown("watch_ad"));
   Drive("tap modal_buy_booster/close\n gone modal_buy_booster\n clock +50400");

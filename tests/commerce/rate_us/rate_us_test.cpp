@@ -41,6 +41,18 @@ TEST_F(RateUsTest, ThePromptNeedsTheLevelTheWinsAndTheInterval) {
   EXPECT_FALSE(IsArmedAfterWins(5));
 }
 
+// The campaign hands each win over before it moves the player on, so a win counts on the level that was won.
+TEST_F(RateUsTest, TheCampaignsWinsArmThePromptOnTheLevelJustWon) {
+  for (const int level : {19, 20, 21}) {
+    PlayLevel(level);
+    Campaign().WinLevel();
+  }
+  EXPECT_FALSE(RateUs().CanShowPopup()) << "three wins, the last of them below level 22";
+  PlayLevel(22);
+  Campaign().WinLevel();
+  EXPECT_TRUE(RateUs().CanShowPopup());
+}
+
 TEST_F(RateUsTest, OnlyACompletedReviewCounts) {
   PlayLevel(3);
   const auto opened = std::make_shared<std::string>();

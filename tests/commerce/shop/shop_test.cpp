@@ -146,6 +146,12 @@ TEST_F(ShopTest, ACardReportsOneViewForEachShowing) {
   EXPECT_EQ(views(coin_pack_6), 1);
   Drive("tap tab_home\n wait 1\n tap tab_shop");
   EXPECT_EQ(views(remove_ad), 2);
+
+  // The small shop shows the same cards.
+  Drive("tap tab_home\n wait 1");
+  Open(ModalType::modal_mini_shop);
+  EXPECT_EQ(views(remove_ad), 3);
+  EXPECT_EQ(EventParams("ads", "game_shop_enter").size(), 3u);
 }
 
 TEST_F(ShopTest, APacksTagFollowsAChangeOfLanguage) {

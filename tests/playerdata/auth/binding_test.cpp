@@ -1,6 +1,7 @@
 #include "campaign/boosters/booster_service.h"
 #include "campaign/hearts/heart_service.h"
 #include "campaign/level/campaign_service.h"
+#include "commerce/purchases/iap_manager.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/serial/json.h"
 #include "platform/cloud/cloud_user.h"
@@ -62,6 +63,16 @@ TEST_F(BindingTest, AFreshIdentityKeepsThePlayerIdAndGetsTheDeviceSave) {
   EXPECT_EQ(CloudLevel(guestId), 3);
   EXPECT_EQ(keptLocal, std::vector{true});
   EXPECT_TRUE(StoreDataService::canAutoSave);
+}
+
+TEST_F(BindingTest, ALinkedPlayersPurchaseReachesTheCloudAtOnce) {
+  Bind("alex");
+  ExpectToast("Binding successful");
+  const auto cloudMoney = [this] { return Backend().Get("player_money", guestId).value_or(Value()); };
+  const Value before = cloudMoney();
+  IAPManager::PurchasePack(GameProductId::coin_pack_1, ProductPosition::shop);
+  Drive("until purchase_sheet\n tap purchase_sheet/buy\n until modal_show_rewards\n wait 1");
+  EXPECT_NE(cloudMoney(), before) << "well before the next periodic save";
 }
 
 TEST_F(BindingTest, CancellingLeavesTheGuestSignedIn) {

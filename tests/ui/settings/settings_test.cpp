@@ -121,6 +121,16 @@ TEST_F(QuitLevelTest, AfterAMoveItAsksAndCostsAHeart) {
   EXPECT_EQ(UIService::GetTopModal(), nullptr);
 }
 
+TEST_F(QuitLevelTest, TheDeveloperButtonShowsOnlyInDeveloperMode) {
+  for (const bool isCheating : {false, true}) {
+    if (isCheating) PlayerService::ChangeCheatStatus();
+    Drive("tap settings\n until modal_setting_gameplay\n wait 1");
+    EXPECT_EQ(Shown("modal_setting_gameplay/cheat") != nullptr, isCheating);
+    Drive("tap modal_setting_gameplay/close\n gone modal_setting_gameplay");
+  }
+  Drive("tap settings\n until modal_setting_gameplay\n wait 1\n tap modal_setting_gameplay/cheat\n until modal_cheat");
+}
+
 TEST_F(SettingsTest, RepeatedSoundsAndPlainVibrationsAreHeldBack) {
   SoundManager::TakePlayedEffects();
   for (const float pause : {0.1f, 0.2f, 0.1f}) {
