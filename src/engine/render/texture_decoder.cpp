@@ -9,6 +9,9 @@
 namespace zv {
 namespace {
 
+/// Each holds a whole page in memory until it is uploaded: more at once would cost more memory than they save time.
+constexpr std::size_t kMostAtOnce = 2;
+
 MipLevels Read(const Texture& texture, int smallestLevel) {
   MipLevels levels;
   levels.push_back(texture.ReadPixels());
@@ -25,21 +28,37 @@ TextureDecoder::TextureDecoder(int smallestLevel) : _smallestLevel(smallestLevel
 }
 
 void TextureDecoder::Start(const Texture& texture) {
-  if (std::ranges::find(_pending, &texture, &decltype(_pending)::value_type::first) != _pending.end()) return;
-  _pending.emplace_back(&texture, std::async(std::launch::async, Read, std::cref(texture), _smallestLevel));
+  const bool known = std::ranges::find(_queued, &texture) != _queued.end() ||
+                     std::ranges::find(_running, &texture, &Running::first) != _running.end();
+  if (known) return;
+  _queued.push_back(&texture);
+  StartWhatFits();
 }
 
 MipLevels TextureDecoder::Take(const Texture& texture) {
-  const auto started = std::ranges::find(_pending, &texture, &decltype(_pending)::value_type::first);
-  if (started == _pending.end()) return Read(texture, _smallestLevel);
-  std::future<MipLevels> levels = std::move(started->second);
-  _pending.erase(started);
+  const auto running = std::ranges::find(_running, &texture, &Running::first);
+  if (running == _running.end()) {
+    std::erase(_queued, &texture);
+    return Read(texture, _smallestLevel);
+  }
+  std::future<MipLevels> levels = std::move(running->second);
+  _running.erase(running);
+  StartWhatFits();
   return levels.get();
 }
 
 void TextureDecoder::Clear() {
-  for (auto& [texture, levels] : _pending) levels.wait();
-  _pending.clear();
+  _queued.clear();
+  for (auto& [texture, levels] : _running) levels.wait();
+  _running.clear();
+}
+
+void TextureDecoder::StartWhatFits() {
+  while (!_queued.empty() && _running.size() < kMostAtOnce) {
+    const Texture& texture = *_queued.front();
+    _queued.erase(_queued.begin());
+    _running.emplace_back(&texture, std::async(std::launch::async, Read, std::cref(texture), _smallestLevel));
+  }
 }
 
 }  // namespace zv

@@ -13,9 +13,9 @@ class Texture;
 /// A texture's pixels followed by its smaller mipmap levels.
 using MipLevels = std::vector<Bitmap>;
 
-/// Reads the textures that a frame is about to upload, all at once on threads of their own, each with its mipmap
-/// levels: a view that brings several new atlas pages then waits for the slowest one alone, and the graphics device is
-/// left only to copy them.
+/// Reads the textures that a frame is about to upload, a few at a time on threads of their own, each with its mipmap
+/// levels: a view that brings several new atlas pages then waits for them side by side, and the graphics device is left
+/// only to copy them. They are read in the order in which they were started.
 class TextureDecoder {
  public:
   /// Levels go down to this one, or to a single pixel.
@@ -24,16 +24,21 @@ class TextureDecoder {
   TextureDecoder& operator=(const TextureDecoder&) = delete;
   ~TextureDecoder() { Clear(); }
 
-  /// Starts reading a texture, unless that is already under way. The texture must outlive `Take` or `Clear`.
+  /// Has a texture read, unless that is already under way. The texture must outlive `Take` or `Clear`.
   void Start(const Texture& texture);
-  /// What `Start` read, or else what is read now. Throws as `Texture::ReadPixels` does.
+  /// What `Start` had read, or else what is read now. Throws as `Texture::ReadPixels` does.
   MipLevels Take(const Texture& texture);
-  /// Waits for whatever was started and not taken, and drops it.
+  /// Drops whatever was started and not taken, once the reads under way have ended.
   void Clear();
 
  private:
+  using Running = std::pair<const Texture*, std::future<MipLevels>>;
+
+  void StartWhatFits();
+
   int _smallestLevel;
-  std::vector<std::pair<const Texture*, std::future<MipLevels>>> _pending;
+  std::vector<const Texture*> _queued;
+  std::vector<Running> _running;
 };
 
 }  // namespace zv
