@@ -1,7 +1,6 @@
 #pragma once
 
-#include <future>
-#include <utility>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/bitmap.h"
@@ -22,7 +21,7 @@ class TextureDecoder {
   explicit TextureDecoder(int smallestLevel);
   TextureDecoder(const TextureDecoder&) = delete;
   TextureDecoder& operator=(const TextureDecoder&) = delete;
-  ~TextureDecoder() { Clear(); }
+  ~TextureDecoder();
 
   /// Has a texture read, unless that is already under way. The texture must outlive `Take` or `Clear`.
   void Start(const Texture& texture);
@@ -32,13 +31,13 @@ class TextureDecoder {
   void Clear();
 
  private:
-  using Running = std::pair<const Texture*, std::future<MipLevels>>;
+  struct Reading;
 
   void StartWhatFits();
 
   int _smallestLevel;
   std::vector<const Texture*> _queued;
-  std::vector<Running> _running;
+  std::vector<std::unique_ptr<Reading>> _running;
 };
 
 }  // namespace zv
