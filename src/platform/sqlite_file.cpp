@@ -13,13 +13,14 @@ namespace fs = std::filesystem;
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kBusyRetryMs = 5;
 
-/// The change of journal mode does not wait for another process by itself, as other statements do.
+/// The change of journal mode does not wait for another process by itself, as other statements do. It is made with
+/// the lighter syncing already in force, so that it waits for the disk less often.
 void UseWriteAheadLog(SQLite::Database& database) {
+  database.exec("PRAGMA synchronous = NORMAL");
   for (int waited = 0; waited < kBusyTimeoutMs; waited += kBusyRetryMs) {
     if (database.tryExec("PRAGMA journal_mode = WAL") != SQLITE_BUSY) break;
     sqlite3_sleep(kBusyRetryMs);
   }
-  database.exec("PRAGMA synchronous = NORMAL");
 }
 
 void KeepLogOnClose(SQLite::Database& database, bool keep) {
@@ -36,11 +37,15 @@ std::unique_ptr<SQLite::Database> Open(const fs::path& file, const SqliteSchema&
   KeepLogOnClose(*database, true);
   if (database->execAndGet("PRAGMA quick_check(1)").getString() != "ok")
     throw SQLite::Exception("it is damaged", SQLITE_CORRUPT);
+  // An empty one has nothing to keep: it takes the log at once, and its tables are then made without waiting for the
+  // disk at every step.
+  const bool empty = database->execAndGet("PRAGMA page_count").getInt() == 0;
+  if (empty) UseWriteAheadLog(*database);
   database->exec(schema.create);
   database->exec(schema.probe);
   KeepLogOnClose(*database, false);
 
-  UseWriteAheadLog(*database);
+  if (!empty) UseWriteAheadLog(*database);
   return database;
 }
 

@@ -1,5 +1,8 @@
 #include "analytics/attribution/reporting.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "platform/web/web_client.h"
@@ -23,7 +26,10 @@ Task<WebResponse> PostReport(OutsideService service, std::string baseAddress, st
 
 int MillisecondsSince(double startTime) {
   constexpr double kMillisPerSecond = 1000;
-  return static_cast<int>((Time::Now(TimeMode::Real) - startTime) * kMillisPerSecond);
+  // Weeks in the background overflow the count, which then stays at its largest.
+  const double milliseconds = (Time::Now(TimeMode::Real) - startTime) * kMillisPerSecond;
+  return static_cast<int>(
+      std::clamp<double>(milliseconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace zv

@@ -11,7 +11,8 @@ namespace zv {
 /// `baseAddress`.
 Task<WebResponse> PostReport(OutsideService service, std::string baseAddress, std::string path, std::string json);
 
-/// The whole milliseconds of real time since `startTime`, which is in seconds since the start of the app.
+/// The whole milliseconds of real time since `startTime`, which is in seconds since the start of the app; at most the
+/// largest `int`.
 int MillisecondsSince(double startTime);
 
 }  // namespace zv

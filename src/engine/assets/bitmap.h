@@ -16,6 +16,10 @@ struct Bitmap {
 
   /// Decodes a PNG file; throws std::runtime_error when it cannot.
   static Bitmap Load(const std::filesystem::path& file);
+
+  /// The next smaller mipmap level: half the size, rounded down but never below one pixel. Each pixel is filtered
+  /// linearly at the point under its centre, as a graphics device does when it makes the level itself.
+  Bitmap Halved() const;
 };
 
 }  // namespace zv

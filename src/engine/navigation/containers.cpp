@@ -34,6 +34,13 @@ class BackdropLink final : public Component {
 
 CanvasGroup& GroupOf(const View& view) { return view.GetNode().GetOrAdd<CanvasGroup>(); }
 
+bool IsWithinUnseenView(const View& view) {
+  for (Node* above = view.GetNode().Parent(); above; above = above->Parent()) {
+    if (const View* outer = above->Get<View>(); outer && outer->IsInitializing()) return true;
+  }
+  return false;
+}
+
 void Fade(const Ref<Node>& backdrop, float alpha) {
   if (backdrop) backdrop->Get<CanvasGroup>()->SetAlpha(alpha);
 }
@@ -128,6 +135,8 @@ Task<> ViewContainer::Exit(Ref<View> view, Ref<View> partner, bool animate, std:
 
 Task<> ViewContainer::Play(Ref<View> view, std::shared_ptr<ViewTransition> transition, Ref<View> partner, bool animate,
                            std::function<void(float)> onStep) {
+  // Within a view that is still being initialised, and so unseen, a transition would only hold its opening up.
+  animate = animate && !IsWithinUnseenView(*view);
   GroupOf(*view).SetInteractable(false);
   transition->Setup(view->GetNode(), partner ? &partner->GetNode() : nullptr);
   const float duration = transition->Duration();

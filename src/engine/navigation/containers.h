@@ -55,7 +55,8 @@ class ViewContainer : public Component {
   /// Makes the view, unseen, and awaits its `Initialize`. `Kind` is the class that it has to be of.
   template <class Kind>
   Task<Ref<Kind>> Load(std::string key, ViewArgs args);
-  /// Each calls the view's `Will` hook and plays its transition; `onStep` gets the progress, from 0 to 1.
+  /// Each calls the view's `Will` hook and plays its transition; `onStep` gets the progress, from 0 to 1. Within a view
+  /// that is still being initialised, which nobody sees, the transition ends at once.
   static Task<> Enter(Ref<View> view, Ref<View> partner, bool animate, std::function<void(float)> onStep = {});
   static Task<> Exit(Ref<View> view, Ref<View> partner, bool animate, std::function<void(float)> onStep = {});
   static void AnnounceEntered(Ref<View> view);

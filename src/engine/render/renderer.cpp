@@ -43,25 +43,28 @@ GLuint NewBoundTexture(GLint minFilter) {
   return handle;
 }
 
-void BindTexture(const Texture& texture, TextureCache& cache) {
+void BindTexture(const Texture& texture, TextureCache& cache, TextureDecoder& decoder) {
   cache.Use(texture);
   if (texture.Gpu()) return glBindTexture(GL_TEXTURE_2D, texture.Gpu());
   // A page that cannot be read is reported once, and stays invisible.
-  Bitmap pixels{1, 1, {0, 0, 0, 0}};
-  Guarded([&] { pixels = texture.ReadPixels(); });
+  MipLevels levels{Bitmap{1, 1, {0, 0, 0, 0}}};
+  Guarded([&] { levels = decoder.Take(texture); });
   texture.SetGpu(NewBoundTexture(GL_LINEAR_MIPMAP_NEAREST), [&texture, &cache](GLuint handle) {
     glDeleteTextures(1, &handle);
     cache.Forget(texture);
   });
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    const Bitmap& pixels = levels[level];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.rgba.data());
+  }
 }
 
 class ProgramUniforms final : public Uniforms {
  public:
-  ProgramUniforms(const ShaderProgram& program, TextureCache& textures) : _program(program), _textures(textures) {}
+  ProgramUniforms(const ShaderProgram& program, TextureCache& textures, TextureDecoder& decoder)
+      : _program(program), _textures(textures), _decoder(decoder) {}
 
   void Set(const char* name, float value) override { glUniform1f(_program.Location(name), value); }
   void Set(const char* name, Vec2 value) override { glUniform2f(_program.Location(name), value.x, value.y); }
@@ -73,7 +76,7 @@ class ProgramUniforms final : public Uniforms {
   }
   void Set(const char* name, const Texture& value) override {
     glActiveTexture(GL_TEXTURE0 + kMaterialTextureUnit);
-    BindTexture(value, _textures);
+    BindTexture(value, _textures, _decoder);
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(_program.Location(name), kMaterialTextureUnit);
   }
@@ -81,6 +84,7 @@ class ProgramUniforms final : public Uniforms {
  private:
   const ShaderProgram& _program;
   TextureCache& _textures;
+  TextureDecoder& _decoder;
 };
 
 void DescribeAttribute(ShaderProgram::Attribute attribute, int count, GLenum type, std::size_t offset) {
@@ -102,7 +106,7 @@ void FlipRows(Bitmap& bitmap) {
 
 }  // namespace
 
-Renderer::Renderer() : _textures(kTextureBudgetBytes) {
+Renderer::Renderer() : _textures(kTextureBudgetBytes), _decoder(kSmallestMipLevel) {
   ReturnLargeBlocksWhenFreed();
   glGenFramebuffers(1, &_captureFramebuffer);
   glGenRenderbuffers(1, &_captureBuffer);
@@ -139,6 +143,10 @@ void Renderer::Draw() {
   glClear(GL_COLOR_BUFFER_BIT);
   UploadGeometry(batch);
   _textures.BeginFrame();
+  for (const Batch::Call& call : batch.Calls()) {
+    if (call.kind.texture && !call.kind.texture->Gpu()) _decoder.Start(*call.kind.texture);
+  }
+  const ScopeExit dropUntaken([this] { _decoder.Clear(); });
   std::size_t offset = 0;
   for (const Batch::Call& call : batch.Calls()) {
     Prepare(call.kind);
@@ -188,9 +196,9 @@ void Renderer::Prepare(const Batch::Kind& kind) {
   const ShaderProgram& program = _programs.try_emplace({source, code.data()}, source, code).first->second;
   program.Use();
   if (kind.glyphs) BindGlyphAtlas();
-  if (kind.texture) BindTexture(*kind.texture, _textures);
+  if (kind.texture) BindTexture(*kind.texture, _textures, _decoder);
 
-  ProgramUniforms uniforms(program, _textures);
+  ProgramUniforms uniforms(program, _textures, _decoder);
   uniforms.Set("uScreenSize", Camera::Main().ScreenSize());
   if (!kind.material) return;
   uniforms.Set("uWorldView", Camera::Main().View());

@@ -7,12 +7,13 @@
 #include "engine/render/frame_builder.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/texture_cache.h"
+#include "engine/render/texture_decoder.h"
 
 namespace zv {
 
 /// Draws the scene with OpenGL ES 3. Its context must be current for as long as it lives. Textures are uploaded, and
-/// shaders compiled, when they are first drawn with; a texture that has not been drawn for a while may give way to
-/// others.
+/// shaders compiled, when they are first drawn with; the textures new to a frame are read side by side. A texture
+/// that has not been drawn for a while may give way to others.
 class Renderer {
  public:
   Renderer();
@@ -34,6 +35,7 @@ class Renderer {
 
   FrameBuilder _builder;
   TextureCache _textures;
+  TextureDecoder _decoder;
   std::map<std::pair<ShaderProgram::Source, const char*>, ShaderProgram> _programs;
   std::vector<std::uint32_t> _indices;
   std::uint32_t _vertexArray = 0;

@@ -1,8 +1,10 @@
+#include <limits>
 #include <mutex>
 
 #include "analytics/analytics_test.h"
 #include "analytics/attribution/apps_flyer_conversion_data_sync.h"
 #include "analytics/attribution/apps_flyer_service.h"
+#include "analytics/attribution/reporting.h"
 #include "core/log/log_helper.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/analytics/attribution_sdk.h"
@@ -103,6 +105,15 @@ TEST_F(ReportsTest, ABadSecondOpinionStoresNothing) {
   }
   EXPECT_TRUE(sync.IsDone());
   EXPECT_FALSE(platform.Prefs().HasKey("af_status") || platform.Prefs().HasKey("campaign"));
+}
+
+TEST_F(ReportsTest, AWaitTooLongToCountIsReportedAsTheLongestThereIs) {
+  const double start = Time::Now(TimeMode::Real);
+  Time::Skip(1.5);
+  EXPECT_EQ(MillisecondsSince(start), 1500);
+  constexpr double kMonth = 30.0 * 24 * 3600;
+  Time::Skip(kMonth);
+  EXPECT_EQ(MillisecondsSince(start), std::numeric_limits<int>::max());
 }
 
 TEST_F(ReportsTest, WithoutAPlayerIdNothingIsAsked) {

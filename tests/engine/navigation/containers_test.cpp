@@ -28,6 +28,16 @@ class TestModal final : public Modal {
   }
 };
 
+/// Opens a tab of its own while it is being initialised.
+class TabbedScreen final : public Screen {
+  Task<> Initialize(ViewArgs) override {
+    auto& tabs = GetNode().AddChild("Tabs").Add<SheetContainer>();
+    co_await tabs.Register("home");
+    co_await tabs.Register("shop");
+    co_await tabs.Show("home", true);
+  }
+};
+
 class ContainersTest : public EngineTest {
  protected:
   ContainersTest() {
@@ -35,6 +45,7 @@ class ContainersTest : public EngineTest {
     AddTemplate<Activity>("toast");
     for (const char* key : {"menu", "map"}) AddTemplate<Screen>(key);
     for (const char* key : {"shop", "home"}) AddTemplate<Sheet>(key);
+    AddTemplate<TabbedScreen>("tabbed");
   }
 
   Ref<Modal> Open(Start start = Start::Plain) { return Await(modals.Push("modal", {}, start)); }
@@ -126,6 +137,20 @@ TEST_F(ContainersTest, OnlyTheCurrentScreenAndSheetAreActive) {
   EXPECT_TRUE(home->IsActiveAndEnabled());
   EXPECT_EQ(ViewContainer::Find<SheetContainer>("Sheets"), &sheets);
   EXPECT_THROW(ViewContainer::Named<ModalContainer>("Sheets"), std::invalid_argument);
+}
+
+TEST_F(ContainersTest, ATransitionWithinAViewThatIsStillUnseenEndsAtOnce) {
+  auto& screens = Node::Create("Screens").Add<ScreenContainer>();
+  const Task<Ref<Screen>> opening = screens.Push("tabbed", false);
+  ASSERT_TRUE(opening.IsDone());
+  auto& tabs = ViewContainer::Named<SheetContainer>("Tabs");
+  EXPECT_EQ(tabs.Current()->Key(), "home");
+
+  // Once the screen shows, the tabs take their time again.
+  Task<> switching = tabs.Show("shop", true);
+  EXPECT_FALSE(switching.IsDone());
+  Await(std::move(switching));
+  EXPECT_EQ(tabs.Current()->Key(), "shop");
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ TEST_F(RendererTest, DrawsSpritesUprightAndFlipped) {
   EXPECT_EQ(Look(corners), "grwb");
 }
 
+TEST_F(RendererTest, APageThatCannotBeReadIsReportedOnceAndLeavesTheOthersOfItsFrameAlone) {
+  const Texture missing{"no/such/page.png", 2, 2};
+  Sprite broken{.texture = &missing, .size = {20, 20}, .pixelsPerUnit = 1};
+  Box(root, {0, 0}, {80, 80}, &quarters);
+  Box(root, corners[0], {20, 20}, &broken);
+  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Look(corners), "rgbw");
+  const std::vector<std::string> uncaught = log.TakeUncaught();
+  ASSERT_EQ(uncaught.size(), 1u);
+  EXPECT_TRUE(uncaught[0].contains("no/such/page.png")) << uncaught[0];
+}
+
 TEST_F(RendererTest, FillsImages) {
   Image& image = Box(root, {0, 0}, {80, 80}, &quarters);
   const std::tuple<ImageFill, float, std::string> cases[] = {{ImageFill::FromLeft, 0.5f, "rkbk"},
