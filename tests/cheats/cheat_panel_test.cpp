@@ -4,6 +4,7 @@
 #include "campaign/resources/resource_service.h"
 #include "cheats/level_check/cheat_level_check.h"
 #include "commerce/ads/interstitial_waterfall_simulator.h"
+#include "core/debug/debug_console.h"
 #include "core/log/log_helper.h"
 #include "core/time/time_service.h"
 #include "engine/ui/button.h"
@@ -68,6 +69,21 @@ TEST_F(CheatPanelTest, ReopensOnItsLastPageAndGoesWithTheFlag) {
   Tap("close");
   PlayerService::ChangeCheatStatus();
   EXPECT_FALSE(Shown("open_cheats"));
+}
+
+TEST_F(CheatPanelTest, TheLogPopupStaysOutOfTheWayOfThePanel) {
+  SeedOpenedProfile();
+  EnterHome(11);
+  DismissPopups();
+  PlayerService::ChangeCheatStatus();
+  LogHelper::ShowLog = true;
+  DebugConsole::Instance()->SetPopupVisible(true);
+  ASSERT_TRUE(Shown("debug_popup"));
+  // On a narrow screen the panel reaches under the popup's edge.
+  Drive("tap open_cheats\n wait 1");
+  EXPECT_FALSE(Shown("debug_popup"));
+  Tap("close");
+  EXPECT_TRUE(Shown("debug_popup"));
 }
 
 TEST_F(CheatPanelTest, MovingTimeRefillsHeartsAndOpensAndClosesEvents) {

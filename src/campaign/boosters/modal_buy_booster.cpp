@@ -5,6 +5,7 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_change.h"
 #include "campaign/money/money_service.h"
+#include "campaign/screen/game_play_screen.h"
 #include "commerce/ads/ads_service.h"
 #include "commerce/shop/mini_pack_controller.h"
 #include "core/messenger/world_messenger.h"
@@ -34,8 +35,11 @@ Task<> ModalBuyBooster::Initialize(ViewArgs args) {
   WorldMessenger::Sub<MoneyChange>(this, &ModalBuyBooster::CheckMiniPack);
   Node& affordable = CanAfford() ? *_buyBtn : *_miniPack;
   affordable.Add<AttentionBounce>(affordable.LocalScale().x);
+  GamePlayScreen::ShowReplay(false);
   return {};
 }
+
+void ModalBuyBooster::DidExit() { GamePlayScreen::ShowReplay(true); }
 
 void ModalBuyBooster::BuildOffer() {
   Node& safe = GetNode().AddChild("safe_area");

@@ -27,6 +27,7 @@ struct ModalBuyBoosterData {
 /// Sells a booster for coins or an ad, and shows a player who is short of coins some packs.
 class ModalBuyBooster final : public Modal {
   Task<> Initialize(ViewArgs args) override;
+  void DidExit() override;
   void BuildOffer();
   /// A card with that many boosters, to put a button on.
   Node& AddChoice(Node& row, std::string name, int quantity) const;

@@ -5,6 +5,7 @@
 #include "board/builder/level_builder.h"
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_service.h"
+#include "campaign/screen/game_play_screen.h"
 #include "commerce/ads/ads_service.h"
 #include "commerce/shop/mini_pack_controller.h"
 #include "core/messenger/world_messenger.h"
@@ -159,6 +160,7 @@ Task<> ActivityTimeUp::Initialize(ViewArgs args) {
   } else {
     _miniPackController->GetNode().Add<AttentionBounce>(kCarouselScale);
   }
+  GamePlayScreen::ShowReplay(false);
   return {};
 }
 
@@ -224,6 +226,7 @@ void ActivityTimeUp::Leave() {
 }
 
 void ActivityTimeUp::DidExit() {
+  GamePlayScreen::ShowReplay(true);
   if (_isPurchaseRevivePack) {
     if (_data.onPurchaseRevivePack) _data.onPurchaseRevivePack();
   } else if (_isClose && _data.onCancel) {

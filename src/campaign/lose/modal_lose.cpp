@@ -59,11 +59,11 @@ void ModalLose::BuildButtons(Node& content) {
   _holderRefill = kit::Row(bar, "refill_offer", 20);
   const auto ad =
       kit::TextButton(*_holderRefill, "ad", Localized("lose_ad_heart"), kit::Tone::Yellow, Art("Kit/icon_video"));
-  ad.Sized(340, 160)->OnClick.Connect(this, [this] {
+  ad.Sized(375, 160)->OnClick.Connect(this, [this] {
     if (_data.onWatchAd) _data.onWatchAd();
   });
   _adBtn = ad.GetNode();
-  _refilBtn = kit::PriceButton(*_holderRefill, "refill", Localized("lose_refill"), "").Sized(440, 160);
+  _refilBtn = kit::PriceButton(*_holderRefill, "refill", Localized("lose_refill"), "").Sized(405, 160);
   _refilBtn->OnClick.Connect(this, [this] {
     if (_data.onRefill) _data.onRefill(_data.refillPrice);
   });

@@ -10,9 +10,9 @@ void ActivityBoosterGuide::Build() {
   Node& safeArea = GetNode().AddChild("safe_area");
   safeArea.Add<SafeArea>();
   // Over the level's tile, and clear of the buttons on either side of it.
-  Node& card = kit::Card(safeArea, "card").Anchor(anchor::kTop).At(0, -130).Sized(680, 200);
-  kit::Picture(card, "icon", "Booster_Atlas/shuffle").Anchor(anchor::kLeft).At(96, 6).Sized(130, 130);
-  kit::Label(card, "text", Localized("booster_guide_shuffle"), kit::Wrapped(kit::Plain(44))).Stretch(170, 22, 30, 34);
+  Node& card = kit::Card(safeArea, "card").Anchor(anchor::kTop).At(0, -130).Sized(620, 210);
+  kit::Picture(card, "icon", "Booster_Atlas/shuffle").Anchor(anchor::kLeft).At(90, 6).Sized(124, 124);
+  kit::Label(card, "text", Localized("booster_guide_shuffle"), kit::Wrapped(kit::Plain(44))).Stretch(160, 22, 24, 34);
 }
 
 }  // namespace zv

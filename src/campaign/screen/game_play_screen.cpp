@@ -71,10 +71,10 @@ void GamePlayScreen::BuildTopBar() {
                    .At(0, kTopBarY)
                    .Sized(440, 150);
   _levelNameText = kit::Label(_levelTile->GetNode(), "level", "", kit::kButton).Stretch(36, 14, 36, 32);
-  kit::IconButton(*_hud, "replay", Art("Kit/icon_restart"))
-      .Anchor(anchor::kTopLeft)
-      .At(kButtonInset, kTopBarY)
-      ->OnClick.Connect(Replay);
+  const auto replay = kit::IconButton(*_hud, "replay", Art("Kit/icon_restart"));
+  replay.Anchor(anchor::kTopLeft).At(kButtonInset, kTopBarY);
+  replay->OnClick.Connect(Replay);
+  _replay = replay.GetNode();
   kit::IconButton(*_hud, "settings", Art("Kit/icon_gear"))
       .Anchor(anchor::kTopRight)
       .At(-kButtonInset, kTopBarY)
@@ -108,6 +108,10 @@ void GamePlayScreen::SetCover(TutorialType tutorial, bool shown) {
   (teachesControls ? _blackCoverNoBlock : _blackCoverBlock)->SetActive(shown);
   // The hint of the first lessons stands where the booster bar is, and the bar's boosters are still locked then.
   if (teachesControls) _boosterBar->SetActive(!shown);
+}
+
+void GamePlayScreen::ShowReplay(bool shown) {
+  if (current) current->_replay->SetActive(shown);
 }
 
 void GamePlayScreen::UnBLock() { _blackCoverBlock->SetActive(false); }

@@ -20,6 +20,9 @@ class GamePlayScreen final : public Component {
   void UnBLock();
   /// For a tutorial that is abandoned while the scene stays.
   void HideTutorialCovers();
+  /// A view that puts its own coin counter at the top-left, over the replay button, hides that button while it shows:
+  /// dimmed behind the counter, its edges would show around it.
+  static void ShowReplay(bool shown);
 
  private:
   void Build() override;
@@ -31,6 +34,7 @@ class GamePlayScreen final : public Component {
   void SetCover(TutorialType tutorial, bool shown);
 
   Ref<Node> _hud;
+  Ref<Node> _replay;
   Ref<Node> _boosterBar;
   Ref<Image> _levelTile;
   Ref<Text> _levelNameText;

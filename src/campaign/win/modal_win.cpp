@@ -3,6 +3,7 @@
 #include "analytics/applovin_tracker.h"
 #include "campaign/level/campaign_service.h"
 #include "campaign/new_element/new_element_progress_view.h"
+#include "campaign/screen/game_play_screen.h"
 #include "campaign/win/celebration.h"
 #include "campaign/win/win_reward_multiplier_view.h"
 #include "commerce/ads/ads_service.h"
@@ -116,6 +117,7 @@ Task<> ModalWin::Initialize(ViewArgs args) {
   _content->At(0, PlayerService::WinStreakService().IsOpenEvent() ? kContentYWithStreak : kContentY);
   ShowData();
   (_data.canX2Coin ? _adBtn : _nextBtn)->Add<AttentionBounce>();
+  GamePlayScreen::ShowReplay(false);
   return {};
 }
 
@@ -139,6 +141,11 @@ void ModalWin::DidEnter() {
   _currentWinStreak->PlayNewWinStreakAnim(false);
   _coinReward->Play();
   _dusterReward->Play();
+}
+
+void ModalWin::DidExit() {
+  CompleteRewardMultiplier();
+  GamePlayScreen::ShowReplay(true);
 }
 
 void ModalWin::CompleteRewardMultiplier() {

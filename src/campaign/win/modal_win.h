@@ -32,7 +32,7 @@ class ModalWin final : public Modal {
   void BuildFooter();
   Task<> Initialize(ViewArgs args) override;
   void DidEnter() override;
-  void DidExit() override { CompleteRewardMultiplier(); }
+  void DidExit() override;
 
   void ShowData();
   void CompleteRewardMultiplier();

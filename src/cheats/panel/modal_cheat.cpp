@@ -21,6 +21,7 @@
 #include "cheats/panel/cheat_page_navigator.h"
 #include "cheats/time/cheat_date_time.h"
 #include "cheats/time/cheat_time.h"
+#include "core/debug/debug_console.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/values/text.h"
 #include "ui/kit/kit.h"
@@ -99,6 +100,15 @@ void ModalCheat::Build() {
     pages.push_back({*kit::TextButton(tabs, name, title, kit::Tone::Blue), list.GetNode()});
   }
   GetNode().Add<CheatPageNavigator>(std::move(pages));
+}
+
+Task<> ModalCheat::Initialize(ViewArgs /*args*/) {
+  if (DebugConsole* console = DebugConsole::Instance()) console->SetPopupCovered(true);
+  return {};
+}
+
+void ModalCheat::DidExit() {
+  if (DebugConsole* console = DebugConsole::Instance()) console->SetPopupCovered(false);
 }
 
 }  // namespace zv

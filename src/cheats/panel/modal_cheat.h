@@ -8,6 +8,8 @@ namespace zv {
 class ModalCheat final : public Modal {
  private:
   void Build() override;
+  Task<> Initialize(ViewArgs args) override;
+  void DidExit() override;
 };
 
 }  // namespace zv

@@ -137,9 +137,14 @@ void DebugConsole::SetPopupVisible(bool visible) {
   if (_popup) SetOpen(false);
 }
 
+void DebugConsole::SetPopupCovered(bool covered) {
+  _isPopupCovered = covered;
+  if (_popup) SetOpen(false);
+}
+
 void DebugConsole::SetOpen(bool open) {
   _window->SetActive(open);
-  _popup->SetActive(_isPopupVisible && !open);
+  _popup->SetActive(_isPopupVisible && !_isPopupCovered && !open);
   _isStale = true;
 }
 

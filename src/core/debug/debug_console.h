@@ -26,6 +26,9 @@ class DebugConsole final : public Component, public IListSource {
   bool IsPopupVisible() const { return _isPopupVisible; }
   /// Hiding the popup closes the console too.
   void SetPopupVisible(bool visible);
+  /// A developer view as wide as a narrow screen would cover the popup's edge: it keeps the popup out of sight while it
+  /// shows.
+  void SetPopupCovered(bool covered);
 
  private:
   enum Severity { kInfo, kWarning, kError, kSeverityCount };
@@ -58,6 +61,7 @@ class DebugConsole final : public Component, public IListSource {
   int _counts[kSeverityCount] = {};
   bool _isShown[kSeverityCount] = {true, true, true};
   bool _isPopupVisible = false;
+  bool _isPopupCovered = false;
   bool _isStale = true;
 
   Ref<Node> _popup;

@@ -44,6 +44,9 @@ void OnDeleteSucceed() {
                                .HaveNoButton = false});
 }
 
+/// The dialog grows by this along its bottom for the developer's row.
+constexpr float kDeveloperRowHeight = 190;
+
 }  // namespace
 
 void ModalAccount::Build() {
@@ -58,8 +61,12 @@ void ModalAccount::Build() {
   _googleBindingBtn->OnClick.Connect(this, &ModalAccount::OnClickBinding);
   _appleBindingBtn = kit::TextButton(buttons, "apple", "", kit::Tone::Grey).SetActive(false);
   _appleBindingBtn->OnClick.Connect(this, &ModalAccount::OnClickBinding);
-  // Below the dialog, as the other developer buttons are.
-  _developerButtons = kit::Row(dialog.panel, "developer").Anchor(anchor::kBottom).At(0, -70);
+  _panel = dialog.panel;
+  _panelHeight = _panel->Size().y;
+  _buttonsRow = buttons;
+  _buttonsY = buttons.AnchoredPosition().y;
+  _descriptionY = _descriptionTxt->AnchoredPosition().y;
+  _developerButtons = kit::Row(dialog.content, "developer").Anchor(anchor::kBottom).At(0, _buttonsY);
   kit::TextButton(*_developerButtons, "save", Localized("account_save"))
       .Sized(320, 120)
       ->OnClick.Connect(this, &ModalAccount::OnClickedSave);
@@ -73,6 +80,11 @@ Task<> ModalAccount::Initialize(ViewArgs args) {
   _callback = args.Get<Action>();
   // Saving and deleting at will are for developers, who have typed their code.
   _developerButtons->SetActive(PlayerService::IsCheating);
+  // The dialog keeps its middle: growing, it takes what it shows up by half the room, and the row takes the bottom.
+  const float room = PlayerService::IsCheating ? kDeveloperRowHeight : 0;
+  _panel->Sized(_panel->Size().x, _panelHeight + room);
+  _buttonsRow->At(0, _buttonsY + room);
+  for (Node* label : {_descriptionTxt.Get(), _linkedNote.Get()}) label->At(0, _descriptionY + room / 2);
   LoadData();
   return {};
 }

@@ -30,6 +30,11 @@ class ModalAccount final : public Modal {
   Ref<kit::LabelButton> _appleBindingBtn;
   Ref<Node> _loadingObj;
   Ref<Node> _developerButtons;
+  Ref<Node> _panel;
+  Ref<Node> _buttonsRow;
+  float _panelHeight = 0;
+  float _buttonsY = 0;
+  float _descriptionY = 0;
   Action _callback;
 };
 

@@ -39,8 +39,11 @@ TEST_F(LoseFlowTest, RevivesGetDearerAndDecliningCostsOneHeartThatGrowsBack) {
     const int coins = CoinsHeld();
     Jam();
     Drive(fmt::format("expect activity_time_up/buy/price {}", price));
+    // The offer's coin counter stands where the replay button is, which would show around it.
+    EXPECT_FALSE(Shown("game_play_screen/replay"));
     Choose("buy");
     EXPECT_EQ(coins - CoinsHeld(), price);
+    EXPECT_TRUE(Shown("game_play_screen/replay"));
   }
   EXPECT_EQ(Path().Capacity(), capacity + 10);
 

@@ -26,7 +26,10 @@ TEST_F(WinFlowTest, ASkippedCelebrationLeadsToOneWinPopupAndTheNextLevel) {
   Campaign().WinLevel();
   Drive("until modal_pre_win\n wait 0.6\n tap modal_pre_win/skip\n until modal_win 0.5\n wait 4");
   EXPECT_FALSE(Shown("modal_win/double"));
+  // The popup's coin counter stands where the replay button is, which would show around it.
+  EXPECT_FALSE(Shown("game_play_screen/replay"));
   Drive("tap modal_win/next\n gone modal_win\n wait 3\n expect game_play_screen/level Level 3");
+  EXPECT_TRUE(Shown("game_play_screen/replay"));
   EXPECT_TRUE(Campaign().IsPlaying());
   EXPECT_EQ(CoinsHeld(), 20);
 }

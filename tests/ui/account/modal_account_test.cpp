@@ -32,6 +32,24 @@ TEST_F(ModalAccountTest, OffersOnlyGoogleToAnAnonymousPlayer) {
     EXPECT_EQ(Shown(hidden), nullptr) << hidden;
 }
 
+TEST_F(ModalAccountTest, TheDeveloperRowHasRoomInsideTheDialog) {
+  OpenAccount();
+  const Rect plain = Shown("modal_account/dialog")->WorldRect();
+  Await(UIService::CloseAllModalsAsync());
+  PlayerService::IsCheating = true;
+  OpenAccount();
+  const Rect dialog = Shown("modal_account/dialog")->WorldRect();
+  const Rect row = Shown("modal_account/developer")->WorldRect();
+  EXPECT_EQ(dialog.Union(row), dialog);
+  for (const char* above : {"google", "modal_account/description"})
+    EXPECT_FALSE(Shown(above)->WorldRect().Overlaps(row)) << above;
+  Await(UIService::CloseAllModalsAsync());
+
+  PlayerService::IsCheating = false;
+  OpenAccount();
+  EXPECT_EQ(Shown("modal_account/dialog")->WorldRect(), plain);
+}
+
 TEST_F(ModalAccountTest, ALinkedAccountSaysSoAndCannotBeLinkedAgain) {
   int links = 0;
   Open(ModalType::modal_account, {.args = [&] { ++links; }});
