@@ -2,6 +2,7 @@
 
 #include "core/assets/asset_service.h"
 #include "engine/tween/tweens.h"
+#include "engine/values/text.h"
 #include "events/race/views/boat_race_boat_view.h"
 #include "lobby/profile/avatar_frame_view.h"
 #include "lobby/profile/premium_name_style.h"
@@ -21,8 +22,6 @@ constexpr float kNameSize = 34;
 /// The smallest that a name is still read at on a phone; a longer one is cut short.
 constexpr float kNameMinSize = 28;
 
-bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
 /// The name as the label can show it at no less than its smallest size: whole, or cut short with an ellipsis.
 std::string FitName(Text& label, const std::string& name) {
   const float room = kNamePlate.x - 2 * kNameInset;
@@ -32,10 +31,9 @@ std::string FitName(Text& label, const std::string& name) {
     return label.PreferredSize().x * shrink <= room;
   };
   if (fits(name)) return name;
-  for (std::string cut = name; !cut.empty();) {
-    while (!cut.empty() && IsContinuationByte(cut.back())) cut.pop_back();
-    if (!cut.empty()) cut.pop_back();
-    if (fits(cut + "…")) return cut + "…";
+  for (std::size_t kept = Utf8Length(name); kept-- > 0;) {
+    const std::string cut = std::string(Utf8Prefix(name, kept)) + "…";
+    if (fits(cut)) return cut;
   }
   return "…";
 }
