@@ -37,6 +37,27 @@ void ActivityToast::ShowToast(std::string value, float posY, ToastType toastType
   if (_holder->IsActiveSelf()) return;
   _background->SetSprite(BackgroundOf(toastType));
   SetMessage(std::move(value));
+  Rise(posY);
+}
+
+void ActivityToast::ShowToastClearOf(std::string value, Rect keepClear) {
+  // Between the toast and what it keeps clear of.
+  constexpr float kGap = 24;
+  if (_holder->IsActiveSelf()) return;
+  _background->SetSprite(BackgroundOf(ToastType::NORMAL));
+  SetMessage(std::move(value));
+  const Node& parent = *_holder->Parent();
+  const float areaBottom = parent.ToLocal(Vec3(keepClear.min, 0)).y;
+  const float areaTop = parent.ToLocal(Vec3(keepClear.max, 0)).y;
+  // From the lower edge where it starts to the upper edge where it fades out, about its resting height.
+  const float half = _holder->Size().y / 2;
+  const float lowest = -kMoveUpDistance / 2 - half;
+  const float highest = 2 * kMoveUpDistance + half;
+  const bool crosses = keepClear.Width() > 0 && lowest - kGap < areaTop && highest + kGap > areaBottom;
+  Rise(crosses ? areaTop + kGap - lowest : 0);
+}
+
+void ActivityToast::Rise(float posY) {
   _holder->At(0, posY - kMoveUpDistance / 2).SetActive(true);
   _canvasGroup->SetAlpha(0);
 
@@ -47,22 +68,6 @@ void ActivityToast::ShowToast(std::string value, float posY, ToastType toastType
       .Append(tween::AnchoredMoveY(*_holder, posY + 2 * kMoveUpDistance, kMoveSeconds))
       .Join(tween::Fade(*_canvasGroup, 0, kMoveSeconds))
       .OnComplete([this] { _holder->SetActive(false); });
-}
-
-void ActivityToast::ShowToastClearOf(std::string value, Rect keepClear) {
-  // Between the toast and what it keeps clear of.
-  constexpr float kGap = 24;
-  if (_holder->IsActiveSelf()) return;
-  SetMessage(value);
-  const Node& parent = *_holder->Parent();
-  const float areaBottom = parent.ToLocal(Vec3(keepClear.min, 0)).y;
-  const float areaTop = parent.ToLocal(Vec3(keepClear.max, 0)).y;
-  // From the lower edge where it starts to the upper edge where it fades out, about its resting height.
-  const float half = _holder->Size().y / 2;
-  const float lowest = -kMoveUpDistance / 2 - half;
-  const float highest = 2 * kMoveUpDistance + half;
-  const bool crosses = keepClear.Width() > 0 && lowest - kGap < areaTop && highest + kGap > areaBottom;
-  ShowToast(std::move(value), crosses ? areaTop + kGap - lowest : 0, ToastType::NORMAL);
 }
 
 void ActivityToast::SetMessage(std::string value) {

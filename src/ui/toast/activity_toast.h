@@ -21,6 +21,8 @@ class ActivityToast final : public Activity {
  private:
   void Build() override;
   void SetMessage(std::string value);
+  /// Fades in rising to `posY`, holds, and fades out rising on.
+  void Rise(float posY);
 
   Ref<Node> _holder;
   Ref<CanvasGroup> _canvasGroup;
