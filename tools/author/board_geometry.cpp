@@ -145,6 +145,11 @@ std::vector<Berth> Roadsides(const VarUrizlevelData& level) {
   return berths;
 }
 
+/// Whether two boxes whose stops lie `apart` stand too close for animals to tell their gates apart.
+bool StandTooClose(const BoxData& box, const BoxData& other, float apart) {
+  return box.gateDirection == other.gateDirection && apart < kNeighbourPitch - kTolerance;
+}
+
 }  // namespace
 
 void Pave(VarUrizlevelData& level, const Road& road) {
@@ -189,7 +194,7 @@ bool AddSparePen(VarUrizlevelData& level) {
     const Rect footprint = FootprintOf(pen);
     const auto sharesStop = [&](const BoxData& box) {
       const float apart = glm::distance(StopOf(box), berth.stop);
-      return apart < kNearestGate || (box.gateDirection == pen.gateDirection && apart < kNeighbourPitch - kTolerance);
+      return apart < kNearestGate || StandTooClose(box, pen, apart);
     };
     const float cost = Bulk(level.levelBounds.Union(footprint)) * kCostOfBulk +
                        glm::distance(footprint.Center(), level.levelBounds.Center()) +
@@ -216,8 +221,7 @@ std::optional<std::string> FindLayoutFault(const VarUrizlevelData& level) {
     if (!ground.Serves(box)) return fmt::format("box {} does not face a straight leg", index);
     for (int other = index + 1; other < std::ssize(level.boxes); ++other) {
       const BoxData& neighbour = level.boxes[other];
-      if (neighbour.gateDirection == box.gateDirection &&
-          glm::distance(StopOf(box), StopOf(neighbour)) < kNeighbourPitch - kTolerance) {
+      if (StandTooClose(box, neighbour, glm::distance(StopOf(box), StopOf(neighbour)))) {
         return fmt::format("boxes {} and {} stand too close", index, other);
       }
     }
