@@ -104,8 +104,7 @@ TEST_F(WinFlowTest, TheWinStreakStripShowsOnTheResultsOnlyWhileTheStreakIsOn) {
   }
   PlayLevel(40);
   Jam();
-  Drive("tap activity_time_up/close\n until lose_heart 1\n wait 0.6\n tap activity_time_up/close\n until modal_lose");
-  Drive("wait 1");
+  Decline();
   EXPECT_TRUE(Shown("modal_lose/win_streak/content"));
 }
 
