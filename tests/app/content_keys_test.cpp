@@ -232,13 +232,18 @@ std::vector<std::string> InitializerLiterals(std::string_view path, std::string_
 }
 
 /// The literal arguments at that index of every call in that file.
-std::vector<std::string> ArgumentLiterals(std::string_view path, std::string_view call, int index) {
+std::vector<std::string> ArgumentLiterals(const SourceFile& file, std::string_view call, int index) {
   std::vector<std::string> literals;
-  for (const Call& found : CallsOf(call, Source(path))) {
+  for (const Call& found : CallsOf(call, file)) {
     if (index < std::ssize(found.args))
       if (auto value = LiteralValue(found.args[index])) literals.push_back(*value);
   }
   return literals;
+}
+
+/// The same, for the file at that path below src/.
+std::vector<std::string> ArgumentLiterals(std::string_view path, std::string_view call, int index) {
+  return ArgumentLiterals(Source(path), call, index);
 }
 
 std::vector<std::string> Prefixed(std::string_view prefix, const std::vector<std::string>& names) {
@@ -628,8 +633,7 @@ TEST_F(ContentKeysTest, EverySpriteMadeFromAnIdIsDrawn) {
       add(fmt::format("the pack {}", id), PackLook::Of(id).picture);
   std::set<std::string> families;
   for (const SourceFile& file : Sources())
-    for (const Call& call : CallsOf("Toned(", file))
-      if (auto family = LiteralValue(call.args.at(0))) families.insert(*family);
+    for (const std::string& family : ArgumentLiterals(file, "Toned(", 0)) families.insert(family);
   EXPECT_THAT(families, testing::Contains("button"));
   for (const std::string& family : families)
     for (const kit::Tone tone :
@@ -741,11 +745,8 @@ TEST_F(ContentKeysTest, EveryRigThatTheCodeNamesIsThereWithItsSprites) {
   const LogCapture rigLog;
   std::set<std::string> names;
   for (const SourceFile& file : Sources()) {
-    for (const auto& [call, index] : {std::pair{"Add<Rig>(", 0}, {"AddRigPart(", 2}}) {
-      for (const Call& found : CallsOf(call, file))
-        if (index < std::ssize(found.args))
-          if (auto name = LiteralValue(found.args[index])) names.insert(*name);
-    }
+    for (const auto& [call, index] : {std::pair{"Add<Rig>(", 0}, {"AddRigPart(", 2}})
+      for (const std::string& name : ArgumentLiterals(file, call, index)) names.insert(name);
   }
   EXPECT_GT(names.size(), 10u);
   for (const auto& background : ConfigService::Get<AdventureBackgroundConfig>().backgrounds)
