@@ -259,6 +259,14 @@ std::vector<std::string> NamesOf(std::string_view prefix) {
   return names;
 }
 
+/// The products that show as a pack; chain offers show their rewards instead.
+std::vector<GameProductId> PackIds() {
+  std::vector<GameProductId> ids;
+  for (const GameProductId id : EnumValues<GameProductId>())
+    if (id != GameProductId::none && !NameOf(id).starts_with("chain_offer_")) ids.push_back(id);
+  return ids;
+}
+
 /// The numbers of every `struct LogicCode` in the sources.
 std::vector<int> LogicCodes() {
   std::vector<int> codes;
@@ -379,11 +387,7 @@ std::vector<BuiltKey> BuiltKeys() {
       {"commerce/shop/cards/pack_look.cpp", R"("pack_" + NameOf(id))", Shop,
        [] {
          std::vector<std::string> keys;
-         for (const GameProductId id : EnumValues<GameProductId>()) {
-           // Chain offers show their rewards, not a pack.
-           if (id != GameProductId::none && !NameOf(id).starts_with("chain_offer_"))
-             keys.push_back("pack_" + NameOf(id));
-         }
+         for (const GameProductId id : PackIds()) keys.push_back("pack_" + NameOf(id));
          return keys;
        }},
       {"ui/modals/modal_confirm.cpp", "content.textKey", General, [] { return CatalogKeys(false, ".steps"); }},
@@ -628,9 +632,7 @@ TEST_F(ContentKeysTest, EverySpriteMadeFromAnIdIsDrawn) {
   for (const int id : avatars.defaultFrames) art("Avatar_Atlas/" + avatars.GetFrameSpriteKey(id));
   for (const auto& reward : avatars.rewardFrames) art("Avatar_Atlas/" + avatars.GetFrameSpriteKey(reward.frameId));
 
-  for (const GameProductId id : EnumValues<GameProductId>())
-    if (id != GameProductId::none && !NameOf(id).starts_with("chain_offer_"))
-      add(fmt::format("the pack {}", id), PackLook::Of(id).picture);
+  for (const GameProductId id : PackIds()) add(fmt::format("the pack {}", id), PackLook::Of(id).picture);
   std::set<std::string> families;
   for (const SourceFile& file : Sources())
     for (const std::string& family : ArgumentLiterals(file, "Toned(", 0)) families.insert(family);
