@@ -232,13 +232,18 @@ std::vector<std::string> InitializerLiterals(std::string_view path, std::string_
 }
 
 /// The literal arguments at that index of every call in that file.
-std::vector<std::string> ArgumentLiterals(std::string_view path, std::string_view call, int index) {
+std::vector<std::string> ArgumentLiterals(const SourceFile& file, std::string_view call, int index) {
   std::vector<std::string> literals;
-  for (const Call& found : CallsOf(call, Source(path))) {
+  for (const Call& found : CallsOf(call, file)) {
     if (index < std::ssize(found.args))
       if (auto value = LiteralValue(found.args[index])) literals.push_back(*value);
   }
   return literals;
+}
+
+/// The same, for the file at that path below src/.
+std::vector<std::string> ArgumentLiterals(std::string_view path, std::string_view call, int index) {
+  return ArgumentLiterals(Source(path), call, index);
 }
 
 std::vector<std::string> Prefixed(std::string_view prefix, const std::vector<std::string>& names) {
@@ -252,6 +257,14 @@ std::vector<std::string> NamesOf(std::string_view prefix) {
   std::vector<std::string> names;
   for (const E value : EnumValues<E>()) names.push_back(std::string(prefix) + NameOf(value));
   return names;
+}
+
+/// The products that show as a pack; chain offers show their rewards instead.
+std::vector<GameProductId> PackIds() {
+  std::vector<GameProductId> ids;
+  for (const GameProductId id : EnumValues<GameProductId>())
+    if (id != GameProductId::none && !NameOf(id).starts_with("chain_offer_")) ids.push_back(id);
+  return ids;
 }
 
 /// The numbers of every `struct LogicCode` in the sources.
@@ -374,11 +387,7 @@ std::vector<BuiltKey> BuiltKeys() {
       {"commerce/shop/cards/pack_look.cpp", R"("pack_" + NameOf(id))", Shop,
        [] {
          std::vector<std::string> keys;
-         for (const GameProductId id : EnumValues<GameProductId>()) {
-           // Chain offers show their rewards, not a pack.
-           if (id != GameProductId::none && !NameOf(id).starts_with("chain_offer_"))
-             keys.push_back("pack_" + NameOf(id));
-         }
+         for (const GameProductId id : PackIds()) keys.push_back("pack_" + NameOf(id));
          return keys;
        }},
       {"ui/modals/modal_confirm.cpp", "content.textKey", General, [] { return CatalogKeys(false, ".steps"); }},
@@ -623,13 +632,10 @@ TEST_F(ContentKeysTest, EverySpriteMadeFromAnIdIsDrawn) {
   for (const int id : avatars.defaultFrames) art("Avatar_Atlas/" + avatars.GetFrameSpriteKey(id));
   for (const auto& reward : avatars.rewardFrames) art("Avatar_Atlas/" + avatars.GetFrameSpriteKey(reward.frameId));
 
-  for (const GameProductId id : EnumValues<GameProductId>())
-    if (id != GameProductId::none && !NameOf(id).starts_with("chain_offer_"))
-      add(fmt::format("the pack {}", id), PackLook::Of(id).picture);
+  for (const GameProductId id : PackIds()) add(fmt::format("the pack {}", id), PackLook::Of(id).picture);
   std::set<std::string> families;
   for (const SourceFile& file : Sources())
-    for (const Call& call : CallsOf("Toned(", file))
-      if (auto family = LiteralValue(call.args.at(0))) families.insert(*family);
+    for (const std::string& family : ArgumentLiterals(file, "Toned(", 0)) families.insert(family);
   EXPECT_THAT(families, testing::Contains("button"));
   for (const std::string& family : families)
     for (const kit::Tone tone :
@@ -741,11 +747,8 @@ TEST_F(ContentKeysTest, EveryRigThatTheCodeNamesIsThereWithItsSprites) {
   const LogCapture rigLog;
   std::set<std::string> names;
   for (const SourceFile& file : Sources()) {
-    for (const auto& [call, index] : {std::pair{"Add<Rig>(", 0}, {"AddRigPart(", 2}}) {
-      for (const Call& found : CallsOf(call, file))
-        if (index < std::ssize(found.args))
-          if (auto name = LiteralValue(found.args[index])) names.insert(*name);
-    }
+    for (const auto& [call, index] : {std::pair{"Add<Rig>(", 0}, {"AddRigPart(", 2}})
+      for (const std::string& name : ArgumentLiterals(file, call, index)) names.insert(name);
   }
   EXPECT_GT(names.size(), 10u);
   for (const auto& background : ConfigService::Get<AdventureBackgroundConfig>().backgrounds)

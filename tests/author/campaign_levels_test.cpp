@@ -1,4 +1,5 @@
 #include <map>
+#include <ranges>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -99,8 +100,8 @@ void ExpectFairStart(const VarUrizlevelData& level, const BoxData& box) {
   } else if (IsPlainKind(box.holderType) && !animals.empty()) {
     EXPECT_EQ(box.slotCount, kPenSlots);
     // The leading row is the two animals nearest the gate.
-    for (auto animal = animals.rbegin(); animal != animals.rend() && animal - animals.rbegin() < 2; ++animal) {
-      EXPECT_FALSE(animal->HasElement(Kind::Mystery));
+    for (const ItemSlotData& animal : animals | std::views::reverse | std::views::take(2)) {
+      EXPECT_FALSE(animal.HasElement(Kind::Mystery));
     }
     EXPECT_LT(std::ranges::count(animals, animals.front().color, &ItemSlotData::color), kPenSlots);
   }

@@ -26,6 +26,16 @@ class CampaignTest : public BoardTest {
     Campaign().LoseLevel();
     Drive("until activity_time_up\n wait 0.6");
   }
+  /// A button of the revive offer.
+  void Choose(std::string_view button) {
+    Drive(fmt::format("tap activity_time_up/{}\n gone activity_time_up", button));
+  }
+  /// Turns down the revive and the warning of the heart at stake, and waits for the lose popup.
+  void Decline() {
+    Drive("tap activity_time_up/close\n until lose_heart 1\n wait 0.6");
+    Choose("close");
+    Drive("until modal_lose\n wait 1");
+  }
 
   /// Analytics events wait in a queue, so this lets it drain first.
   std::vector<Value> Reported(std::string_view name) {

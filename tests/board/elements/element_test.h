@@ -28,6 +28,16 @@ class ElementTest : public ContainerTest {
     node.SetLocalPosition(box.GetSlotLevelPos(slot));
     return item;
   }
+  /// A long item with its animals, in the slots `front` and `rear` of one lane of `box`.
+  Item& PlaceLong(Box& box, int front, int rear, ItemColor color) {
+    Node& node = level.AddChild("long_item");
+    BuildLongItem(node);
+    Item& item = *node.Get<Item>();
+    item.Initialize(color);
+    box.PlaceItemDirectlyLong(item, front, rear);
+    node.SetLocalPosition(item.GetParkTargetLevelPos(box));
+    return item;
+  }
 
   template <class Element, class... Data>
   Element& MakeBoxWith(const std::string& rows, Data... data) {

@@ -12,7 +12,6 @@
 #include "core/pool/pool_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
-#include "play/items/item_templates.h"
 
 namespace zv {
 
@@ -55,12 +54,8 @@ TEST_F(ItemElementsTest, IceHoldsItsItemUntilItThaws) {
 }
 
 TEST_F(ItemElementsTest, ALongItemIsIcedWholeAndKeepsItsCountInTheMiddle) {
-  Box& box = MakeBox(".. ..");
-  Node& node = level.AddChild("item");
-  BuildLongItem(node);
-  auto& item = *node.Get<ZizoVazaLongItemController>();
-  item.Initialize(Red);
-  box.PlaceItemDirectlyLong(item, 3, 1);
+  Item& item = PlaceLong(MakeBox(".. .."), 3, 1, Red);
+  const Node& node = item.GetNode();
   Freeze(item, 2);
   const Node& ice = *node.Find("ice");
   EXPECT_EQ(ice.Get<SpriteRenderer>()->GetSprite(), Art("Elements/ice_long"));
@@ -194,16 +189,7 @@ TEST_F(ItemElementsTest, TheBarrierLiesAcrossTheGateWhicheverWayItFaces) {
 
 TEST_F(ItemElementsTest, ALongItemWearsOneMysteryAcrossItsMiddleAndGlassOnBothSegments) {
   Box& box = MakeBox(".. ..");
-  const auto placeLong = [&](ItemColor color) -> Item& {
-    Node& node = level.AddChild("long_item");
-    BuildLongItem(node);
-    Item& item = *node.Get<Item>();
-    item.Initialize(color);
-    box.PlaceItemDirectlyLong(item, 2, 0);
-    node.SetLocalPosition(item.GetParkTargetLevelPos(box));
-    return item;
-  };
-  Item& hidden = Wrap(placeLong(Blue));
+  Item& hidden = Wrap(PlaceLong(box, 2, 0, Blue));
   const Node& wrapping = *hidden.GetNode().Find(Keys::MysteryUnit_Long);
   const auto& segments = dynamic_cast<const ZizoVazaLongItemModel&>(*hidden.Model());
   EXPECT_LT(glm::distance(wrapping.Position(), (segments.Body().Position() + segments.BodyRear().Position()) / 2.0f),
@@ -212,7 +198,7 @@ TEST_F(ItemElementsTest, ALongItemWearsOneMysteryAcrossItsMiddleAndGlassOnBothSe
   hidden.GetElement<MysteryUnit>()->Clear();
   box.ForceRemoveSettledItem(hidden);
 
-  Item& glass = placeLong(Red);
+  Item& glass = PlaceLong(box, 2, 0, Red);
   glass.GetOrAddElement<GlassUnit>().Apply();
   const Color tint = ConfigService::Get<ZizoVazaConfig>().car.glassTint;
   const auto& model = dynamic_cast<const ZizoVazaLongItemModel&>(*glass.Model());

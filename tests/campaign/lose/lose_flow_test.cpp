@@ -16,14 +16,6 @@ class LoseFlowTest : public CampaignTest {
     SetRemoteConfig("revive_remote_config",
                     fmt::format(R"({{"reviveConfigDatas": [{}], "pricePerLevelUpStream": 50}})", tiers));
   }
-  void Choose(std::string_view button) {
-    Drive(fmt::format("tap activity_time_up/{}\n gone activity_time_up", button));
-  }
-  void Decline() {
-    Drive("tap activity_time_up/close\n until lose_heart 1\n wait 0.6");
-    Choose("close");
-    Drive("until modal_lose\n wait 1");
-  }
   void ClaimRewards() { Drive("until modal_show_rewards\n wait 1\n tap modal_show_rewards/claim\n wait 2"); }
   static void KeepOneHeart() {
     for (int spare = HeartsHeld() - 1; spare > 0; --spare) PlayerService::HeartService().UseHeart();

@@ -9,6 +9,14 @@ class WinFlowTest : public CampaignTest {
     SetRemoteConfig("opening_coin", "0");
     SetRemoteConfig("currency_remote_config", R"({"winCoin": 20})");
   }
+
+  /// A win on a level from `levelStart` to `levelEnd` (-1: no end) pays without its popups and goes on.
+  void SetDirectFlow(int levelStart, int levelEnd) {
+    SetRemoteConfig(
+        "ui_game_flow_remote_config",
+        fmt::format(R"({{"instanceWinFlowConfig": {{"levelStart": {}, "levelEnd": {}, "isTrigger": true}}}})",
+                    levelStart, levelEnd));
+  }
 };
 
 TEST_F(WinFlowTest, AnExtremeWinPaysTripleAndTheAdDoublesThatOnce) {
@@ -56,8 +64,7 @@ TEST_F(WinFlowTest, RemoveAdsBoughtInTheOfferAfterAWinSparesTheInterstitial) {
 }
 
 TEST_F(WinFlowTest, TheDirectFlowPaysOnceOnItsWayToTheLobby) {
-  SetRemoteConfig("ui_game_flow_remote_config",
-                  R"({"instanceWinFlowConfig": {"levelStart": 5, "levelEnd": -1, "isTrigger": true}})");
+  SetDirectFlow(5, -1);
   PlayLevel(14);
   Campaign().WinLevel();
   Drive("gone game_play_screen\n until screen_main_menu");
@@ -66,8 +73,7 @@ TEST_F(WinFlowTest, TheDirectFlowPaysOnceOnItsWayToTheLobby) {
 
 // The next level starts loading before the win is recorded as the state; it must still end up playing.
 TEST_F(WinFlowTest, TheDirectFlowBelowTheLobbyGoesStraightOnToPlay) {
-  SetRemoteConfig("ui_game_flow_remote_config",
-                  R"({"instanceWinFlowConfig": {"levelStart": 1, "levelEnd": 5, "isTrigger": true}})");
+  SetDirectFlow(1, 5);
   PlayLevel(3);
   Campaign().WinLevel();
   Drive("wait 3\n expect game_play_screen/level Level 4");
@@ -98,8 +104,7 @@ TEST_F(WinFlowTest, TheWinStreakStripShowsOnTheResultsOnlyWhileTheStreakIsOn) {
   }
   PlayLevel(40);
   Jam();
-  Drive("tap activity_time_up/close\n until lose_heart 1\n wait 0.6\n tap activity_time_up/close\n until modal_lose");
-  Drive("wait 1");
+  Decline();
   EXPECT_TRUE(Shown("modal_lose/win_streak/content"));
 }
 
