@@ -23,8 +23,7 @@ drive phone <<<"wait 1"
 for entry in "${elements[@]}"; do
   IFS='|' read -r level title part <<<"$entry"
   # One device throughout, so that each introduction is new when its level comes.
-  sqlite3 phone/device.db "INSERT OR REPLACE INTO prefs VALUES ('player_campaign',
-    '$(printf "\x81\xacCurrentLevel\x$(printf %02x "$level")" | base64)')"
+  set_level phone "$level"
   drive phone >/dev/null <<END || fail "level $level"
 dismiss
 tap tab_home

@@ -44,6 +44,11 @@ pref() { sqlite3 "$1/device.db" "SELECT value FROM prefs WHERE key = '$2'"; }
 # start_at_level DEVICE LEVEL: makes a device whose player has reached that level, which is below 128.
 start_at_level() {
   drive "$1" <<<"wait 1"
+  set_level "$1" "$2"
+}
+
+# set_level DEVICE LEVEL: moves the player of a device that has been started to that level, which is below 128.
+set_level() {
   sqlite3 "$1/device.db" "INSERT OR REPLACE INTO prefs VALUES ('player_campaign',
     '$(printf "\x81\xacCurrentLevel\x$(printf %02x "$2")" | base64)')"
 }
