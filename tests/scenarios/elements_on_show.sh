@@ -19,6 +19,8 @@ elements=(
   "51|Passage|ElementModel_Passage/glass"
 )
 
+shots=${SHOTS:-$work}
+mkdir -p "$shots"
 drive phone <<<"wait 1"
 for entry in "${elements[@]}"; do
   IFS='|' read -r level title part <<<"$entry"
@@ -34,12 +36,7 @@ expect modal_new_element/title $title
 play
 ${part:+until $part 5}
 wait 1
-shot level_$level.png
+shot $shots/level_$level.png
 END
-  (($(identify -format %k "level_$level.png") > 100)) || fail "the screenshot of level $level is blank"
+  (($(identify -format %k "$shots/level_$level.png") > 100)) || fail "the screenshot of level $level is blank"
 done
-
-if [[ -n ${SHOTS:-} ]]; then
-  mkdir -p "$SHOTS"
-  cp level_*.png "$SHOTS/"
-fi
