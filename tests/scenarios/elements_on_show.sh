@@ -38,5 +38,5 @@ ${part:+until $part 5}
 wait 1
 shot $shots/level_$level.png
 END
-  (($(identify -format %k "$shots/level_$level.png") > 100)) || fail "the screenshot of level $level is blank"
+  expect_picture "$shots/level_$level.png"
 done

@@ -64,6 +64,9 @@ remote_config() {
 # expect_equal ACTUAL EXPECTED
 expect_equal() { [[ $1 == "$2" ]] || fail "line ${BASH_LINENO[0]}: got '$1', expected '$2'"; }
 
+# expect_picture FILE.png: a screenshot that shows something, not one flat colour.
+expect_picture() { (($(identify -format %k "$1") > 100)) || fail "the screenshot $1 is blank"; }
+
 # expect_refusal WORDS COMMAND...: the command ends with a failure, not a crash, and one line that holds WORDS.
 expect_refusal() {
   local words=$1 status=0 said
