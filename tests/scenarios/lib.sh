@@ -98,7 +98,7 @@ tap coin_pack_1/purchase
 until purchase_sheet
 tap purchase_sheet/buy'
 
-# From the lobby, the developer panel opened on its time page, for such a device.
+# From the lobby, the developer panel opened on its first page, for such a device.
 open_cheat_panel="
 until sheet_adventure/play
 wait 2
@@ -106,8 +106,7 @@ gone open_cheats 0
 $enter_developer_code
 tap open_cheats
 wait 1
-until page_level 0
-tap tabs/time"
+until page_level 0"
 
 # TREE | clock_day: the day that the panel's clock shows, from a tree taken on its time page.
 clock_day() { jq -r '.tree[] | select(.path | endswith("clock/note")).text | split(" ")[2]'; }
