@@ -27,10 +27,7 @@ for entry in "${elements[@]}"; do
   # One device throughout, so that each introduction is new when its level comes.
   set_level phone "$level"
   drive phone >/dev/null <<END || fail "level $level"
-dismiss
-tap tab_home
-dismiss
-tap sheet_adventure/play
+$tap_play
 until modal_new_element/title
 expect modal_new_element/title $title
 play

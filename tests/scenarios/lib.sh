@@ -98,6 +98,13 @@ tap coin_pack_1/purchase
 until purchase_sheet
 tap purchase_sheet/buy'
 
+# From the lobby, once what greets it is dismissed, the tap on its Play: unlike the command play, it leaves up the
+# popups that the level opens with.
+tap_play='dismiss
+tap tab_home
+dismiss
+tap sheet_adventure/play'
+
 # From the lobby, the developer panel opened on its first page, for such a device.
 open_cheat_panel="
 until sheet_adventure/play
