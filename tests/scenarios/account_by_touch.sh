@@ -8,12 +8,7 @@ win() { drive "$1" <<<$'until level_tile\nwait 3\nsolve\nuntil modal_win'; }
 
 win phone
 drive phone --settings settings.json <<END
-until sheet_adventure/play
-wait 2
-$enter_developer_code
-tap open_cheats
-until modal_cheat
-wait 1
+$open_cheat_panel
 tap modal_cheat/close
 gone modal_cheat
 tap sheet_adventure/settings

@@ -48,7 +48,7 @@ gone interstitial_ad
 wait 2
 END
   for picture in banner purchase_sheet rewarded interstitial; do
-    (($(identify -format %k "$shots/${picture}_$size.png") > 100)) || fail "the picture of the $picture at $size is blank"
+    expect_picture "$shots/${picture}_$size.png"
   done
   expect_equal "$(events phone analytics buy_resource | grep -c coin_pack_1)" 1
   expect_equal "$(events phone ads ad_view | jq -r .ad_type | sort -u | tr '\n' ' ')" "banner inter rewarded "

@@ -7,6 +7,7 @@ run() { drive phone --settings settings.json; }
 run <<<$'until level_tile\nwait 3\nsolve\nuntil modal_win'
 expect_equal "$(run <<END | clock_day
 $open_cheat_panel
+tap tabs/time
 tap clock/amount
 type 3
 tap clock/days
@@ -19,5 +20,5 @@ tap schedule/use_test
 END
 )" 08/01/2026
 
-expect_equal "$(run <<<"$open_cheat_panel"$'\nwait 1\ntree' | clock_day)" 05/01/2026
+expect_equal "$(run <<<"$open_cheat_panel"$'\ntap tabs/time\nwait 1\ntree' | clock_day)" 05/01/2026
 expect_equal "$(pref phone EnableTestRemoteConfig) $(pref phone user_server_test)" "1 1"

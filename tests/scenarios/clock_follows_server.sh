@@ -29,6 +29,7 @@ run() { "$BIN/zizovaza-drive" --now 2026-01-05T10:00:00Z --data-dir phone --sett
 run <<<$'until level_tile\nwait 3\nsolve\nuntil modal_win'
 expect_equal "$(run <<END | clock_day
 $open_cheat_panel
+tap tabs/time
 wait 1
 tree
 END

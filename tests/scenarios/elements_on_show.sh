@@ -19,28 +19,21 @@ elements=(
   "51|Passage|ElementModel_Passage/glass"
 )
 
+shots=${SHOTS:-$work}
+mkdir -p "$shots"
 drive phone <<<"wait 1"
 for entry in "${elements[@]}"; do
   IFS='|' read -r level title part <<<"$entry"
   # One device throughout, so that each introduction is new when its level comes.
-  sqlite3 phone/device.db "INSERT OR REPLACE INTO prefs VALUES ('player_campaign',
-    '$(printf "\x81\xacCurrentLevel\x$(printf %02x "$level")" | base64)')"
+  set_level phone "$level"
   drive phone >/dev/null <<END || fail "level $level"
-dismiss
-tap tab_home
-dismiss
-tap sheet_adventure/play
+$tap_play
 until modal_new_element/title
 expect modal_new_element/title $title
 play
 ${part:+until $part 5}
 wait 1
-shot level_$level.png
+shot $shots/level_$level.png
 END
-  (($(identify -format %k "level_$level.png") > 100)) || fail "the screenshot of level $level is blank"
+  expect_picture "$shots/level_$level.png"
 done
-
-if [[ -n ${SHOTS:-} ]]; then
-  mkdir -p "$SHOTS"
-  cp level_*.png "$SHOTS/"
-fi

@@ -34,4 +34,4 @@ pen() { sed -n "$1p" boards.jsonl | jq -c ".board.boxes[$locked_pen].items"; }
 expect_equal "$(head -1 boards.jsonl | jq .board.id)" 26
 expect_equal "$(pen 1)" '[1,1,2,2,2,2,2,2]'
 expect_equal "$(pen 2)" '[1,1,10,10,10,10,10,10]'
-(($(identify -format %k flight.png) > 100)) || fail "the screenshot is blank"
+expect_picture flight.png

@@ -6,11 +6,8 @@ source "$(dirname "$0")/lib.sh"
 
 # Level 20 is extreme, and the player has 400 coins: enough for one offer of three shuffles and not for a second.
 start_at_level phone 20
-drive phone <<'END'
-dismiss
-tap tab_home
-dismiss
-tap sheet_adventure/play
+drive phone <<END
+$tap_play
 until activity_warningleveldifficulty/band/bonus
 expect activity_warningleveldifficulty/band/bonus Win x3 coins!
 gone activity_warningleveldifficulty
@@ -58,11 +55,8 @@ expect_equal "$(events phone analytics spend_resource | jq -sc 'map([.item_id, .
 
 # The first booster is introduced at level 4; below that, a booster tells when it opens.
 start_at_level tablet 4
-drive tablet <<'END'
-dismiss
-tap tab_home
-dismiss
-tap sheet_adventure/play
+drive tablet <<END
+$tap_play
 until modal_new_booster
 wait 1
 expect modal_new_booster/title/label New Booster!

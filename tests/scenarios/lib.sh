@@ -44,6 +44,11 @@ pref() { sqlite3 "$1/device.db" "SELECT value FROM prefs WHERE key = '$2'"; }
 # start_at_level DEVICE LEVEL: makes a device whose player has reached that level, which is below 128.
 start_at_level() {
   drive "$1" <<<"wait 1"
+  set_level "$1" "$2"
+}
+
+# set_level DEVICE LEVEL: moves the player of a device that has been started to that level, which is below 128.
+set_level() {
   sqlite3 "$1/device.db" "INSERT OR REPLACE INTO prefs VALUES ('player_campaign',
     '$(printf "\x81\xacCurrentLevel\x$(printf %02x "$2")" | base64)')"
 }
@@ -58,6 +63,9 @@ remote_config() {
 
 # expect_equal ACTUAL EXPECTED
 expect_equal() { [[ $1 == "$2" ]] || fail "line ${BASH_LINENO[0]}: got '$1', expected '$2'"; }
+
+# expect_picture FILE.png: a screenshot that shows something, not one flat colour.
+expect_picture() { (($(identify -format %k "$1") > 100)) || fail "the screenshot $1 is blank"; }
 
 # expect_refusal WORDS COMMAND...: the command ends with a failure, not a crash, and one line that holds WORDS.
 expect_refusal() {
@@ -90,7 +98,14 @@ tap coin_pack_1/purchase
 until purchase_sheet
 tap purchase_sheet/buy'
 
-# From the lobby, the developer panel opened on its time page, for such a device.
+# From the lobby, once what greets it is dismissed, the tap on its Play: unlike the command play, it leaves up the
+# popups that the level opens with.
+tap_play='dismiss
+tap tab_home
+dismiss
+tap sheet_adventure/play'
+
+# From the lobby, the developer panel opened on its first page, for such a device.
 open_cheat_panel="
 until sheet_adventure/play
 wait 2
@@ -98,8 +113,7 @@ gone open_cheats 0
 $enter_developer_code
 tap open_cheats
 wait 1
-until page_level 0
-tap tabs/time"
+until page_level 0"
 
 # TREE | clock_day: the day that the panel's clock shows, from a tree taken on its time page.
 clock_day() { jq -r '.tree[] | select(.path | endswith("clock/note")).text | split(" ")[2]'; }

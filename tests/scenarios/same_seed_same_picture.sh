@@ -10,4 +10,4 @@ END
 done
 
 cmp first.png second.png || fail "the two runs differ"
-(($(identify -format %k first.png) > 100)) || fail "the screenshot is blank"
+expect_picture first.png

@@ -36,10 +36,7 @@ until level_0/free/claimed 0
 until level_0/premium/claimed 0
 tap modal_battle_pass/close
 gone modal_battle_pass
-wait 1
-$enter_developer_code
-tap open_cheats
-wait 1
+$open_cheat_panel
 tap tabs/grant
 wait 1
 # Five tokens rise to the last level, fifteen more fill the bank to its cap in three steps.
