@@ -15,7 +15,7 @@ void CheatWinStreakPoint::Build() {
   const CheatForm form(GetNode(), "Win streak");
   _input = form.Field("points", "Points");
   form.Buttons({{"add", "Add points", Bind(this, &CheatWinStreakPoint::Grant)},
-                {"add_one", fmt::format("+{}", kCheatPoint), AddCheatPoint}});
+                {"add_one", fmt::format("+{}", cheatPoint), Bind(this, &CheatWinStreakPoint::AddCheatPoint)}});
   form.Buttons({{"notify", "Test notification", notify, kit::Tone::Blue}});
 }
 

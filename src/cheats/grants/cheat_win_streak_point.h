@@ -9,10 +9,11 @@ class TextField;
 /// Adds win-streak points, and schedules the test notification.
 class CheatWinStreakPoint final : public Component {
  public:
-  static constexpr int kCheatPoint = 1;
-
   static void AddWinStreakPoint(int points);
-  static void AddCheatPoint() { AddWinStreakPoint(kCheatPoint); }
+  /// Adds `cheatPoint` points.
+  void AddCheatPoint() const { AddWinStreakPoint(cheatPoint); }
+
+  int cheatPoint = 1;
 
  private:
   void Build() override;

@@ -4,12 +4,6 @@
 #include "engine/ui/image.h"
 
 namespace zv {
-namespace {
-
-constexpr Color kSelectedTabColor = kWhite;
-constexpr Color kNormalTabColor{0.6f, 0.6f, 0.6f, 1};
-
-}  // namespace
 
 void CheatPageNavigator::OnCreate() {
   for (int i = 0; i < std::ssize(_pages); ++i) _pages[i].tab->OnClick.Connect(this, [this, i] { Select(i); });
@@ -19,7 +13,7 @@ void CheatPageNavigator::Select(int index) {
   s_selectedIndex = index;
   for (int i = 0; i < std::ssize(_pages); ++i) {
     _pages[i].root->SetActive(i == index);
-    _pages[i].tab->GetNode().GetInChildren<Image>()->SetColor(i == index ? kSelectedTabColor : kNormalTabColor);
+    _pages[i].tab->GetNode().GetInChildren<Image>()->SetColor(i == index ? selectedTabColor : normalTabColor);
   }
 }
 

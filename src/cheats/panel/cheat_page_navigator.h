@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
 
 namespace zv {
@@ -19,6 +20,10 @@ class CheatPageNavigator final : public Component {
   explicit CheatPageNavigator(std::vector<Page> pages) : _pages(std::move(pages)) {}
 
   void Select(int index);
+
+  /// The colours of the selected tab's image and of the others'.
+  Color selectedTabColor = kWhite;
+  Color normalTabColor{0.6f, 0.6f, 0.6f, 1};
 
  private:
   void OnCreate() override;

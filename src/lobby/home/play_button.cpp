@@ -82,6 +82,8 @@ void PlayButton::SetData(Action onClick) {
   _backgroundImg->SetSprite(ArtOf("face", _difficultyType));
   _difficultyBgImg->SetSprite(ArtOf("label", _difficultyType));
   _difficultyBgImg->SetNativeSize();
+  // A tag that will not show keeps what it showed last.
+  if (_multiplier < 2) return;
   _multiplierTagImg->SetSprite(ArtOf("tag", _difficultyType));
   _multiplierTxt->SetText(fmt::format("x{0}", _multiplier));
 }
