@@ -49,13 +49,71 @@ struct IAPVerifyResponse {
                  Field{"error", &IAPVerifyResponse::error}, Field{"data", &IAPVerifyResponse::data}};
 };
 
-Value GetConsentData() {
+struct ConsentDataManual {
+  bool gdpr_applies = false;
+  bool ad_user_data_enabled = true;
+  bool ad_personalization_enabled = true;
+
+  static constexpr auto Fields =
+      std::tuple{Field{"gdpr_applies", &ConsentDataManual::gdpr_applies},
+                 Field{"ad_user_data_enabled", &ConsentDataManual::ad_user_data_enabled},
+                 Field{"ad_personalization_enabled", &ConsentDataManual::ad_personalization_enabled}};
+};
+
+struct ConsentData {
+  ConsentDataManual manual;
+
+  static constexpr auto Fields = std::tuple{Field{"manual", &ConsentData::manual}};
+};
+
+/// What the verification service is sent. A text that is not filled goes as empty text.
+struct VerifyIAPRequest {
+  std::string platform;
+  std::string gameId;
+  bool isSandbox = false;
+  std::string userId;
+  std::string appsflyerUserId;
+  std::string productId;
+  std::string uniquePurchaseId;
+  float price = 0;
+  std::string currency;
+  std::string orderId;
+  std::string additionalData;
+  std::string os;
+  std::string consentData;
+  std::string adId;
+  std::string oaid;
+  std::string idfv;
+  int att = 0;
+
+  static constexpr auto Fields = std::tuple{Field{"platform", &VerifyIAPRequest::platform},
+                                            Field{"gameId", &VerifyIAPRequest::gameId},
+                                            Field{"isSandbox", &VerifyIAPRequest::isSandbox},
+                                            Field{"userId", &VerifyIAPRequest::userId},
+                                            Field{"appsflyerUserId", &VerifyIAPRequest::appsflyerUserId},
+                                            Field{"productId", &VerifyIAPRequest::productId},
+                                            Field{"uniquePurchaseId", &VerifyIAPRequest::uniquePurchaseId},
+                                            Field{"price", &VerifyIAPRequest::price},
+                                            Field{"currency", &VerifyIAPRequest::currency},
+                                            Field{"orderId", &VerifyIAPRequest::orderId},
+                                            Field{"additionalData", &VerifyIAPRequest::additionalData},
+                                            Field{"os", &VerifyIAPRequest::os},
+                                            Field{"consentData", &VerifyIAPRequest::consentData},
+                                            Field{"adId", &VerifyIAPRequest::adId},
+                                            Field{"oaid", &VerifyIAPRequest::oaid},
+                                            Field{"idfv", &VerifyIAPRequest::idfv},
+                                            Field{"att", &VerifyIAPRequest::att}};
+};
+
+ConsentData GetConsentData() {
+  ConsentData consent;
   const AdsSdk& ads = Platform::Get().Ads();
-  const std::optional<bool> consent = ads.UserConsent();
-  const bool gdprApplies = consent.has_value() && ads.Configuration().consentGeography == ConsentGeography::Gdpr;
-  return Value::Object({{"manual", Value::Object({{"gdpr_applies", gdprApplies},
-                                                  {"ad_user_data_enabled", consent.value_or(true)},
-                                                  {"ad_personalization_enabled", consent.value_or(true)}})}});
+  if (const std::optional<bool> userConsent = ads.UserConsent()) {
+    consent.manual.gdpr_applies = ads.Configuration().consentGeography == ConsentGeography::Gdpr;
+    consent.manual.ad_user_data_enabled = *userConsent;
+    consent.manual.ad_personalization_enabled = *userConsent;
+  }
+  return consent;
 }
 
 void SendPurchaseEvent(const PurchaseInfo& purchase) {
@@ -103,25 +161,21 @@ std::string_view AppsFlyerPurchaseNetRevenue::GameId() { return DeviceInfo::kPac
 void AppsFlyerPurchaseNetRevenue::VerifyAndTrackPurchase(std::string_view userId, const StoreProduct& storeProduct,
                                                          std::string_view orderId, std::string_view uniquePurchaseId) {
   const Platform& platform = Platform::Get();
-  // The service knows two platforms, and counts all that is not an iPhone as Android. No advertising id is collected.
-  const Value request = Value::Object({{"platform", "android"},
-                                       {"gameId", GameId()},
-                                       {"isSandbox", PlayerService::IsCheating},
-                                       {"userId", userId},
-                                       {"appsflyerUserId", platform.Attribution().InstallId()},
-                                       {"productId", storeProduct.storeSpecificId},
-                                       {"uniquePurchaseId", uniquePurchaseId},
-                                       {"price", static_cast<float>(storeProduct.localizedPrice)},
-                                       {"currency", storeProduct.isoCurrencyCode},
-                                       {"orderId", orderId},
-                                       {"additionalData", ""},
-                                       {"os", platform.Device().OperatingSystem},
-                                       {"consentData", WriteJson(GetConsentData())},
-                                       {"adId", ""},
-                                       {"oaid", ""},
-                                       {"idfv", ""},
-                                       {"att", 0}});
-  Send(WriteJson(request)).Forget();
+  // The service knows two platforms, and counts all that is not an iPhone as Android. The game collects no advertising
+  // id, so `adId` and `oaid` go empty.
+  const VerifyIAPRequest request{.platform = "android",
+                                 .gameId = std::string(GameId()),
+                                 .isSandbox = PlayerService::IsCheating,
+                                 .userId = std::string(userId),
+                                 .appsflyerUserId = platform.Attribution().InstallId(),
+                                 .productId = storeProduct.storeSpecificId,
+                                 .uniquePurchaseId = std::string(uniquePurchaseId),
+                                 .price = static_cast<float>(storeProduct.localizedPrice),
+                                 .currency = storeProduct.isoCurrencyCode,
+                                 .orderId = std::string(orderId),
+                                 .os = platform.Device().OperatingSystem,
+                                 .consentData = ToJson(GetConsentData())};
+  Send(ToJson(request)).Forget();
 }
 
 }  // namespace zv
