@@ -22,10 +22,20 @@ namespace {
 
 using namespace attribution_key;
 
-constexpr LogCategory kLog{"AF-CONVERSION"};
-constexpr float kWaitPlayerIdTimeoutSeconds = 30;
-/// Gives the attribution service time to change its mind about an organic install.
-constexpr float kOrganicDelaySeconds = 5;
+using Sync = AppsFlyerConversionDataSync;
+
+constexpr LogCategory kLog{Sync::LOG_CATEGORY};
+
+/// What our conversion-data service is asked.
+struct ConversionDataRequest {
+  std::string userId;
+  std::string gameId;
+  std::string appsflyerUserId;
+
+  static constexpr auto Fields =
+      std::tuple{Field{"userId", &ConversionDataRequest::userId}, Field{"gameId", &ConversionDataRequest::gameId},
+                 Field{"appsflyerUserId", &ConversionDataRequest::appsflyerUserId}};
+};
 
 /// The first of the keys' values that is not empty, as text.
 std::string GetString(const Value& node, std::initializer_list<std::string_view> keys) {
@@ -60,11 +70,12 @@ void StoreAttribution(const Value& node, std::string_view afStatus) {
   prefs.Save();
 }
 
-void ApplyAttribution(const Value& node, std::string_view source) {
+/// False, storing nothing, when the data has no status.
+bool ApplyAttribution(const Value& node, std::string_view source) {
   const std::string afStatus = GetString(node, {kStatus});
   if (afStatus.empty()) {
     LogHelper::LogWarningFormat(kLog, "Conversion data ({}) không có af_status, bỏ qua.", source);
-    return;
+    return false;
   }
   StoreAttribution(node, afStatus);
   FirebaseTracker::SetAttributionUserProperties();
@@ -78,6 +89,7 @@ void ApplyAttribution(const Value& node, std::string_view source) {
                        "duration={}ms, campaign_applied={}",
                        source, afStatus, prefs.GetString(kMediaSource), prefs.GetString(kCampaign), durationMs,
                        campaignApplied);
+  return true;
 }
 
 void ApplyConversionData(std::string_view body) {
@@ -102,9 +114,9 @@ void ApplyConversionData(std::string_view body) {
 }
 
 Task<> RequestConversionData() {
-  const std::string json = WriteJson(Value::Object({{"userId", PlayerAuthService::GetPlayerId()},
-                                                    {"gameId", AppsFlyerPurchaseNetRevenue::GameId()},
-                                                    {"appsflyerUserId", Platform::Get().Attribution().InstallId()}}));
+  const std::string json = ToJson(ConversionDataRequest{.userId = PlayerAuthService::GetPlayerId(),
+                                                        .gameId = std::string(AppsFlyerPurchaseNetRevenue::GameId()),
+                                                        .appsflyerUserId = Platform::Get().Attribution().InstallId()});
   LogHelper::LogFormat(kLog, "Sending conversion data request: {}", json);
   const WebResponse response = co_await PostReport(
       OutsideService::ConversionReport, Platform::Get().GetSettings().ConversionReportUrl, kConversionReportPath, json);
@@ -129,12 +141,8 @@ void AppsFlyerConversionDataSync::Send(std::string_view conversionData) {
   if (_isSending) return;
   const Value data = conversionData.empty() ? Value() : ParseObject(conversionData, "conversion data SDK");
   const std::string afStatus = GetString(data, {kStatus});
-  if (EqualsIgnoreCase(afStatus, "Non-organic")) {
-    ApplyAttribution(data, "SDK");
-    MarkDone();
-  } else {
-    AskBackEnd(EqualsIgnoreCase(afStatus, "Organic")).Forget();
-  }
+  if (EqualsIgnoreCase(afStatus, NON_ORGANIC_STATUS) && ApplyAttribution(data, "SDK")) return MarkDone();
+  AskBackEnd(EqualsIgnoreCase(afStatus, ORGANIC_STATUS)).Forget();
 }
 
 Task<> AppsFlyerConversionDataSync::AskBackEnd(bool isOrganic) {
@@ -146,9 +154,9 @@ Task<> AppsFlyerConversionDataSync::AskBackEnd(bool isOrganic) {
 
   if (isOrganic) {
     MarkDone();
-    co_await DelayReal(kOrganicDelaySeconds);
+    co_await DelayReal(ORGANIC_DELAY_MILLISECONDS / 1000.0f);
   }
-  if (co_await WaitUntilOrTimeout(HasPlayerId, kWaitPlayerIdTimeoutSeconds, TimeMode::Real)) {
+  if (co_await WaitUntilOrTimeout(HasPlayerId, WAIT_PLAYER_ID_TIMEOUT_SECONDS, TimeMode::Real)) {
     co_await RequestConversionData();
   } else {
     LogHelper::LogError(kLog.name, "Timeout chờ userId từ Firebase, bỏ qua request.");

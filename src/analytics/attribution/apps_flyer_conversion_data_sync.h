@@ -18,6 +18,13 @@ class AppsFlyerConversionDataSync {
   bool IsDone() const { return _isDone; }
   void MarkDone() { _isDone = true; }
 
+  static constexpr std::string_view LOG_CATEGORY = "AF-CONVERSION";
+  static constexpr int WAIT_PLAYER_ID_TIMEOUT_SECONDS = 30;
+  static constexpr std::string_view ORGANIC_STATUS = "Organic";
+  static constexpr std::string_view NON_ORGANIC_STATUS = "Non-organic";
+  /// Gives the attribution service time to change its mind about an organic install.
+  static constexpr int ORGANIC_DELAY_MILLISECONDS = 5000;
+
  private:
   Task<> AskBackEnd(bool isOrganic);
 
