@@ -1,5 +1,12 @@
 #include "ui/toast/activity_toast.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/engine.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/kit/kit.h"
@@ -13,6 +20,12 @@ constexpr float kHoldSeconds = 0.7f;
 constexpr Vec2 kMargin{64, 44};
 constexpr float kMinTextWidth = 320;
 constexpr float kMaxTextWidth = 860;
+/// Between the toast and what it keeps clear of, and between it and the screen's edge.
+constexpr float kGap = 24;
+/// Of the screen, in both directions: what covers this much is a backdrop or a background, not a plate.
+constexpr float kCoversScreen = 0.95f;
+/// A drawing this much of the toast's size, or larger, could hold a toast: a panel, a card, a large picture.
+constexpr float kPlateShare = 0.8f;
 
 const Sprite* BackgroundOf(ToastType toastType) {
   switch (toastType) {
@@ -22,6 +35,34 @@ const Sprite* BackgroundOf(ToastType toastType) {
       return kit::Toned("card", kit::Tone::Red);
   }
   throw std::invalid_argument("toastType");
+}
+
+bool CoversScreen(const Rect& rect) {
+  const Rect view = Camera::Main().View();
+  const Vec2 covered = rect.Intersection(view).Size();
+  return covered.x >= kCoversScreen * view.Width() && covered.y >= kCoversScreen * view.Height();
+}
+
+/// What the player sees under the toast and would not want hidden, in the world: each drawing beneath it, above the
+/// last one that covers the whole screen (a modal's backdrop, a screen's background), that is about the toast's size or
+/// larger. Smaller pieces (an animal, a tree, a badge) are what a toast may pass over.
+std::vector<Rect> PlatesUnder(const Node& toast, Vec2 toastSize) {
+  DrawList list;
+  const std::vector<DrawItem>& items = list.Collect(Engine::Get().Root());
+  std::vector<Rect> plates;
+  for (const DrawItem& item : items) {
+    const Node& node = item.drawable->GetNode();
+    if (node.IsUnder(toast)) break;
+    if (item.state.alpha * item.drawable->Alpha() <= 0) continue;
+    const Rect rect = node.WorldRect().Intersection(item.state.clip);
+    if (rect.IsEmpty()) continue;
+    if (CoversScreen(rect)) {
+      plates.clear();
+    } else if (rect.Width() >= kPlateShare * toastSize.x && rect.Height() >= kPlateShare * toastSize.y) {
+      plates.push_back(rect);
+    }
+  }
+  return plates;
 }
 
 }  // namespace
@@ -37,24 +78,47 @@ void ActivityToast::ShowToast(std::string value, float posY, ToastType toastType
   if (_holder->IsActiveSelf()) return;
   _background->SetSprite(BackgroundOf(toastType));
   SetMessage(std::move(value));
-  Rise(posY);
+  Rise(ClearRest(posY, {}));
 }
 
 void ActivityToast::ShowToastClearOf(std::string value, Rect keepClear) {
-  // Between the toast and what it keeps clear of.
-  constexpr float kGap = 24;
   if (_holder->IsActiveSelf()) return;
   _background->SetSprite(BackgroundOf(ToastType::NORMAL));
   SetMessage(std::move(value));
+  Rise(ClearRest(0, keepClear));
+}
+
+float ActivityToast::ClearRest(float posY, Rect keepClear) const {
   const Node& parent = *_holder->Parent();
-  const float areaBottom = parent.ToLocal(Vec3(keepClear.min, 0)).y;
-  const float areaTop = parent.ToLocal(Vec3(keepClear.max, 0)).y;
+  const auto toLocal = [&parent](const Rect& world) {
+    const Vec2 a = parent.ToLocal(Vec3(world.min, 0));
+    const Vec2 b = parent.ToLocal(Vec3(world.max, 0));
+    return Rect{glm::min(a, b), glm::max(a, b)};
+  };
+  std::vector<Rect> plates;
+  const Vec2 size = _holder->Size();
+  const Vec2 worldSize = Vec2(_holder->WorldRect().Size());
+  for (const Rect& plate : PlatesUnder(GetNode(), worldSize)) plates.push_back(toLocal(plate));
+  if (keepClear.Width() > 0) plates.push_back(toLocal(keepClear));
+
   // From the lower edge where it starts to the upper edge where it fades out, about its resting height.
-  const float half = _holder->Size().y / 2;
-  const float lowest = -kMoveUpDistance / 2 - half;
-  const float highest = 2 * kMoveUpDistance + half;
-  const bool crosses = keepClear.Width() > 0 && lowest - kGap < areaTop && highest + kGap > areaBottom;
-  Rise(crosses ? areaTop + kGap - lowest : 0);
+  const float lowest = -kMoveUpDistance / 2 - size.y / 2;
+  const float highest = 2 * kMoveUpDistance + size.y / 2;
+  const Rect screen = toLocal(Camera::Main().View());
+  const auto fits = [&](float rest) {
+    const Rect path{{-size.x / 2, rest + lowest - kGap}, {size.x / 2, rest + highest + kGap}};
+    if (path.min.y < screen.min.y || path.max.y > screen.max.y) return false;
+    return std::ranges::none_of(plates, [&path](const Rect& plate) { return plate.Overlaps(path); });
+  };
+  if (fits(posY)) return posY;
+  // Just above or just below one of them: the nearest such spot that crosses none.
+  std::optional<float> best;
+  for (const Rect& plate : plates) {
+    for (const float rest : {plate.max.y + kGap - lowest, plate.min.y - kGap - highest}) {
+      if (fits(rest) && (!best || std::abs(rest - posY) < std::abs(*best - posY))) best = rest;
+    }
+  }
+  return best.value_or(posY);
 }
 
 void ActivityToast::Rise(float posY) {
