@@ -9,6 +9,7 @@
 #include "engine/scene/engine.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "ui/kit/kit.h"
 
 namespace zv {
@@ -37,6 +38,11 @@ const Sprite* BackgroundOf(ToastType toastType) {
   throw std::invalid_argument("toastType");
 }
 
+bool IsText(const Drawable& drawable) {
+  const auto* text = dynamic_cast<const Text*>(&drawable);
+  return text && !text->GetText().empty();
+}
+
 bool CoversScreen(const Rect& rect) {
   const Rect view = Camera::Main().View();
   const Vec2 covered = rect.Intersection(view).Size();
@@ -58,7 +64,8 @@ std::vector<Rect> PlatesUnder(const Node& toast, Vec2 toastSize) {
     if (rect.IsEmpty()) continue;
     if (CoversScreen(rect)) {
       plates.clear();
-    } else if (rect.Width() >= kPlateShare * toastSize.x && rect.Height() >= kPlateShare * toastSize.y) {
+    } else if (IsText(*item.drawable) ||
+               (rect.Width() >= kPlateShare * toastSize.x && rect.Height() >= kPlateShare * toastSize.y)) {
       plates.push_back(rect);
     }
   }
@@ -105,20 +112,35 @@ float ActivityToast::ClearRest(float posY, Rect keepClear) const {
   const float lowest = -kMoveUpDistance / 2 - size.y / 2;
   const float highest = 2 * kMoveUpDistance + size.y / 2;
   const Rect screen = toLocal(Camera::Main().View());
-  const auto fits = [&](float rest) {
+  // How much of what is under it the toast would hide on its way; none at all when it leaves the screen.
+  const auto hidden = [&](float rest) -> std::optional<float> {
     const Rect path{{-size.x / 2, rest + lowest - kGap}, {size.x / 2, rest + highest + kGap}};
-    if (path.min.y < screen.min.y || path.max.y > screen.max.y) return false;
-    return std::ranges::none_of(plates, [&path](const Rect& plate) { return plate.Overlaps(path); });
+    if (path.min.y < screen.min.y || path.max.y > screen.max.y) return std::nullopt;
+    float area = 0;
+    for (const Rect& plate : plates) {
+      const Rect covered = plate.Intersection(path);
+      if (!covered.IsEmpty()) area += covered.Width() * covered.Height();
+    }
+    return area;
   };
-  if (fits(posY)) return posY;
-  // Just above or just below one of them: the nearest such spot that crosses none.
-  std::optional<float> best;
+  // Where it was asked to, or else just above or just below one of them: the spot that hides least, the nearest of
+  // those that hide nothing.
+  float best = posY;
+  std::optional<float> bestHidden = hidden(posY);
+  if (bestHidden == 0.0f) return posY;
   for (const Rect& plate : plates) {
     for (const float rest : {plate.max.y + kGap - lowest, plate.min.y - kGap - highest}) {
-      if (fits(rest) && (!best || std::abs(rest - posY) < std::abs(*best - posY))) best = rest;
+      const std::optional<float> area = hidden(rest);
+      if (!area) continue;
+      const bool better =
+          !bestHidden || *area < *bestHidden || (*area == *bestHidden && std::abs(rest - posY) < std::abs(best - posY));
+      if (better) {
+        best = rest;
+        bestHidden = area;
+      }
     }
   }
-  return best.value_or(posY);
+  return best;
 }
 
 void ActivityToast::Rise(float posY) {
