@@ -33,9 +33,9 @@ class StackedModal final : public Component {
   }
 };
 
-/// A modal opened over another hides it, backdrop and all, from the moment it has entered until it begins to close:
-/// with two dialogs stacked, the edges and the footer of the lower one would show around the upper one, under two
-/// dimmings.
+/// A modal opened over a dialog hides that dialog, backdrop and all, from the moment it has entered until it begins to
+/// close: with two dialogs stacked, the edges and the footer of the lower one would show around the upper one, under
+/// two dimmings.
 class ModalStackCover final : public Component {
   void OnLateUpdate() override {
     const auto& container = *GetNode().Get<ModalContainer>();
@@ -49,12 +49,15 @@ class ModalStackCover final : public Component {
       if (!states[index]->closing && (states[index]->entered || settled)) cover = index;
     }
     for (int index = 0; index < static_cast<int>(views.size()); ++index) {
-      const bool hide = index < cover;
+      const bool hide = index < cover && IsDialog(*views[index]);
       if (states[index]->hidden == hide) continue;
       states[index]->hidden = hide;
       SetShown(views[index]->GetNode(), !hide);
     }
   }
+
+  /// A page that fills the screen stays, as the scene under the dialogs opened over it, and shows what they change.
+  static bool IsDialog(const View& modal) { return modal.GetNode().Find("dialog") != nullptr; }
 
   /// The container puts each modal's backdrop just before it.
   static void SetShown(Node& modal, bool shown) {
