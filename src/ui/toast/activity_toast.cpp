@@ -49,9 +49,9 @@ bool CoversScreen(const Rect& rect) {
   return covered.x >= kCoversScreen * view.Width() && covered.y >= kCoversScreen * view.Height();
 }
 
-/// What the player sees under the toast and would not want hidden, in the world: each drawing beneath it, above the
-/// last one that covers the whole screen (a modal's backdrop, a screen's background), that is about the toast's size or
-/// larger. Smaller pieces (an animal, a tree, a badge) are what a toast may pass over.
+/// What the player sees under the toast and would not want hidden, in the world: each text, and each drawing about the
+/// toast's size or larger, beneath it and above the last drawing that covers the whole screen (a modal's backdrop, a
+/// screen's background). Smaller pictures (an animal, a tree, a badge) are what a toast may pass over.
 std::vector<Rect> PlatesUnder(const Node& toast, Vec2 toastSize) {
   DrawList list;
   const std::vector<DrawItem>& items = list.Collect(Engine::Get().Root());
