@@ -120,10 +120,13 @@ TEST_P(SharedViewsGallery, EveryViewHasItsArtAndReadableTexts) {
 
   AddTemplate<EmptyPage>("hand");
   AddTemplate<EmptyPage>("loading");
+  // The hand steps aside for a modal opened after it, so the page comes first.
   const Vec2 screen = Camera::Main().ScreenSize();
+  Await(ViewContainer::Named<ModalContainer>(ContainerKey::kModals).Push("hand"));
   Await(UIService::ShowDragHand(
       {.from = screen * Vec2(0.3f, 0.4f), .to = screen * Vec2(0.7f, 0.6f), .hint = "Drag the chest to the road."}));
-  Show("hand", {}, 0.5f);
+  RunFor(0.5f);
+  Look("hand");
   UIService::HideHand();
   Await(UIService::OpenLoadingActivityAsync());
   Show("loading", {}, 0.5f);
