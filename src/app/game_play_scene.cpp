@@ -14,8 +14,9 @@
 namespace zv {
 namespace {
 
-/// The board's share of the screen: under the top bar, and over the boosters and the banner.
-constexpr Rect kBoardArea{{0.02f, 0.185f}, {0.98f, 0.865f}};
+/// The board's share of the screen: under the top bar, and over the boosters and the banner, as close to both as they
+/// allow, since a tall board on a wide screen and a wide one on a narrow screen are fitted by this height or width.
+constexpr Rect kBoardArea{{0.015f, 0.185f}, {0.985f, 0.9f}};
 /// Small levels stay in proportion to the others.
 constexpr float kMaxBoardScale = 0.24f;
 

@@ -117,3 +117,32 @@ until page_level 0"
 
 # TREE | clock_day: the day that the panel's clock shows, from a tree taken on its time page.
 clock_day() { jq -r '.tree[] | select(.path | endswith("clock/note")).text | split(" ")[2]'; }
+
+# rect_of TREE NAME: "x y width height" of the last shown node that NAME picks, as the driver's commands pick one, from
+# the line of a `tree`.
+rect_of() {
+  local pattern="(^|/)${2//\//\/(.*\/)?}\$"
+  jq -r --arg re "$pattern" '[.tree[] | select(.path | test($re))] | last | .rect // empty | map(tostring) | join(" ")' \
+    <<<"$1"
+}
+
+# expect_apart TREE A B: the two nodes are shown and do not overlap, as a toast and the panel under it.
+expect_apart() {
+  local a b
+  read -ra a <<<"$(rect_of "$1" "$2")"
+  read -ra b <<<"$(rect_of "$1" "$3")"
+  ((${#a[@]} == 4 && ${#b[@]} == 4)) || fail "line ${BASH_LINENO[0]}: $2 or $3 is not shown"
+  ((a[0] >= b[0] + b[2] || b[0] >= a[0] + a[2] || a[1] >= b[1] + b[3] || b[1] >= a[1] + a[3])) ||
+    fail "line ${BASH_LINENO[0]}: $2 (${a[*]}) overlaps $3 (${b[*]})"
+}
+
+# expect_within TREE INNER OUTER [MARGIN]: the inner node is shown wholly inside the outer one, MARGIN pixels from its
+# edges, as a text on its plate.
+expect_within() {
+  local a b m=${4:-0}
+  read -ra a <<<"$(rect_of "$1" "$2")"
+  read -ra b <<<"$(rect_of "$1" "$3")"
+  ((${#a[@]} == 4 && ${#b[@]} == 4)) || fail "line ${BASH_LINENO[0]}: $2 or $3 is not shown"
+  ((a[0] >= b[0] + m && a[1] >= b[1] + m && a[0] + a[2] <= b[0] + b[2] - m && a[1] + a[3] <= b[1] + b[3] - m)) ||
+    fail "line ${BASH_LINENO[0]}: $2 (${a[*]}) is not inside $3 (${b[*]}) by $m"
+}

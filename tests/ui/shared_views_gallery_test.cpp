@@ -54,6 +54,9 @@ class WidgetsPage final : public Modal {
 /// Leaves the screen to what shows above the modals.
 class EmptyPage final : public Modal {};
 
+/// Of a button's height, between the end of its plate and its face.
+constexpr float kLeastEndMargin = 0.3f;
+
 class SharedViewsGallery : public SharedUiTest, public testing::WithParamInterface<Vec2> {
  protected:
   void Look(const std::string& name) {
@@ -64,6 +67,14 @@ class SharedViewsGallery : public SharedUiTest, public testing::WithParamInterfa
         EXPECT_EQ(screen.Union(ink), screen) << text->GetNode().Path();
       }
       EXPECT_GE(text->FittedFontSize(), 26) << text->GetNode().Path();
+    }
+    // A button's mark and text keep off the rounded ends of its plate.
+    for (const kit::LabelButton* button : UIService::GetTopModal()->GetNode().GetAllInChildren<kit::LabelButton>()) {
+      const Rect plate = button->GetNode().WorldRect();
+      const Rect face = button->GetNode().Find("face")->WorldRect();
+      const float margin = kLeastEndMargin * plate.Height();
+      EXPECT_GE(face.min.x, plate.min.x + margin) << button->GetNode().Path();
+      EXPECT_LE(face.max.x, plate.max.x - margin) << button->GetNode().Path();
     }
     if (const char* file = std::getenv("ZIZOVAZA_GALLERY"))
       Shot(std::filesystem::path(file).replace_extension().concat(fmt::format("_{}_{}.png", name, GetParam().x)));
@@ -109,10 +120,13 @@ TEST_P(SharedViewsGallery, EveryViewHasItsArtAndReadableTexts) {
 
   AddTemplate<EmptyPage>("hand");
   AddTemplate<EmptyPage>("loading");
+  // The hand steps aside for a modal opened after it, so the page comes first.
   const Vec2 screen = Camera::Main().ScreenSize();
+  Await(ViewContainer::Named<ModalContainer>(ContainerKey::kModals).Push("hand"));
   Await(UIService::ShowDragHand(
       {.from = screen * Vec2(0.3f, 0.4f), .to = screen * Vec2(0.7f, 0.6f), .hint = "Drag the chest to the road."}));
-  Show("hand", {}, 0.5f);
+  RunFor(0.5f);
+  Look("hand");
   UIService::HideHand();
   Await(UIService::OpenLoadingActivityAsync());
   Show("loading", {}, 0.5f);

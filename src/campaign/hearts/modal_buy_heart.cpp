@@ -4,9 +4,11 @@
 #include "campaign/hearts/heart_changed_message.h"
 #include "campaign/hearts/heart_config_data.h"
 #include "campaign/hearts/heart_service.h"
+#include "campaign/screen/game_play_screen.h"
 #include "commerce/ads/ads_service.h"
 #include "core/config/config_service.h"
 #include "core/messenger/world_messenger.h"
+#include "engine/ui/safe_area.h"
 #include "playerdata/services/player_service.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/counters/heart_container.h"
@@ -23,15 +25,21 @@ HeartService& Hearts() { return PlayerService::HeartService(); }
 
 bool CanOfferAd() { return PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_extralife); }
 
+/// Where the coin counter of the other popups of a level stands, from the top-left corner of the safe area.
+constexpr Vec2 kCoinsInLevel{220, -90};
+/// Where the lobby's top bar shows its coins, from the middle of the top of the safe area.
+constexpr Vec2 kCoinsInLobby{196, -100};
+
 void SayHeartsAreFull() { UIService::ShowToast(Localized("heart_full")); }
 
 }  // namespace
 
 void ModalBuyHeart::Build() {
-  // Above the title, where it covers neither the lobby's top bar nor the board's.
-  constexpr float kCoinsOverDialog = 175;
   const auto dialog = kit::Dialog(GetNode(), Localized("heart_title"), 1060, Bind(this, &Modal::Close), kit::Tone::Red);
-  dialog.panel.AddChild("coins").Anchor(anchor::kTop).At(0, kCoinsOverDialog).Add<CurrencyUI>();
+  Node& safe = GetNode().AddChild("safe_area");
+  safe.Add<SafeArea>();
+  _coins = safe.AddChild("coins");
+  _coins->Add<CurrencyUI>();
   Node& well = kit::Well(dialog.content, "stock").Anchor(anchor::kTop).At(0, -195).Sized(780, 350);
   _heartContainer = well.AddChild("hearts").At(0, 65).Add<HeartContainer>();
   _unlimited = kit::Picture(well, "unlimited", "SpecialIcon_Atlas/unlimited_heart").At(0, 65).Sized(190, 190).GetNode();
@@ -50,6 +58,15 @@ void ModalBuyHeart::Build() {
 
 Task<> ModalBuyHeart::Initialize(ViewArgs args) {
   _data = args.Get<ModalBuyHeartData>();
+  // In a level the counter takes the top-left corner, as in the other popups of a level; in the lobby it stands on the
+  // top bar's own counter, which the backdrop dims.
+  _inLevel = GamePlayScreen::Current() != nullptr;
+  if (_inLevel) {
+    _coins->Anchor(anchor::kTopLeft).At(kCoinsInLevel.x, kCoinsInLevel.y);
+    GamePlayScreen::ShowReplay(false);
+  } else {
+    _coins->Anchor(anchor::kTop).At(kCoinsInLobby.x, kCoinsInLobby.y);
+  }
   WorldMessenger::Sub<HeartChangedMessage>(this, &ModalBuyHeart::HandleBuyHeart);
   InitHeartContainer();
   _btnAd->SetActive(CanOfferAd());
@@ -58,6 +75,7 @@ Task<> ModalBuyHeart::Initialize(ViewArgs args) {
 }
 
 void ModalBuyHeart::DidExit() {
+  if (_inLevel) GamePlayScreen::ShowReplay(true);
   if (!_isBuy && _data.onCacelBuy) _data.onCacelBuy();
 }
 

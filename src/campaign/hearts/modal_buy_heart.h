@@ -26,6 +26,8 @@ class ModalBuyHeart final : public Modal {
   Ref<HeartContainer> _heartContainer;
   Ref<Node> _unlimited;
   Ref<Node> _btnAd;
+  Ref<Node> _coins;
+  bool _inLevel = false;
   /// The hearts have changed since it opened, for whatever reason.
   bool _isBuy = false;
 };

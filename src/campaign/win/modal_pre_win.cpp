@@ -16,6 +16,7 @@ namespace {
 constexpr float kLogoDelay = 0.1f;
 constexpr float kFireworkDelay = 0.2f;
 constexpr float kLogoPopSeconds = 0.5f;
+constexpr float kHintY = -590;
 
 }  // namespace
 
@@ -27,7 +28,8 @@ void ModalPreWin::Build() {
   _logo->AddChild("letters").Add<Rig>("win_logo").Loop("animation");
   kit::Label(*_logo, "cheer", Localized("pre_win_cheer"), kit::kHero).At(0, -430).Sized(900, 170);
   _firework = root.AddChild("firework").Stretch();
-  kit::Label(root, "hint", Localized("pre_win_skip"), kit::kOverlay).Anchor(anchor::kBottom).At(0, 300);
+  // Under the cheer, over the board: the booster bar below is dimmed, and text across it would read as part of it.
+  kit::Label(*_logo, "hint", Localized("pre_win_skip"), kit::kOverlay).At(0, kHintY).Sized(900, 90);
 
   Node& skip = root.AddChild("skip").Stretch();
   skip.Add<HitArea>();

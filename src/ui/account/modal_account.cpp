@@ -44,6 +44,9 @@ void OnDeleteSucceed() {
                                .HaveNoButton = false});
 }
 
+/// A sign-in button: short of the dialog's free width, so that its plate keeps a margin around the mark and the text.
+constexpr Vec2 kSignInSize{760, 160};
+
 /// The dialog grows by this along its bottom for the developer's row.
 constexpr float kDeveloperRowHeight = 190;
 
@@ -57,9 +60,12 @@ void ModalAccount::Build() {
   _linkedNote = _descriptionTxt->Clone(dialog.content).SetName("linked");
   _linkedNote->Get<Text>()->SetText(Localized("account_linked"));
 
-  _googleBindingBtn = kit::TextButton(buttons, "google", "", kit::Tone::Blue).Sized(790, 160);
+  _googleBindingBtn = kit::TextButton(buttons, "google", "", kit::Tone::Blue, Art("Kit/icon_sign_in"))
+                          .Sized(kSignInSize.x, kSignInSize.y);
   _googleBindingBtn->OnClick.Connect(this, &ModalAccount::OnClickBinding);
-  _appleBindingBtn = kit::TextButton(buttons, "apple", "", kit::Tone::Grey).SetActive(false);
+  _appleBindingBtn = kit::TextButton(buttons, "apple", "", kit::Tone::Grey, Art("Kit/icon_sign_in"))
+                         .Sized(kSignInSize.x, kSignInSize.y)
+                         .SetActive(false);
   _appleBindingBtn->OnClick.Connect(this, &ModalAccount::OnClickBinding);
   _panel = dialog.panel;
   _panelHeight = _panel->Size().y;

@@ -8,7 +8,8 @@ namespace {
 // A text button's face, at the size below.
 constexpr Vec2 kButtonSize{480, 160};
 constexpr float kFaceHeight = 100;
-constexpr float kFaceMargin = 36;
+/// Keeps a long text off the plate's rounded ends.
+constexpr float kFaceMargin = 56;
 /// The plate's base and shadow put its face above its centre.
 constexpr float kFaceLift = 12;
 constexpr float kIconSize = 92;

@@ -86,7 +86,8 @@ class UIService {
 
   static Task<> TryInitToast();
   static void ShowToast(std::string value, float posY = 0, ToastType toastType = ToastType::NORMAL);
-  /// In the middle of the screen, unless it would pass over `keepClear`, a rectangle of the world: then just above it.
+  /// In the middle of the screen, unless it would pass over `keepClear`, a rectangle of the world, or over a panel or a
+  /// card under it: then at the nearest height clear of them.
   static void ShowToastClearOf(std::string value, Rect keepClear);
   /// The text of a `LogicCode`.
   static void ShowLogicCodePopup(int logicCode);

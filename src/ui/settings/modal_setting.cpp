@@ -70,19 +70,13 @@ void ModalSetting::BuildLinks(Node& parent) {
 
 void ModalSetting::BuildFanpage(Node& parent) {
   const auto& settings = PlayerService::SettingService();
-  Node& button =
-      AddLink(parent, "fanpage", kit::Tone::Purple, "Kit/icon_like", Bind(this, &ModalSetting::OnClickFanpage))
-          .Anchor(anchor::kTop)
-          .At(0, -402)
-          .Sized(2 * kLinkSize.x + kGap, kLinkSize.y)
-          .GetNode();
-  _fanpageReward =
-      kit::CounterPill(button, "reward", Art("Currency_Atlas/coin"), fmt::format("+{0}", settings.FanpageRewardCoin()))
-          .Anchor(anchor::kRight)
-          .At(-60, 46)
-          .Sized(226, 72)
-          .SetActive(!settings.IsFanpageRewardClaimed())
-          .GetNode();
+  _fanpage = AddLink(parent, "fanpage", kit::Tone::Purple, "Kit/icon_like", Bind(this, &ModalSetting::OnClickFanpage))
+                 .Anchor(anchor::kTop)
+                 .At(0, -402)
+                 .Sized(2 * kLinkSize.x + kGap, kLinkSize.y)
+                 .Get();
+  // The reward reads on the button's face, after its name, as a price does.
+  if (!settings.IsFanpageRewardClaimed()) _fanpage->SetPrice(fmt::format("+{0}", settings.FanpageRewardCoin()));
 }
 
 void ModalSetting::BuildFooter(Node& parent) {
@@ -116,7 +110,7 @@ void ModalSetting::OnClickAccount() {
 void ModalSetting::OnClickFanpage() {
   FirebaseTracker::LogButtonClick("main_menu", "fanpage");
   PlayerService::SettingService().OpenFanpage();
-  _fanpageReward->SetActive(false);
+  _fanpage->SetPrice("");
 }
 
 void ModalSetting::OnAppFocus(bool focused) {

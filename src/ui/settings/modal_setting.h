@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/buttons.h"
 #include "ui/settings/modal_setting_gameplay.h"
 
 namespace zv {
@@ -19,7 +20,7 @@ class ModalSetting final : public ModalSettingGameplay {
   void OnClickAccount();
   void OnClickFanpage();
 
-  Ref<Node> _fanpageReward;
+  Ref<kit::LabelButton> _fanpage;
   Ref<Text> _playerId;
   Ref<Text> _version;
 };

@@ -1,7 +1,15 @@
 #include "ui/toast/activity_toast.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/engine.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "ui/kit/kit.h"
 
 namespace zv {
@@ -13,6 +21,12 @@ constexpr float kHoldSeconds = 0.7f;
 constexpr Vec2 kMargin{64, 44};
 constexpr float kMinTextWidth = 320;
 constexpr float kMaxTextWidth = 860;
+/// Between the toast and what it keeps clear of, and between it and the screen's edge.
+constexpr float kGap = 24;
+/// Of the screen, in both directions: what covers this much is a backdrop or a background, not a plate.
+constexpr float kCoversScreen = 0.95f;
+/// A drawing this much of the toast's size, or larger, could hold a toast: a panel, a card, a large picture.
+constexpr float kPlateShare = 0.8f;
 
 const Sprite* BackgroundOf(ToastType toastType) {
   switch (toastType) {
@@ -22,6 +36,40 @@ const Sprite* BackgroundOf(ToastType toastType) {
       return kit::Toned("card", kit::Tone::Red);
   }
   throw std::invalid_argument("toastType");
+}
+
+bool IsText(const Drawable& drawable) {
+  const auto* text = dynamic_cast<const Text*>(&drawable);
+  return text && !text->GetText().empty();
+}
+
+bool CoversScreen(const Rect& rect) {
+  const Rect view = Camera::Main().View();
+  const Vec2 covered = rect.Intersection(view).Size();
+  return covered.x >= kCoversScreen * view.Width() && covered.y >= kCoversScreen * view.Height();
+}
+
+/// What the player sees under the toast and would not want hidden, in the world: each text, and each drawing about the
+/// toast's size or larger, beneath it and above the last drawing that covers the whole screen (a modal's backdrop, a
+/// screen's background). Smaller pictures (an animal, a tree, a badge) are what a toast may pass over.
+std::vector<Rect> PlatesUnder(const Node& toast, Vec2 toastSize) {
+  DrawList list;
+  const std::vector<DrawItem>& items = list.Collect(Engine::Get().Root());
+  std::vector<Rect> plates;
+  for (const DrawItem& item : items) {
+    const Node& node = item.drawable->GetNode();
+    if (node.IsUnder(toast)) break;
+    if (item.state.alpha * item.drawable->Alpha() <= 0) continue;
+    const Rect rect = node.WorldRect().Intersection(item.state.clip);
+    if (rect.IsEmpty()) continue;
+    if (CoversScreen(rect)) {
+      plates.clear();
+    } else if (IsText(*item.drawable) ||
+               (rect.Width() >= kPlateShare * toastSize.x && rect.Height() >= kPlateShare * toastSize.y)) {
+      plates.push_back(rect);
+    }
+  }
+  return plates;
 }
 
 }  // namespace
@@ -37,24 +85,62 @@ void ActivityToast::ShowToast(std::string value, float posY, ToastType toastType
   if (_holder->IsActiveSelf()) return;
   _background->SetSprite(BackgroundOf(toastType));
   SetMessage(std::move(value));
-  Rise(posY);
+  Rise(ClearRest(posY, {}));
 }
 
 void ActivityToast::ShowToastClearOf(std::string value, Rect keepClear) {
-  // Between the toast and what it keeps clear of.
-  constexpr float kGap = 24;
   if (_holder->IsActiveSelf()) return;
   _background->SetSprite(BackgroundOf(ToastType::NORMAL));
   SetMessage(std::move(value));
+  Rise(ClearRest(0, keepClear));
+}
+
+float ActivityToast::ClearRest(float posY, Rect keepClear) const {
   const Node& parent = *_holder->Parent();
-  const float areaBottom = parent.ToLocal(Vec3(keepClear.min, 0)).y;
-  const float areaTop = parent.ToLocal(Vec3(keepClear.max, 0)).y;
+  const auto toLocal = [&parent](const Rect& world) {
+    const Vec2 a = parent.ToLocal(Vec3(world.min, 0));
+    const Vec2 b = parent.ToLocal(Vec3(world.max, 0));
+    return Rect{glm::min(a, b), glm::max(a, b)};
+  };
+  std::vector<Rect> plates;
+  const Vec2 size = _holder->Size();
+  const Vec2 worldSize = Vec2(_holder->WorldRect().Size());
+  for (const Rect& plate : PlatesUnder(GetNode(), worldSize)) plates.push_back(toLocal(plate));
+  if (keepClear.Width() > 0) plates.push_back(toLocal(keepClear));
+
   // From the lower edge where it starts to the upper edge where it fades out, about its resting height.
-  const float half = _holder->Size().y / 2;
-  const float lowest = -kMoveUpDistance / 2 - half;
-  const float highest = 2 * kMoveUpDistance + half;
-  const bool crosses = keepClear.Width() > 0 && lowest - kGap < areaTop && highest + kGap > areaBottom;
-  Rise(crosses ? areaTop + kGap - lowest : 0);
+  const float lowest = -kMoveUpDistance / 2 - size.y / 2;
+  const float highest = 2 * kMoveUpDistance + size.y / 2;
+  const Rect screen = toLocal(Camera::Main().View());
+  // How much of what is under it the toast would hide on its way; none at all when it leaves the screen.
+  const auto hidden = [&](float rest) -> std::optional<float> {
+    const Rect path{{-size.x / 2, rest + lowest - kGap}, {size.x / 2, rest + highest + kGap}};
+    if (path.min.y < screen.min.y || path.max.y > screen.max.y) return std::nullopt;
+    float area = 0;
+    for (const Rect& plate : plates) {
+      const Rect covered = plate.Intersection(path);
+      if (!covered.IsEmpty()) area += covered.Width() * covered.Height();
+    }
+    return area;
+  };
+  // Where it was asked to, or else just above or just below one of them: the spot that hides least, the nearest of
+  // those that hide nothing.
+  float best = posY;
+  std::optional<float> bestHidden = hidden(posY);
+  if (bestHidden == 0.0f) return posY;
+  for (const Rect& plate : plates) {
+    for (const float rest : {plate.max.y + kGap - lowest, plate.min.y - kGap - highest}) {
+      const std::optional<float> area = hidden(rest);
+      if (!area) continue;
+      const bool better =
+          !bestHidden || *area < *bestHidden || (*area == *bestHidden && std::abs(rest - posY) < std::abs(best - posY));
+      if (better) {
+        best = rest;
+        bestHidden = area;
+      }
+    }
+  }
+  return best;
 }
 
 void ActivityToast::Rise(float posY) {

@@ -8,6 +8,7 @@
 #include "support/temp_folder.h"
 #include "ui/localization/localize_config_data.h"
 #include "ui/localization/localized_text.h"
+#include "ui/localization/modal_select_language.h"
 #include "ui/shared_ui_test.h"
 
 namespace zv {
@@ -63,12 +64,16 @@ TEST_F(LocalizeServiceTest, ChoosingALanguageChangesTheTextsAndFontsThatShow) {
   EXPECT_EQ(Shown("de"), nullptr);
   EXPECT_EQ(TextOf("pt-BR/label"), "Português");
   Tap("pt-BR");
-
   EXPECT_EQ(Prefs().GetString("language_selected"), "pt-BR");
+
+  // The settings are hidden under the choice, and show in the new language once it closes.
+  Tap(std::string(ModalSelectLanguage::kAssetKey) + "/close");
+  Settle();
   EXPECT_EQ(TextOf("sound_row/label"), "Som");
   EXPECT_EQ(TextOf("music_row/label"), "Music");
   EXPECT_EQ(plain.Get<Text>()->GetText(), "Moo");
   EXPECT_NE(plain.Get<Text>()->Style().font, nullptr);
+  Tap("language");
   Tap("en");
   EXPECT_EQ(plain.Get<Text>()->Style().font, nullptr);
 }

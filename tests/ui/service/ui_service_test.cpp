@@ -36,6 +36,17 @@ TEST_F(UIServiceTest, AnOpeningDuringATransitionIsDroppedAndALaterOneStacks) {
   EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 1);
 }
 
+TEST_F(UIServiceTest, AModalOpenedOverAnotherHidesItUntilItCloses) {
+  Open(ModalType::modal_confirm);
+  Open(ModalType::modal_no_internet);
+  Step();
+  EXPECT_EQ(Shown("modal_confirm/dialog"), nullptr);
+  ASSERT_NE(Shown("modal_no_internet/dialog"), nullptr);
+  Await(UIService::CloseModalAsync());
+  Step();
+  EXPECT_NE(Shown("modal_confirm/dialog"), nullptr);
+}
+
 TEST_F(UIServiceTest, RewardsAreClaimedThenClosedThenAnnounced) {
   std::vector<std::string> calls;
   const Tracked listener;
@@ -124,6 +135,18 @@ TEST_F(UIServiceTest, AToastRisesClearOfTheAreaItIsToldToLeaveInView) {
     EXPECT_FALSE(rect.Overlaps(counter));
   const Rect farBelow = Rect::FromCenter(middle - Vec2(0, 3), {1, 0.4f});
   EXPECT_EQ(rise([&] { UIService::ShowToastClearOf("Max capacity", farBelow); }), plain);
+}
+
+TEST_F(UIServiceTest, AToastKeepsClearOfTheDialogUnderIt) {
+  Open(ModalType::modal_no_internet);
+  const Rect dialog = Shown("modal_no_internet/dialog")->WorldRect();
+  UIService::ShowToast("No internet!");
+  int frames = 0;
+  for (RunFor(0.05f); const Node* toast = Shown("activity_toast/toast"); RunFor(0.1f), ++frames) {
+    EXPECT_FALSE(toast->WorldRect().Overlaps(dialog));
+    EXPECT_TRUE(Camera::Main().View().Intersection(toast->WorldRect()) == toast->WorldRect()) << "it stays on screen";
+  }
+  EXPECT_GE(frames, 5);
 }
 
 TEST_F(UIServiceTest, ACodeWithoutATextToastsThePlainFailure) {

@@ -81,11 +81,11 @@ TEST_F(SettingsTest, TheFanPageRewardComesOnceAndShowsOnReturn) {
   int visits = 0;
   Device::Get().OnOpenUrl.Connect([&](const std::string&) { ++visits; });
   Open(ModalType::modal_setting);
-  EXPECT_EQ(TextOf("fanpage/reward"), "+100");
+  EXPECT_EQ(TextOf("fanpage/price"), "+100");
 
   Drive("tap fanpage\n pause\n resume\n wait 1\n expect reward_0/value 100");
   Tap("claim");
-  EXPECT_EQ(Shown("fanpage/reward"), nullptr);
+  EXPECT_EQ(TextOf("fanpage/price"), "");
 
   Drive("tap fanpage\n pause\n resume\n wait 1");
   EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 0);
