@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_area.h"
+#include "engine/ui/safe_area.h"
 #include "ui/buttons/button_close.h"
 #include "ui/intro/step_item_ui.h"
 #include "ui/kit/kit.h"
@@ -16,6 +17,8 @@ constexpr float kWarningFadeSeconds = 0.3f;
 constexpr float kPulseSeconds = 1;
 constexpr Vec2 kStepsSize{1000, 1480};
 constexpr float kMaxStepHeight = 520;
+/// Above what a screen keeps at its foot, such as a counter, on the shortest screen.
+constexpr float kTapToCloseY = -935;
 
 std::string TutorialText(std::string_view key) { return LocalizeService::GetLocalizedString(TableName::Tutorial, key); }
 
@@ -24,12 +27,18 @@ std::string TutorialText(std::string_view key) { return LocalizeService::GetLoca
 void ModalEventIntroTutorial::Build() {
   Node& node = GetNode();
   node.AddChild("background").Stretch().Add<ButtonClose>();
-  kit::Ribbon(node, "title", TutorialText(_content.titleKey)).At(0, 920);
+  // Over the title of the screen that it explains, which would otherwise peek out around it.
+  Node& safeArea = node.AddChild("safe_area");
+  safeArea.Add<SafeArea>();
+  kit::Ribbon(safeArea, "title", TutorialText(_content.titleKey))
+      .Anchor(anchor::kTop)
+      .At(0, -kit::kScreenTitleTop)
+      .Sized(kit::kScreenTitleSize.x, kit::kScreenTitleSize.y);
   BuildSteps();
   if (!_content.warningKey.empty()) BuildWarning();
   _txtTapToClose =
       kit::Label(node, "tap_to_close", TutorialText("tap_to_close"), kit::Outlined(kit::kButton.size, kTapToCloseColor))
-          .At(0, -980);
+          .At(0, kTapToCloseY);
   _goBlockRayCast = node.AddChild("blocker").Stretch();
   _goBlockRayCast->Add<HitArea>();
 }
