@@ -16,11 +16,11 @@ namespace {
 constexpr float kTrophyFadeSeconds = 0.5f;
 /// Far enough to leave any screen.
 constexpr float kLaneEdgeWidth = 3600;
-constexpr Vec2 kNamePlate{216, 54};
+constexpr Vec2 kNamePlate{208, 54};
 /// A name that needs two lines gets a taller plate, which reaches up over the foot of the frame.
 constexpr float kTwoLinePlateHeight = 84;
 constexpr float kPlateY = -74;
-constexpr float kNameInset = 8;
+constexpr float kNameInset = 6;
 constexpr float kNameSize = 34;
 /// The smallest that a name is still read at on a phone; a longer one goes on two lines, and is cut short only when
 /// those are not enough.
@@ -85,7 +85,7 @@ void BoatRaceRacerView::Build() {
 }
 
 void BoatRaceRacerView::BuildIdentity() {
-  Node& racer = GetNode().AddChild("racer").At(-432, 2).Sized(204, 220);
+  Node& racer = GetNode().AddChild("racer").At(-426, 2).Sized(204, 220);
   _playerFrame = kit::Picture(racer, "highlight", "Race/player_plate").Stretch().GetNode();
   _avatar = kit::Picture(racer, "avatar", nullptr).At(0, 24).Sized(128, 128);
   _avatarFrame = racer.AddChild("frame").At(0, 24).Sized(152, 152).Add<AvatarFrameView>();
