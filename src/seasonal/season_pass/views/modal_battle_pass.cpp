@@ -77,8 +77,10 @@ void ModalBattlePass::BuildHeader(Node& page) {
       kit::Picture(page, "header", "BattlePass_Atlas/header").Anchor(anchor::kTop).At(0, -kPictureHeight / 2).GetNode();
   AddPassMascot(header).At(0, -110).SetLocalScale(0.84f);
   AddTwinkles(header.AddChild("twinkles").At(0, -90), 340);
-  const Ref<Node> title =
-      kit::Ribbon(header, "title", Localized("battle_pass_title"), kit::Tone::Yellow).At(0, 180).Sized(700, 175).GetNode();
+  const Ref<Node> title = kit::Ribbon(header, "title", Localized("battle_pass_title"), kit::Tone::Yellow)
+                              .At(0, 180)
+                              .Sized(700, 175)
+                              .GetNode();
   kit::IconButton(header, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round)
       .At(-450, 190)
       .Sized(108, 114)
@@ -164,8 +166,8 @@ Task<> ModalBattlePass::ShowTut() {
   _blockRayCast->SetActive(true);
   co_await _levelRewardController->ScrollToTop(kTutorialScrollSeconds);
   _blackBlock->SetActive(true);
-  PointAt(GetNode(), _levelRewardController->FirstCell().GetNode(), 1, "Welcome to the Revivu Zuza! Here is your first reward!",
-          Bind(this, &ModalBattlePass::ShowTokenHint));
+  PointAt(GetNode(), _levelRewardController->FirstCell().GetNode(), 1,
+          "Welcome to the Revivu Zuza! Here is your first reward!", Bind(this, &ModalBattlePass::ShowTokenHint));
   _blockRayCast->SetActive(false);
 }
 
@@ -173,8 +175,8 @@ void ModalBattlePass::ShowTokenHint() {
   BattlePassRewardUI& cell = _levelRewardController->FirstCell();
   RaiseAboveOverlays(cell.GetNode(), false);
   _levelRewardController->HandleOnClick(cell);
-  PointAt(GetNode(), _levelProcessUI->GetNode(), kProgressFocusScale, "Beat the level and collect key to unlock more rewards!",
-          Bind(this, &ModalBattlePass::FinishTutorial));
+  PointAt(GetNode(), _levelProcessUI->GetNode(), kProgressFocusScale,
+          "Beat the level and collect key to unlock more rewards!", Bind(this, &ModalBattlePass::FinishTutorial));
 }
 
 void ModalBattlePass::FinishTutorial() {
