@@ -16,6 +16,11 @@ constexpr Color kTapToCloseColor{0.94f, 0.9f, 0.7f, 1};
 constexpr float kWarningFadeSeconds = 0.3f;
 constexpr float kPulseSeconds = 1;
 constexpr Vec2 kStepsSize{1000, 1480};
+/// With a warning below them, the steps close up a little, so that the warning and the tap-to-close line both fit.
+constexpr Vec2 kStepsSizeAboveWarning{1000, 1400};
+constexpr float kStepsY = 60;
+constexpr float kStepsYAboveWarning = 100;
+constexpr float kWarningY = -735;
 constexpr float kMaxStepHeight = 520;
 /// Above what a screen keeps at its foot, such as a counter, on the shortest screen.
 constexpr float kTapToCloseY = -935;
@@ -45,17 +50,19 @@ void ModalEventIntroTutorial::Build() {
 
 void ModalEventIntroTutorial::BuildSteps() {
   const int count = static_cast<int>(_content.steps.size());
-  Node& steps = GetNode().AddChild("steps").At(0, 60).SetSize(kStepsSize);
+  const bool warned = !_content.warningKey.empty();
+  const Vec2 size = warned ? kStepsSizeAboveWarning : kStepsSize;
+  Node& steps = GetNode().AddChild("steps").At(0, warned ? kStepsYAboveWarning : kStepsY).SetSize(size);
   for (int i = 0; i < count; ++i) {
-    const float height = std::min(kMaxStepHeight, kStepsSize.y / static_cast<float>(count));
+    const float height = std::min(kMaxStepHeight, size.y / static_cast<float>(count));
     const float y = height * (static_cast<float>(count - 1) / 2 - static_cast<float>(i));
-    Node& step = steps.AddChild(fmt::format("step_{}", i + 1)).At(0, y).Sized(kStepsSize.x, height);
+    Node& step = steps.AddChild(fmt::format("step_{}", i + 1)).At(0, y).Sized(size.x, height);
     _stepUis.emplace_back(step.Add<StepItemUI>(_content.steps[i], i + 1, i + 1 < count));
   }
 }
 
 void ModalEventIntroTutorial::BuildWarning() {
-  Node& warning = kit::Card(GetNode(), "warning").At(0, -790).Sized(940, 180);
+  Node& warning = kit::Card(GetNode(), "warning").At(0, kWarningY).Sized(940, 180);
   kit::Picture(warning, "icon", "Kit/icon_warning").Anchor(anchor::kLeft).At(100, 8).Sized(110, 110);
   kit::Label(warning, "label", TutorialText(_content.warningKey)).Stretch(175, 22, 40, 38);
   _goWarning = warning.Add<CanvasGroup>();
