@@ -1,6 +1,7 @@
 # The live-service views at the three screen shapes, reached by the player's taps on a Wednesday: the season pass's
 # pointing hand leaves its countdown readable, the player's own race name shows whole on its plate, the race's rules
-# show one title at a time, and the chain offer's page keeps both its posts on the screen, filling most of its width.
+# show one title at a time, the chain offer's page keeps both its posts on the screen, filling most of its width, and
+# the shop's and the leaderboard's titles stand in the middle.
 source "$(dirname "$0")/lib.sh"
 
 start_at_level phone 37
@@ -51,12 +52,37 @@ tap columns/chain_offer
 until modal_chain_offer
 wait 1
 tree
+tap modal_chain_offer/close
+gone modal_chain_offer
+tap tab_shop
+until sheet_shop
+wait 2
+tree
+tap tab_leaderboard
+until sheet_leaderboard/podium
+wait 2
+tree
 END
   )
+  shop=$(sed -n 2p <<<"$chain") leaderboard=$(sed -n 3p <<<"$chain") chain=$(sed -n 1p <<<"$chain")
   page=$(rect "$chain" modal_chain_offer/page)
   jq -e -n --argjson p "$page" --argjson w "$width" '$p[2] >= 0.7 * $w' >/dev/null ||
     fail "$size: the chain offer's page $page leaves too much of the screen to its sides"
   for post in $(jq -c '.tree[] | select(.path | endswith("modal_chain_offer/page/post")).rect' <<<"$chain"); do
     inside "$post" "[-1,-1,$((width + 2)),$((height + 2))]" || fail "$size: a post of the chain offer's page, $post, leaves the screen"
+  
+  # The tabs' titles stand in the middle, clear of both edges.
+  for title in "$(rect "$shop" sheet_shop/safe_area/title)" "$(rect "$leaderboard" sheet_leaderboard/safe_area/title)"; do
+    jq -e -n --argjson t "$title" --argjson w "$width" '($t[0] * 2 + $t[2] - $w | fabs) <= 2' >/dev/null ||
+      fail "$size: a tab's title $title is off the middle of the screen"
+    inside "$title" "$screen" || fail "$size: a tab's title $title reaches the edge of the screen"
+  done
+done
+
+  # The tabs' titles stand in the middle, clear of both edges.
+  for title in "$(rect "$shop" sheet_shop/safe_area/title)" "$(rect "$leaderboard" sheet_leaderboard/safe_area/title)"; do
+    jq -e -n --argjson t "$title" --argjson w "$width" '($t[0] * 2 + $t[2] - $w | fabs) <= 2' >/dev/null ||
+      fail "$size: a tab's title $title is off the middle of the screen"
+    inside "$title" "$screen" || fail "$size: a tab's title $title reaches the edge of the screen"
   done
 done
