@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* DESCRIPTION_FORMAT = "Beat {0} levels before others to win rewards!";
 
+void OpenInfoModal() { UIService::OpenModal(ModalType::modal_sky_race_info, {.closeWhenClickOnBackDrop = true}); }
+
 /// The trophies on a cloud, under a rainbow.
 void AddPodium(Node& parent) {
   Node& podium = parent.AddChild("podium").At(0, 680);
@@ -30,7 +32,7 @@ void ModalSkyRaceMain::Build() {
 
   Node& plate = kit::Picture(node, "header", "Race/holder").At(0, 460).Sized(1000, 130).GetNode();
   _description = kit::Label(plate, "description", {}, kit::Outlined(46)).Stretch(36, 14, 36, 24);
-  BuildRace("Sky Race", kit::Tone::Purple, kSkyLook, ModalType::modal_sky_race_info);
+  BuildRace("Sky Race", kit::Tone::Purple, kSkyLook, &OpenInfoModal);
 }
 
 RaceEventService& ModalSkyRaceMain::EventService() const { return PlayerService::SkyRaceService(); }

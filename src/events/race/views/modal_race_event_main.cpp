@@ -14,11 +14,10 @@
 
 namespace zv {
 
-void ModalRaceEventMain::BuildRace(std::string title, kit::Tone tone, const RaceLook& look,
-                                   std::optional<ModalType> intro) {
+void ModalRaceEventMain::BuildRace(std::string title, kit::Tone tone, const RaceLook& look, Action onInfo) {
   Node& node = GetNode();
   node.Add<PointerListener>().OnClick.Connect(this, &ModalRaceEventMain::HidePreview);
-  _timeRemainUI = AddEventHeader(*this, std::move(title), tone, intro);
+  _timeRemainUI = AddEventHeader(*this, std::move(title), tone, std::move(onInfo));
 
   _racerListView = node.AddChild("lanes").At(0, -265).Add<BoatRaceRacerListView>(look);
   _racerListView->onRankClicked = Bind(this, &ModalRaceEventMain::HandleRankClicked);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/navigation/view.h"
 #include "events/race/race_info.h"
 #include "events/race/views/race_look.h"
@@ -13,15 +11,14 @@ class BoatRaceRacerListView;
 class PreviewItemRewardUI;
 class RaceEventService;
 class TimeRemainUI;
-enum class ModalType : int;
 
 /// The race screen. Each showing moves the racers on from where the last one left them, with input blocked, and then
 /// pays the player's reward if one is due. A tap on a trophy previews what its place wins.
 class ModalRaceEventMain : public Modal {
  protected:
-  /// Adds what both races have, over whatever the subclass has built so far: the header, with a button that opens
-  /// `intro` when there is one, and the lanes.
-  void BuildRace(std::string title, kit::Tone tone, const RaceLook& look, std::optional<ModalType> intro = {});
+  /// Adds what both races have, over whatever the subclass has built so far: the header, with an info button that runs
+  /// `onInfo` when there is one, and the lanes.
+  void BuildRace(std::string title, kit::Tone tone, const RaceLook& look, Action onInfo = {});
   void ShowStageInfo();
   /// For the end of the season: closes this screen.
   void CloseAtEventEnd();
