@@ -28,7 +28,8 @@ class PageFit final : public Component {
 }  // namespace
 
 Node& Page(Node& parent, std::string name, const Sprite* wall) {
-  parent.AddChild("wall").Stretch().Add<Image>(wall, ImageMode::Tiled).SetRaycastTarget(true);
+  // Touches pass through the wall to whatever is below, as they did through the gap that it fills.
+  parent.AddChild("wall").Stretch().Add<Image>(wall, ImageMode::Tiled).SetRaycastTarget(false);
   Node& page = parent.AddChild(std::move(name)).Anchor(anchor::kCenter).SetSizeDelta({kPageWidth, 0});
   page.Add<HitArea>();
   page.Add<PageFit>();
