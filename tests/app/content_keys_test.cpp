@@ -333,7 +333,7 @@ const KeyTaker kKeyTakers[] = {
     {"TextOf(", TableName::Notification, 0, "ui/modals/modal_noti_permission.cpp"},
     {"AddPerk(", TableName::General, 2, "seasonal/season_pass/views/modal_battle_pass_purchase.cpp"},
     {"title(", TableName::General, 3, "seasonal/season_pass/views/modal_battle_pass.cpp"},
-    {"PointAt(", TableName::Tutorial, 2, "seasonal/season_pass/views/modal_battle_pass.cpp"},
+    {"PointAt(", TableName::Tutorial, 3, "seasonal/season_pass/views/modal_battle_pass.cpp"},
     {"AddLink(", TableName::General, 1, "ui/settings/modal_setting.cpp", "settings_"},
     {"BuildTab(", TableName::General, 1, "lobby/profile/modal_user_profile.cpp", "profile_tab_"},
     {"addTab(", TableName::General, 0, "lobby/leaderboard/sheet_leaderboard.cpp", "leaderboard_"},

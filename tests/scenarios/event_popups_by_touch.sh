@@ -1,6 +1,7 @@
 # The views of the live events that a player reaches by touch, one lobby entry after another on a Wednesday: the sky
 # race's invitation, the search for rivals, its board and its rules; the balloon rise's invitation and its rules; and
-# the season pass, whose first rewards fly out as it is explained, and its rules.
+# the season pass, whose first rewards fly out as it is explained, and its rules, whose title stands in for the pass's
+# own while they are up.
 source "$(dirname "$0")/lib.sh"
 
 start_at_level phone 37
@@ -51,4 +52,9 @@ tap modal_battle_pass/info
 until modal_battle_pass_instruction
 wait 1
 expect modal_battle_pass_instruction/title/label Revivu Zuza
+gone modal_battle_pass/header/title 0
+wait 3
+tap 20 20
+gone modal_battle_pass_instruction
+until modal_battle_pass/header/title 0
 END

@@ -34,10 +34,11 @@ void HandTutorialUI::ShowPointerHand(TutorialHandDirection direction, Vec2 posit
   _motion.Loops(Tween::kForever, LoopType::Yoyo);
 }
 
-void HandTutorialUI::ShowPointerHandAsSibling(TutorialHandDirection direction, Node& target) {
+void HandTutorialUI::ShowPointerHandAsSibling(TutorialHandDirection direction, Node& target, Vec2 offset) {
   GetNode().SetParent(*target.Parent());
   ShowPointerHand(direction, target.Position());
   _siblingTarget = target;
+  _siblingOffset = offset;
 }
 
 void HandTutorialUI::ShowDragHand(TutorialHandDirection direction, Vec2 from, Vec2 to, float moveDuration) {
@@ -60,6 +61,7 @@ void HandTutorialUI::OnLateUpdate() {
   if (_siblingTarget.IsNull()) return;
   if (_siblingTarget && _siblingTarget->IsActiveInHierarchy()) {
     GetNode().SetPosition(Vec2(_siblingTarget->Position()));
+    GetNode().SetLocalPosition(GetNode().LocalPosition() + Vec3(_siblingOffset, 0));
   } else {
     GetNode().SetActive(false);
   }

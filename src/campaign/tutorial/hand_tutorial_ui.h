@@ -11,8 +11,9 @@ namespace zv {
 class HandTutorialUI final : public Component {
  public:
   void ShowPointerHand(TutorialHandDirection direction, Vec2 position);
-  /// Moves in beside `target`, as its parent's last child, and follows it until that is hidden.
-  void ShowPointerHandAsSibling(TutorialHandDirection direction, Node& target);
+  /// Moves in beside `target`, as its parent's last child, and follows it until that is hidden. The fingertip is
+  /// `offset` from the target's position, in the parent's units.
+  void ShowPointerHandAsSibling(TutorialHandDirection direction, Node& target, Vec2 offset = {});
   /// Slides from one point to the other, over and over.
   void ShowDragHand(TutorialHandDirection direction, Vec2 from, Vec2 to, float moveDuration);
 
@@ -28,6 +29,7 @@ class HandTutorialUI final : public Component {
 
   Ref<Node> _hand;
   Ref<Node> _siblingTarget;
+  Vec2 _siblingOffset{0};
   Tween _motion;
 };
 

@@ -23,6 +23,10 @@ constexpr float kBalloonX = -310;
 
 constexpr float kSky1ParallaxSpeed = 0.15f;
 constexpr float kSky2ParallaxSpeed = 0.3f;
+/// On a screen shorter than this, the track starts lower, by as much as `kMaxDrop`, so that the top island of those in
+/// sight at the start stays clear of the header: the foot of the meadow goes out of sight instead.
+constexpr float kFullHeight = 2520;
+constexpr float kMaxDrop = 180;
 /// The share of the view that lies above the balloon.
 constexpr float kFollowRatio = 0.55f;
 
@@ -71,6 +75,11 @@ void BalloonRiseTrackController::Build() {
   _balloonAnim = content.AddChild("balloon").Anchor(anchor::kTop).Add<BalloonAnimController>();
 
   _previewItemRewardUI = node.AddChild("preview").SetActive(false).Add<PreviewItemRewardUI>();
+}
+
+void BalloonRiseTrackController::OnLayout() {
+  const float drop = Clamp(kFullHeight - GetNode().Size().y, 0.0f, kMaxDrop);
+  _scrollRect->GetNode().Stretch(0, 0, 0, -drop);
 }
 
 void BalloonRiseTrackController::Build(Milestones milestones,

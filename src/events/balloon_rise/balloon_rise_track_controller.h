@@ -53,6 +53,7 @@ class BalloonRiseTrackController final : public Component {
   };
 
   void Build() override;
+  void OnLayout() override;
   void OnScrolled();
   float SegmentFill(int index, float value) const;
   /// The value in milestones, with the fraction of the one under way.

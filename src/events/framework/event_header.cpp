@@ -6,14 +6,20 @@
 namespace zv {
 
 TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, ModalType intro) {
+  return AddEventHeader(screen, std::move(title), tone, [intro] { OpenEventIntro(intro); });
+}
+
+TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, Action onInfo) {
   Node& safeArea = screen.GetNode().AddChild("safe_area");
   safeArea.Add<SafeArea>();
-  Node& header = safeArea.AddChild("header").Anchor(anchor::kTop).At(0, -140);
-  kit::Ribbon(header, "title", std::move(title), tone).Sized(720, 190);
-  kit::IconButton(header, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round)
-      .At(-452, 20)
-      .Sized(116, 122)
-      ->OnClick.Connect([intro] { OpenEventIntro(intro); });
+  Node& header = safeArea.AddChild("header").Anchor(anchor::kTop).At(0, -kit::kScreenTitleTop);
+  kit::Ribbon(header, "title", std::move(title), tone).Sized(kit::kScreenTitleSize.x, kit::kScreenTitleSize.y);
+  if (onInfo) {
+    kit::IconButton(header, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round)
+        .At(-452, 20)
+        .Sized(116, 122)
+        ->OnClick.Connect(std::move(onInfo));
+  }
   kit::CloseButton(header).At(452, 20)->OnClick.Connect(&screen, &Modal::Close);
   return header.AddChild("timer").At(0, -110).Add<TimeRemainUI>();
 }

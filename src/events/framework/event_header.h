@@ -8,8 +8,10 @@ namespace zv {
 class Modal;
 enum class ModalType : int;
 
-/// The top of an event's full screen, within the safe area: its title, the countdown, a button that opens `intro`, and
-/// one that closes `screen`. Gives the countdown.
+/// The top of an event's full screen, within the safe area: its title, the countdown, an info button that runs `onInfo`
+/// when there is one, and a button that closes `screen`. Gives the countdown.
+TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, Action onInfo);
+/// The same, with an info button that opens `intro` as `OpenEventIntro` does.
 TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, ModalType intro);
 
 /// Opens an event's how-to-play modal, over its screen.

@@ -32,11 +32,7 @@ void ModalSkyRaceMain::Build() {
 
   Node& plate = kit::Picture(node, "header", "Race/holder").At(0, 460).Sized(1000, 130).GetNode();
   _description = kit::Label(plate, "description", {}, kit::Outlined(46)).Stretch(36, 14, 36, 24);
-  kit::IconButton(node, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round)
-      .At(-452, 1010)
-      .Sized(120, 126)
-      ->OnClick.Connect(&OpenInfoModal);
-  BuildRace("Sky Race", kit::Tone::Purple, kSkyLook);
+  BuildRace("Sky Race", kit::Tone::Purple, kSkyLook, &OpenInfoModal);
 }
 
 RaceEventService& ModalSkyRaceMain::EventService() const { return PlayerService::SkyRaceService(); }

@@ -42,6 +42,10 @@ using namespace lobby_layout;
 constexpr float kWinStreakHeight = 260;
 constexpr float kTopDecorHeight = 345;
 constexpr float kTopDecorHeightWithWinStreak = 700;
+constexpr float kAvatarX = -440;
+constexpr float kHeartsX = -160;
+constexpr float kCoinsX = 196;
+constexpr float kNoAvatarShift = -150;
 /// From a side of the safe area to the middle of its column.
 constexpr float kColumnInset = 116;
 
@@ -104,9 +108,11 @@ void SheetAdventure::Build() {
 }
 
 void SheetAdventure::BuildTopBar(Node& bar) {
-  _avatarUI = bar.AddChild("avatar").At(-440, 0).Add<AvatarUI>();
-  bar.AddChild("hearts").At(-160, 0).Add<HeartCurrencyUi>();
-  bar.AddChild("coins").At(196, 0).Add<CurrencyUI>();
+  _avatarUI = bar.AddChild("avatar").At(kAvatarX, 0).Add<AvatarUI>();
+  _hearts = bar.AddChild("hearts").At(kHeartsX, 0);
+  _hearts->Add<HeartCurrencyUi>();
+  _coins = bar.AddChild("coins").At(kCoinsX, 0);
+  _coins->Add<CurrencyUI>();
   kit::IconButton(bar, "settings", Art("Kit/icon_gear")).At(456, 0).Sized(120, 126)->OnClick.Connect([] {
     OpenLobbyModal(ModalType::modal_setting);
     FirebaseTracker::LogButtonClick("level_play", "setting");
@@ -151,6 +157,10 @@ void SheetAdventure::LoadButtons() {
   _offerButtons->LoadButtons();
   _eventButtons->LoadEventButtons();
   _avatarUI->CheckUnlock();
+  // Until the profile opens, the counters close up to the left, so that the bar keeps its balance.
+  const float shift = _avatarUI->GetNode().IsActiveSelf() ? 0 : kNoAvatarShift;
+  _hearts->At(kHeartsX + shift, 0);
+  _coins->At(kCoinsX + shift, 0);
 }
 
 void SheetAdventure::FitAroundWinStreak() {

@@ -54,6 +54,8 @@ class SheetAdventure final : public TabSheet {
   Ref<Node> _topDecor;
   Ref<Node> _columns;
   Ref<AvatarUI> _avatarUI;
+  Ref<Node> _hearts;
+  Ref<Node> _coins;
   Ref<PlayButton> _playBtn;
   Ref<LobbyOfferButtons> _offerButtons;
   Ref<LobbyEventButtons> _eventButtons;

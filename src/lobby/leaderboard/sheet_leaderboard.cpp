@@ -30,11 +30,12 @@ Node& Band(Node& node, float anchorY, float y, float height) {
 void BuildHeader(Node& safe) {
   const Sprite* art = Art("Leaderboard_Backdrop/header");
   kit::CoverBackground(Band(safe.AddChild("header"), 1, -kHeaderHeight, art->size.y), "art", art);
-  kit::Picture(safe, "podium", "Leaderboard_Atlas/podium").Anchor(anchor::kTop).At(-372, -158).Sized(290, 235);
+  // The title in the middle, and the podium beside it, both clear of the edges of the narrowest screen.
+  kit::Picture(safe, "podium", "Leaderboard_Atlas/podium").Anchor(anchor::kTop).At(-404, -162).Sized(210, 170);
   kit::Ribbon(safe, "title", Localized("leaderboard_title"), kit::Tone::Red)
       .Anchor(anchor::kTop)
-      .At(150, -150)
-      .Sized(720, 180);
+      .At(0, -150)
+      .Sized(580, 170);
 }
 
 /// A picture over a message, which is its child "message".

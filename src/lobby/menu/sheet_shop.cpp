@@ -25,11 +25,12 @@ void SheetShop::Build() {
   Node& header = safe.AddChild("header").SetAnchors(anchor::kTopLeft, anchor::kTopRight).SetPivot(anchor::kBottom);
   header.At(0, -kHeaderHeight).SetSizeDelta({0, Art("Lobby/shop_awning")->size.y});
   header.Add<Image>(Art("Lobby/shop_awning"), ImageMode::Tiled);
+  // The title in the middle, and the balance in the corner, clear of it on the narrowest screen.
   kit::Ribbon(safe, "title", Localized("lobby_tab_shop"), kit::Tone::Blue)
       .Anchor(anchor::kTop)
-      .At(170, -130)
-      .Sized(620, 170);
-  safe.AddChild("coins").Anchor(anchor::kTop).At(-340, -120).Add<CurrencyUI>();
+      .At(0, -130)
+      .Sized(460, 160);
+  safe.AddChild("coins").Anchor(anchor::kTop).At(-392, -120).SetLocalScale(0.86f).Add<CurrencyUI>();
 }
 
 void SheetShop::DidEnter() { _shopController->OnShow(); }

@@ -71,6 +71,17 @@ void SheetAdventureRoad::Build() {
 
   Node& safe = node.AddChild("safe_area");
   safe.Add<SafeArea>();
+  // A shelf under the title, as the other tabs have, so that the cards pass under it rather than peek out around the
+  // title. Its ends reach past the screen's edges.
+  constexpr float kShelfHeight = 290;
+  constexpr float kShelfReach = 80;
+  kit::Picture(safe, "shelf", "Kit/plate_wood")
+      .Anchor(anchor::kTop)
+      .SetPivot(anchor::kBottom)
+      .GetNode()
+      .SetAnchors(anchor::kTopLeft, anchor::kTopRight)
+      .SetSizeDelta({kShelfReach, kShelfHeight + kShelfReach})
+      .At(0, -kShelfHeight);
   kit::Ribbon(safe, "title", Localized("adventure_title"), kit::Tone::Blue).Anchor(anchor::kTop).At(0, -130);
 
   _preview = node.AddChild("preview").Add<PreviewItemRewardUI>();

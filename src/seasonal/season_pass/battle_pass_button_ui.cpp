@@ -14,6 +14,11 @@ namespace {
 constexpr float kFullFillDuration = 1;
 /// By then the column has placed the button.
 constexpr int kHandDelayFrames = 2;
+/// The hand points at the medallion's left rim and stays small, so that it leaves the countdown under the button and
+/// the button below in sight.
+constexpr Vec2 kHandTip{-82, 40};
+constexpr float kHandScale = 0.75f;
+constexpr float kHandBob = 30;
 
 BattlePassService& Pass() { return PlayerService::BattlePassService(); }
 
@@ -25,7 +30,8 @@ void BattlePassButtonUI::Build() {
   _goClaimable =
       kit::SunRays(GetNode(), "claimable").At(0, 17).Sized(300, 300).GetNode().SetAsFirstSibling().SetActive(false);
   _goMax = kit::Picture(GetNode(), "max", "BattlePass_Atlas/crown").At(0, 104).Sized(96, 80).SetActive(false).GetNode();
-  _tutorialHand = GetNode().AddChild("pass_hand").SetActive(false).Add<HandTutorialUI>();
+  _tutorialHand = GetNode().AddChild("pass_hand").SetActive(false).SetLocalScale(kHandScale).Add<HandTutorialUI>();
+  _tutorialHand->pointMoveDistance = kHandBob;
 }
 
 void BattlePassButtonUI::OnCreate() {
@@ -77,7 +83,7 @@ Task<> BattlePassButtonUI::CheckShowTutorial() {
   if (Pass().IsShowTutorial()) {
     _tutorialHand->GetNode().SetActive(false);
   } else {
-    _tutorialHand->ShowPointerHandAsSibling(TutorialHandDirection::left_up, GetNode());
+    _tutorialHand->ShowPointerHandAsSibling(TutorialHandDirection::left_up, GetNode(), kHandTip);
   }
 }
 

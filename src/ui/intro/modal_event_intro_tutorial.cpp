@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_area.h"
+#include "engine/ui/safe_area.h"
 #include "ui/buttons/button_close.h"
 #include "ui/intro/step_item_ui.h"
 #include "ui/kit/kit.h"
@@ -15,7 +16,14 @@ constexpr Color kTapToCloseColor{0.94f, 0.9f, 0.7f, 1};
 constexpr float kWarningFadeSeconds = 0.3f;
 constexpr float kPulseSeconds = 1;
 constexpr Vec2 kStepsSize{1000, 1480};
+/// With a warning below them, the steps close up a little, so that the warning and the tap-to-close line both fit.
+constexpr Vec2 kStepsSizeAboveWarning{1000, 1400};
+constexpr float kStepsY = 60;
+constexpr float kStepsYAboveWarning = 100;
+constexpr float kWarningY = -735;
 constexpr float kMaxStepHeight = 520;
+/// Above what a screen keeps at its foot, such as a counter, on the shortest screen.
+constexpr float kTapToCloseY = -935;
 
 std::string TutorialText(std::string_view key) { return LocalizeService::GetLocalizedString(TableName::Tutorial, key); }
 
@@ -24,29 +32,37 @@ std::string TutorialText(std::string_view key) { return LocalizeService::GetLoca
 void ModalEventIntroTutorial::Build() {
   Node& node = GetNode();
   node.AddChild("background").Stretch().Add<ButtonClose>();
-  kit::Ribbon(node, "title", TutorialText(_content.titleKey)).At(0, 920);
+  // Over the title of the screen that it explains, which would otherwise peek out around it.
+  Node& safeArea = node.AddChild("safe_area");
+  safeArea.Add<SafeArea>();
+  kit::Ribbon(safeArea, "title", TutorialText(_content.titleKey))
+      .Anchor(anchor::kTop)
+      .At(0, -kit::kScreenTitleTop)
+      .Sized(kit::kScreenTitleSize.x, kit::kScreenTitleSize.y);
   BuildSteps();
   if (!_content.warningKey.empty()) BuildWarning();
   _txtTapToClose =
       kit::Label(node, "tap_to_close", TutorialText("tap_to_close"), kit::Outlined(kit::kButton.size, kTapToCloseColor))
-          .At(0, -980);
+          .At(0, kTapToCloseY);
   _goBlockRayCast = node.AddChild("blocker").Stretch();
   _goBlockRayCast->Add<HitArea>();
 }
 
 void ModalEventIntroTutorial::BuildSteps() {
   const int count = static_cast<int>(_content.steps.size());
-  Node& steps = GetNode().AddChild("steps").At(0, 60).SetSize(kStepsSize);
+  const bool warned = !_content.warningKey.empty();
+  const Vec2 size = warned ? kStepsSizeAboveWarning : kStepsSize;
+  Node& steps = GetNode().AddChild("steps").At(0, warned ? kStepsYAboveWarning : kStepsY).SetSize(size);
   for (int i = 0; i < count; ++i) {
-    const float height = std::min(kMaxStepHeight, kStepsSize.y / static_cast<float>(count));
+    const float height = std::min(kMaxStepHeight, size.y / static_cast<float>(count));
     const float y = height * (static_cast<float>(count - 1) / 2 - static_cast<float>(i));
-    Node& step = steps.AddChild(fmt::format("step_{}", i + 1)).At(0, y).Sized(kStepsSize.x, height);
+    Node& step = steps.AddChild(fmt::format("step_{}", i + 1)).At(0, y).Sized(size.x, height);
     _stepUis.emplace_back(step.Add<StepItemUI>(_content.steps[i], i + 1, i + 1 < count));
   }
 }
 
 void ModalEventIntroTutorial::BuildWarning() {
-  Node& warning = kit::Card(GetNode(), "warning").At(0, -790).Sized(940, 180);
+  Node& warning = kit::Card(GetNode(), "warning").At(0, kWarningY).Sized(940, 180);
   kit::Picture(warning, "icon", "Kit/icon_warning").Anchor(anchor::kLeft).At(100, 8).Sized(110, 110);
   kit::Label(warning, "label", TutorialText(_content.warningKey)).Stretch(175, 22, 40, 38);
   _goWarning = warning.Add<CanvasGroup>();

@@ -16,6 +16,11 @@ class Plaque final : public Component {
   Ref<Text> label;
 };
 
+/// Where a view that fills the screen has its title ribbon: this far below the top of the safe area, at this size. A
+/// view that opens over such a view puts its own title there, over the other, so that one title shows at a time.
+inline constexpr float kScreenTitleTop = 140;
+inline constexpr Vec2 kScreenTitleSize{720, 190};
+
 /// A title on a banner. 760 by 190.
 Widget<Plaque> Ribbon(Node& parent, std::string name, std::string text, Tone tone = Tone::Blue);
 /// An icon over its amount. 200 by 208; disable `plate` for a reward that floats free.

@@ -24,6 +24,16 @@ void ModalMinishop::Build() {
   Node& page = safe.AddChild("page").SetAnchors(anchor::kBottom, anchor::kTop).SetSizeDelta({1080, 0});
   _shopController =
       page.AddChild("shop").Stretch(0, kHeaderHeight, 0, 0).Add<ShopController>(ProductPosition::minishop);
+  // The shop's own awning, with its scallops over the top of the list; wide enough for any screen.
+  constexpr float kAwningOverhang = 50;
+  constexpr float kAwningReach = 2000;
+  const Sprite* awning = Art("Lobby/shop_awning");
+  page.AddChild("awning")
+      .SetAnchors(anchor::kTopLeft, anchor::kTopRight)
+      .SetPivot(anchor::kBottom)
+      .At(0, -kHeaderHeight - kAwningOverhang)
+      .SetSizeDelta({kAwningReach, awning->size.y})
+      .Add<Image>(awning, ImageMode::Tiled);
   kit::Ribbon(page, "title", LocalizeService::GetLocalizedString(TableName::Shop, "mini_shop_title"))
       .Anchor(anchor::kTop)
       .At(0, -250);

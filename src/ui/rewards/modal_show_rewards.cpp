@@ -10,6 +10,7 @@
 namespace zv {
 namespace {
 
+constexpr float kShadeAlpha = 0.5f;
 constexpr float kStageWidth = 960;
 constexpr float kMinStageHeight = 640;
 constexpr float kLoneCellWidth = 420;
@@ -25,6 +26,8 @@ int ColumnsFor(int count) { return count <= 3 ? std::max(count, 1) : CeilToInt(s
 }  // namespace
 
 void ModalShowRewards::Build() {
+  // The backdrop alone leaves a bright view below, such as the road, too light: its cards would read as part of this.
+  GetNode().AddChild("shade").Stretch().Add<Image>(kit::kNight.WithAlpha(kShadeAlpha));
   _stage = GetNode().AddChild("stage").At(0, 40);
   kit::Picture(*_stage, "glow", "Kit/glow").Sized(1500, 1500)->SetColor(kit::kSunDark.WithAlpha(0.55f));
   kit::SunRays(*_stage, "rays").Sized(1400, 1400);

@@ -51,6 +51,7 @@ class BoatRaceRacerView final : public Component {
   RaceLook _look;
   RacerInfo _racerInfo;
   RankHandler _onRankClicked;
+  Ref<Node> _namePlate;
   Ref<Text> _name;
   Ref<PremiumNameStyle> _nameStyle;
   Ref<Image> _avatar;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/hit_area.h"
 #include "engine/ui/pointer_listener.h"
+#include "events/framework/event_header.h"
 #include "events/race/race_event_service.h"
 #include "events/race/views/boat_race_racer_list_view.h"
 #include "ui/counters/time_remain_ui.h"
@@ -13,13 +14,10 @@
 
 namespace zv {
 
-void ModalRaceEventMain::BuildRace(std::string title, kit::Tone tone, const RaceLook& look) {
+void ModalRaceEventMain::BuildRace(std::string title, kit::Tone tone, const RaceLook& look, Action onInfo) {
   Node& node = GetNode();
   node.Add<PointerListener>().OnClick.Connect(this, &ModalRaceEventMain::HidePreview);
-
-  kit::Ribbon(node, "title", std::move(title), tone).At(0, 990).Sized(720, 190);
-  _timeRemainUI = node.AddChild("timer").At(0, 880).Add<TimeRemainUI>();
-  kit::CloseButton(node).At(452, 1010)->OnClick.Connect(this, &Modal::Close);
+  _timeRemainUI = AddEventHeader(*this, std::move(title), tone, std::move(onInfo));
 
   _racerListView = node.AddChild("lanes").At(0, -265).Add<BoatRaceRacerListView>(look);
   _racerListView->onRankClicked = Bind(this, &ModalRaceEventMain::HandleRankClicked);

@@ -16,8 +16,9 @@ class TimeRemainUI;
 /// pays the player's reward if one is due. A tap on a trophy previews what its place wins.
 class ModalRaceEventMain : public Modal {
  protected:
-  /// Adds what both races have, over whatever the subclass has built so far.
-  void BuildRace(std::string title, kit::Tone tone, const RaceLook& look);
+  /// Adds what both races have, over whatever the subclass has built so far: the header, with an info button that runs
+  /// `onInfo` when there is one, and the lanes.
+  void BuildRace(std::string title, kit::Tone tone, const RaceLook& look, Action onInfo = {});
   void ShowStageInfo();
   /// For the end of the season: closes this screen.
   void CloseAtEventEnd();

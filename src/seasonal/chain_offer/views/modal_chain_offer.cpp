@@ -29,7 +29,7 @@ void Buy(int stepIndex) {
 }  // namespace
 
 void ModalChainOffer::Build() {
-  Node& page = kit::Page(GetNode(), "page");
+  Node& page = kit::Page(GetNode(), "page", Art("ChainOffer_Atlas/meadow"));
   kit::Picture(page, "meadow", "ChainOffer_Atlas/meadow").Stretch()->SetMode(ImageMode::Tiled);
   _stepController = page.AddChild("steps").Stretch(0, kListTop, 0, 0).Add<ChainOfferStepController>();
 

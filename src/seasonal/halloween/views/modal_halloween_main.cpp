@@ -30,6 +30,28 @@ constexpr float kGroundY = 95;
 
 HalloweenService& Event() { return PlayerService::HalloweenService(); }
 
+/// The night behind everything. On a screen taller than the picture, the picture keeps its whole width, with the
+/// pumpkins in its lower corners, and stands on the bottom edge under more of its sky; on a wider one it covers.
+class NightBackdrop final : public Component {
+  static constexpr Color kTopOfSky = Color::Rgb(0x231A52);
+
+  void Build() override {
+    GetNode().Stretch().Add<Image>(kTopOfSky);
+    _picture = kit::Picture(GetNode(), "picture", "HalloweenNight/background");
+  }
+  void OnLayout() override {
+    const Vec2 room = GetNode().Size();
+    const Sprite* art = _picture->GetSprite();
+    if (!art || art->size.x <= 0 || art->size.y <= 0) return;
+    // Either way the width decides the scale.
+    const Vec2 fit = room / art->size;
+    const Vec2 side = fit.y > fit.x ? anchor::kBottom : anchor::kCenter;
+    _picture->GetNode().Anchor(side).SetPivot(side).At(0, 0).SetSize(art->size * fit.x);
+  }
+
+  Ref<Image> _picture;
+};
+
 }  // namespace
 
 void ModalHalloweenMain::Build() {
@@ -37,12 +59,18 @@ void ModalHalloweenMain::Build() {
   Node& page = node.AddChild("page").Stretch();
   page.Add<HitArea>();
   page.Add<PointerListener>().OnClick.Connect(this, &ModalHalloweenMain::HidePreview);
-  kit::CoverBackground(page, "background", Art("HalloweenNight/background"));
+  page.AddChild("background").Add<NightBackdrop>();
   BuildScene(page);
 
   Node& safeArea = page.AddChild("bars");
   safeArea.Add<SafeArea>();
-  _stageBar = safeArea.AddChild("stage_bar").Anchor(anchor::kTop).At(0, -410).Add<HalloweenStageBar>();
+  // Small enough that its chests at both ends keep clear of the edges of the narrowest screen.
+  constexpr float kStageBarScale = 0.88f;
+  _stageBar = safeArea.AddChild("stage_bar")
+                  .Anchor(anchor::kTop)
+                  .At(0, -410)
+                  .SetLocalScale(kStageBarScale)
+                  .Add<HalloweenStageBar>();
   BuildDusterCounter(safeArea);
   _timeRemainUI = AddEventHeader(*this, Localized("halloween_title"), kit::Tone::Purple, kIntro);
   _preview = node.AddChild("preview").Add<PreviewItemRewardUI>();

@@ -25,15 +25,30 @@ constexpr float kProgressFocusScale = 1.6f;
 
 BattlePassService& Pass() { return PlayerService::BattlePassService(); }
 
-void OpenAbove(ModalType type, ViewArgs args = {}) {
-  UIService::OpenModal(
-      type, {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .args = std::move(args)});
+void OpenAbove(ModalType type, ViewArgs args = {}, Action onClose = {}) {
+  UIService::OpenModal(type, {.closeWhenClickOnBackDrop = true,
+                              .modalLayer = ContainerKey::kModalPreview,
+                              .onClose = std::move(onClose),
+                              .args = std::move(args)});
 }
 
-void PointAt(Node& target, float focusScale, std::string_view hintKey, Action onTap) {
+/// The instruction brings its own title, so this screen's gives way to it while it is up.
+void OpenInstruction(const Ref<Node>& title) {
+  title->SetActive(false);
+  OpenAbove(ModalType::modal_battle_pass_instruction, {}, [title] {
+    if (title) title->SetActive(true);
+  });
+}
+
+/// The size of a node in the units of a full-screen node, whatever the page's scale.
+Vec2 SizeOn(const Node& screen, const Node& target) {
+  return target.WorldRect().Size() * screen.Size() / screen.WorldRect().Size();
+}
+
+void PointAt(const Node& screen, Node& target, float focusScale, std::string_view hintKey, Action onTap) {
   RaiseAboveOverlays(target, true);
   UIService::ShowHandPointToItem({.direction = TutorialHandDirection::right_up,
-                                  .focusSize = target.Size() * focusScale,
+                                  .focusSize = SizeOn(screen, target) * focusScale,
                                   .focusPos = UIService::ScreenPointOf(target),
                                   .clickAction = std::move(onTap),
                                   .hint = LocalizeService::GetLocalizedString(TableName::Tutorial, hintKey),
@@ -44,7 +59,7 @@ void PointAt(Node& target, float focusScale, std::string_view hintKey, Action on
 }  // namespace
 
 void ModalBattlePass::Build() {
-  Node& page = kit::Page(GetNode(), "page");
+  Node& page = kit::Page(GetNode(), "page", Art("BattlePass_Atlas/track_premium"));
   Node& list = page.AddChild("rewards").Stretch(0, kListTop, 0, 0);
   BuildHeader(page);
   BuildBoard(page);
@@ -62,11 +77,14 @@ void ModalBattlePass::BuildHeader(Node& page) {
       kit::Picture(page, "header", "BattlePass_Atlas/header").Anchor(anchor::kTop).At(0, -kPictureHeight / 2).GetNode();
   AddPassMascot(header).At(0, -110).SetLocalScale(0.84f);
   AddTwinkles(header.AddChild("twinkles").At(0, -90), 340);
-  kit::Ribbon(header, "title", Localized("battle_pass_title"), kit::Tone::Yellow).At(0, 180).Sized(700, 175);
+  const Ref<Node> title = kit::Ribbon(header, "title", Localized("battle_pass_title"), kit::Tone::Yellow)
+                              .At(0, 180)
+                              .Sized(700, 175)
+                              .GetNode();
   kit::IconButton(header, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round)
       .At(-450, 190)
       .Sized(108, 114)
-      ->OnClick.Connect(this, [] { OpenAbove(ModalType::modal_battle_pass_instruction); });
+      ->OnClick.Connect(this, [title] { OpenInstruction(title); });
   kit::CloseButton(header).At(450, 190)->OnClick.Connect(this, &Modal::Close);
 }
 
@@ -148,8 +166,8 @@ Task<> ModalBattlePass::ShowTut() {
   _blockRayCast->SetActive(true);
   co_await _levelRewardController->ScrollToTop(kTutorialScrollSeconds);
   _blackBlock->SetActive(true);
-  PointAt(_levelRewardController->FirstCell().GetNode(), 1, "Welcome to the Revivu Zuza! Here is your first reward!",
-          Bind(this, &ModalBattlePass::ShowTokenHint));
+  PointAt(GetNode(), _levelRewardController->FirstCell().GetNode(), 1,
+          "Welcome to the Revivu Zuza! Here is your first reward!", Bind(this, &ModalBattlePass::ShowTokenHint));
   _blockRayCast->SetActive(false);
 }
 
@@ -157,8 +175,8 @@ void ModalBattlePass::ShowTokenHint() {
   BattlePassRewardUI& cell = _levelRewardController->FirstCell();
   RaiseAboveOverlays(cell.GetNode(), false);
   _levelRewardController->HandleOnClick(cell);
-  PointAt(_levelProcessUI->GetNode(), kProgressFocusScale, "Beat the level and collect key to unlock more rewards!",
-          Bind(this, &ModalBattlePass::FinishTutorial));
+  PointAt(GetNode(), _levelProcessUI->GetNode(), kProgressFocusScale,
+          "Beat the level and collect key to unlock more rewards!", Bind(this, &ModalBattlePass::FinishTutorial));
 }
 
 void ModalBattlePass::FinishTutorial() {

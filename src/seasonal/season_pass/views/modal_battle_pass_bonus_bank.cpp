@@ -39,9 +39,19 @@ void ModalBattlePassBonusBank::Build() {
       .Eased(Ease::InOutSine)
       .Loops(Tween::kForever, LoopType::Yoyo);
 
-  _bonusBankAmountTxt = kit::Label(root, "amount", "0", kit::kHero).At(0, kAmountY).SetActive(false);
+  // The coin and the amount stay together in the middle, however long the amount grows.
+  _amount = kit::Row(root, "amount", 16).At(0, kAmountY).SetActive(false);
+  kit::Picture(*_amount, "coin", "Currency_Atlas/coin").Sized(150, 150);
+  _bonusBankAmountTxt = kit::Label(*_amount, "value", "0", kit::kHero);
+  ShowAmount(0);
   _txtContinue = kit::Label(root, "hint", Localized("bonus_bank_tap_to_open"), kit::kButton).At(0, kHintY);
   root.AddChild("tap_area").Stretch().Add<Button>().OnClick.Connect(this, &ModalBattlePassBonusBank::OnTap);
+}
+
+void ModalBattlePassBonusBank::ShowAmount(float gold) {
+  _bonusBankAmountTxt->SetText(GameExtension::FormatNumber(gold));
+  const Vec2 size = _bonusBankAmountTxt->PreferredSize();
+  _bonusBankAmountTxt->GetNode().Sized(size.x, size.y);
 }
 
 Task<> ModalBattlePassBonusBank::Initialize(ViewArgs args) {
@@ -58,9 +68,8 @@ void ModalBattlePassBonusBank::OnTap() {
 Task<> ModalBattlePassBonusBank::OpenSafe() {
   co_await Delay(kOpenDelay, DestroyToken());
   AudioUtils::PlaySound(SoundEffectName::coin_collect).Forget();
-  _bonusBankAmountTxt->GetNode().SetActive(true);
-  tween::Value(*this, 0.0f, static_cast<float>(_gold), kCountSeconds,
-               [this](float gold) { _bonusBankAmountTxt->SetText(GameExtension::FormatNumber(gold)); });
+  _amount->SetActive(true);
+  tween::Value(*this, 0.0f, static_cast<float>(_gold), kCountSeconds, [this](float gold) { ShowAmount(gold); });
   _safeAnim->Play("open", false, Bind(this, [this] { AddConfetti(*_celebration); }));
   _safeAnim->Queue("idle2", true);
 }

@@ -14,11 +14,14 @@ class ModalBattlePassBonusBank final : public Modal {
   Task<> Initialize(ViewArgs args) override;
   void OnTap();
   Task<> OpenSafe();
+  /// Writes the amount, and fits its label to it.
+  void ShowAmount(float gold);
 
   int _gold = 0;
   bool _hasOpened = false;
   Ref<Rig> _safeAnim;
   Ref<Node> _celebration;
+  Ref<Node> _amount;
   Ref<Text> _bonusBankAmountTxt;
   Ref<Text> _txtContinue;
 };
