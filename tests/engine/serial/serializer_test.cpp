@@ -114,7 +114,7 @@ TEST(Serializer, BoundsRefuseAValueOutsideOrRaiseIt) {
   const std::pair<const char*, const char*> refused[] = {
       {R"({"horses": -1})", "horses: -1 is outside its bounds, at least 0"},
       {R"({"stalls": [3, 0]})", "stalls[1]: 0 is outside its bounds, at least 1"},
-      {R"({"share": {"Oats": 1.5}})", "share.Oats: 1.5 is outside its bounds, from 0 to 1"},
+      {R"({"share": {"Oats": 1.5}})", "share: 1.5 is outside its bounds, from 0 to 1"},
       {R"({"rent": -0.5})", "rent: -0.5 is outside its bounds, at least 0"}};
   for (const auto& [json, message] : refused) {
     EXPECT_THAT([&] { FromJson<Stable>(json); }, ThrowsMessage<SerialError>(testing::StrEq(message)));
