@@ -42,7 +42,7 @@ struct GameThemeRemoteConfig {
   int levelGap = 0;
 
   static constexpr auto Fields = std::tuple{Field{"themeOrder", &GameThemeRemoteConfig::themeOrder},
-                                            Field{"levelGap", &GameThemeRemoteConfig::levelGap}.AtLeast(1)};
+                                            Field{"levelGap", &GameThemeRemoteConfig::levelGap}.AtLeast(0)};
 };
 
 /// One revive of a level.

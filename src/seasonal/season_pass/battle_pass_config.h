@@ -39,7 +39,7 @@ struct BonusBankConfig {
   int goldEarn = 0;
   int maxGoldEarn = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"tokenRequired", &BonusBankConfig::tokenRequired}.AtLeast(1),
+  static constexpr auto Fields = std::tuple{Field{"tokenRequired", &BonusBankConfig::tokenRequired}.AtLeast(0),
                                             Field{"goldEarn", &BonusBankConfig::goldEarn}.AtLeast(0),
                                             Field{"maxGoldEarn", &BonusBankConfig::maxGoldEarn}.AtLeast(0)};
 };
