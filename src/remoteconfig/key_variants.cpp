@@ -42,8 +42,8 @@ std::string ResolveActiveCampaign() {
   const std::string mediaSource = prefs.GetString(attribution_key::kMediaSource);
   const std::optional<std::string> prefix = table.TryGetKeyPrefix(campaign, mediaSource);
   if (!prefix) return {};
-  LogHelper::LogFormat("[CampaignRemoteConfig] Active campaign prefix '{}' (media_source={}, campaign={})", *prefix,
-                       mediaSource, campaign);
+  LogHelper::LogFormat("[CampaignRemoteConfig] Active campaign prefix '{}' (media_source={}, campaign={})",
+                       Excerpt(*prefix), Excerpt(mediaSource), Excerpt(campaign));
   return *prefix;
 }
 

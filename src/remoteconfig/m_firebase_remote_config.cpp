@@ -109,14 +109,14 @@ void LogScalar(std::string_view key, const std::optional<T>& value, std::string_
 }
 
 void LogScalarValues() {
-  for (const std::string_view key : {Param::BONUS_COIN_REWARD_UNLOCK_LEVEL, Param::LEVEL_UNLOCK_USER_PROFILE,
+  for (const RemoteNumberKey& key : {Param::BONUS_COIN_REWARD_UNLOCK_LEVEL, Param::LEVEL_UNLOCK_USER_PROFILE,
                                      Param::LEVEL_FORCE_SHOW_USER_PROFILE}) {
     LogScalar(key, MFirebaseRemoteConfig::GetLongValue(key), "");
   }
   LogScalar(Param::AUTO_LOAD_INTER, MFirebaseRemoteConfig::GetBoolValue(Param::AUTO_LOAD_INTER), " (false)");
   for (const std::string_view key : {Param::VERSION_DISABLE_COUPON, Param::GAME_VERSION}) {
     const std::string text = MFirebaseRemoteConfig::GetStringValue(key);
-    LogScalar(key, text.empty() ? std::nullopt : std::optional(text), " (empty)");
+    LogScalar(key, text.empty() ? std::nullopt : std::optional(Excerpt(text)), " (empty)");
   }
 }
 
@@ -185,7 +185,8 @@ bool MFirebaseRemoteConfig::CheckForceUpdate() {
   const std::optional<Version> required = Version::Parse(remote);
   const std::optional<Version> running = Version::Parse(app);
   if (!required || !running) {
-    LogHelper::LogErrorFormat("[RemoteConfig]: Invalid version, skip force update (remote={}, app={})", remote, app);
+    LogHelper::LogErrorFormat("[RemoteConfig]: Invalid version, skip force update (remote={}, app={})", Excerpt(remote),
+                              app);
     return false;
   }
   if (*required <= *running) return false;
@@ -205,7 +206,16 @@ std::string MFirebaseRemoteConfig::GetStringValue(std::string_view key) {
 }
 
 std::optional<int64_t> MFirebaseRemoteConfig::GetLongValue(std::string_view key) {
-  return key.empty() ? std::nullopt : ParseLong(GetStringValue(key));
+  const std::optional<int64_t> number = key.empty() ? std::nullopt : ParseLong(GetStringValue(key));
+  const Bounds bounds = Param::NumberBounds(key);
+  if (!number || bounds.Holds(static_cast<double>(*number))) return number;
+  // Read again at every use: one line for each value is enough.
+  static std::set<std::string> s_refused;
+  if (s_refused.insert(fmt::format("{}={}", key, *number)).second) {
+    LogHelper::LogErrorFormat("Remote config {}: {} is outside its bounds, {}; the local value serves", key, *number,
+                              Describe(bounds));
+  }
+  return std::nullopt;
 }
 
 std::optional<bool> MFirebaseRemoteConfig::GetBoolValue(std::string_view key) {

@@ -29,6 +29,14 @@ std::string RemoteConfigParam::GetRemoteConfigKey(std::string_view baseKey) {
   return plainKey;
 }
 
+Bounds RemoteConfigParam::NumberBounds(std::string_view key) {
+  for (const RemoteNumberKey& number : {BONUS_COIN_REWARD_UNLOCK_LEVEL, OPENING_COIN, LEVEL_UNLOCK_USER_PROFILE,
+                                        LEVEL_FORCE_SHOW_USER_PROFILE, LEVEL_UNLOCK_LEADERBOARD}) {
+    if (number.key == key) return number.bounds;
+  }
+  return {};
+}
+
 std::string RemoteConfigParam::GetTestKey(std::string_view key) {
   return CheatRemoteConfig::IsEnableTest() ? fmt::format("test_{}", key) : std::string(key);
 }

@@ -1,13 +1,28 @@
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/serial/field.h"
+
 namespace zv {
+
+/// A key that holds one whole number, with the numbers that make sense there. `GetLongValue` refuses any other.
+struct RemoteNumberKey {
+  std::string_view key;
+  Bounds bounds;
+
+  constexpr operator std::string_view() const { return key; }
+};
 
 /// The keys of the remote values, and the choice among a key's variants. docs/remote-config.md describes both.
 class RemoteConfigParam {
+  // The whole numbers that the readers take as an `int`.
+  static constexpr Bounds kLevel = {.least = 1, .most = INT_MAX};
+  static constexpr Bounds kAmount = {.least = 0, .most = INT_MAX};
+
  public:
   // Read through `GetRemoteConfigKey`.
   static constexpr std::string_view GAMEPLAY_REMOTE_CONFIG = "gameplay_remote_config";
@@ -47,16 +62,19 @@ class RemoteConfigParam {
   static constexpr std::string_view MOBILE_NOTIFICATION = "mobile_notification";
   static constexpr std::string_view VERSION_DISABLE_COUPON = "version_disable_coupon";
   static constexpr std::string_view WIN_STREAK_REMOTE_CONFIG = "win_streak_remote_config";
-  static constexpr std::string_view BONUS_COIN_REWARD_UNLOCK_LEVEL = "bonus_coin_reward_unlock_level";
+  static constexpr RemoteNumberKey BONUS_COIN_REWARD_UNLOCK_LEVEL{"bonus_coin_reward_unlock_level", kLevel};
   static constexpr std::string_view AUTO_LOAD_INTER = "AutoLoadInter";
-  static constexpr std::string_view OPENING_COIN = "opening_coin";
+  static constexpr RemoteNumberKey OPENING_COIN{"opening_coin", kAmount};
   static constexpr std::string_view OPENING_BOOSTER = "opening_booster";
   static constexpr std::string_view BOAT_RACE_REMOTE_CONFIG = "boat_race_remote_config";
   static constexpr std::string_view SKY_RACE_REMOTE_CONFIG = "sky_race_remote_config";
-  static constexpr std::string_view LEVEL_UNLOCK_USER_PROFILE = "level_unlock_user_profile";
-  static constexpr std::string_view LEVEL_FORCE_SHOW_USER_PROFILE = "level_force_show_user_profile";
+  static constexpr RemoteNumberKey LEVEL_UNLOCK_USER_PROFILE{"level_unlock_user_profile", kLevel};
+  static constexpr RemoteNumberKey LEVEL_FORCE_SHOW_USER_PROFILE{"level_force_show_user_profile", kLevel};
   static constexpr std::string_view USER_STAT_CONFIG = "user_stat_config";
-  static constexpr std::string_view LEVEL_UNLOCK_LEADERBOARD = "level_unlock_leaderboard";
+  static constexpr RemoteNumberKey LEVEL_UNLOCK_LEADERBOARD{"level_unlock_leaderboard", kLevel};
+
+  /// Those of a key above; unset for any other.
+  static Bounds NumberBounds(std::string_view key);
 
   /// The most specific variant of `baseKey` that holds a value just now: for campaign and country, for the country,
   /// for the campaign, or else the key itself.

@@ -4,7 +4,11 @@
 
 #include "board/authoring/level_source.h"
 #include "board/level/level_loader.h"
+#include "campaign/money/money_config.h"
+#include "campaign/money/money_service.h"
+#include "campaign/unlock/unlock_feature_config_data.h"
 #include "cheats/config/cheat_remote_config.h"
+#include "core/config/config_service.h"
 #include "core/log/log_helper.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/content_path.h"
@@ -140,6 +144,38 @@ TEST_F(RemoteConfigTest, ReadersRefuseWhatDoesNotFit) {
   for (const char* key : {"empty", "misfit", "word", "missing"}) {
     EXPECT_FALSE(Remote::TryGetRemoteData<CurrencyRemoteConfig>(key)) << key;
   }
+}
+
+TEST_F(RemoteConfigTest, ANumberOutsideItsBoundsLeavesTheLocalConfiguration) {
+  SetRemoteConfig("currency_remote_config", R"({"winCoin": -100000})");
+  SetRemoteConfig("opening_coin", "-5");
+  SetRemoteConfig("level_unlock_leaderboard", "0");
+  SetRemoteConfig("bonus_coin_reward_unlock_level", "7");
+  SetRemoteConfig("unlock_feature_remote_config", R"({"featureInfos": [{"featureType": 0, "levelUnlock": -4}]})");
+  Start();
+
+  EXPECT_EQ(Remote::GetCurrencyRemoteConfig(), PackagedWinCoin());
+  EXPECT_GT(log.Count("TryDeserializeFromJson failed: winCoin: -100000 is outside its bounds, at least 0"), 0);
+  EXPECT_GT(log.Count("Load Currency Local Config (parse failed, key=currency_remote_config)"), 0);
+  EXPECT_EQ(MoneyService::GetMoney(MoneyType::coin), ConfigService::Get<MoneyConfig>().openingCoin);
+  EXPECT_EQ(Remote::GetLongValue("level_unlock_leaderboard"), std::nullopt);
+  EXPECT_EQ(Remote::GetLongValue("bonus_coin_reward_unlock_level"), 7);
+  EXPECT_EQ(log.Count("Remote config opening_coin: -5 is outside its bounds, from 0 to 2147483647"), 1);
+  EXPECT_FALSE(Remote::TryGetRemoteData<UnlockFeatureRemoteData>("unlock_feature_remote_config"));
+  EXPECT_GT(log.Count("featureInfos[0].levelUnlock: -4 is outside its bounds, at least 0"), 0);
+}
+
+TEST_F(RemoteConfigTest, ALogLineQuotesOnlyTheStartOfALongValue) {
+  const std::string junk(100'000, 'x');
+  SetRemoteConfig("game_version", junk);
+  SetRemoteConfig("tutorial_remote_config", fmt::format(R"({{"tutorialConfigs": [{{"tutorialType": "{}"}}]}})", junk));
+  SetRemoteConfig("opening_booster", fmt::format(R"({{"defaultValue": {{"{}": 3}}}})", junk));
+  Start();
+  EXPECT_FALSE(Remote::CheckForceUpdate());
+  EXPECT_EQ(log.Count(junk.substr(0, 1000)), 0);
+  EXPECT_GT(log.Count("Invalid version, skip force update (remote=xxx"), 0);
+  EXPECT_GT(log.Count("is not a known name"), 1);
+  EXPECT_GT(log.Count("more bytes)"), 2);
 }
 
 TEST_F(RemoteConfigTest, AdTablesFallBackAndSegmentsMerge) {

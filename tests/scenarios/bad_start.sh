@@ -16,6 +16,9 @@ done
 
 expect_refusal display timeout 30 "$BIN/zizovaza" --data-dir device
 expect_refusal --now "$BIN/zizovaza-drive" --now yesterday /dev/null
+for seed in -1 18446744073709551616 12x; do
+  expect_refusal "'$seed' is not a whole number from 0 to 18446744073709551615" "$BIN/zizovaza-drive" --seed "$seed" /dev/null
+done
 expect_refusal missing.drive "$BIN/zizovaza-drive" missing.drive
 # Without any level chunk, the start has an error line of its own.
 remote_config device level_remote_config "$("$BIN/zizovaza-levels" export-remote 2>/dev/null)"

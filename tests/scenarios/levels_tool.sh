@@ -37,3 +37,14 @@ levels check packed >/dev/null
 
 cp sources/level_1.json sources/level_5.json
 expect_refusal "level_5.json: its id is 1" levels pack sources -o packed
+
+# A word that names no command, and a level id below 1, are refused in words that say why.
+expect_refusal "'frob' is not a command; the commands are import, pack" levels frob packed
+expect_refusal "'0' is not a level id, which runs from 1 to 100000" levels check packed --from 0
+expect_refusal "'-3' is not a level id" levels import grid.json --id -3 -o sources/level_9.json
+expect_refusal "0 is not a level id" levels import grid.json -o level_0.json
+mkdir zero
+jq '.id = 0' sources/level_1.json >zero/level_0.json
+expect_refusal "0 is not a level id" levels pack zero -o packed
+expect_refusal "0 is not a level id" levels export-remote zero
+expect_refusal "'-5' is not a level id" levels export-remote sources --max-level -5

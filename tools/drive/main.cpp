@@ -1,5 +1,7 @@
+#include <charconv>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -12,7 +14,19 @@ namespace {
 
 void AddDriverOptions(CLI::App& commandLine, DriverOptions& options) {
   options.game.AddTo(commandLine);
-  commandLine.add_option("--seed", options.seed, "Seeds every random choice")->capture_default_str();
+  // CLI11 would take -1, or a number past the largest, as the largest.
+  const auto readSeed = [&options](const std::string& text) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, options.seed);
+    if (error != std::errc() || stop != end) {
+      throw CLI::ValidationError(
+          "--seed", fmt::format("'{}' is not a whole number from 0 to {}", text, std::numeric_limits<uint64_t>::max()));
+    }
+  };
+  commandLine
+      .add_option_function<std::string>("--seed", readSeed,
+                                        fmt::format("Seeds every random choice (default {})", options.seed))
+      ->type_name("N");
   commandLine.add_flag("--unattended", options.game.platform.unattended,
                        "No banners, interstitials or permission prompts, and rewarded ads pay without showing");
   const auto readNow = [&options](const std::string& text) {

@@ -48,6 +48,7 @@ LevelRemoteConfigData BuildLevelRemoteConfigData(const Options& options) {
   for (const std::string& path : options.sources) {
     for (const std::filesystem::path& file : SourceFilesAt(path)) {
       const auto level = std::make_shared<const VarUrizlevelData>(LevelSource::Load(file).level);
+      RequireInRange(level->id, file.string());
       if (levels.emplace(level->id, level).second) continue;
       Note(fmt::format("Level id {0} bị trùng trong Source Level Configs, chỉ lấy SO đầu tiên.", level->id));
     }
@@ -122,8 +123,9 @@ Action DeclareExportRemote(CLI::App& command) {
   const auto options = std::make_shared<Options>();
   CLI::Option* sources =
       command.add_option("sources", options->sources, "Level sources, or folders of them")->check(CLI::ExistingPath);
-  command.add_option("--max-level", options->maxLevel,
-                     "The last level of the whole remote set (default: the highest id)");
+  command
+      .add_option("--max-level", options->maxLevel, "The last level of the whole remote set (default: the highest id)")
+      ->check(LevelIdOption());
   CLI::Option* record = command.add_option("--record", options->record, "A record's JSON in place of a level chunk")
                             ->check(CLI::IsMember({"gameplay", "version"}))
                             ->excludes(sources);

@@ -3,11 +3,32 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <CLI/CLI.hpp>
+
 #include "engine/values/text.h"
 
 namespace zv::levels {
 
 namespace fs = std::filesystem;
+
+int RequireInRange(int id, std::string_view where) {
+  if (id < 1 || id > kHighestLevelId)
+    throw std::runtime_error(
+        fmt::format("{}: {} is not a level id, which runs from 1 to {}", where, id, kHighestLevelId));
+  return id;
+}
+
+const CLI::Validator& LevelIdOption() {
+  // CLI11's own ranges would name the limits of a double.
+  static const CLI::Validator validator(
+      [](const std::string& text) -> std::string {
+        const std::optional<int> id = ParseInt(text);
+        if (id && *id >= 1 && *id <= kHighestLevelId) return {};
+        return fmt::format("'{}' is not a level id, which runs from 1 to {}", text, kHighestLevelId);
+      },
+      "LEVEL");
+  return validator;
+}
 
 std::optional<int> LevelIdOf(const fs::path& file) {
   const std::string name = file.stem().string();
@@ -16,7 +37,7 @@ std::optional<int> LevelIdOf(const fs::path& file) {
 }
 
 int RequireLevelId(std::optional<int> given, const fs::path& file) {
-  if (const std::optional<int> id = given ? given : LevelIdOf(file)) return *id;
+  if (const std::optional<int> id = given ? given : LevelIdOf(file)) return RequireInRange(*id, file.string());
   throw std::runtime_error(fmt::format("{} is not named level_N: say which level it is with --id", file.string()));
 }
 
@@ -42,7 +63,7 @@ std::map<int, LevelSource> LoadSources(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     for (const fs::path& file : SourceFilesAt(path)) {
       LevelSource source = LevelSource::Load(file);
-      const int id = source.level.id;
+      const int id = RequireInRange(source.level.id, file.string());
       if (LevelIdOf(file).value_or(id) != id)
         throw std::runtime_error(fmt::format("{}: its id is {}, which disagrees with its name", file.string(), id));
       if (!sources.emplace(id, std::move(source)).second)

@@ -90,7 +90,8 @@ Action DeclareImport(CLI::App& command) {
   command.add_option("export", options->input, "The exported JSON")->required()->check(CLI::ExistingFile);
   CLI::Option* output = command.add_option("-o,--output", options->output,
                                            "The source to write, or to merge into (default: standard output)");
-  command.add_option("--id", options->id, "The level's id (default: the N of a file named level_N)");
+  command.add_option("--id", options->id, "The level's id (default: the N of a file named level_N)")
+      ->check(LevelIdOption());
   command.add_option("--format", options->format, "The export's format (default: told from its keys)")
       ->check(CLI::IsMember({"grid", "first"}));
   command.add_option("--parts", options->parts, "What to replace in an existing source (default: boxes, and any path)")

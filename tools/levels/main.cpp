@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
 #include "board/level/level_crypto.h"
 #include "commands.h"
+#include "engine/values/text.h"
 #include "platform/settings.h"
 
 namespace zv::levels {
@@ -23,6 +27,28 @@ constexpr Command kCommands[] = {
     {"export-remote", "Write or check the text of a remote value: a level chunk, or a record", DeclareExportRemote},
 };
 
+/// The first word that is neither an option nor the value of one, which must name the command.
+std::optional<std::string_view> CommandWord(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--settings") {
+      ++i;
+    } else if (!word.starts_with('-')) {
+      return word;
+    }
+  }
+  return std::nullopt;
+}
+
+/// CLI11 would only say that the word was not expected.
+void RefuseUnknownCommand(int argc, char** argv) {
+  const std::optional<std::string_view> word = CommandWord(argc, argv);
+  if (!word || std::ranges::find(kCommands, *word, &Command::name) != std::end(kCommands)) return;
+  std::vector<std::string_view> names;
+  for (const Command& command : kCommands) names.push_back(command.name);
+  throw std::runtime_error(fmt::format("'{}' is not a command; the commands are {}", *word, fmt::join(names, ", ")));
+}
+
 int Run(int argc, char** argv) {
   CLI::App app("The level authors' tool.", "zizovaza-levels");
   app.require_subcommand(1);
@@ -40,6 +66,9 @@ int Run(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::Success& request) {
     return app.exit(request);
+  } catch (const CLI::ParseError&) {
+    if (app.get_subcommands().empty()) RefuseUnknownCommand(argc, argv);
+    throw;
   }
 
   ZizoVazaLevelCrypto::UseMasterKey(Settings::Load(settingsFile).LevelKey);

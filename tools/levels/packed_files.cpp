@@ -73,13 +73,12 @@ void ServeLevelsFrom(const fs::path& folder, int from, int to) {
 }
 
 int Check(const CheckOptions& options) {
-  constexpr int kHighestId = 100'000;
   constexpr float kFrame = 1.0f / 60;
 
   const std::map<int, fs::path> files = LevelFilesIn(options.folder);
   if (files.empty()) throw std::runtime_error(fmt::format("{} holds no packed levels", options.folder));
   const int to = options.to.value_or(files.rbegin()->first);
-  if (to < options.from || to > kHighestId)
+  if (to < options.from || to > kHighestLevelId)
     throw std::runtime_error(fmt::format("{}..{} is not a range of levels", options.from, to));
 
   Engine engine;
@@ -108,7 +107,8 @@ Action DeclareUnpack(CLI::App& command) {
   command.add_option("file", options->input, "A packed level")->required()->check(CLI::ExistingFile);
   command.add_option("-o,--output", options->output, "A new source to write (default: standard output)")
       ->check(CLI::NonexistentPath);
-  command.add_option("--id", options->id, "The level's id (default: the N of a file named level_N)");
+  command.add_option("--id", options->id, "The level's id (default: the N of a file named level_N)")
+      ->check(LevelIdOption());
   return [options] { return Unpack(*options); };
 }
 
@@ -116,8 +116,9 @@ Action DeclareCheck(CLI::App& command) {
   const auto options = std::make_shared<CheckOptions>();
   command.add_option("folder", options->folder, "A folder of packed levels (default: the game's own)")
       ->check(CLI::ExistingDirectory);
-  command.add_option("--from", options->from, "The first level (default: 1)")->check(CLI::PositiveNumber);
-  command.add_option("--to", options->to, "The last level (default: the highest in the folder)");
+  command.add_option("--from", options->from, "The first level (default: 1)")->check(LevelIdOption());
+  command.add_option("--to", options->to, "The last level (default: the highest in the folder)")
+      ->check(LevelIdOption());
   return [options] { return Check(*options); };
 }
 

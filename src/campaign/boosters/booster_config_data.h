@@ -33,7 +33,8 @@ struct BoosterDefaultValueRemoteConfig {
     return value ? *value : 0;
   }
 
-  static constexpr auto Fields = std::tuple{Field{"defaultValue", &BoosterDefaultValueRemoteConfig::defaultValue}};
+  static constexpr auto Fields =
+      std::tuple{Field{"defaultValue", &BoosterDefaultValueRemoteConfig::defaultValue}.AtLeast(0)};
 };
 
 struct BoosterConfigData {

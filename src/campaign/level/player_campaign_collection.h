@@ -12,7 +12,7 @@ namespace zv {
 struct PlayerCampaignCollection : BasePlayerComponent {
   static constexpr std::string_view kCollection = "player_campaign";
 
-  /// The number that the player sees.
+  /// The number that the player sees. A stored one below 1 reads as 1.
   int CurrentLevel = 1;
   int Attempt = 0;
   int NumberLose = 0;
@@ -29,7 +29,7 @@ struct PlayerCampaignCollection : BasePlayerComponent {
   int ThemeStartLevel = 0;
 
   static constexpr auto Fields = FieldsOver<BasePlayerComponent>(
-      Field{"CurrentLevel", &PlayerCampaignCollection::CurrentLevel}.Cloud(),
+      Field{"CurrentLevel", &PlayerCampaignCollection::CurrentLevel}.Cloud().RaisedTo(1),
       Field{"Attempt", &PlayerCampaignCollection::Attempt}.Cloud(),
       Field{"NumberLose", &PlayerCampaignCollection::NumberLose}.Cloud(),
       Field{"CurrentLoopLevelId", &PlayerCampaignCollection::CurrentLoopLevelId}.Cloud(),

@@ -33,6 +33,7 @@ struct ResourceItem {
 struct ResourceItemCsv {
   ResourceType resourceType = ResourceType::money;
   int resourceId = 0;
+  /// -1 grants a timed resource, such as `remove_ad`, for ever.
   int resourceValue = 0;
 
   ResourceItem ToResourceItem() const { return {resourceType, resourceId, resourceValue}; }
@@ -40,7 +41,7 @@ struct ResourceItemCsv {
 
   static constexpr auto Fields = std::tuple{Field{"resourceType", &ResourceItemCsv::resourceType},
                                             Field{"resourceId", &ResourceItemCsv::resourceId},
-                                            Field{"resourceValue", &ResourceItemCsv::resourceValue}};
+                                            Field{"resourceValue", &ResourceItemCsv::resourceValue}.AtLeast(-1)};
 };
 
 }  // namespace zv

@@ -21,9 +21,9 @@ struct IAPProductCsv {
 
   static constexpr auto Fields = std::tuple{Field{"gameProductId", &IAPProductCsv::gameProductId},
                                             Field{"googlePlayId", &IAPProductCsv::googlePlayId},
-                                            Field{"googlePlayPrice", &IAPProductCsv::googlePlayPrice},
+                                            Field{"googlePlayPrice", &IAPProductCsv::googlePlayPrice}.AtLeast(0),
                                             Field{"appleAppStoreId", &IAPProductCsv::appleAppStoreId},
-                                            Field{"appleAppStorePrice", &IAPProductCsv::appleAppStorePrice}};
+                                            Field{"appleAppStorePrice", &IAPProductCsv::appleAppStorePrice}.AtLeast(0)};
 };
 
 /// The catalogue in use, and the shape of its remote record.

@@ -15,7 +15,8 @@ struct TagCsv {
   /// The percentage of a `sale_off`.
   float tagValue = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"tagType", &TagCsv::tagType}, Field{"tagValue", &TagCsv::tagValue}};
+  static constexpr auto Fields =
+      std::tuple{Field{"tagType", &TagCsv::tagType}, Field{"tagValue", &TagCsv::tagValue}.Within(0, 100)};
 };
 
 /// One pack of the shop. As it is by default, it can never be bought.
@@ -39,10 +40,10 @@ struct BundlePackCsv {
 
   static constexpr auto Fields = std::tuple{Field{"gameProductId", &BundlePackCsv::gameProductId},
                                             Field{"resourceItems", &BundlePackCsv::resourceItems},
-                                            Field{"limitedBuy", &BundlePackCsv::limitedBuy},
-                                            Field{"duration", &BundlePackCsv::duration},
+                                            Field{"limitedBuy", &BundlePackCsv::limitedBuy}.AtLeast(-1),
+                                            Field{"duration", &BundlePackCsv::duration}.AtLeast(-1),
                                             Field{"tag", &BundlePackCsv::tag},
-                                            Field{"levelTrigger", &BundlePackCsv::levelTrigger}};
+                                            Field{"levelTrigger", &BundlePackCsv::levelTrigger}.AtLeast(0)};
 };
 
 }  // namespace zv

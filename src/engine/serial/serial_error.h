@@ -26,4 +26,8 @@ class SerialError : public std::exception {
   std::string _message;
 };
 
+/// At most a few hundred characters of `text`, for a message that quotes stored or received data: such a text may be
+/// long, or hold more than the reader should see. What is left out is counted.
+std::string Excerpt(std::string_view text);
+
 }  // namespace zv

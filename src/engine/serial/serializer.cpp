@@ -1,5 +1,6 @@
 #include "engine/serial/serializer.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/base/color.h"
@@ -67,12 +68,12 @@ void Fill(const Value& value, Color& color, SerialForm form) {
   if (!value.IsText())
     return ReadFloats(value, {{"r", &color.r}, {"g", &color.g}, {"b", &color.b}, {"a", &color.a}}, form);
   const std::optional<Color> parsed = Color::Parse(value.AsText());
-  if (!parsed) throw SerialError(fmt::format("\"{}\" is not a colour", value.AsText()));
+  if (!parsed) throw SerialError(fmt::format("\"{}\" is not a colour", Excerpt(value.AsText())));
   color = *parsed;
 }
 
 [[noreturn]] void ThrowUnknownName(const Value& name) {
-  throw SerialError(fmt::format("\"{}\" is not a known name", name.AsText()));
+  throw SerialError(fmt::format("\"{}\" is not a known name", Excerpt(name.AsText())));
 }
 
 }  // namespace
@@ -103,14 +104,17 @@ template struct BuiltInSerializer<Color>;
 
 void WriteField(Value& record, std::string_view name, Value value) { record.Set(name, std::move(value)); }
 
-void ReadField(const Value& record, std::string_view name, Target target, SerialForm form) {
-  if (EntriesOf(record).empty() || name.empty()) return;
+bool ReadField(const Value& record, std::string_view name, Target target, SerialForm form) {
+  if (EntriesOf(record).empty() || name.empty()) return false;
+  const Value* value = record.Find(name);
+  if (!value) return false;
   try {
-    if (const Value* value = record.Find(name)) target.read(*value, target.place, form);
+    target.read(*value, target.place, form);
   } catch (SerialError& error) {
     error.InField(name);
     throw;
   }
+  return true;
 }
 
 void ReadElement(const Value::Array& elements, size_t index, Target target, SerialForm form) try {
@@ -123,7 +127,7 @@ void ReadElement(const Value::Array& elements, size_t index, Target target, Seri
 void ReadEntry(const Value::Entry& entry, Target target, SerialForm form) try {
   target.read(entry.value, target.place, form);
 } catch (SerialError& error) {
-  error.InField(entry.key.IsText() ? entry.key.AsText() : WriteJson(entry.key));
+  error.InField(Excerpt(entry.key.IsText() ? entry.key.AsText() : WriteJson(entry.key)));
   throw;
 }
 
@@ -157,9 +161,27 @@ std::optional<int> ReadEnumKey(const Value& key, const EnumTable& names, SerialF
   return number;
 }
 
+double Bound(double number, const Bounds& bounds) {
+  if (bounds.Holds(number)) return number;
+  if (bounds.raise && number < bounds.least) return bounds.least;
+  throw SerialError(fmt::format("{} is outside its bounds, {}", number, Describe(bounds)));
+}
+
 Value NumericKey(const Value& key) {
   const std::optional<int64_t> number = key.IsText() ? ParseLong(key.AsText()) : std::nullopt;
   return number ? Value(*number) : key;
 }
 
 }  // namespace zv::serial_detail
+
+namespace zv {
+
+std::string Describe(const Bounds& bounds) {
+  const bool hasLeast = std::isfinite(bounds.least);
+  const bool hasMost = std::isfinite(bounds.most);
+  if (hasLeast && hasMost) return fmt::format("from {} to {}", bounds.least, bounds.most);
+  if (hasLeast) return fmt::format("at least {}", bounds.least);
+  return hasMost ? fmt::format("at most {}", bounds.most) : "any number";
+}
+
+}  // namespace zv

@@ -45,6 +45,9 @@ enum class SerialForm {
 template <class T>
 struct Serializer;
 
+/// "at least 1", "from 0 to 100".
+std::string Describe(const Bounds& bounds);
+
 template <class T>
 Value ToValue(const T& source, SerialForm form = SerialForm::MessagePack) {
   return Serializer<T>::Write(source, form);
@@ -92,7 +95,8 @@ struct Target {
 };
 
 void WriteField(Value& record, std::string_view name, Value value);
-void ReadField(const Value& record, std::string_view name, Target target, SerialForm form);
+/// Whether the record holds the field.
+bool ReadField(const Value& record, std::string_view name, Target target, SerialForm form);
 void ReadElement(const Value::Array& elements, size_t index, Target target, SerialForm form);
 void ReadEntry(const Value::Entry& entry, Target target, SerialForm form);
 const Value::Array& ElementsOf(const Value& value);
@@ -102,10 +106,49 @@ int ReadEnum(const Value& value, const EnumTable& names, SerialForm form);
 std::optional<int> ReadEnumKey(const Value& key, const EnumTable& names, SerialForm form);
 /// JSON and cloud documents hold a numeric key as text.
 Value NumericKey(const Value& key);
-
 template <class F>
 constexpr std::string_view NameIn(const F& field, SerialForm form) {
   return form == SerialForm::Cloud ? field.cloudName : field.name;
+}
+
+/// Throws `SerialError` for a number outside `bounds`, or gives the number that it reads as.
+double Bound(double number, const Bounds& bounds);
+
+template <Boundable M>
+void BoundAll(M& place, const Bounds& bounds) {
+  if constexpr (BoundedNumber<M>) {
+    const double bounded = Bound(static_cast<double>(place), bounds);
+    if (bounded != static_cast<double>(place)) place = static_cast<M>(bounded);
+  } else if constexpr (requires { typename M::mapped_type; }) {
+    for (auto& entry : place) BoundAll(entry.second, bounds);
+  } else if constexpr (std::is_same_v<M, std::optional<typename M::value_type>>) {
+    if (place) BoundAll(*place, bounds);
+  } else {
+    size_t index = 0;
+    for (auto& element : place) {
+      try {
+        BoundAll(element, bounds);
+      } catch (SerialError& error) {
+        error.InElement(index);
+        throw;
+      }
+      ++index;
+    }
+  }
+}
+
+template <class F, class M>
+void ReadBoundedField(const Value& record, const F& field, M& place, SerialForm form) {
+  const std::string_view name = NameIn(field, form);
+  if (!ReadField(record, name, Target::Of(place), form) || !field.bounds.IsSet()) return;
+  if constexpr (Boundable<M>) {
+    try {
+      BoundAll(place, field.bounds);
+    } catch (SerialError& error) {
+      error.InField(name);
+      throw;
+    }
+  }
 }
 
 template <class List>
@@ -227,11 +270,8 @@ struct Serializer<T> {
 
   static void Read(const Value& value, T& record, SerialForm form) {
     using namespace serial_detail;
-    std::apply(
-        [&](const auto&... field) {
-          (ReadField(value, NameIn(field, form), Target::Of(record.*field.member), form), ...);
-        },
-        T::Fields);
+    std::apply([&](const auto&... field) { (ReadBoundedField(value, field, record.*field.member, form), ...); },
+               T::Fields);
   }
 };
 

@@ -15,8 +15,8 @@ struct BalloonRiseCommonConfigCsv {
   int interval = 0;
 
   static constexpr auto Fields = std::tuple{Field{"levelUnlock", &BalloonRiseCommonConfigCsv::levelUnlock},
-                                            Field{"duration", &BalloonRiseCommonConfigCsv::duration},
-                                            Field{"interval", &BalloonRiseCommonConfigCsv::interval}};
+                                            Field{"duration", &BalloonRiseCommonConfigCsv::duration}.AtLeast(1),
+                                            Field{"interval", &BalloonRiseCommonConfigCsv::interval}.AtLeast(0)};
 };
 
 struct BalloonRiseMilestoneConfigCsv {
@@ -24,7 +24,7 @@ struct BalloonRiseMilestoneConfigCsv {
   int winRequire = 0;
   std::vector<ResourceItemCsv> reward;
 
-  static constexpr auto Fields = std::tuple{Field{"winRequire", &BalloonRiseMilestoneConfigCsv::winRequire},
+  static constexpr auto Fields = std::tuple{Field{"winRequire", &BalloonRiseMilestoneConfigCsv::winRequire}.AtLeast(0),
                                             Field{"reward", &BalloonRiseMilestoneConfigCsv::reward}};
 };
 

@@ -25,13 +25,14 @@ struct RaceCommonConfigCsv {
   bool isLoop = false;
   int avatarCount = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"levelUnlock", &RaceCommonConfigCsv::levelUnlock},
-                                            Field{"duration", &RaceCommonConfigCsv::duration},
-                                            Field{"interval", &RaceCommonConfigCsv::interval},
-                                            Field{"botPerStage", &RaceCommonConfigCsv::botPerStage},
-                                            Field{"leadLevelThreshold", &RaceCommonConfigCsv::leadLevelThreshold},
-                                            Field{"isLoop", &RaceCommonConfigCsv::isLoop},
-                                            Field{"avatarCount", &RaceCommonConfigCsv::avatarCount}};
+  static constexpr auto Fields =
+      std::tuple{Field{"levelUnlock", &RaceCommonConfigCsv::levelUnlock},
+                 Field{"duration", &RaceCommonConfigCsv::duration}.AtLeast(1),
+                 Field{"interval", &RaceCommonConfigCsv::interval}.AtLeast(0),
+                 Field{"botPerStage", &RaceCommonConfigCsv::botPerStage}.AtLeast(0),
+                 Field{"leadLevelThreshold", &RaceCommonConfigCsv::leadLevelThreshold}.AtLeast(0),
+                 Field{"isLoop", &RaceCommonConfigCsv::isLoop},
+                 Field{"avatarCount", &RaceCommonConfigCsv::avatarCount}.AtLeast(0)};
 };
 
 struct RaceStageConfigCsv {
@@ -46,14 +47,14 @@ struct RaceStageConfigCsv {
   int bot2MinCount = 0;
   int bot2MaxCount = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"levelRequire", &RaceStageConfigCsv::levelRequire},
+  static constexpr auto Fields = std::tuple{Field{"levelRequire", &RaceStageConfigCsv::levelRequire}.AtLeast(0),
                                             Field{"rewardFirst", &RaceStageConfigCsv::rewardFirst},
                                             Field{"rewardSecond", &RaceStageConfigCsv::rewardSecond},
                                             Field{"rewardThird", &RaceStageConfigCsv::rewardThird},
-                                            Field{"bot1MinCount", &RaceStageConfigCsv::bot1MinCount},
-                                            Field{"bot1MaxCount", &RaceStageConfigCsv::bot1MaxCount},
-                                            Field{"bot2MinCount", &RaceStageConfigCsv::bot2MinCount},
-                                            Field{"bot2MaxCount", &RaceStageConfigCsv::bot2MaxCount}};
+                                            Field{"bot1MinCount", &RaceStageConfigCsv::bot1MinCount}.AtLeast(0),
+                                            Field{"bot1MaxCount", &RaceStageConfigCsv::bot1MaxCount}.AtLeast(0),
+                                            Field{"bot2MinCount", &RaceStageConfigCsv::bot2MinCount}.AtLeast(0),
+                                            Field{"bot2MaxCount", &RaceStageConfigCsv::bot2MaxCount}.AtLeast(0)};
 };
 
 struct RaceBotSpeedConfigCsv {
@@ -64,9 +65,10 @@ struct RaceBotSpeedConfigCsv {
   float minTime = 0;
   float maxTime = 0;
 
-  static constexpr auto Fields = std::tuple{
-      Field{"speedType", &RaceBotSpeedConfigCsv::speedType}, Field{"winRate", &RaceBotSpeedConfigCsv::winRate},
-      Field{"minTime", &RaceBotSpeedConfigCsv::minTime}, Field{"maxTime", &RaceBotSpeedConfigCsv::maxTime}};
+  static constexpr auto Fields = std::tuple{Field{"speedType", &RaceBotSpeedConfigCsv::speedType},
+                                            Field{"winRate", &RaceBotSpeedConfigCsv::winRate}.Within(0, 1),
+                                            Field{"minTime", &RaceBotSpeedConfigCsv::minTime}.AtLeast(0),
+                                            Field{"maxTime", &RaceBotSpeedConfigCsv::maxTime}.AtLeast(0)};
 };
 
 struct RaceBotConfigCsv {
@@ -86,7 +88,7 @@ struct RaceLevelCoefficientCsv {
 
   static constexpr auto Fields = std::tuple{Field{"minLevel", &RaceLevelCoefficientCsv::minLevel},
                                             Field{"maxLevel", &RaceLevelCoefficientCsv::maxLevel},
-                                            Field{"coefficient", &RaceLevelCoefficientCsv::coefficient}};
+                                            Field{"coefficient", &RaceLevelCoefficientCsv::coefficient}.AtLeast(0)};
 };
 
 /// What the packaged and the remote configuration of a race hold alike.

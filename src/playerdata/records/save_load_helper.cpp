@@ -32,6 +32,24 @@ Task<bool> Send(RecordType type, std::string playerId, Value document) {
   co_return true;
 }
 
+/// Keeps an entry that cannot be read under a key of its own, as the database file is kept when it cannot be, so that
+/// the default record which replaces it loses nothing for good: COLLECTION.unreadable, then .unreadable-2 and on. The
+/// same entry met again keeps its first copy.
+std::string SetAside(Preferences& prefs, std::string_view collection, const std::string& stored) {
+  std::string aside = fmt::format("{}.unreadable", collection);
+  for (int copy = 2; prefs.HasKey(aside); ++copy) {
+    if (prefs.GetString(aside) == stored) return aside;
+    aside = fmt::format("{}.unreadable-{}", collection, copy);
+  }
+  try {
+    prefs.SetString(aside, stored);
+    prefs.Save();
+  } catch (const std::exception& error) {
+    return fmt::format("nothing, since that failed ({})", error.what());
+  }
+  return aside;
+}
+
 }  // namespace
 
 void SaveLoadHelper::SaveToDevice(const RecordType& type, const BasePlayerComponent& record) {
@@ -45,12 +63,14 @@ void SaveLoadHelper::SaveToDevice(const RecordType& type, const BasePlayerCompon
 }
 
 std::shared_ptr<BasePlayerComponent> SaveLoadHelper::LoadFromDevice(const RecordType& type) {
-  const std::string stored = Platform::Get().Prefs().GetString(type.collection);
+  Preferences& prefs = Platform::Get().Prefs();
+  const std::string stored = prefs.GetString(type.collection);
   if (stored.empty()) return nullptr;
   try {
     return type.read(ParseMessagePack(FromBase64(stored)), SerialForm::MessagePack);
   } catch (const std::exception& error) {
-    LogHelper::LogErrorFormat("[LOAD FROM DEVICE] {} ERROR: {}", type.collection, error.what());
+    LogHelper::LogErrorFormat("[LOAD FROM DEVICE] {} ERROR: {}. It has been set aside as {}, and a new one is started.",
+                              type.collection, error.what(), SetAside(prefs, type.collection, stored));
     return nullptr;
   }
 }

@@ -14,9 +14,9 @@ struct GameplayRemoteConfig {
   int winStreakUnlockLevel = 0;
 
   static constexpr auto Fields =
-      std::tuple{Field{"homeScreenUnlockLevel", &GameplayRemoteConfig::homeScreenUnlockLevel},
-                 Field{"homeScreenFrequency", &GameplayRemoteConfig::homeScreenFrequency},
-                 Field{"winStreakUnlockLevel", &GameplayRemoteConfig::winStreakUnlockLevel}};
+      std::tuple{Field{"homeScreenUnlockLevel", &GameplayRemoteConfig::homeScreenUnlockLevel}.AtLeast(1),
+                 Field{"homeScreenFrequency", &GameplayRemoteConfig::homeScreenFrequency}.AtLeast(0),
+                 Field{"winStreakUnlockLevel", &GameplayRemoteConfig::winStreakUnlockLevel}.AtLeast(1)};
 };
 
 /// The form in which the gameplay record travels.
@@ -31,8 +31,9 @@ struct VersionRemoteConfig {
   int startlevelnewversion = 0;
   bool isResetThemeLoop = false;
 
-  static constexpr auto Fields = std::tuple{Field{"startlevelnewversion", &VersionRemoteConfig::startlevelnewversion},
-                                            Field{"isResetThemeLoop", &VersionRemoteConfig::isResetThemeLoop}};
+  static constexpr auto Fields =
+      std::tuple{Field{"startlevelnewversion", &VersionRemoteConfig::startlevelnewversion}.AtLeast(1),
+                 Field{"isResetThemeLoop", &VersionRemoteConfig::isResetThemeLoop}};
 };
 
 /// The order of the board's themes, and how many levels each lasts.
@@ -41,7 +42,7 @@ struct GameThemeRemoteConfig {
   int levelGap = 0;
 
   static constexpr auto Fields = std::tuple{Field{"themeOrder", &GameThemeRemoteConfig::themeOrder},
-                                            Field{"levelGap", &GameThemeRemoteConfig::levelGap}};
+                                            Field{"levelGap", &GameThemeRemoteConfig::levelGap}.AtLeast(0)};
 };
 
 /// One revive of a level.
@@ -51,18 +52,19 @@ struct ReviveConfigData {
   int price = 0;
   int value = 0;
 
-  static constexpr auto Fields =
-      std::tuple{Field{"coinReviveType", &ReviveConfigData::coinReviveType},
-                 Field{"adsReviveType", &ReviveConfigData::adsReviveType}, Field{"price", &ReviveConfigData::price},
-                 Field{"value", &ReviveConfigData::value}};
+  static constexpr auto Fields = std::tuple{Field{"coinReviveType", &ReviveConfigData::coinReviveType},
+                                            Field{"adsReviveType", &ReviveConfigData::adsReviveType},
+                                            Field{"price", &ReviveConfigData::price}.AtLeast(0),
+                                            Field{"value", &ReviveConfigData::value}.AtLeast(0)};
 };
 
 struct ReviveRemoteConfig {
   std::vector<ReviveConfigData> reviveConfigDatas;
   int pricePerLevelUpStream = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"reviveConfigDatas", &ReviveRemoteConfig::reviveConfigDatas},
-                                            Field{"pricePerLevelUpStream", &ReviveRemoteConfig::pricePerLevelUpStream}};
+  static constexpr auto Fields =
+      std::tuple{Field{"reviveConfigDatas", &ReviveRemoteConfig::reviveConfigDatas},
+                 Field{"pricePerLevelUpStream", &ReviveRemoteConfig::pricePerLevelUpStream}.AtLeast(0)};
 };
 
 /// The levels in which a short form of the win flow applies.
@@ -72,8 +74,8 @@ struct UIWinFlowConfig {
   bool isTrigger = false;
 
   static constexpr auto Fields =
-      std::tuple{Field{"levelStart", &UIWinFlowConfig::levelStart}, Field{"levelEnd", &UIWinFlowConfig::levelEnd},
-                 Field{"isTrigger", &UIWinFlowConfig::isTrigger}};
+      std::tuple{Field{"levelStart", &UIWinFlowConfig::levelStart}.AtLeast(1),
+                 Field{"levelEnd", &UIWinFlowConfig::levelEnd}, Field{"isTrigger", &UIWinFlowConfig::isTrigger}};
 };
 
 struct UIGameFlowRemoteConfig {
@@ -89,13 +91,13 @@ struct UIGameFlowRemoteConfig {
 struct LoopLevelRemoteConfig {
   int levelstart = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"levelstart", &LoopLevelRemoteConfig::levelstart}};
+  static constexpr auto Fields = std::tuple{Field{"levelstart", &LoopLevelRemoteConfig::levelstart}.AtLeast(1)};
 };
 
 struct CurrencyRemoteConfig {
   int winCoin = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"winCoin", &CurrencyRemoteConfig::winCoin}};
+  static constexpr auto Fields = std::tuple{Field{"winCoin", &CurrencyRemoteConfig::winCoin}.AtLeast(0)};
 };
 
 /// The offer of more capacity on the path's counter.
@@ -105,9 +107,9 @@ struct PathCounterRemoteConfig {
   int price = 0;
   bool bounceOnWarning = false;
 
-  static constexpr auto Fields = std::tuple{Field{"unlockLevel", &PathCounterRemoteConfig::unlockLevel},
-                                            Field{"buyQuantity", &PathCounterRemoteConfig::buyQuantity},
-                                            Field{"price", &PathCounterRemoteConfig::price},
+  static constexpr auto Fields = std::tuple{Field{"unlockLevel", &PathCounterRemoteConfig::unlockLevel}.AtLeast(1),
+                                            Field{"buyQuantity", &PathCounterRemoteConfig::buyQuantity}.AtLeast(0),
+                                            Field{"price", &PathCounterRemoteConfig::price}.AtLeast(0),
                                             Field{"bounceOnWarning", &PathCounterRemoteConfig::bounceOnWarning}};
 };
 

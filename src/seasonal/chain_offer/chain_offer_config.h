@@ -18,8 +18,8 @@ struct ChainOfferCommonConfigCsv {
   int interval = 0;
 
   static constexpr auto Fields = std::tuple{Field{"levelUnlock", &ChainOfferCommonConfigCsv::levelUnlock},
-                                            Field{"duration", &ChainOfferCommonConfigCsv::duration},
-                                            Field{"interval", &ChainOfferCommonConfigCsv::interval}};
+                                            Field{"duration", &ChainOfferCommonConfigCsv::duration}.AtLeast(1),
+                                            Field{"interval", &ChainOfferCommonConfigCsv::interval}.AtLeast(0)};
 };
 
 struct ChainOfferStepCsv {

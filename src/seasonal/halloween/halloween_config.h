@@ -24,14 +24,15 @@ struct HalloweenCommonConfigCsv {
   int openAvatarId = 0;
   int startDuster = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"levelUnlock", &HalloweenCommonConfigCsv::levelUnlock},
-                                            Field{"duration", &HalloweenCommonConfigCsv::duration},
-                                            Field{"interval", &HalloweenCommonConfigCsv::interval},
-                                            Field{"levelUnlockOldUser", &HalloweenCommonConfigCsv::levelUnlockOldUser},
-                                            Field{"hardDuster", &HalloweenCommonConfigCsv::hardDuster},
-                                            Field{"extremeDuster", &HalloweenCommonConfigCsv::extremeDuster},
-                                            Field{"openAvatarId", &HalloweenCommonConfigCsv::openAvatarId},
-                                            Field{"startDuster", &HalloweenCommonConfigCsv::startDuster}};
+  static constexpr auto Fields =
+      std::tuple{Field{"levelUnlock", &HalloweenCommonConfigCsv::levelUnlock},
+                 Field{"duration", &HalloweenCommonConfigCsv::duration}.AtLeast(1),
+                 Field{"interval", &HalloweenCommonConfigCsv::interval}.AtLeast(0),
+                 Field{"levelUnlockOldUser", &HalloweenCommonConfigCsv::levelUnlockOldUser}.AtLeast(0),
+                 Field{"hardDuster", &HalloweenCommonConfigCsv::hardDuster}.AtLeast(0),
+                 Field{"extremeDuster", &HalloweenCommonConfigCsv::extremeDuster}.AtLeast(0),
+                 Field{"openAvatarId", &HalloweenCommonConfigCsv::openAvatarId},
+                 Field{"startDuster", &HalloweenCommonConfigCsv::startDuster}.AtLeast(0)};
 };
 
 /// One candy of a stage. Angles are in degrees, multiples of 90.
@@ -47,8 +48,8 @@ struct HalloweenItemCsv {
   int bubbleRotation = 0;
 
   static constexpr auto Fields = std::tuple{Field{"id", &HalloweenItemCsv::id},
-                                            Field{"x", &HalloweenItemCsv::x},
-                                            Field{"y", &HalloweenItemCsv::y},
+                                            Field{"x", &HalloweenItemCsv::x}.AtLeast(0),
+                                            Field{"y", &HalloweenItemCsv::y}.AtLeast(0),
                                             Field{"rotation", &HalloweenItemCsv::rotation},
                                             Field{"bubbleX", &HalloweenItemCsv::bubbleX},
                                             Field{"bubbleY", &HalloweenItemCsv::bubbleY},
@@ -67,8 +68,8 @@ struct HalloweenStageConfigCsv {
   std::vector<ResourceItemCsv> reward;
 
   static constexpr auto Fields = std::tuple{Field{"stage", &HalloweenStageConfigCsv::stage},
-                                            Field{"boardWidth", &HalloweenStageConfigCsv::boardWidth},
-                                            Field{"boardHeight", &HalloweenStageConfigCsv::boardHeight},
+                                            Field{"boardWidth", &HalloweenStageConfigCsv::boardWidth}.AtLeast(0),
+                                            Field{"boardHeight", &HalloweenStageConfigCsv::boardHeight}.AtLeast(0),
                                             Field{"bubbleCellSize", &HalloweenStageConfigCsv::bubbleCellSize},
                                             Field{"character", &HalloweenStageConfigCsv::character},
                                             Field{"items", &HalloweenStageConfigCsv::items},

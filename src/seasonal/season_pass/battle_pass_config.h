@@ -19,8 +19,8 @@ struct BattlePassConfig {
   int levelUnlock = 0;
 
   static constexpr auto Fields = std::tuple{Field{"premiumProductId", &BattlePassConfig::premiumProductId},
-                                            Field{"duration", &BattlePassConfig::duration},
-                                            Field{"nextLoopDuration", &BattlePassConfig::nextLoopDuration},
+                                            Field{"duration", &BattlePassConfig::duration}.AtLeast(1),
+                                            Field{"nextLoopDuration", &BattlePassConfig::nextLoopDuration}.AtLeast(0),
                                             Field{"levelUnlock", &BattlePassConfig::levelUnlock}};
 };
 
@@ -30,7 +30,7 @@ struct TokenReward {
   int tokenEarn = 0;
 
   static constexpr auto Fields =
-      std::tuple{Field{"difficult", &TokenReward::difficult}, Field{"tokenEarn", &TokenReward::tokenEarn}};
+      std::tuple{Field{"difficult", &TokenReward::difficult}, Field{"tokenEarn", &TokenReward::tokenEarn}.AtLeast(0)};
 };
 
 /// Past the last level, every `tokenRequired` tokens save `goldEarn` coins, up to `maxGoldEarn`.
@@ -39,9 +39,9 @@ struct BonusBankConfig {
   int goldEarn = 0;
   int maxGoldEarn = 0;
 
-  static constexpr auto Fields =
-      std::tuple{Field{"tokenRequired", &BonusBankConfig::tokenRequired}, Field{"goldEarn", &BonusBankConfig::goldEarn},
-                 Field{"maxGoldEarn", &BonusBankConfig::maxGoldEarn}};
+  static constexpr auto Fields = std::tuple{Field{"tokenRequired", &BonusBankConfig::tokenRequired}.AtLeast(0),
+                                            Field{"goldEarn", &BonusBankConfig::goldEarn}.AtLeast(0),
+                                            Field{"maxGoldEarn", &BonusBankConfig::maxGoldEarn}.AtLeast(0)};
 };
 
 /// One level of the pass. A track whose first row is a `chest_display` shows as that chest, holding the other rows.
@@ -56,7 +56,7 @@ struct BattlePassLevelData {
   /// Without chests.
   std::vector<ResourceItem> GetClaimRewardItems(bool isPremium) const;
 
-  static constexpr auto Fields = std::tuple{Field{"requiredToken", &BattlePassLevelData::requiredToken},
+  static constexpr auto Fields = std::tuple{Field{"requiredToken", &BattlePassLevelData::requiredToken}.AtLeast(0),
                                             Field{"normalRewards", &BattlePassLevelData::normalRewards},
                                             Field{"premiumRewards", &BattlePassLevelData::premiumRewards}};
 };
@@ -65,7 +65,8 @@ struct BattlePassLevelData {
 struct BattlePassRewardConfig : BattlePassLevelData {
   int level = 0;
 
-  static constexpr auto Fields = FieldsOver<BattlePassLevelData>(Field{"level", &BattlePassRewardConfig::level});
+  static constexpr auto Fields =
+      FieldsOver<BattlePassLevelData>(Field{"level", &BattlePassRewardConfig::level}.AtLeast(0));
 };
 
 /// The configuration that the pass runs on, and its remote record.

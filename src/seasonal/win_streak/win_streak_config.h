@@ -14,9 +14,10 @@ struct WinStreakCommonConfigCsv {
   /// Negative for an event that is switched off.
   int levelUnlock = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"duration", &WinStreakCommonConfigCsv::duration},
-                                            Field{"nextLoopDuration", &WinStreakCommonConfigCsv::nextLoopDuration},
-                                            Field{"levelUnlock", &WinStreakCommonConfigCsv::levelUnlock}};
+  static constexpr auto Fields =
+      std::tuple{Field{"duration", &WinStreakCommonConfigCsv::duration}.AtLeast(1),
+                 Field{"nextLoopDuration", &WinStreakCommonConfigCsv::nextLoopDuration}.AtLeast(0),
+                 Field{"levelUnlock", &WinStreakCommonConfigCsv::levelUnlock}};
 };
 
 struct WinStreakRewardConfigCsv {
@@ -30,7 +31,7 @@ struct WinStreakRewardConfigCsv {
     return reward.empty() ? std::nullopt : std::optional(reward.front().ToResourceItem());
   }
 
-  static constexpr auto Fields = std::tuple{Field{"pointRequire", &WinStreakRewardConfigCsv::pointRequire},
+  static constexpr auto Fields = std::tuple{Field{"pointRequire", &WinStreakRewardConfigCsv::pointRequire}.AtLeast(0),
                                             Field{"reward", &WinStreakRewardConfigCsv::reward}};
 };
 
@@ -39,8 +40,9 @@ struct WinStreakPointConfigCsv {
   int consecutiveWin = 0;
   int point = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"consecutiveWin", &WinStreakPointConfigCsv::consecutiveWin},
-                                            Field{"point", &WinStreakPointConfigCsv::point}};
+  static constexpr auto Fields =
+      std::tuple{Field{"consecutiveWin", &WinStreakPointConfigCsv::consecutiveWin}.AtLeast(1),
+                 Field{"point", &WinStreakPointConfigCsv::point}.AtLeast(0)};
 };
 
 /// The configuration that the event runs on, and its remote record.

@@ -1,5 +1,6 @@
 #include "engine/serial/serializer.h"
 
+#include <cmath>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -95,6 +96,38 @@ TEST(Serializer, ErrorsNameThePlace) {
   for (const auto& [json, message] : cases) {
     EXPECT_THAT([&] { FromJson<Farm>(json); }, ThrowsMessage<SerialError>(testing::StrEq(message)));
   }
+}
+
+struct Stable {
+  int Horses = 1;
+  std::vector<int> Stalls;
+  OrderedMap<Feed, float> Share;
+  std::optional<double> Rent;
+  int Floor = 1;
+  static constexpr auto Fields =
+      std::tuple{Field{"horses", &Stable::Horses}.AtLeast(0), Field{"stalls", &Stable::Stalls}.AtLeast(1),
+                 Field{"share", &Stable::Share}.Within(0, 1), Field{"rent", &Stable::Rent}.AtLeast(0),
+                 Field{"floor", &Stable::Floor}.Cloud().RaisedTo(1)};
+};
+
+TEST(Serializer, BoundsRefuseAValueOutsideOrRaiseIt) {
+  const std::pair<const char*, const char*> refused[] = {
+      {R"({"horses": -1})", "horses: -1 is outside its bounds, at least 0"},
+      {R"({"stalls": [3, 0]})", "stalls[1]: 0 is outside its bounds, at least 1"},
+      {R"({"share": {"Oats": 1.5}})", "share: 1.5 is outside its bounds, from 0 to 1"},
+      {R"({"rent": -0.5})", "rent: -0.5 is outside its bounds, at least 0"}};
+  for (const auto& [json, message] : refused) {
+    EXPECT_THAT([&] { FromJson<Stable>(json); }, ThrowsMessage<SerialError>(testing::StrEq(message)));
+  }
+  const Value notANumber = Value::Object({{"share", Value::Object({{0, std::nanf("")}})}});
+  EXPECT_THROW(FromMessagePack<Stable>(WriteMessagePack(notANumber)), SerialError);
+
+  const auto stable =
+      FromJson<Stable>(R"({"horses": 0, "stalls": [], "share": {"Hay": 0}, "rent": null, "floor": -500})");
+  EXPECT_EQ(stable.Horses, 0);
+  EXPECT_EQ(stable.Floor, 1);
+  EXPECT_EQ(FromCloudDocument<Stable>(Value::Object({{"floor", -2}})).Floor, 1);
+  EXPECT_EQ(Describe(Bounds{.least = 1, .most = 2147483647}), "from 1 to 2147483647");
 }
 
 TEST(Serializer, CloudDocumentsHoldOnlyTheMarkedFields) {

@@ -141,6 +141,23 @@ TEST_F(CloudSaveTest, OneUnreadableDocumentFailsTheWholeLoad) {
   ExpectNothingIsUploaded();
 }
 
+TEST_F(CloudSaveTest, ACloudLevelOfTheWrongTypeReplacesNothingAndOneBelowOneIsOne) {
+  const std::string device = platform.Prefs().GetString("player_campaign");
+  for (const Value& level : {Value("thirty"), Value(30.5), Value(), Value(uint64_t{1} << 63)}) {
+    PutInCloud("player_auth", Value::Object({{"DeviceId", "another device"}}));
+    PutInCloud("player_campaign", Value::Object({{"CurrentLevel", level}}));
+    EXPECT_FALSE(Start()) << "no save can be chosen";
+    Choose(false);
+    EXPECT_EQ(Level(), 3);
+    EXPECT_EQ(platform.Prefs().GetString("player_campaign"), device);
+  }
+
+  PutInCloud("player_campaign", Value::Object({{"CurrentLevel", -500}}));
+  ASSERT_TRUE(Start());
+  Choose(false);
+  EXPECT_EQ(Level(), 1);
+}
+
 TEST_F(CloudSaveTest, ALinkCutShortIsFinishedAtTheNextStart) {
   Link();
   FailCloud(true);

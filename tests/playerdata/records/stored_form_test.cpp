@@ -192,6 +192,31 @@ TEST_F(StoredFormTest, ADamagedEntryCostsOnlyItsOwnRecord) {
   EXPECT_EQ(log.Count("[LOAD FROM DEVICE] player_setting ERROR: "), 4);
 }
 
+TEST_F(StoredFormTest, AnEntryThatCannotBeReadIsSetAsideAndALevelBelowOneIsOne) {
+  const auto withLevel = [](Value level) {
+    return ToBase64(WriteMessagePack(Value::Object({{"CurrentLevel", std::move(level)}, {"Attempt", 4}})));
+  };
+  const std::string damaged[] = {withLevel("12"), withLevel(12.5), withLevel(nullptr), withLevel(uint64_t{1} << 63)};
+  for (const std::string& entry : damaged) {
+    platform.Prefs().SetString("player_campaign", entry);
+    Start();
+    EXPECT_EQ(Level(), 1);
+  }
+  EXPECT_EQ(log.Count("It has been set aside as player_campaign.unreadable"), 4);
+  const std::string asides[] = {"player_campaign.unreadable", "player_campaign.unreadable-2",
+                                "player_campaign.unreadable-3", "player_campaign.unreadable-4"};
+  for (size_t i = 0; i < std::size(asides); ++i) EXPECT_EQ(platform.Prefs().GetString(asides[i]), damaged[i]);
+
+  platform.Prefs().SetString("player_campaign", damaged[0]);
+  Start();
+  EXPECT_FALSE(platform.Prefs().HasKey("player_campaign.unreadable-5")) << "the same entry is kept once";
+
+  platform.Prefs().SetString("player_campaign", withLevel(-500));
+  Start();
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(PlayerDataContext::CampaignData().PlayerData().Attempt, 4) << "the rest of the record stays";
+}
+
 TEST_F(StoredFormTest, EnumerationKeysAreNumbersOnTheDeviceAndNamesInTheCloud) {
   PlayerAdsCollection ads;
   ads.InfoRewardedInDay = {{RewardedAdPlacement::default_, 1}, {RewardedAdPlacement::rv_booster, 2}};

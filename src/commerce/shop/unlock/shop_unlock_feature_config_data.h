@@ -16,8 +16,9 @@ struct ShopUnlockConditionCsv {
   /// Only the first counts. A condition that needs one and has none is never met.
   std::vector<int> conditionParams;
 
-  static constexpr auto Fields = std::tuple{Field{"conditionType", &ShopUnlockConditionCsv::conditionType},
-                                            Field{"conditionParams", &ShopUnlockConditionCsv::conditionParams}};
+  static constexpr auto Fields =
+      std::tuple{Field{"conditionType", &ShopUnlockConditionCsv::conditionType},
+                 Field{"conditionParams", &ShopUnlockConditionCsv::conditionParams}.AtLeast(0)};
 };
 
 /// One product's rule. All the conditions of a list must be met.
