@@ -1,5 +1,6 @@
 #include "playerdata/records/device_save_watch.h"
 
+#include "core/scene/scene_loader.h"
 #include "engine/base/log.h"
 #include "engine/task/task.h"
 #include "engine/task/wait.h"
@@ -13,6 +14,21 @@ namespace {
 
 const Preferences* s_watched = nullptr;
 
+/// A save is often the last thing that a screen does before the next one replaces it, and a toast shown in between
+/// would never be seen.
+constexpr float kTellAfterSeconds = 0.5f;
+
+/// Not while a scene loads, nor under the cheers and rewards, which cover the toasts.
+bool CanBeSeen() { return !SceneLoader::IsManagingScene() && !UIService::GetTopModal(ContainerKey::kModalPreview); }
+
+Task<> Tell() {
+  co_await DelayReal(kTellAfterSeconds);
+  co_await WaitUntil(&CanBeSeen);
+  if (Platform::Get().Prefs().CanSave()) co_return;
+  Log::Warning("The player is told that the device cannot save");
+  UIService::ShowToast(Localized("save_refused"));
+}
+
 Task<> RetryUntilSaved() {
   while (!Platform::Get().Prefs().CanSave()) {
     co_await DelayReal(DeviceSaveWatch::kRetrySeconds);
@@ -21,8 +37,7 @@ Task<> RetryUntilSaved() {
 }
 
 void OnCannotSave() {
-  Log::Warning("The player is told that the device cannot save");
-  UIService::ShowToast(Localized("save_refused"));
+  Tell().Forget();
   RetryUntilSaved().Forget();
 }
 
