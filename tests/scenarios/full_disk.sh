@@ -43,7 +43,7 @@ sync() {
 end_game() {
   exec 3>&-
   local status=0
-  wait "$game" || status=$?
+  wait "$game" 2>/dev/null || status=$?
   exec 4<&-
   return $status
 }
@@ -70,7 +70,7 @@ for ((round = 1; round <= ${ROUNDS:-1}; ++round)); do
   free_disk
   say 'wait 8'
   sync
-  kill -9 "$game"
+  kill -9 "$game" 2>/dev/null
   end_game || true
   expect_equal "$(sqlite3 "$phone/device.db" 'PRAGMA integrity_check')" ok
   drive "$phone" <<<$'until screen_main_menu\nwait 1' 2>>log

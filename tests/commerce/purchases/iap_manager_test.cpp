@@ -98,7 +98,9 @@ TEST_F(Purchases, AnOrderIsConfirmedOnlyOnceItsGrantIsOnTheDisk) {
   ASSERT_EQ(TheStore().PendingOrders().size(), 1u);
   {
     const RefusingDisk full;
-    Drive("until modal_show_rewards\n until activity_toast/message 10");
+    // The player is told once the rewards, which would cover the toast, have gone.
+    DismissRewards();
+    Drive("until activity_toast/message 10");
     EXPECT_EQ(Shown("activity_toast/message")->Get<Text>()->PlainText(),
               "Your phone's storage is full. Keep playing: your progress is kept and saved once there is room.");
     EXPECT_EQ(CoinsHeld(), before + 1000);
