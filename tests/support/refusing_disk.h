@@ -6,17 +6,17 @@
 
 namespace zv {
 
-/// While it lives, no file of this process can grow, as on a full disk: writes that need more room fail, and those
-/// within what a file already holds still go through. Files that are still growing (a database's fresh log) are
-/// what it catches.
+/// While it lives, no file of this process can grow past `room` bytes, as on a full disk: writes that need more fail
+/// (a part of one may go through), and those within what a file already holds still do. Files that are still growing
+/// (a database's fresh log) are what it catches.
 class RefusingDisk {
  public:
-  RefusingDisk() {
+  explicit RefusingDisk(rlim_t room = 0) {
     getrlimit(RLIMIT_FSIZE, &_before);
     _signal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit none = _before;
-    none.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &none);
+    rlimit limited = _before;
+    limited.rlim_cur = room;
+    setrlimit(RLIMIT_FSIZE, &limited);
   }
   RefusingDisk(const RefusingDisk&) = delete;
   RefusingDisk& operator=(const RefusingDisk&) = delete;
