@@ -54,6 +54,7 @@ drive buyer <<<$'until screen_main_menu\nwait 2' 2>log || fail "$(cat log)"
 base=$(events buyer user_property coin_balance | jq -r .value | tail -1)
 rm -f input
 mkfifo input
+left_pending=0
 for ((round = 1; round <= ${PURCHASE_KILLS:-4}; ++round)); do
   "$BIN/zizovaza-drive" --data-dir buyer --unattended --seed $round - <input >output 2>log &
   game=$!
@@ -69,6 +70,7 @@ for ((round = 1; round <= ${PURCHASE_KILLS:-4}; ++round)); do
   ((status == 137 || status == 0)) || fail "purchase round $round ended with status $status: $(cat log)"
 
   expect_equal "$(sqlite3 buyer/device.db 'PRAGMA integrity_check')" ok
+  (($(orders buyer 1) == 0)) || ((++left_pending))
   drive buyer <<<$'until screen_main_menu\nwait 5' 2>log || fail "purchase round $round: $(cat log)"
   ! grep -F 'FROM DEVICE' log || fail "purchase round $round left a record that does not read"
   expect_equal "$(orders buyer 1)" 0
@@ -77,4 +79,5 @@ for ((round = 1; round <= ${PURCHASE_KILLS:-4}; ++round)); do
   ((held == base + confirmed * coin_pack)) ||
     fail "purchase round $round: $confirmed orders confirmed, so $((base + confirmed * coin_pack)) coins, but $held"
 done
-echo "$((round - 1)) purchase kills, $(orders buyer 2) orders confirmed, coins as bought"
+echo "$((round - 1)) purchase kills, $(orders buyer 2) orders confirmed, $left_pending of them left pending by the kill" \
+  "and granted at the next start; coins as bought each time"
