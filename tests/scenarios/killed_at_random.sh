@@ -59,8 +59,11 @@ for ((round = 1; round <= ${PURCHASE_KILLS:-4}; ++round)); do
   "$BIN/zizovaza-drive" --data-dir buyer --unattended --seed $round - <input >output 2>log &
   game=$!
   {
-    printf '%s\n' 'until screen_main_menu' 'wait 2' "$buy_coin_pack" tree 'wait 10'
-    # The kill falls between the tap on Buy and the end of the grant, at a different moment each time.
+    printf '%s\n' 'until screen_main_menu' 'wait 2' 'tap tab_shop' 'wait 2' 'scroll coin_pack_1' tree
+    # A purchase takes a few milliseconds of the driver's time, so the kill falls within one of a row of them: at
+    # the tap, during the payment, the grant or its confirmation, at a different moment each time.
+    for _ in {1..100}; do printf '%s\n' 'tap coin_pack_1/purchase' 'until purchase_sheet' 'tap purchase_sheet/buy' \
+      'until modal_show_rewards' 'tap modal_show_rewards/stage/claim' 'gone modal_show_rewards'; done
     grep -m1 -q '"tree"' <output || fail "round $round: $(cat log)"
     sleep "0.$(printf %03d $((RANDOM % 300)))"
     kill -9 $game || true
