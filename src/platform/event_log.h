@@ -16,11 +16,13 @@ class EventLog {
   /// Appends to `file`. Throws `std::runtime_error` when it cannot be opened.
   explicit EventLog(const std::filesystem::path& file);
 
-  /// The line is in the file when this returns. A full disk costs the line and a warning, nothing more.
+  /// The line is in the file when this returns. A full disk costs the line, nothing more: a part of it that was
+  /// written is taken back, so that the file holds whole lines only, and a warning is logged once until a line fits.
   void Record(std::string_view sink, std::string_view name, Value params = Value::Object());
 
  private:
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file;
+  bool _isRefused = false;
 };
 
 }  // namespace zv

@@ -26,11 +26,14 @@ Preferences::Preferences(const std::filesystem::path& file) : _database(OpenSqli
 }
 
 Preferences::~Preferences() {
-  try {
-    Save();
-  } catch (const std::exception& error) {
-    Log::Error(fmt::format("The preferences could not be saved: {}", error.what()));
-  }
+  // Whoever listens may be gone already.
+  OnCannotSave.Clear();
+  OnSavedAgain.Clear();
+  Save();
+}
+
+Preferences::SaveTogether::~SaveTogether() {
+  if (--_preferences._heldSaves == 0) _preferences.Save();
 }
 
 template <class T>
@@ -70,8 +73,25 @@ void Preferences::DeleteKey(std::string_view key) {
   _changedKeys.emplace(key);
 }
 
-void Preferences::Save() {
-  if (_changedKeys.empty()) return;
+bool Preferences::Save() {
+  if (_heldSaves > 0 || _changedKeys.empty()) return _canSave;
+  try {
+    Write();
+  } catch (const std::runtime_error& error) {
+    // The transaction has been rolled back, and every changed key is still marked for the next save.
+    if (!std::exchange(_canSave, false)) return false;
+    Log::Error(fmt::format("The preferences could not be saved, and are kept until they can be: {}", error.what()));
+    OnCannotSave.Emit();
+    return false;
+  }
+  if (!std::exchange(_canSave, true)) {
+    Log::Info("The preferences have been saved again");
+    OnSavedAgain.Emit();
+  }
+  return true;
+}
+
+void Preferences::Write() {
   WriteTransaction transaction(*_database);
   for (const std::string& key : _changedKeys) {
     const auto entry = _values.find(key);

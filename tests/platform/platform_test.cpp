@@ -9,6 +9,7 @@
 #include "platform/outside_world.h"
 #include "platform/settings.h"
 #include "support/platform_test.h"
+#include "support/refusing_disk.h"
 
 namespace zv {
 namespace {
@@ -72,6 +73,24 @@ TEST(EventLog, AppendsALineAnEvent) {
   EXPECT_EQ(RequireFile(file), R"({"sink":"haptics","name":"tap","params":{}}
 {"sink":"analytics","name":"level_end","params":{"level":3,"note":"a\nb"}}
 )");
+}
+
+TEST(EventLog, AFullDiskCostsTheLineAndLeavesNoPartOfIt) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "events.jsonl";
+  EventLog events(file);
+  events.Record("haptics", "tap");
+  const std::string kept = RequireFile(file);
+  {
+    const RefusingDisk full(kept.size() + 10);
+    const LogCapture log;
+    events.Record("analytics", "level_end", Value::Object({{"level", 3}}));
+    events.Record("analytics", "level_start", Value::Object({{"level", 4}}));
+    EXPECT_EQ(log.Count("could not be recorded"), 1);
+  }
+  EXPECT_EQ(RequireFile(file), kept);
+  events.Record("haptics", "tap");
+  EXPECT_EQ(RequireFile(file), kept + kept);
 }
 
 TEST(OutsideWorld, ServicesFailByName) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/content_path.h"
 #include "support/engine_test.h"
+#include "support/refusing_disk.h"
 #include "support/temp_folder.h"
 
 namespace zv {
@@ -69,6 +70,67 @@ TEST_F(PreferencesTest, UnreadableFilesAreSetAsideUntouched) {
     EXPECT_EQ(Preferences(file).GetInt("fresh"), 1);
   }
   for (const auto& [bytes, aside] : cases) EXPECT_TRUE(ReadFile(folder.Path() / aside) == bytes) << aside;
+}
+
+TEST_F(PreferencesTest, AFullDiskLosesNothingAndIsToldOnce) {
+  Preferences prefs(file);
+  prefs.SetInt("saved", 1);
+  ASSERT_TRUE(prefs.Save());
+  int refusals = 0;
+  int recoveries = 0;
+  prefs.OnCannotSave.Connect([&] { ++refusals; });
+  prefs.OnSavedAgain.Connect([&] { ++recoveries; });
+  {
+    const RefusingDisk full;
+    const LogCapture log;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      prefs.SetString("waiting", std::string(10'000, 'w'));
+      prefs.SetInt("saved", 2);
+      EXPECT_FALSE(prefs.Save());
+    }
+    EXPECT_FALSE(prefs.CanSave());
+    EXPECT_EQ(log.Count("could not be saved"), 1);
+    EXPECT_EQ(Preferences(file).GetInt("saved"), 1);
+  }
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(prefs.GetInt("saved"), 2);
+
+  prefs.SetInt("later", 3);
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_TRUE(prefs.CanSave());
+  EXPECT_EQ(recoveries, 1);
+  const Preferences reread(file);
+  EXPECT_EQ(reread.GetString("waiting").size(), 10'000u);
+  EXPECT_EQ(reread.GetInt("saved"), 2);
+  EXPECT_EQ(reread.GetInt("later"), 3);
+}
+
+TEST_F(PreferencesTest, ChangesSavedTogetherReachTheDiskInOnePiece) {
+  const auto saveHalfAndDie = [&] {
+    Preferences prefs(file);
+    const Preferences::SaveTogether together(prefs);
+    prefs.SetInt("coins", 1000);
+    prefs.Save();
+    prefs.SetString("order", "granted");
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(saveHalfAndDie(), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_FALSE(Preferences(file).HasKey("coins"));
+
+  Preferences prefs(file);
+  {
+    const Preferences::SaveTogether together(prefs);
+    prefs.SetInt("coins", 1000);
+    prefs.Save();
+    {
+      const Preferences::SaveTogether inner(prefs);
+      prefs.SetString("order", "granted");
+    }
+    EXPECT_FALSE(Preferences(file).HasKey("coins"));
+  }
+  const Preferences reread(file);
+  EXPECT_EQ(reread.GetInt("coins"), 1000);
+  EXPECT_EQ(reread.GetString("order"), "granted");
 }
 
 }  // namespace

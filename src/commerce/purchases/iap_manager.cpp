@@ -12,19 +12,25 @@
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
 #include "core/network/internet_checker.h"
+#include "engine/serial/message_pack.h"
 #include "platform/outside_world.h"
 #include "platform/platform.h"
+#include "platform/preferences.h"
 #include "platform/store/store.h"
 #include "playerdata/cloud/store_data_service.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/chain_offer/chain_offer_service.h"
 #include "seasonal/season_pass/battle_pass_service.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
 
 constexpr LogCategory kLog{"IAP"};
+
+/// The orders that have been granted while the store may still hold them as unconfirmed.
+constexpr std::string_view kGrantedOrdersKey = "iap_granted_orders_mp";
 
 struct State {
   std::optional<IAPProductsRemoteData> productConfigs;
@@ -39,11 +45,51 @@ struct State {
   std::vector<StoreOrder> heldOrders;
   /// A store may report one order twice: when it is paid, and among the existing ones.
   std::set<std::string> reportedTransactions;
+  /// Saved with the grant itself, so that an order whose confirmation a killed run never sent is not granted twice.
+  std::optional<std::set<std::string>> grantedOrders;
 };
 
 State s_state;
 
 Store& TheStore() { return Platform::Get().GetStore(); }
+Preferences& Prefs() { return Platform::Get().Prefs(); }
+
+// Which orders have been granted, by the store's order id.
+
+std::string KeyOf(const StoreOrder& order) { return order.orderId.empty() ? order.transactionId : order.orderId; }
+
+std::set<std::string>& GrantedOrders() {
+  if (s_state.grantedOrders) return *s_state.grantedOrders;
+  s_state.grantedOrders.emplace();
+  if (const std::string stored = Prefs().GetString(kGrantedOrdersKey); !stored.empty()) {
+    try {
+      for (std::string& key : FromMessagePack<std::vector<std::string>>(FromBase64(stored)))
+        s_state.grantedOrders->insert(std::move(key));
+    } catch (const std::exception& error) {
+      LogHelper::LogErrorFormat(kLog, "The granted orders do not read: {}", error.what());
+    }
+  }
+  return *s_state.grantedOrders;
+}
+
+bool IsGranted(const StoreOrder& order) { return GrantedOrders().contains(KeyOf(order)); }
+
+void StoreGrantedOrders() {
+  const std::vector<std::string> keys(GrantedOrders().begin(), GrantedOrders().end());
+  Prefs().SetString(kGrantedOrdersKey, ToBase64(ToMessagePack(keys)));
+}
+
+/// Only the orders that the store still holds unconfirmed need to be remembered.
+void ForgetSettledOrders(const std::vector<StoreOrder>& pending) {
+  std::set<std::string> keep;
+  for (const StoreOrder& order : pending) {
+    if (IsGranted(order)) keep.insert(KeyOf(order));
+  }
+  if (keep.size() == GrantedOrders().size()) return;
+  GrantedOrders() = std::move(keep);
+  StoreGrantedOrders();
+  Prefs().Save();
+}
 
 const IAPProductCsv* FindRow(std::string_view productId) {
   return s_state.productConfigs ? s_state.productConfigs->TryGetProductData(productId) : nullptr;
@@ -55,11 +101,23 @@ void Complete(IAPOperationStatus status, const std::string& message, const Store
 
 // From a paid order to its grant.
 
+/// Confirms the first unconfirmed order of that product's store id, once the product has been fetched and the order's
+/// grant is on the disk: a confirmed order is gone from the store, so the grant must be kept first.
 void ConfirmOrderOf(std::string_view productId) {
+  const StoreProduct* product = IAPManager::FindProduct(productId);
+  if (!product || !Prefs().CanSave()) return;
   for (const StoreOrder& order : TheStore().PendingOrders()) {
-    if (order.product.id != productId) continue;
+    if (order.product.storeSpecificId != product->storeSpecificId || !IsGranted(order)) continue;
     const bool confirmed = TheStore().Confirm(order);
     return LogHelper::LogFormat(kLog, "Order {} of {} confirmed: {}", order.transactionId, productId, confirmed);
+  }
+}
+
+/// For the orders whose confirmation had to wait: for the products, or for a disk that refused their grant.
+void ConfirmGrantedOrders() {
+  if (!IAPManager::IsReady() || !Prefs().CanSave()) return;
+  for (const StoreOrder& order : TheStore().PendingOrders()) {
+    if (IsGranted(order)) ConfirmOrderOf(order.product.id);
   }
 }
 
@@ -73,21 +131,35 @@ void OnPurchaseSuccessAction(const IAPProductCsv& row) {
   }
 }
 
-void ProcessProduct(std::string_view productId) {
-  ConfirmOrderOf(productId);
-  if (const IAPProductCsv* row = FindRow(productId)) {
-    OnPurchaseSuccessAction(*row);
-    LogHelper::LogFormat("[IAP PROCESS] PURCHASE SUCCESS of GAME PRODUCT ID={}", productId);
-  } else {
-    LogHelper::LogErrorFormat("[IAP PROCESS] Not have data of GAME PRODUCT ID={}", productId);
+/// Grants the product and then confirms its order. `order` is null for a gift. The grant and the memory of the order
+/// reach the disk in one piece, so that a run killed at any moment has granted the order once or not at all.
+void ProcessProduct(std::string_view productId, const StoreOrder* order) {
+  {
+    const Preferences::SaveTogether together(Prefs());
+    if (order) {
+      GrantedOrders().insert(KeyOf(*order));
+      StoreGrantedOrders();
+    }
+    if (const IAPProductCsv* row = FindRow(productId)) {
+      OnPurchaseSuccessAction(*row);
+      LogHelper::LogFormat("[IAP PROCESS] PURCHASE SUCCESS of GAME PRODUCT ID={}", productId);
+    } else {
+      LogHelper::LogErrorFormat("[IAP PROCESS] Not have data of GAME PRODUCT ID={}", productId);
+    }
   }
+  ConfirmOrderOf(productId);
   StoreDataService::Instance().ForceSaveAllPurchased();
 }
 
 void PurchaseSuccess(const StoreOrder& order) {
+  if (IsGranted(order)) {
+    // Granted by a run that ended before it could confirm the order.
+    LogHelper::LogFormat(kLog, "Order {} of {} was granted already", order.transactionId, order.product.id);
+    return ConfirmOrderOf(order.product.id);
+  }
   LogHelper::LogFormat(kLog, "Order {} of {} is paid", order.transactionId, order.product.id);
   AppsFlyerService::LogEventPurchase(order.product, order.transactionId, order.orderId);
-  ProcessProduct(order.product.id);
+  ProcessProduct(order.product.id, &order);
   Complete(IAPOperationStatus::Success, "Purchase Successful", &order.product);
 }
 
@@ -118,6 +190,7 @@ void ListenToStore() {
   TheStore().OnPurchasePending.Connect(&OnPurchasePending);
   TheStore().OnPurchaseFailed.Connect(&OnPurchaseFailed);
   TheStore().OnPurchaseDeferred.Connect(&OnPurchaseDeferred);
+  Prefs().OnSavedAgain.Connect(&ConfirmGrantedOrders);
   s_state.isListening = true;
 }
 
@@ -129,12 +202,14 @@ Task<> FetchProducts() {
   std::vector<StoreProduct> products = co_await TheStore().FetchProducts(std::move(definitions));
   if (products.empty() || IAPManager::IsReady()) co_return;
   s_state.products = std::move(products);
+  ConfirmGrantedOrders();
   WorldMessenger::Pub<IAPReadyMessage>();
 }
 
 Task<> FetchExistingOrders() try {
   const std::vector<StoreOrder> orders = co_await TheStore().FetchPurchases();
   s_state.existingPurchasesFetched = true;
+  ForgetSettledOrders(orders);
   for (const StoreOrder& order : orders) OnPurchasePending(order);
 } catch (const ServiceError& error) {
   LogHelper::LogFormat(kLog, "The existing orders could not be fetched: {}", error.what());
@@ -186,10 +261,10 @@ Task<> PreparePurchase(GameProductId productId, IAPManager::Callback onComplete)
   const Task<bool> isOnline = PrepareStore();
   co_await WaitUntil([&isOnline] { return isOnline.IsDone(); });
   s_state.isPreparingPurchase = false;
-  if (!isOnline.Result()) co_return UIService::ShowToast("No internet connection!");
+  if (!isOnline.Result()) co_return UIService::ShowToast(Localized("iap_no_internet"));
 
   const StoreProduct* product = IAPManager::FindProduct(NameOf(productId));
-  if (!product) co_return UIService::ShowToast("Store is not available. Please try again later!");
+  if (!product) co_return UIService::ShowToast(Localized("iap_store_unavailable"));
   s_state.onComplete = std::move(onComplete);
   TheStore().Purchase(*product);
 }
@@ -243,7 +318,7 @@ void IAPManager::PurchasePack(GameProductId productId, ProductPosition position,
 }
 
 void IAPManager::GiftCodeIAPPack(std::string_view productId) {
-  if (!productId.empty()) ProcessProduct(productId);
+  if (!productId.empty()) ProcessProduct(productId, nullptr);
 }
 
 void IAPManager::RestorePurchases() { Restore().Forget(); }

@@ -4,6 +4,7 @@
 #include "engine/base/scope_exit.h"
 #include "engine/serial/json.h"
 #include "engine/serial/message_pack.h"
+#include "platform/outside_world.h"
 #include "platform/sqlite_file.h"
 
 namespace zv {
@@ -25,6 +26,14 @@ SQLite::Statement Prepare(SQLite::Database& database, const char* sql, std::init
 }
 
 Value BodyOf(SQLite::Statement& row) { return ParseMessagePack(AsBytes(row.getColumn("body").getString())); }
+
+/// Runs a write, turning a refusal of the disk into the error of a server that cannot save.
+template <class Work>
+void Writing(Work&& work) try {
+  work();
+} catch (const SQLite::Exception& error) {
+  throw ServiceError(fmt::format("the back end cannot save: {}", error.what()));
+}
 
 Value::Map ReadSeed(const std::filesystem::path& file) try {
   return ParseJson(RequireFile(file)).AsMap();
@@ -55,20 +64,22 @@ void DocumentStore::Put(std::string_view collection, std::string_view id, const 
   auto write = Prepare(*_database, "REPLACE INTO documents(collection, id, body) VALUES(?, ?, ?)", {collection, id});
   const Bytes body = WriteMessagePack(document);
   write.bind(3, body.data(), static_cast<int>(body.size()));
-  write.exec();
+  Writing([&] { write.exec(); });
 }
 
 void DocumentStore::Delete(std::string_view collection, std::string_view id) {
-  Prepare(*_database, "DELETE FROM documents WHERE collection = ? AND id = ?", {collection, id}).exec();
+  auto erase = Prepare(*_database, "DELETE FROM documents WHERE collection = ? AND id = ?", {collection, id});
+  Writing([&] { erase.exec(); });
 }
 
 void DocumentStore::Atomically(const std::function<void()>& work) {
   if (_inTransaction) return work();
-  WriteTransaction transaction(*_database);
+  std::optional<WriteTransaction> transaction;
+  Writing([&] { transaction.emplace(*_database); });
   _inTransaction = true;
   const ScopeExit leave([this] { _inTransaction = false; });
   work();
-  transaction.Commit();
+  Writing([&] { transaction->Commit(); });
 }
 
 void DocumentStore::Seed(const std::filesystem::path& folder) {

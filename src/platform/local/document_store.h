@@ -17,7 +17,8 @@ class Database;
 namespace zv {
 
 /// What the local back end remembers: values of any shape, each under a collection and an id. Nothing is cached, so
-/// several processes may share one file. Every operation throws when the file cannot be used.
+/// several processes may share one file. Every operation throws when the file cannot be used; a write that the disk
+/// refuses (full, read-only) throws `ServiceError`, as a server that cannot save would answer, and changes nothing.
 class DocumentStore {
  public:
   explicit DocumentStore(const std::filesystem::path& file);

@@ -101,7 +101,11 @@ std::vector<StoreOrder> LocalStore::PendingOrders() const { return OrdersIn(Orde
 
 bool LocalStore::Confirm(const StoreOrder& order) {
   if (!std::ranges::count(PendingOrders(), order.orderId, &StoreOrder::orderId)) return false;
-  Put(order, OrderState::Confirmed);
+  try {
+    Put(order, OrderState::Confirmed);
+  } catch (const ServiceError&) {
+    return false;  // it stays pending, to be confirmed later
+  }
   return true;
 }
 
@@ -126,14 +130,15 @@ Task<> LocalStore::Pay(StoreProduct product, bool deferred) {
   const StoreOrder order{.product = product,
                          .transactionId = fmt::format("{}.{}", _collection, number),
                          .orderId = fmt::format("ORDER-{:06}", number)};
+  // An order that the store cannot keep is not taken: nothing is charged.
   if (deferred) {
-    Put(order, OrderState::Deferred);
+    if (!TryPut(order, OrderState::Deferred)) co_return;
     OnPurchaseDeferred.Emit(order);
     co_await DelayReal(kApprovalSeconds);
     // A fetch may have settled it meanwhile.
     if (!std::ranges::count(OrdersIn(OrderState::Deferred), order.orderId, &StoreOrder::orderId)) co_return;
   }
-  Put(order, OrderState::Pending);
+  if (!TryPut(order, OrderState::Pending)) co_return;
   co_await DelayReal(kPaymentSeconds);
   co_await WaitUntil([this] { return IsReachable(); });
   OnPurchasePending.Emit(order);
@@ -154,6 +159,14 @@ std::vector<StoreOrder> LocalStore::OrdersIn(OrderState state) const {
                       .orderId = orderId});
   }
   return orders;
+}
+
+bool LocalStore::TryPut(const StoreOrder& order, OrderState state) try {
+  Put(order, state);
+  return true;
+} catch (const ServiceError&) {
+  OnPurchaseFailed.Emit(order.product, PurchaseFailureReason::PurchasingUnavailable);
+  return false;
 }
 
 void LocalStore::Put(const StoreOrder& order, OrderState state) {

@@ -34,6 +34,8 @@ class LocalStore final : public Store {
   bool IsReachable() const;
   std::vector<StoreOrder> OrdersIn(OrderState state) const;
   void Put(const StoreOrder& order, OrderState state);
+  /// Reports the purchase as failed when the order cannot be kept.
+  bool TryPut(const StoreOrder& order, OrderState state);
 
   LocalBackend& _backend;
   const OutsideWorld& _world;

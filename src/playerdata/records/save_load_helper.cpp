@@ -56,7 +56,7 @@ void SaveLoadHelper::SaveToDevice(const RecordType& type, const BasePlayerCompon
   try {
     Preferences& prefs = Platform::Get().Prefs();
     prefs.SetString(type.collection, ToBase64(WriteMessagePack(type.write(record, SerialForm::MessagePack))));
-    prefs.Save();
+    if (!prefs.Save()) throw std::runtime_error("the disk refused it, so it waits for the next save");
   } catch (const std::exception& error) {
     LogHelper::LogErrorFormat("[SAVE TO DEVICE] ERROR: {}", error.what());
   }

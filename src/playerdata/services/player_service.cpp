@@ -21,6 +21,7 @@
 #include "lobby/adventure/adventure_service.h"
 #include "lobby/leaderboard/leaderboard_service.h"
 #include "lobby/profile/user_profile_service.h"
+#include "playerdata/records/device_save_watch.h"
 #include "seasonal/chain_offer/chain_offer_service.h"
 #include "seasonal/halloween/halloween_service.h"
 #include "seasonal/season_pass/battle_pass_service.h"
@@ -88,6 +89,7 @@ Services& Get() {
 }  // namespace
 
 Task<> PlayerService::Initialize(std::shared_ptr<ApplovinController> adsController) {
+  DeviceSaveWatch::Start();
   MoneyService::Initialize();
   AdsService().Initialize(std::move(adsController));
   UnlockFeatureService::Initialize(ConfigService::Get<UnlockFeatureConfigData>());

@@ -2,9 +2,13 @@
 
 #include "analytics/tracking/tracking_data_repository.h"
 #include "commerce/shop/shop_test.h"
+#include "engine/ui/text.h"
+#include "platform/local/document_store.h"
 #include "platform/local/local_store.h"
 #include "platform/platform.h"
 #include "playerdata/context/player_data_context.h"
+#include "playerdata/records/device_save_watch.h"
+#include "support/refusing_disk.h"
 
 namespace zv {
 namespace {
@@ -84,6 +88,55 @@ TEST_F(Purchases, TheRemoteCatalogueIsMergedAndAGiftCountsAsAPurchase) {
   EXPECT_FALSE(Shop().HasBought(remove_ad));
   EXPECT_EQ(PlayerDataContext::TrackingData().GetIapCount(), 1);
   EXPECT_NEAR(PlayerDataContext::TrackingData().TotalIAPRevenue(), 0.49, 0.001);
+}
+
+TEST_F(Purchases, AnOrderIsConfirmedOnlyOnceItsGrantIsOnTheDisk) {
+  EnterLobby();
+  OpenCoinPacks();
+  const int before = CoinsHeld();
+  Drive(fmt::format("tap {}\n until purchase_sheet\n tap purchase_sheet/buy", kBuy));
+  ASSERT_EQ(TheStore().PendingOrders().size(), 1u);
+  {
+    const RefusingDisk full;
+    // The player is told once the rewards, which would cover the toast, have gone.
+    DismissRewards();
+    Drive("until activity_toast/message 10");
+    EXPECT_EQ(Shown("activity_toast/message")->Get<Text>()->PlainText(),
+              "Your phone's storage is full. Keep playing: your progress is kept and saved once there is room.");
+    EXPECT_EQ(CoinsHeld(), before + 1000);
+    EXPECT_EQ(TheStore().PendingOrders().size(), 1u);
+  }
+  // The retry writes the grant, and the order is confirmed then, without another change.
+  RunFor(DeviceSaveWatch::kRetrySeconds + 1);
+  EXPECT_TRUE(TheStore().PendingOrders().empty());
+  EXPECT_TRUE(Platform::Get().Prefs().CanSave());
+  EXPECT_EQ(Preferences(DataDir() / "device.db").GetString("player_money"), Prefs().GetString("player_money"));
+}
+
+/// Orders that a killed run left unconfirmed: one had been granted and saved, the other not yet.
+TEST_F(Purchases, AnOrderLeftUnconfirmedIsGrantedAtStartUnlessItWasAlready) {
+  Prefs().SetString("device_unique_id", "kept");
+  Prefs().SetString("iap_granted_orders_mp", ToBase64(ToMessagePack(std::vector<std::string>{"ORDER-000001"})));
+  Prefs().Save();
+  std::filesystem::create_directories(DataDir() / "backend");
+  {
+    DocumentStore backend(DataDir() / "backend" / "backend.db");
+    for (const char* id : {"ORDER-000001", "ORDER-000002"}) {
+      backend.Put("store_orders_kept", id,
+                  Value::Object({{"state", 1},
+                                 {"transactionId", std::string("t.") + id},
+                                 {"productId", "coin_pack_1"},
+                                 {"storeSpecificId", "com.zizovaza.coin_pack_1"},
+                                 {"price", 1.99},
+                                 {"currency", "USD"},
+                                 {"priceText", "$1.99"}}));
+    }
+  }
+  EnterLobby();
+  RunFor(3);
+  EXPECT_TRUE(TheStore().PendingOrders().empty());
+  EXPECT_EQ(Shop().GetNumberBought(coin_pack_1), 1);
+  EXPECT_EQ(PlayerDataContext::TrackingData().GetIapCount(), 1);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "playerdata/cloud/firebase_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/location/ip_country.h"
+#include "playerdata/records/device_save_watch.h"
 #include "playerdata/services/player_service.h"
 #include "support/lobby_test.h"
+#include "support/refusing_disk.h"
 
 namespace zv {
 namespace {
@@ -51,6 +53,21 @@ TEST_F(LeaderboardTest, BelowItsLevelItIsLockedAndCallsNothing) {
   EXPECT_FALSE(LeaderboardCache::Load(Global, {}));
   EXPECT_EQ(Pending().Wins, 2);
   EXPECT_FALSE(AskServer().Me);
+}
+
+TEST_F(LeaderboardTest, WinsOnAFullDiskAreKeptAndSavedOnceThereIsRoom) {
+  EnterHome(12);
+  SetLevel(39);
+  {
+    const RefusingDisk full;
+    Win();
+    Win();
+    EXPECT_EQ(Pending().Wins, 2);
+    EXPECT_FALSE(Preferences(DataDir() / "device.db").HasKey("leaderboard_pending_mp"));
+  }
+  RunFor(DeviceSaveWatch::kRetrySeconds + 1);
+  EXPECT_EQ(LeaderboardCache::LoadPending(FirebaseService::GetPlayerId()).Wins, 2);
+  EXPECT_TRUE(Preferences(DataDir() / "device.db").HasKey("leaderboard_pending_mp"));
 }
 
 TEST_F(LeaderboardTest, WinsGoInPairsAndStayPendingUntilTheyHaveArrived) {

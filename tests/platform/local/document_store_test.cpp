@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/outside_world.h"
+#include "support/refusing_disk.h"
 #include "support/temp_folder.h"
 
 namespace zv {
@@ -28,6 +30,20 @@ TEST_F(DocumentStoreTest, DevicesThatShareItLoseNoUpdate) {
   for (int i = 0; i < kDevices; ++i) devices.emplace_back(count);
   devices.clear();
   EXPECT_EQ(DocumentStore(file).Get("counters", "n"), Value(kDevices * kRounds));
+}
+
+TEST_F(DocumentStoreTest, AFullDiskIsAServerThatCannotSave) {
+  DocumentStore store(file);
+  store.Put("saves", "a", 1);
+  {
+    const RefusingDisk full;
+    EXPECT_THROW(store.Put("saves", "b", std::string(10'000, 'b')), ServiceError);
+    EXPECT_THROW(store.Atomically([&] { store.Put("saves", "a", std::string(10'000, 'a')); }), ServiceError);
+  }
+  EXPECT_EQ(store.Get("saves", "a"), Value(1));
+  EXPECT_FALSE(store.Get("saves", "b"));
+  store.Put("saves", "b", 2);
+  EXPECT_EQ(DocumentStore(file).Get("saves", "b"), Value(2));
 }
 
 TEST_F(DocumentStoreTest, FailedWorkLeavesNothingBehind) {
