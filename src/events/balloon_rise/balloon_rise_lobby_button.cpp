@@ -2,6 +2,7 @@
 
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "playerdata/services/player_service.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -40,9 +41,9 @@ void BalloonRiseLobbyButton::ApplyState() {
   ShowBadge(canClaim, std::to_string(Event().TotalPendingRewardCount()));
 
   if (canClaim) {
-    ShowCaption("Claim", kit::Tone::Yellow);
+    ShowCaption(Localized("claim"), kit::Tone::Yellow);
   } else if (state == notStart) {
-    ShowCaption("Start");
+    ShowCaption(Localized("event_start"));
   } else if (state == active) {
     fillImage->SetFillAmount(Fill(_lastState.fromWinStreak, _lastState.fromWinRequire));
     ShowCountdown([] { return Event().GetTimeRemaining(); }, Bind(this, &BalloonRiseLobbyButton::Refresh));

@@ -14,7 +14,7 @@ class BalloonRiseMilestoneItem final : public Component {
   /// The last milestone has the grand chest, whatever is in it.
   explicit BalloonRiseMilestoneItem(bool isLastMilestone) : _isLastMilestone(isLastMilestone) {}
 
-  void SetData(const BalloonRiseMilestoneInfo& info, int cumulativeRequire);
+  void SetData(const BalloonRiseMilestoneInfo& info, int cumulativeRequire, float segmentFill);
   void SetSegmentFill(float fill);
   void PlayReachAnim();
 
@@ -42,6 +42,8 @@ class BalloonRiseMilestoneItem final : public Component {
   Ref<Node> _goClaimed;
   Ref<Image> _fill;
   Ref<Node> _stepHolder;
+  /// A mark between each two steps; those beyond the milestone's steps are hidden.
+  std::vector<Ref<Node>> _steps;
   Ref<Image> _nodePlate;
   Ref<Text> _nodeNumberTxt;
 };

@@ -1,6 +1,7 @@
 #include "events/race/race_event_lobby_button.h"
 
 #include "events/race/race_event_service.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -26,9 +27,9 @@ void RaceEventLobbyButton::ApplyState(RaceLobbyState state, int progress) {
   ShowBadge(hasReward);
 
   if (hasReward) {
-    ShowCaption("Finish", kit::Tone::Yellow);
+    ShowCaption(Localized("finish"), kit::Tone::Yellow);
   } else if (state == RaceLobbyState::start) {
-    ShowCaption("Start");
+    ShowCaption(Localized("event_start"));
   } else if (state == RaceLobbyState::racing) {
     ApplyStateRacing(progress);
   } else {

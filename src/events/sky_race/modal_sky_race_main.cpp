@@ -4,12 +4,11 @@
 #include "events/sky_race/sky_race_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
-
-constexpr const char* DESCRIPTION_FORMAT = "Beat {0} levels before others to win rewards!";
 
 void OpenInfoModal() { UIService::OpenModal(ModalType::modal_sky_race_info, {.closeWhenClickOnBackDrop = true}); }
 
@@ -36,7 +35,7 @@ void ModalSkyRaceMain::Build() {
       .At(-452, 1010)
       .Sized(120, 126)
       ->OnClick.Connect(&OpenInfoModal);
-  BuildRace("Sky Race", kit::Tone::Purple, kSkyLook);
+  BuildRace(Localized("sky_race_title"), kit::Tone::Purple, kSkyLook);
 }
 
 RaceEventService& ModalSkyRaceMain::EventService() const { return PlayerService::SkyRaceService(); }
@@ -47,7 +46,7 @@ void ModalSkyRaceMain::OnInitialize() {
 
 void ModalSkyRaceMain::OnPreShowStageInfo() {
   _description->SetText(raceInfo.isFinish ? ResultText()
-                                          : fmt::format(DESCRIPTION_FORMAT, EventService().GetLevelRequireForStage(0)));
+                                          : Localized("sky_race_goal", EventService().GetLevelRequireForStage(0)));
 }
 
 }  // namespace zv

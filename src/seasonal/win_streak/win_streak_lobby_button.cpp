@@ -7,6 +7,7 @@
 #include "seasonal/win_streak/win_streak_next_reward_progress_ui.h"
 #include "seasonal/win_streak/win_streak_service.h"
 #include "ui/audio/audio_utils.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -57,7 +58,9 @@ void WinStreakLobbyButton::OnActiveEvent() {
 
 void WinStreakLobbyButton::OnInactiveEvent() { _goActive->SetActive(false); }
 
-std::string WinStreakLobbyButton::GetTextLevelUnlock() const { return fmt::format("Unlock at Lv.{0}!", LevelUnlock()); }
+std::string WinStreakLobbyButton::GetTextLevelUnlock() const {
+  return Localized("win_streak_unlock_level", LevelUnlock());
+}
 
 void WinStreakLobbyButton::OnClickActive() {
   UIService::OpenModal(ModalType::modal_win_streak, {.closeWhenClickOnBackDrop = true});

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/win_streak/win_streak_service.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -33,7 +34,7 @@ void WinStreakNextRewardProgressUI::ShowCurrentNextRewardProgress() {
     ShowPoints(Streak().CurrentPoint(), next->pointRequire);
   } else {
     _bar->SetValue(1);
-    _bar->SetText("Max!");
+    _bar->SetText(Localized("win_streak_max"));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -53,7 +54,7 @@ void ModalRaceFinding::Build() {
   _magnifier = kit::Picture(picture, "magnifier", "Race/magnifier").SetPivot({0.39f, 0.61f}).GetNode();
   _magnifier->SetLocalPosition(kMagnifierRest);
 
-  kit::Ribbon(node, "title", "Finding players").At(0, 640).Sized(880, 190);
+  kit::Ribbon(node, "title", Localized("race_finding_title")).At(0, 640).Sized(880, 190);
   Node& plate = kit::Picture(node, "counter", "Race/holder").At(0, -360).Sized(380, 180).GetNode();
   _count = kit::Label(plate, "count", {}, kit::Outlined(104, kit::kSun)).Stretch(30, 12, 30, 24);
 }
