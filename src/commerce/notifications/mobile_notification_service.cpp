@@ -89,7 +89,11 @@ Task<> RequestNotificationPermission() {
   co_await WaitUntil([] { return Center().Permission() != RequestPending; });
 
   const NotificationPermission answer = Center().Permission();
-  if (answer == Allowed || answer == Denied) ReportPermission(answer == Allowed);
+  if (answer == Allowed || answer == Denied) {
+    ReportPermission(answer == Allowed);
+  } else if (answer == NotRequested) {
+    LogHelper::Log("Notification permission not determined");
+  }
   if (isDialogShown)
     FirebaseTracker::LogPopupInteract("", "noti_permission", answer == Allowed ? "allow" : "not_allow");
 }

@@ -8,8 +8,6 @@
 namespace zv {
 namespace {
 
-constexpr float kFullFillDuration = 1;
-
 BalloonRiseService& Event() { return PlayerService::BalloonRiseService(); }
 
 float Fill(int winStreak, int winRequire) {
@@ -55,7 +53,7 @@ void BalloonRiseLobbyButton::ApplyState() {
 void BalloonRiseLobbyButton::PlayProgressAnim() {
   if (_lastState.state != BalloonRiseLobbyState::active) return OnProgressAnimComplete();
   const float to = _lastState.fromMilestone < _info.milestone ? 1 : Fill(_info.winStreak, _info.winRequire);
-  PlayFill(*fillImage, Fill(_lastState.fromWinStreak, _lastState.fromWinRequire), to, kFullFillDuration,
+  PlayFill(*fillImage, Fill(_lastState.fromWinStreak, _lastState.fromWinRequire), to, fullFillDuration,
            Bind(this, &BalloonRiseLobbyButton::OnProgressAnimComplete));
 }
 

@@ -27,7 +27,7 @@ void ModalMainBoatRace::Build() {
 
   _description = kit::Label(node, "description", {}, kit::kOverlay).At(0, -1022).Sized(900, 130);
   _nextStageButton = kit::TextButton(node, "next_stage", {}).At(0, -1012).Sized(540, 150);
-  _nextStageButton->OnClick.Connect(this, [this] { StartRoutine(NextStageAsync()); });
+  _nextStageButton->OnClick.Connect(this, &ModalMainBoatRace::OnNextStageClicked);
   BuildRace(Localized("boat_race_title"), kit::Tone::Blue, kRiverLook);
 }
 
@@ -39,14 +39,22 @@ void ModalMainBoatRace::OnInitialize() {
 
 void ModalMainBoatRace::OnPreShowStageInfo() {
   _stage->SetText(Localized("boat_race_stage", raceInfo.stageIndex + 1, raceInfo.stageCount));
-  _stageDetail->SetText(raceInfo.isFinish ? ResultText() : Localized("boat_race_goal", raceInfo.levelRequire));
-  _nextStageButton->GetNode().SetActive(false);
-  _description->GetNode().SetActive(false);
-  _holderStage->SetSprite(AssetService::LoadBoatRaceHolderStage(raceInfo.stageIndex % kSceneryCount));
-  _bgStage->SetSprite(AssetService::LoadBoatRaceBackgroundStage(raceInfo.stageIndex % kSceneryCount));
+  ShowDescription(raceInfo);
+  LoadHolderStage(raceInfo.stageIndex);
 }
 
-void ModalMainBoatRace::OnPlayRaceFinished() {
+void ModalMainBoatRace::ShowDescription(const RaceInfo& info) {
+  _stageDetail->SetText(info.isFinish ? ResultText() : Localized("boat_race_goal", info.levelRequire));
+  _nextStageButton->GetNode().SetActive(false);
+  _description->GetNode().SetActive(false);
+}
+
+void ModalMainBoatRace::LoadHolderStage(int stageIndex) {
+  _holderStage->SetSprite(AssetService::LoadBoatRaceHolderStage(stageIndex % kSceneryCount));
+  _bgStage->SetSprite(AssetService::LoadBoatRaceBackgroundStage(stageIndex % kSceneryCount));
+}
+
+void ModalMainBoatRace::SetButtonNextStage() {
   const StageState state = EventService().GetCurrentStageState();
   const bool canGoOn = state == StageState::canNextStage || state == StageState::resetStage;
   _nextStageButton->GetNode().SetActive(canGoOn);

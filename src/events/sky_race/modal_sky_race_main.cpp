@@ -44,9 +44,11 @@ void ModalSkyRaceMain::OnInitialize() {
   WorldMessenger::Sub<EndSkyRaceEventMessage>(this, &ModalSkyRaceMain::CloseAtEventEnd);
 }
 
-void ModalSkyRaceMain::OnPreShowStageInfo() {
-  _description->SetText(raceInfo.isFinish ? ResultText()
-                                          : Localized("sky_race_goal", EventService().GetLevelRequireForStage(0)));
+void ModalSkyRaceMain::OnPreShowStageInfo() { ShowDescription(raceInfo); }
+
+void ModalSkyRaceMain::ShowDescription(const RaceInfo& info) {
+  _description->SetText(info.isFinish ? ResultText()
+                                      : Localized("sky_race_goal", EventService().GetLevelRequireForStage(0)));
 }
 
 }  // namespace zv

@@ -14,10 +14,6 @@ namespace zv {
 namespace {
 
 constexpr float kCrownX = -385;
-/// The strip waits beyond the edge of the widest screen.
-constexpr float kStripHideX = -1300;
-constexpr float kStripShowX = 0;
-constexpr float kStripY = -200;
 constexpr float kSlideSeconds = 0.6f;
 
 WinStreakService& Streak() { return PlayerService::WinStreakService(); }
@@ -83,16 +79,16 @@ void WinStreakLobbyButton::ShowNextRewardProgress(Action onComplete) {
 }
 
 Sequence WinStreakLobbyButton::ShowNextWinStreak() {
-  Node& strip = _winStreakUI->GetNode().SetActive(true).At(kStripHideX, kStripY);
+  Node& strip = _winStreakUI->GetNode().SetActive(true).SetAnchoredPosition(currentWinStreakHidePos);
   return Sequence(*this)
       .AppendInterval(0.3f)
       .AppendCallback([] { AudioUtils::PlaySound(SoundEffectName::win_streak_4).Forget(); })
-      .Append(tween::AnchoredMoveX(strip, kStripShowX, kSlideSeconds))
+      .Append(tween::AnchoredMoveX(strip, currentWinStreakShowPos.x, kSlideSeconds))
       .AppendCallback([this] { _winStreakUI->PlayNewWinStreakAnim(true); })
       .AppendInterval(0.8f)
       .AppendCallback([this] { RevealMultiplier(); })
       .Append(tween::PunchScale(_txtCurrentMultiplier->GetNode(), 1, 0.5f))
-      .Append(tween::AnchoredMoveX(strip, kStripHideX, kSlideSeconds))
+      .Append(tween::AnchoredMoveX(strip, currentWinStreakHidePos.x, kSlideSeconds))
       .AppendCallback([&strip] { strip.SetActive(false); });
 }
 
