@@ -5,12 +5,6 @@
 #include "ui/service/ui_service.h"
 
 namespace zv {
-namespace {
-
-constexpr float kFullFillDuration = 1;
-
-}  // namespace
-
 void RaceEventLobbyButton::Initialize(RaceLobbyInfo info, RaceLobbyLastState lastState) {
   lobbyInfo = info;
   lobbyLastState = lastState;
@@ -49,7 +43,7 @@ float RaceEventLobbyButton::GetFill(int progress) const {
 
 void RaceEventLobbyButton::PlayProgressAnim() {
   if (lobbyLastState.state != RaceLobbyState::racing) return OnProgressAnimComplete();
-  PlayFill(*fillImage, GetFill(lobbyLastState.fromProgress), GetFill(lobbyInfo.playerProgress), kFullFillDuration,
+  PlayFill(*fillImage, GetFill(lobbyLastState.fromProgress), GetFill(lobbyInfo.playerProgress), fullFillDuration,
            Bind(this, &RaceEventLobbyButton::OnProgressAnimComplete));
 }
 
