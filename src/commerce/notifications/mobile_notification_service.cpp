@@ -104,7 +104,7 @@ void TrackFiredNotifications() {
   }
 }
 
-Task<> TrackOpenedNotification() {
+Task<> GetLastNotification() {
   const std::optional<std::string> intentData = co_await Center().TakeLastResponded();
   if (const std::optional<int> id = ParseInt(intentData.value_or(""))) FirebaseTracker::LogLocalNotifyOpen(*id);
 }
@@ -123,7 +123,7 @@ Task<> MobileNotificationService::Initialize() {
   } else {
     SyncPermissionStatus();
   }
-  co_await TrackOpenedNotification();
+  co_await GetLastNotification();
   _isInitialized = true;
   co_await BaseService::Initialize();
 }
