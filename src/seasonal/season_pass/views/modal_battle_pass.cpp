@@ -66,7 +66,7 @@ void ModalBattlePass::BuildHeader(Node& page) {
   kit::IconButton(header, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round)
       .At(-450, 190)
       .Sized(108, 114)
-      ->OnClick.Connect(this, [] { OpenAbove(ModalType::modal_battle_pass_instruction); });
+      ->OnClick.Connect(this, &ModalBattlePass::OpenInfoModal);
   kit::CloseButton(header).At(450, 190)->OnClick.Connect(this, &Modal::Close);
 }
 
@@ -105,11 +105,19 @@ void ModalBattlePass::BuildBoard(Node& page) {
 Task<> ModalBattlePass::Initialize(ViewArgs /*args*/) {
   WorldMessenger::Sub<BattlePassPurchasedMessage>(this, &ModalBattlePass::Reload);
   WorldMessenger::Sub<BattlePassClaimedRewardMessage>(this, &ModalBattlePass::InitializeStateAndButton);
-  _levelProcessUI->Initialize(Pass().GetProcessDisplay());
-  InitializeStateAndButton();
+  _blockRayCast->SetActive(false);
+  InitializeDetailData();
   _levelRewardController->Initialize();
   return {};
 }
+
+// The season's countdown runs by itself from the board's timer.
+void ModalBattlePass::InitializeDetailData() {
+  _levelProcessUI->Initialize(Pass().GetProcessDisplay());
+  InitializeStateAndButton();
+}
+
+void ModalBattlePass::OpenInfoModal() { OpenAbove(ModalType::modal_battle_pass_instruction); }
 
 void ModalBattlePass::DidEnter() {
   _levelRewardController->EnableScroll();

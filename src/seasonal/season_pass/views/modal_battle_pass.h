@@ -18,7 +18,9 @@ class ModalBattlePass final : public Modal {
   void WillExit() override;
 
   /// Shows the one that applies: the offer of the premium track, claim-all, or the holder's badge.
+  void InitializeDetailData();
   void InitializeStateAndButton();
+  void OpenInfoModal();
   void Reload();
   void ClaimAll();
   void OpenModalPurchase();
