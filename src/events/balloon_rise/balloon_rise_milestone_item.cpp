@@ -8,7 +8,6 @@
 namespace zv {
 namespace {
 
-constexpr const char* kTrees[] = {"BalloonRise/tree_apple", "BalloonRise/tree_blossom", "BalloonRise/tree_pine"};
 constexpr int kTreasureChest = 2;
 constexpr int kBoosterChest = 3;
 constexpr int kGrandChest = 5;
@@ -33,7 +32,9 @@ void BalloonRiseMilestoneItem::BuildIsland() {
   Node& island = GetNode().AddChild("island").Anchor(anchor::kTop).At(330, -60);
   if (_isLastMilestone) kit::Picture(island, "rainbow", "Race/rainbow").At(-10, 190).Sized(600, 320);
   kit::Picture(island, "rock", "BalloonRise/island").At(0, -60);
-  _treeImage = kit::Picture(island, "tree", kTrees[0]).SetPivot(anchor::kBottom).At(120, 10);
+  _treeImage = kit::Picture(island, "tree", treeSprite.empty() ? nullptr : treeSprite.front())
+                   .SetPivot(anchor::kBottom)
+                   .At(120, 10);
 
   const float size = _isLastMilestone ? 290 : 220;
   _chestRoot = island.AddChild("chest_root").At(-45, size / 2 - 35);
@@ -66,7 +67,8 @@ void BalloonRiseMilestoneItem::SetData(const BalloonRiseMilestoneInfo& info, int
   _milestone = info.milestone;
   _nodeNumberTxt->SetText(std::to_string(cumulativeRequire));
   if (!_isLastMilestone && !info.rewards.empty()) _iconChest->SetSprite(ChestFor(info.rewards.front()));
-  _treeImage->SetSprite(Art(kTrees[(_milestone - 1) % std::ssize(kTrees)]));
+  if (const auto trees = std::ssize(treeSprite); trees > 0)
+    _treeImage->SetSprite(treeSprite[((_milestone - 1) % trees + trees) % trees]);
   ShowMarkers(info.CanClaim(), info.claimed);
   SetSegmentFill(segmentFill);
   ShowSteps(info.winRequire);

@@ -24,6 +24,10 @@ class BalloonRiseMilestoneItem final : public Component {
 
   Signal<> OnChestClick;
 
+  /// The trees of the islands, in turn from the first milestone.
+  std::vector<const Sprite*> treeSprite{Art("BalloonRise/tree_apple"), Art("BalloonRise/tree_blossom"),
+                                        Art("BalloonRise/tree_pine")};
+
  private:
   void Build() override;
   void BuildIsland();
