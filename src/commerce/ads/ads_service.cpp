@@ -102,8 +102,13 @@ void AdsService::Initialize(std::shared_ptr<ApplovinController> controller) {
 void AdsService::LoadAllAds() { _applovinController->LoadAds(BannerPosition::BottomCenter); }
 
 void AdsService::UpdateRealTime(float /*deltaTime*/) {
-  if (!_applovinController->IsShowingFullscreenAd()) CanShowBanner() ? ShowBanner() : HideBanner();
+  TryShowBannerAuto();
   EvaluateSegments(false);
+}
+
+void AdsService::TryShowBannerAuto() {
+  if (_applovinController->IsShowingFullscreenAd()) return;
+  CanShowBanner() ? ShowBanner() : HideBanner();
 }
 
 std::optional<std::string> AdsService::FindInterstitialBlock(InterstitialAdPlacement placement) const {

@@ -70,6 +70,8 @@ class AdsService final : public Tracked, public IUpdateRealTime {
   Rect GetBannerRect() const;
 
  private:
+  /// Each real second: the banner shows while it may, unless a full-screen ad is up.
+  void TryShowBannerAuto();
   /// Why the interstitial may not show, if there is a reason.
   std::optional<std::string> FindInterstitialBlock(InterstitialAdPlacement placement) const;
   void ShowInterstitialAdInternal(InterstitialAdPlacement placement);

@@ -8,17 +8,17 @@ namespace zv {
 
 void BaseNotification::PushNotification() const {
   const BaseNotification* root = this;
-  while (root->_parent) root = root->_parent;
+  while (root->_parentNotification) root = root->_parentNotification;
   root->ShowNotification();
 }
 
 void BaseNotification::ShowNotification() const {
   WorldMessenger::Pub(NotificationMessage{NotificationType(), GetShowNotificationType()});
-  for (const BaseNotification* child : _children) child->ShowNotification();
+  for (const BaseNotification* child : _childNotifications) child->ShowNotification();
 }
 
 bool BaseNotification::GetChildNotification() const {
-  return std::ranges::any_of(_children, &BaseNotification::GetShowNotificationType);
+  return std::ranges::any_of(_childNotifications, &BaseNotification::GetShowNotificationType);
 }
 
 }  // namespace zv

@@ -24,12 +24,12 @@ class BaseNotification {
   bool GetChildNotification() const;
   bool CheckCanShowNotification() const { return GetShowNotificationType(); }
 
-  void SetParentNotification(const BaseNotification& parent) { _parent = &parent; }
-  void AddChildNotification(const BaseNotification& child) { _children.push_back(&child); }
+  void SetParentNotification(const BaseNotification& parent) { _parentNotification = &parent; }
+  void AddChildNotification(const BaseNotification& child) { _childNotifications.push_back(&child); }
 
  private:
-  const BaseNotification* _parent = nullptr;
-  std::vector<const BaseNotification*> _children;
+  const BaseNotification* _parentNotification = nullptr;
+  std::vector<const BaseNotification*> _childNotifications;
 };
 
 }  // namespace zv

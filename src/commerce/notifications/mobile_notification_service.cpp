@@ -89,7 +89,11 @@ Task<> RequestNotificationPermission() {
   co_await WaitUntil([] { return Center().Permission() != RequestPending; });
 
   const NotificationPermission answer = Center().Permission();
-  if (answer == Allowed || answer == Denied) ReportPermission(answer == Allowed);
+  if (answer == Allowed || answer == Denied) {
+    ReportPermission(answer == Allowed);
+  } else if (answer == NotRequested) {
+    LogHelper::Log("Notification permission not determined");
+  }
   if (isDialogShown)
     FirebaseTracker::LogPopupInteract("", "noti_permission", answer == Allowed ? "allow" : "not_allow");
 }
@@ -100,7 +104,7 @@ void TrackFiredNotifications() {
   }
 }
 
-Task<> TrackOpenedNotification() {
+Task<> GetLastNotification() {
   const std::optional<std::string> intentData = co_await Center().TakeLastResponded();
   if (const std::optional<int> id = ParseInt(intentData.value_or(""))) FirebaseTracker::LogLocalNotifyOpen(*id);
 }
@@ -119,7 +123,7 @@ Task<> MobileNotificationService::Initialize() {
   } else {
     SyncPermissionStatus();
   }
-  co_await TrackOpenedNotification();
+  co_await GetLastNotification();
   _isInitialized = true;
   co_await BaseService::Initialize();
 }

@@ -67,6 +67,12 @@ NotificationData MakeEntry(const MobileNotificationData& row, DateTime time, int
   return entry;
 }
 
+/// Appends an entry, earlier by the developer's test offset.
+void ScheduleNotification(std::vector<NotificationData>& schedule, const MobileNotificationData& row, DateTime time,
+                          const NotificationState& state) {
+  schedule.push_back(MakeEntry(row, time - state.advance, state.level));
+}
+
 std::vector<NotificationData> KeepSpaced(const std::vector<NotificationData>& entries, int seconds) {
   std::vector<NotificationData> kept;
   for (const NotificationData& entry : entries) {
@@ -95,8 +101,7 @@ std::vector<NotificationData> BuildNotificationSchedule(const std::vector<Mobile
   int position = 0;
   for (const MobileNotificationData& row : rows) {
     if (std::ranges::count(rules.notificationIdDisables, ++position) > 0) continue;
-    for (const DateTime time : FireTimes(row, state))
-      entries.push_back(MakeEntry(row, time - state.advance, state.level));
+    for (const DateTime time : FireTimes(row, state)) ScheduleNotification(entries, row, time, state);
   }
   std::stable_sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.timeNoti < b.timeNoti; });
   return KeepWithinDailyCap(KeepSpaced(entries, rules.pushNotiDuration), rules.maxNotiPerDay, state);

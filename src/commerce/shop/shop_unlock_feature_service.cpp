@@ -52,15 +52,14 @@ Task<> ShopUnlockFeatureService::Initialize() {
   _popupShownInSession.clear();
   for (const ShopUnlockFeatureCsv& rule : ResolveRules()) {
     const GameProductId id = rule.gameProductId;
-    _features[id] = std::make_shared<Feature>(rule);
-    _features[id]->Unlock.ListenChanged([this, id] { CheckUnlock(id); });
+    auto feature = std::make_shared<Feature>(rule);
+    // Taken once, here: conditions on services that start later read as not met now, and their own start and end
+    // messages then announce the change.
+    feature->IsUnlocked = feature->Unlock.IsMet();
+    feature->Unlock.ListenChanged([this, id] { CheckUnlock(id); });
+    _features[id] = std::move(feature);
   }
-  RememberUnlockStates();
   return BaseService::Initialize();
-}
-
-void ShopUnlockFeatureService::RememberUnlockStates() {
-  for (const auto& [id, feature] : _features) feature->IsUnlocked = feature->Unlock.IsMet();
 }
 
 bool ShopUnlockFeatureService::IsUnlocked(GameProductId id) const {

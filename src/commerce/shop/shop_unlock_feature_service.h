@@ -14,9 +14,6 @@ class ShopUnlockFeatureService final : public BaseService {
  public:
   /// Never suspends, so the shop, which starts next, finds the rules in place.
   Task<> Initialize() override;
-  /// Takes the unlock states against which changes are announced, publishing nothing. For when every service that the
-  /// conditions ask has started.
-  void RememberUnlockStates();
 
   bool IsUnlocked(GameProductId id) const;
   bool HasLobbyOffer(GameProductId id) const;

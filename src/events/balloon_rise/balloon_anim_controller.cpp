@@ -10,22 +10,32 @@ void BalloonAnimController::Build() {
   PlayIdle();
 }
 
-void BalloonAnimController::PlayIdle() { _balloonSkeleton->Loop("idle"); }
+bool BalloonAnimController::PlayAnimation(std::string_view name, bool loop) {
+  return _balloonSkeleton && !name.empty() && _balloonSkeleton->Play(name, loop);
+}
+
+void BalloonAnimController::PlayOnceThenLoop(std::string_view once, std::string_view loop) {
+  if (PlayAnimation(once, false)) {
+    _balloonSkeleton->Queue(loop, true);
+  } else {
+    PlayAnimation(loop, true);
+  }
+}
+
+void BalloonAnimController::PlayIdle() { PlayAnimation(idleAnimationName, true); }
 
 void BalloonAnimController::PlayMove(bool falling) {
   _falling = falling;
   if (falling) {
-    _balloonSkeleton->Play("fall_start");
-    _balloonSkeleton->Queue("fall_idle", true);
+    PlayOnceThenLoop(fallStartAnimationName, fallIdleAnimationName);
   } else {
-    _balloonSkeleton->Loop("rise");
+    PlayAnimation(riseAnimationName, true);
   }
 }
 
 void BalloonAnimController::PlayRecover() {
   if (!_falling) return PlayIdle();
-  _balloonSkeleton->Play("fall_recover");
-  _balloonSkeleton->Queue("idle", true);
+  PlayOnceThenLoop(fallRecoverAnimationName, idleAnimationName);
 }
 
 }  // namespace zv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace zv {
@@ -13,9 +15,19 @@ class BalloonAnimController final : public Component {
   void PlayMove(bool falling);
   /// Ends a move.
   void PlayRecover();
+  /// False for an empty name, or one that the rig does not have.
+  bool PlayAnimation(std::string_view name, bool loop);
+
+  std::string idleAnimationName = "idle";
+  std::string riseAnimationName = "rise";
+  std::string fallStartAnimationName = "fall_start";
+  std::string fallIdleAnimationName = "fall_idle";
+  std::string fallRecoverAnimationName = "fall_recover";
 
  private:
   void Build() override;
+  /// The loop follows the first when that one plays, and starts at once when it does not.
+  void PlayOnceThenLoop(std::string_view once, std::string_view loop);
 
   Ref<Rig> _balloonSkeleton;
   bool _falling = false;

@@ -2,12 +2,11 @@
 
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "playerdata/services/player_service.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
-
-constexpr float kFullFillDuration = 1;
 
 BalloonRiseService& Event() { return PlayerService::BalloonRiseService(); }
 
@@ -40,9 +39,9 @@ void BalloonRiseLobbyButton::ApplyState() {
   ShowBadge(canClaim, std::to_string(Event().TotalPendingRewardCount()));
 
   if (canClaim) {
-    ShowCaption("Claim", kit::Tone::Yellow);
+    ShowCaption(Localized("claim"), kit::Tone::Yellow);
   } else if (state == notStart) {
-    ShowCaption("Start");
+    ShowCaption(Localized("event_start"));
   } else if (state == active) {
     fillImage->SetFillAmount(Fill(_lastState.fromWinStreak, _lastState.fromWinRequire));
     ShowCountdown([] { return Event().GetTimeRemaining(); }, Bind(this, &BalloonRiseLobbyButton::Refresh));
@@ -54,7 +53,7 @@ void BalloonRiseLobbyButton::ApplyState() {
 void BalloonRiseLobbyButton::PlayProgressAnim() {
   if (_lastState.state != BalloonRiseLobbyState::active) return OnProgressAnimComplete();
   const float to = _lastState.fromMilestone < _info.milestone ? 1 : Fill(_info.winStreak, _info.winRequire);
-  PlayFill(*fillImage, Fill(_lastState.fromWinStreak, _lastState.fromWinRequire), to, kFullFillDuration,
+  PlayFill(*fillImage, Fill(_lastState.fromWinStreak, _lastState.fromWinRequire), to, fullFillDuration,
            Bind(this, &BalloonRiseLobbyButton::OnProgressAnimComplete));
 }
 

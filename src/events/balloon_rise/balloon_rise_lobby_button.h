@@ -12,6 +12,9 @@ class BalloonRiseLobbyButton final : public LobbyEventButton {
   void Refresh();
   void PlayProgressAnim();
 
+  /// Seconds for a whole bar.
+  float fullFillDuration = 1;
+
  private:
   void Build() override;
   const IEventUnlock& EventUnlock() const override;

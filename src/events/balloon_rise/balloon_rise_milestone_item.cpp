@@ -8,12 +8,9 @@
 namespace zv {
 namespace {
 
-constexpr const char* kTrees[] = {"BalloonRise/tree_apple", "BalloonRise/tree_blossom", "BalloonRise/tree_pine"};
 constexpr int kTreasureChest = 2;
 constexpr int kBoosterChest = 3;
 constexpr int kGrandChest = 5;
-/// More marks than this would run together.
-constexpr int kMaxSteps = 50;
 
 const Sprite* Chest(int id) { return AssetService::LoadIcon(ResourceType::chest_display, id); }
 
@@ -35,7 +32,9 @@ void BalloonRiseMilestoneItem::BuildIsland() {
   Node& island = GetNode().AddChild("island").Anchor(anchor::kTop).At(330, -60);
   if (_isLastMilestone) kit::Picture(island, "rainbow", "Race/rainbow").At(-10, 190).Sized(600, 320);
   kit::Picture(island, "rock", "BalloonRise/island").At(0, -60);
-  _treeImage = kit::Picture(island, "tree", kTrees[0]).SetPivot(anchor::kBottom).At(120, 10);
+  _treeImage = kit::Picture(island, "tree", treeSprite.empty() ? nullptr : treeSprite.front())
+                   .SetPivot(anchor::kBottom)
+                   .At(120, 10);
 
   const float size = _isLastMilestone ? 290 : 220;
   _chestRoot = island.AddChild("chest_root").At(-45, size / 2 - 35);
@@ -64,12 +63,14 @@ void BalloonRiseMilestoneItem::BuildBar() {
   _nodeNumberTxt = kit::Label(_nodePlate->GetNode(), "number", {}, kit::kNumber).Stretch(16, 14, 16, 26);
 }
 
-void BalloonRiseMilestoneItem::SetData(const BalloonRiseMilestoneInfo& info, int cumulativeRequire) {
+void BalloonRiseMilestoneItem::SetData(const BalloonRiseMilestoneInfo& info, int cumulativeRequire, float segmentFill) {
   _milestone = info.milestone;
   _nodeNumberTxt->SetText(std::to_string(cumulativeRequire));
   if (!_isLastMilestone && !info.rewards.empty()) _iconChest->SetSprite(ChestFor(info.rewards.front()));
-  _treeImage->SetSprite(Art(kTrees[(_milestone - 1) % std::ssize(kTrees)]));
+  if (const auto trees = std::ssize(treeSprite); trees > 0)
+    _treeImage->SetSprite(treeSprite[((_milestone - 1) % trees + trees) % trees]);
   ShowMarkers(info.CanClaim(), info.claimed);
+  SetSegmentFill(segmentFill);
   ShowSteps(info.winRequire);
 }
 
@@ -82,15 +83,18 @@ void BalloonRiseMilestoneItem::ShowMarkers(bool canClaim, bool claimed) {
 }
 
 void BalloonRiseMilestoneItem::ShowSteps(int winRequire) {
-  _stepHolder->DestroyChildren();
-  if (winRequire > kMaxSteps) return;
-  for (int step = 1; step < winRequire; ++step) {
-    kit::Picture(*_stepHolder, "step", "BalloonRise/bar_step")
-        .Anchor({0.5f, static_cast<float>(step) / static_cast<float>(winRequire)});
+  const int count = std::max(winRequire - 1, 0);
+  while (std::ssize(_steps) < count)
+    _steps.push_back(kit::Picture(*_stepHolder, "step", "BalloonRise/bar_step").GetNode());
+  for (int index = 0; index < std::ssize(_steps); ++index) {
+    Node& step = *_steps[index];
+    step.SetActive(index < count);
+    if (index < count) step.Anchor({0.5f, static_cast<float>(index + 1) / static_cast<float>(winRequire)}).At(0, 0);
   }
 }
 
 void BalloonRiseMilestoneItem::SetSegmentFill(float fill) {
+  fill = Clamp01(fill);
   _fill->SetFillAmount(fill);
   _nodePlate->SetSprite(kit::Toned("round", fill >= 1 ? kit::Tone::Yellow : kit::Tone::Blue));
 }

@@ -14,7 +14,7 @@ class BalloonRiseMilestoneItem final : public Component {
   /// The last milestone has the grand chest, whatever is in it.
   explicit BalloonRiseMilestoneItem(bool isLastMilestone) : _isLastMilestone(isLastMilestone) {}
 
-  void SetData(const BalloonRiseMilestoneInfo& info, int cumulativeRequire);
+  void SetData(const BalloonRiseMilestoneInfo& info, int cumulativeRequire, float segmentFill);
   void SetSegmentFill(float fill);
   void PlayReachAnim();
 
@@ -23,6 +23,10 @@ class BalloonRiseMilestoneItem final : public Component {
   Node& PreviewPivot() const { return *_previewPivot; }
 
   Signal<> OnChestClick;
+
+  /// The trees of the islands, in turn from the first milestone.
+  std::vector<const Sprite*> treeSprite{Art("BalloonRise/tree_apple"), Art("BalloonRise/tree_blossom"),
+                                        Art("BalloonRise/tree_pine")};
 
  private:
   void Build() override;
@@ -42,6 +46,8 @@ class BalloonRiseMilestoneItem final : public Component {
   Ref<Node> _goClaimed;
   Ref<Image> _fill;
   Ref<Node> _stepHolder;
+  /// A mark between each two steps; those beyond the milestone's steps are hidden.
+  std::vector<Ref<Node>> _steps;
   Ref<Image> _nodePlate;
   Ref<Text> _nodeNumberTxt;
 };

@@ -21,25 +21,15 @@ constexpr float kGroundHeight = 420;
 constexpr float kBarX = -50;
 constexpr float kBalloonX = -310;
 
-constexpr float kSky1ParallaxSpeed = 0.15f;
-constexpr float kSky2ParallaxSpeed = 0.3f;
 /// On a screen shorter than this, the track starts lower, by as much as `kMaxDrop`, so that the top island of those in
 /// sight at the start stays clear of the header: the foot of the meadow goes out of sight instead.
 constexpr float kFullHeight = 2520;
 constexpr float kMaxDrop = 180;
-/// The share of the view that lies above the balloon.
-constexpr float kFollowRatio = 0.55f;
-
-constexpr float kSecondsPerMilestone = 1.5f;
-constexpr float kMinRiseDuration = 0.25f;
-constexpr float kMaxRiseDuration = 6;
-constexpr float kOvershootStrength = 1;
-constexpr float kReachVfxScale = 2;
 
 /// From 0 to 1, by way of a little more than 1.
-float Overshoot(float t) {
+float Overshoot(float t, float strength) {
   const float rest = t - 1;
-  return 1 + rest * rest * ((kOvershootStrength + 1) * rest + kOvershootStrength);
+  return 1 + rest * rest * ((strength + 1) * rest + strength);
 }
 
 Image& AddSkyLayer(Node& parent, std::string name, std::string_view art, ImageMode mode) {
@@ -73,8 +63,6 @@ void BalloonRiseTrackController::Build() {
       .Sized(1760, 2000)
       .Add<Image>(kit::kGrassDark);
   _balloonAnim = content.AddChild("balloon").Anchor(anchor::kTop).Add<BalloonAnimController>();
-
-  _previewItemRewardUI = node.AddChild("preview").SetActive(false).Add<PreviewItemRewardUI>();
 }
 
 void BalloonRiseTrackController::OnLayout() {
@@ -104,10 +92,9 @@ void BalloonRiseTrackController::Build(Milestones milestones,
 void BalloonRiseTrackController::RefreshItems(Milestones milestones) {
   _data = std::move(milestones);
   _cumulative.clear();
-  for (int total = 0; const BalloonRiseMilestoneInfo& info : _data) {
-    _cumulative.push_back(total += info.winRequire);
-    GetCell(info.milestone)->SetData(info, total);
-  }
+  for (int total = 0; const BalloonRiseMilestoneInfo& info : _data) _cumulative.push_back(total += info.winRequire);
+  for (int index = 0; index < Count(); ++index)
+    _cells[index]->SetData(_data[index], _cumulative[index], SegmentFill(index, _progress));
   ApplyProgress(_progress, _progress);
 }
 
@@ -148,7 +135,7 @@ void BalloonRiseTrackController::ApplyProgress(float fillValue, float balloonVal
 }
 
 void BalloonRiseTrackController::FollowScroll(float value) {
-  _scrollRect->SetPosition(-TrackY(value) - _scrollRect->ViewportLength() * kFollowRatio);
+  _scrollRect->SetPosition(-TrackY(value) - _scrollRect->ViewportLength() * followRatio);
 }
 
 void BalloonRiseTrackController::ScrollToProgress(float value) {
@@ -158,8 +145,8 @@ void BalloonRiseTrackController::ScrollToProgress(float value) {
 
 void BalloonRiseTrackController::OnScrolled() {
   HidePreview();
-  Drift(*_sky1Image, _scrollRect->Position() * kSky1ParallaxSpeed);
-  Drift(*_sky2Image, _scrollRect->Position() * kSky2ParallaxSpeed);
+  Drift(*_sky1Image, _scrollRect->Position() * sky1ParallaxSpeed);
+  Drift(*_sky2Image, _scrollRect->Position() * sky2ParallaxSpeed);
 }
 
 void BalloonRiseTrackController::PlayProgressAnim(int from, int to, Action onComplete) {
@@ -176,11 +163,12 @@ void BalloonRiseTrackController::PlayProgressAnim(int from, int to, Action onCom
              .lastValue = start,
              .nextIndex = falling ? Count() : static_cast<int>(firstAbove - _cumulative.begin())};
   _balloonAnim->PlayMove(falling);
-  if (!falling) AudioUtils::PlaySound(SoundEffectName::battle_pass_3).Forget();
+  if (!falling) AudioUtils::PlaySound(riseSfx).Forget();
 
   const float distance = std::abs(ToMilestoneSpace(end) - ToMilestoneSpace(start));
-  const float duration = Clamp(kSecondsPerMilestone * distance, kMinRiseDuration, kMaxRiseDuration);
-  const auto step = [this, start, end](float t) { FlyTo(start + (end - start) * Overshoot(t)); };
+  const float duration =
+      Clamp(secondsPerMilestone * distance, minRiseDuration, std::max(minRiseDuration, maxRiseDuration));
+  const auto step = [this, start, end](float t) { FlyTo(start + (end - start) * Overshoot(t, overshootStrength)); };
   _riseTween = tween::Value(*this, 0.0f, 1.0f, duration, step)
                    .Eased(Ease::Linear)
                    .OnComplete([this, onComplete = std::move(onComplete)] {
@@ -206,23 +194,30 @@ void BalloonRiseTrackController::Recover() {
 }
 
 void BalloonRiseTrackController::PassMilestone(BalloonRiseMilestoneItem& cell) {
-  AudioUtils::PlaySound(SoundEffectName::battle_pass_4).Forget();
+  AudioUtils::PlaySound(reachSfx).Forget();
   cell.PlayReachAnim();
   const Vec3 chest = cell.ChestRoot().Position();
-  VfxUtils::PlayExplosion(chest.x, chest.y, cell.ChestRoot(), kReachVfxScale);
+  VfxUtils::PlayExplosion(chest.x, chest.y, cell.ChestRoot(), reachVfxScale);
 }
 
 void BalloonRiseTrackController::TogglePreview(const BalloonRiseMilestoneItem& cell,
                                                const std::vector<ResourceItem>& rewards) {
+  if (!_previewItemRewardUI) return;
   if (cell.Milestone() == _previewMilestone || rewards.empty()) return HidePreview();
   _previewItemRewardUI->GetNode().SetActive(true);
   _previewItemRewardUI->InitData(rewards, cell.PreviewPivot());
+  _previewItemRewardUI->ResizeWidth(static_cast<int>(rewards.size()));
   _previewMilestone = cell.Milestone();
 }
 
 void BalloonRiseTrackController::HidePreview() {
-  _previewItemRewardUI->GetNode().SetActive(false);
+  if (_previewItemRewardUI) _previewItemRewardUI->GetNode().SetActive(false);
   _previewMilestone = kNoPreview;
+}
+
+void BalloonRiseTrackController::SetPreview(PreviewItemRewardUI& preview) {
+  _previewItemRewardUI = preview;
+  HidePreview();
 }
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "events/balloon_rise/balloon_rise_track_info.h"
+#include "ui/audio/sound_effect_name.h"
 
 namespace zv {
 
@@ -39,6 +40,21 @@ class BalloonRiseTrackController final : public Component {
 
   void TogglePreview(const BalloonRiseMilestoneItem& cell, const std::vector<ResourceItem>& rewards);
   void HidePreview();
+  /// The bubble lives with the screen, above its header, so that the top chest's rewards are not covered.
+  void SetPreview(PreviewItemRewardUI& preview);
+
+  float sky1ParallaxSpeed = 0.15f;
+  float sky2ParallaxSpeed = 0.3f;
+  /// The share of the view that lies below the balloon while it is followed.
+  float followRatio = 0.55f;
+  float secondsPerMilestone = 1.5f;
+  float minRiseDuration = 0.25f;
+  float maxRiseDuration = 6;
+  float overshootStrength = 1;
+  SoundEffectName riseSfx = SoundEffectName::battle_pass_3;
+  SoundEffectName reachSfx = SoundEffectName::battle_pass_4;
+  /// Relative to the burst's own size.
+  float reachVfxScale = 2;
 
  private:
   static constexpr int kNoPreview = -1;

@@ -11,6 +11,7 @@
 #include "events/framework/event_header.h"
 #include "playerdata/services/player_service.h"
 #include "ui/localization/localize_service.h"
+#include "ui/rewards/preview_item_reward_ui.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -27,6 +28,7 @@ void ModalBalloonRiseMain::Build() {
   _trackController = node.AddChild("track").Stretch().Add<BalloonRiseTrackController>();
   kit::Picture(node, "clouds", "BalloonRiseSky/ceiling").Anchor(anchor::kTop).SetPivot(anchor::kTop).At(0, 4);
   _timeRemainUI = AddEventHeader(*this, Localized("balloon_rise_title"), kit::Tone::Blue, kIntro);
+  _trackController->SetPreview(node.AddChild("preview").Add<PreviewItemRewardUI>());
   _blockRayCast = node.AddChild("blocker").Stretch();
   _blockRayCast->Add<HitArea>();
 }

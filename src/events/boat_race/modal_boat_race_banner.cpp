@@ -5,12 +5,10 @@
 #include "core/messenger/world_messenger.h"
 #include "events/boat_race/boat_race_service.h"
 #include "playerdata/services/player_service.h"
+#include "ui/localization/localize_service.h"
 
 namespace zv {
 namespace {
-
-constexpr const char* DESCRIPTION_TEXT =
-    "Beat <color=#8BFE2E>{0} levels</color> faster than other players to win the prize!";
 
 void PaintRiver(Node& picture) {
   AddWater(picture);
@@ -23,7 +21,7 @@ void PaintRiver(Node& picture) {
 }  // namespace
 
 void ModalBoatRaceBanner::Build() {
-  BuildBanner("Vedo Ride", kit::Tone::Blue, kRiverLook, &PaintRiver);
+  BuildBanner(Localized("boat_race_title"), kit::Tone::Blue, kRiverLook, &PaintRiver);
   _description = kit::Label(*infoPlate, "description", {}, kit::kOverlay).Stretch(50, 30, 50, 44);
 }
 
@@ -40,9 +38,9 @@ void ModalBoatRaceBanner::ShowStageInfo(const RaceBannerInfo& info) {
   rewardRoot->SetActive(!isFirstStage);
   _description->GetNode().SetActive(isFirstStage);
   if (isFirstStage) {
-    _description->SetText(fmt::format(DESCRIPTION_TEXT, info.levelRequire));
+    _description->SetText(Localized("boat_race_invite", info.levelRequire));
   } else {
-    actionButton->SetText(fmt::format("Stage {}", info.nextStageIndex + 1));
+    actionButton->SetText(Localized("boat_race_stage_button", info.nextStageIndex + 1));
     rewardView->ShowData(info.nextReward);
   }
 }

@@ -5,14 +5,13 @@
 #include "events/boat_race/boat_race_service.h"
 #include "events/race/views/modal_race_finding.h"
 #include "playerdata/services/player_service.h"
+#include "ui/localization/localize_service.h"
 
 namespace zv {
 namespace {
 
 /// Further stages use the sceneries again.
 constexpr int kSceneryCount = 3;
-constexpr const char* kRacingText = "Win levels to sail ahead. Tap a trophy to see its prize!";
-constexpr const char* kChampionText = "You’ve won the Vedo Ride Championship! See you at the next event!";
 
 }  // namespace
 
@@ -28,8 +27,8 @@ void ModalMainBoatRace::Build() {
 
   _description = kit::Label(node, "description", {}, kit::kOverlay).At(0, -1022).Sized(900, 130);
   _nextStageButton = kit::TextButton(node, "next_stage", {}).At(0, -1012).Sized(540, 150);
-  _nextStageButton->OnClick.Connect(this, [this] { StartRoutine(NextStageAsync()); });
-  BuildRace("Vedo Ride", kit::Tone::Blue, kRiverLook);
+  _nextStageButton->OnClick.Connect(this, &ModalMainBoatRace::OnNextStageClicked);
+  BuildRace(Localized("boat_race_title"), kit::Tone::Blue, kRiverLook);
 }
 
 RaceEventService& ModalMainBoatRace::EventService() const { return PlayerService::BoatRaceService(); }
@@ -39,23 +38,29 @@ void ModalMainBoatRace::OnInitialize() {
 }
 
 void ModalMainBoatRace::OnPreShowStageInfo() {
-  _stage->SetText(fmt::format("Stage {0}/{1}", raceInfo.stageIndex + 1, raceInfo.stageCount));
-  _stageDetail->SetText(raceInfo.isFinish ? ResultText()
-                                          : fmt::format("Be the first to beat <color=#8BFE2E>{0} levels!</color>",
-                                                        raceInfo.levelRequire));
-  _nextStageButton->GetNode().SetActive(false);
-  _description->GetNode().SetActive(false);
-  _holderStage->SetSprite(AssetService::LoadBoatRaceHolderStage(raceInfo.stageIndex % kSceneryCount));
-  _bgStage->SetSprite(AssetService::LoadBoatRaceBackgroundStage(raceInfo.stageIndex % kSceneryCount));
+  _stage->SetText(Localized("boat_race_stage", raceInfo.stageIndex + 1, raceInfo.stageCount));
+  ShowDescription(raceInfo);
+  LoadHolderStage(raceInfo.stageIndex);
 }
 
-void ModalMainBoatRace::OnPlayRaceFinished() {
+void ModalMainBoatRace::ShowDescription(const RaceInfo& info) {
+  _stageDetail->SetText(info.isFinish ? ResultText() : Localized("boat_race_goal", info.levelRequire));
+  _nextStageButton->GetNode().SetActive(false);
+  _description->GetNode().SetActive(false);
+}
+
+void ModalMainBoatRace::LoadHolderStage(int stageIndex) {
+  _holderStage->SetSprite(AssetService::LoadBoatRaceHolderStage(stageIndex % kSceneryCount));
+  _bgStage->SetSprite(AssetService::LoadBoatRaceBackgroundStage(stageIndex % kSceneryCount));
+}
+
+void ModalMainBoatRace::SetButtonNextStage() {
   const StageState state = EventService().GetCurrentStageState();
   const bool canGoOn = state == StageState::canNextStage || state == StageState::resetStage;
   _nextStageButton->GetNode().SetActive(canGoOn);
-  _nextStageButton->SetText(state == StageState::resetStage ? "New Race" : "Next Stage");
+  _nextStageButton->SetText(Localized(state == StageState::resetStage ? "boat_race_new_race" : "boat_race_next_stage"));
   _description->GetNode().SetActive(!canGoOn);
-  _description->SetText(state == StageState::racing ? kRacingText : kChampionText);
+  _description->SetText(Localized(state == StageState::racing ? "boat_race_racing" : "boat_race_champion"));
 }
 
 Routine ModalMainBoatRace::NextStageAsync() {

@@ -12,7 +12,11 @@ class ModalMainBoatRace final : public ModalRaceEventMain {
   RaceEventService& EventService() const override;
   void OnInitialize() override;
   void OnPreShowStageInfo() override;
-  void OnPlayRaceFinished() override;
+  void OnPlayRaceFinished() override { SetButtonNextStage(); }
+  void ShowDescription(const RaceInfo& info);
+  void LoadHolderStage(int stageIndex);
+  void SetButtonNextStage();
+  void OnNextStageClicked() { StartRoutine(NextStageAsync()); }
   Routine NextStageAsync();
 
   Ref<Image> _bgStage;

@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "ui/animation/grayscale_group.h"
 #include "ui/kit/press_feedback.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -109,10 +110,10 @@ void LobbyEventButton::OnClick() {
     FirebaseTracker::LogButtonClick("main_menu", *name, unlocked ? "open" : "locked");
   }
   if (unlocked) return OnClickActive();
-  UIService::ShowToast(fmt::format("Unlock at level {0}", LevelUnlock()));
+  UIService::ShowToast(Localized("event_unlock_toast", LevelUnlock()));
 }
 
-std::string LobbyEventButton::GetTextLevelUnlock() const { return fmt::format("Lv.{0}", LevelUnlock()); }
+std::string LobbyEventButton::GetTextLevelUnlock() const { return Localized("event_unlock_level", LevelUnlock()); }
 
 void LobbyEventButton::SetLook(const Sprite* sprite, kit::Tone tone) {
   icon->SetSprite(sprite);

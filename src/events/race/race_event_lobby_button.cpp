@@ -1,15 +1,10 @@
 #include "events/race/race_event_lobby_button.h"
 
 #include "events/race/race_event_service.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
-namespace {
-
-constexpr float kFullFillDuration = 1;
-
-}  // namespace
-
 void RaceEventLobbyButton::Initialize(RaceLobbyInfo info, RaceLobbyLastState lastState) {
   lobbyInfo = info;
   lobbyLastState = lastState;
@@ -26,9 +21,9 @@ void RaceEventLobbyButton::ApplyState(RaceLobbyState state, int progress) {
   ShowBadge(hasReward);
 
   if (hasReward) {
-    ShowCaption("Finish", kit::Tone::Yellow);
+    ShowCaption(Localized("finish"), kit::Tone::Yellow);
   } else if (state == RaceLobbyState::start) {
-    ShowCaption("Start");
+    ShowCaption(Localized("event_start"));
   } else if (state == RaceLobbyState::racing) {
     ApplyStateRacing(progress);
   } else {
@@ -48,7 +43,7 @@ float RaceEventLobbyButton::GetFill(int progress) const {
 
 void RaceEventLobbyButton::PlayProgressAnim() {
   if (lobbyLastState.state != RaceLobbyState::racing) return OnProgressAnimComplete();
-  PlayFill(*fillImage, GetFill(lobbyLastState.fromProgress), GetFill(lobbyInfo.playerProgress), kFullFillDuration,
+  PlayFill(*fillImage, GetFill(lobbyLastState.fromProgress), GetFill(lobbyInfo.playerProgress), fullFillDuration,
            Bind(this, &RaceEventLobbyButton::OnProgressAnimComplete));
 }
 

@@ -16,6 +16,9 @@ class RaceEventLobbyButton : public LobbyEventButton {
   void Refresh();
   void PlayProgressAnim();
 
+  /// Seconds for a whole bar.
+  float fullFillDuration = 1;
+
  protected:
   virtual RaceEventService& EventService() const = 0;
   virtual ModalType MainModalType() const = 0;

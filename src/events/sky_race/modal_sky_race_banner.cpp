@@ -5,6 +5,7 @@
 #include "core/messenger/world_messenger.h"
 #include "events/sky_race/sky_race_service.h"
 #include "playerdata/services/player_service.h"
+#include "ui/localization/localize_service.h"
 
 namespace zv {
 namespace {
@@ -17,7 +18,7 @@ void PaintSky(Node& picture) {
 
 }  // namespace
 
-void ModalSkyRaceBanner::Build() { BuildBanner("Sky Race", kit::Tone::Purple, kSkyLook, &PaintSky); }
+void ModalSkyRaceBanner::Build() { BuildBanner(Localized("sky_race_title"), kit::Tone::Purple, kSkyLook, &PaintSky); }
 
 RaceEventService& ModalSkyRaceBanner::EventService() const { return PlayerService::SkyRaceService(); }
 

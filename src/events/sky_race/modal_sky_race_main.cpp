@@ -4,12 +4,11 @@
 #include "events/sky_race/sky_race_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
-
-constexpr const char* DESCRIPTION_FORMAT = "Beat {0} levels before others to win rewards!";
 
 void OpenInfoModal() { UIService::OpenModal(ModalType::modal_sky_race_info, {.closeWhenClickOnBackDrop = true}); }
 
@@ -32,7 +31,7 @@ void ModalSkyRaceMain::Build() {
 
   Node& plate = kit::Picture(node, "header", "Race/holder").At(0, 460).Sized(1000, 130).GetNode();
   _description = kit::Label(plate, "description", {}, kit::Outlined(46)).Stretch(36, 14, 36, 24);
-  BuildRace("Sky Race", kit::Tone::Purple, kSkyLook, &OpenInfoModal);
+  BuildRace(Localized("sky_race_title"), kit::Tone::Purple, kSkyLook, &OpenInfoModal);
 }
 
 RaceEventService& ModalSkyRaceMain::EventService() const { return PlayerService::SkyRaceService(); }
@@ -41,9 +40,11 @@ void ModalSkyRaceMain::OnInitialize() {
   WorldMessenger::Sub<EndSkyRaceEventMessage>(this, &ModalSkyRaceMain::CloseAtEventEnd);
 }
 
-void ModalSkyRaceMain::OnPreShowStageInfo() {
-  _description->SetText(raceInfo.isFinish ? ResultText()
-                                          : fmt::format(DESCRIPTION_FORMAT, EventService().GetLevelRequireForStage(0)));
+void ModalSkyRaceMain::OnPreShowStageInfo() { ShowDescription(raceInfo); }
+
+void ModalSkyRaceMain::ShowDescription(const RaceInfo& info) {
+  _description->SetText(info.isFinish ? ResultText()
+                                      : Localized("sky_race_goal", EventService().GetLevelRequireForStage(0)));
 }
 
 }  // namespace zv

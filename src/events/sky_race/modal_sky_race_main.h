@@ -13,6 +13,7 @@ class ModalSkyRaceMain final : public ModalRaceEventMain {
   RaceEventService& EventService() const override;
   void OnInitialize() override;
   void OnPreShowStageInfo() override;
+  void ShowDescription(const RaceInfo& info);
 
   Ref<Text> _description;
 };

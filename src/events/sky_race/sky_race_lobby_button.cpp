@@ -7,7 +7,6 @@
 namespace zv {
 namespace {
 
-constexpr int kMedalCount = 5;
 constexpr float kPunchStrength = 0.2f;
 constexpr float kPunchSeconds = 0.2f;
 
@@ -40,9 +39,9 @@ void SkyRaceLobbyButton::OnProgressAnimFinished(int fromRank, int toRank) {
 }
 
 void SkyRaceLobbyButton::ShowRank(int rank) {
-  const bool hasMedal = rank >= 1 && rank <= kMedalCount;
+  const bool hasMedal = rank >= 1 && rank <= std::ssize(topSprites);
   _rankIcon->GetNode().SetActive(hasMedal);
-  if (hasMedal) _rankIcon->SetSprite(Art(fmt::format("Race/medal_{}", rank)));
+  if (hasMedal) _rankIcon->SetSprite(topSprites[rank - 1]);
 }
 
 }  // namespace zv

@@ -6,6 +6,11 @@ namespace zv {
 
 /// Also shows the player's place as a medal, and leaves once the reward has been claimed.
 class SkyRaceLobbyButton final : public RaceEventLobbyButton {
+ public:
+  /// The medal of each place, from the first; a place beyond them shows none.
+  std::vector<const Sprite*> topSprites{Art("Race/medal_1"), Art("Race/medal_2"), Art("Race/medal_3"),
+                                        Art("Race/medal_4"), Art("Race/medal_5")};
+
  private:
   void Build() override;
   std::optional<std::string> TrackingName() const override { return "sky_race"; }

@@ -101,7 +101,6 @@ Task<> PlayerService::Initialize(std::shared_ptr<ApplovinController> adsControll
   }
   co_await WhenAll(std::move(starting));
 
-  ShopUnlockFeatureService().RememberUnlockStates();
   IAPManager::OnPlayerServicesReady();
 }
 

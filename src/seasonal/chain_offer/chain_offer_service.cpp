@@ -100,8 +100,10 @@ void ChainOfferService::GrantStep(int index, ResourceFromType fromType) {
   WorldMessenger::Pub(ChainOfferStepPurchasedMessage{.StepIndex = index});
 }
 
-std::vector<ResourceItem> ChainOfferService::TakePendingRewards() {
-  return ResourceService::CombineResources(std::exchange(_pendingRewards, {}));
+std::optional<std::vector<ResourceItem>> ChainOfferService::TryTakePendingRewards() {
+  std::vector<ResourceItem> rewards = ResourceService::CombineResources(std::exchange(_pendingRewards, {}));
+  if (rewards.empty()) return std::nullopt;
+  return rewards;
 }
 
 bool ChainOfferService::CanShowPopup() const { return IsOpenEvent() && !Data().PopupShown(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "commerce/shop/product_position.h"
 #include "events/framework/local_event_service.h"
 #include "seasonal/chain_offer/chain_offer_config.h"
@@ -31,8 +33,8 @@ class ChainOfferService final : public LocalEventService {
   void PurchaseCurrentStep(ProductPosition position);
   /// Takes a paid order, however late. False for a product that is not the chain's.
   bool TryProcessPurchase(GameProductId product);
-  /// What has been granted since the last call, combined.
-  std::vector<ResourceItem> TakePendingRewards();
+  /// What has been granted since the last call, combined; nothing when nothing has.
+  std::optional<std::vector<ResourceItem>> TryTakePendingRewards();
 
   /// Once a season.
   bool CanShowPopup() const;

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/halloween/halloween_service.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -37,7 +38,7 @@ void HalloweenLobbyButton::OnActiveEvent() {
   if (state == HalloweenLobbyState::active) {
     ShowCountdown([] { return Event().GetTimeRemaining(); }, Bind(this, &HalloweenLobbyButton::Initialize));
   } else {
-    ShowCaption("Start");
+    ShowCaption(Localized("event_start"));
   }
   ShowNotification(Event().DusterCount() - Event().PendingFlyDuster());
 }

@@ -61,9 +61,10 @@ void BattlePassButtonUI::InitUI() {
   const bool claimable = state.rewardCanClaim > 0;
   // At the last level with nothing to claim the crown stands alone.
   const bool atMax = !claimable && Pass().IsMaxLevel();
+  // The rays take the ring's place while a reward waits.
   _goClaimable->SetActive(claimable);
   _goMax->SetActive(atMax);
-  ShowFill(!atMax);
+  ShowFill(!claimable && !atMax);
   fillImage->SetFillAmount(claimable ? 1 : state.progressFill);
   ShowBadge(claimable, std::to_string(state.rewardCanClaim));
 }

@@ -4,14 +4,13 @@
 
 namespace zv {
 
-ResourceItem BattlePassLevelData::GetFirstRewardItem(bool isPremium) const {
-  const auto& rows = isPremium ? premiumRewards : normalRewards;
+ResourceItem BattlePassLevelData::FirstOf(const std::vector<ResourceItemCsv>& rows) {
   return rows.empty() ? ResourceItem{} : rows.front().ToResourceItem();
 }
 
-std::vector<ResourceItem> BattlePassLevelData::GetClaimRewardItems(bool isPremium) const {
+std::vector<ResourceItem> BattlePassLevelData::ClaimableOf(const std::vector<ResourceItemCsv>& rows) {
   std::vector<ResourceItem> items;
-  for (const ResourceItemCsv& row : isPremium ? premiumRewards : normalRewards) {
+  for (const ResourceItemCsv& row : rows) {
     if (row.resourceType != ResourceType::chest_display) items.push_back(row.ToResourceItem());
   }
   return items;

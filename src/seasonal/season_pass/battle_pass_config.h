@@ -52,13 +52,19 @@ struct BattlePassLevelData {
   std::vector<ResourceItemCsv> premiumRewards;
 
   /// All zeros for an empty track.
-  ResourceItem GetFirstRewardItem(bool isPremium) const;
+  ResourceItem GetFirstNormalRewardItem() const { return FirstOf(normalRewards); }
+  ResourceItem GetFirstPremiumRewardItem() const { return FirstOf(premiumRewards); }
   /// Without chests.
-  std::vector<ResourceItem> GetClaimRewardItems(bool isPremium) const;
+  std::vector<ResourceItem> GetClaimNormalRewardItems() const { return ClaimableOf(normalRewards); }
+  std::vector<ResourceItem> GetClaimPremiumRewardItems() const { return ClaimableOf(premiumRewards); }
 
   static constexpr auto Fields = std::tuple{Field{"requiredToken", &BattlePassLevelData::requiredToken}.AtLeast(0),
                                             Field{"normalRewards", &BattlePassLevelData::normalRewards},
                                             Field{"premiumRewards", &BattlePassLevelData::premiumRewards}};
+
+ private:
+  static ResourceItem FirstOf(const std::vector<ResourceItemCsv>& rows);
+  static std::vector<ResourceItem> ClaimableOf(const std::vector<ResourceItemCsv>& rows);
 };
 
 /// A level as the remote record lists it, in any order.

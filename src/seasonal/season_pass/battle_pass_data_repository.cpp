@@ -8,8 +8,7 @@
 
 namespace zv {
 
-bool BattlePassDataRepository::HasClaimReward(int level, bool isPremium) const {
-  const auto& claimed = isPremium ? PlayerData().PremiumRewardsClaimed : PlayerData().NormalRewardsClaimed;
+bool BattlePassDataRepository::Holds(const std::vector<int>& claimed, int level) {
   return std::ranges::find(claimed, level) != claimed.end();
 }
 
@@ -47,8 +46,13 @@ void BattlePassDataRepository::SetCollectGoldEndEvent() {
   Save();
 }
 
-void BattlePassDataRepository::ClaimReward(int level, bool isPremium) {
-  (isPremium ? PlayerData().PremiumRewardsClaimed : PlayerData().NormalRewardsClaimed).push_back(level);
+void BattlePassDataRepository::ClaimNormalReward(int level) {
+  PlayerData().NormalRewardsClaimed.push_back(level);
+  Save();
+}
+
+void BattlePassDataRepository::ClaimPremiumReward(int level) {
+  PlayerData().PremiumRewardsClaimed.push_back(level);
   Save();
 }
 

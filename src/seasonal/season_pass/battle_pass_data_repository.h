@@ -18,7 +18,8 @@ class BattlePassDataRepository final : public BaseDataRepository<BattlePassColle
   bool IsShowTutorial() const { return PlayerData().IsShowTut; }
   bool IsUnlockEvent() const { return PlayerData().IsUnlockEvent; }
   bool IsOpenEvent() const { return PlayerData().NeedCollectGoldEndEvent; }
-  bool HasClaimReward(int level, bool isPremium) const;
+  bool HasClaimNormalReward(int level) const { return Holds(PlayerData().NormalRewardsClaimed, level); }
+  bool HasClaimPremiumReward(int level) const { return Holds(PlayerData().PremiumRewardsClaimed, level); }
 
   /// Starts a season now, unless the last one and the pause after it are still running.
   bool TryStartEvent(int duration, int nextLoopDuration);
@@ -27,9 +28,13 @@ class BattlePassDataRepository final : public BaseDataRepository<BattlePassColle
   void AddBonusBankGold(int coins, int tokens, int capacity);
   void ResetBonusBankGold();
   void SetCollectGoldEndEvent();
-  void ClaimReward(int level, bool isPremium);
+  void ClaimNormalReward(int level);
+  void ClaimPremiumReward(int level);
   void PurchasePremiumPass();
   void SetShowTutorial(bool shown);
+
+ private:
+  static bool Holds(const std::vector<int>& claimed, int level);
 };
 
 }  // namespace zv

@@ -171,7 +171,8 @@ BattlePassRewardState BattlePassService::GetRewardState(int level, bool isPremiu
   using enum BattlePassRewardState;
   if (isPremium && !IsPurchasedPremium()) return LOCKED;
   if (level > Level()) return CAN_NOT_CLAIM;
-  return Data().HasClaimReward(level, isPremium) ? CLAIMED : CAN_CLAIM;
+  const bool claimed = isPremium ? Data().HasClaimPremiumReward(level) : Data().HasClaimNormalReward(level);
+  return claimed ? CLAIMED : CAN_CLAIM;
 }
 
 int BattlePassService::RewardCanClaimCount() const {
@@ -196,23 +197,49 @@ float BattlePassService::VerticalNormalizedPosition() const {
 }
 
 ResourceItem BattlePassService::GetDisplayRewardItem(int level, bool isPremium) const {
-  return level > MaxLevel() ? ResourceItem{} : _levelData.at(level).GetFirstRewardItem(isPremium);
+  if (level > MaxLevel()) return {};
+  const BattlePassLevelData& row = _levelData.at(level);
+  return isPremium ? row.GetFirstPremiumRewardItem() : row.GetFirstNormalRewardItem();
 }
 
 std::vector<ResourceItem> BattlePassService::GetPreviewRewardItems(int level, bool isPremium) const {
-  return level > MaxLevel() ? std::vector<ResourceItem>{} : _levelData.at(level).GetClaimRewardItems(isPremium);
+  if (level > MaxLevel()) return {};
+  const BattlePassLevelData& row = _levelData.at(level);
+  return isPremium ? row.GetClaimPremiumRewardItems() : row.GetClaimNormalRewardItems();
 }
 
 void BattlePassService::ClaimReward(int level, bool isPremium, Vec2 startPosition) {
-  if (level <= MaxLevel()) UIService::ShowToastRewards(GrantReward(level, isPremium), startPosition);
+  if (isPremium) {
+    ClaimPremiumReward(level, true, startPosition, false);
+  } else {
+    ClaimNormalReward(level, startPosition);
+  }
   AnnounceClaim();
 }
 
-std::vector<ResourceItem> BattlePassService::GrantReward(int level, bool isPremium) {
-  Data().ClaimReward(level, isPremium);
-  std::vector<ResourceItem> rewards = GetPreviewRewardItems(level, isPremium);
-  GrantFromTrack(rewards, isPremium, std::to_string(level));
-  return rewards;
+void BattlePassService::ClaimNormalReward(int level, Vec2 position) {
+  if (level > MaxLevel()) return;
+  Data().ClaimNormalReward(level);
+  const std::vector<ResourceItem> rewards = GetPreviewRewardItems(level, false);
+  GrantFromTrack(rewards, false, std::to_string(level));
+  UIService::ShowToastRewards(rewards, position);
+}
+
+void BattlePassService::ClaimPremiumReward(int level, bool showToast, Vec2 position, bool publishOnClose) {
+  if (level > MaxLevel()) return;
+  Data().ClaimPremiumReward(level);
+  std::vector<ResourceItem> rewards = GetPreviewRewardItems(level, true);
+  GrantFromTrack(rewards, true, std::to_string(level));
+  if (showToast) return UIService::ShowToastRewards(rewards, position);
+  UIService::ShowRewards(std::move(rewards), {.pubEventAfterClose = publishOnClose}).Forget();
+}
+
+void BattlePassService::RecordClaim(int level, bool isPremium) {
+  if (isPremium) {
+    Data().ClaimPremiumReward(level);
+  } else {
+    Data().ClaimNormalReward(level);
+  }
 }
 
 void BattlePassService::ClaimAllRewards() {
@@ -234,7 +261,7 @@ std::vector<ResourceItem> BattlePassService::ClaimRewardsLastSeason() {
         (isPremium ? premium : free).push_back(item);
         all.push_back(item);
       }
-      Data().ClaimReward(level, isPremium);
+      RecordClaim(level, isPremium);
     }
   }
   const std::string sourceId = fmt::format("end_{0}", Level());
@@ -273,7 +300,7 @@ void BattlePassService::PurchasePremium() { IAPManager::PurchasePack(ProductId()
 void BattlePassService::OnPurchasePremiumPass() {
   Data().PurchasePremiumPass();
   FirebaseTracker::LogBattlePassEvent(BattlePassAction::purchase, TrackedLevel(), CurrentPremiumPassPosition);
-  UIService::ShowRewards(GrantReward(0, true), {.pubEventAfterClose = true}).Forget();
+  ClaimPremiumReward(0, false, {}, true);
   WorldMessenger::Pub<BattlePassPurchasedMessage>();
 }
 

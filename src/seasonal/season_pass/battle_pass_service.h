@@ -124,8 +124,11 @@ class BattlePassService final : public BaseService, public IUpdateRealTime, publ
   bool CanClaim(int level, bool isPremium) const {
     return GetRewardState(level, isPremium) == BattlePassRewardState::CAN_CLAIM;
   }
-  /// Records the claim, grants the reward and gives it.
-  std::vector<ResourceItem> GrantReward(int level, bool isPremium);
+  /// Record the claim, grant the level's reward of that track and show it.
+  void ClaimNormalReward(int level, Vec2 position);
+  /// Shows a toast at `position`, or else the reward modal, which announces its closing when `publishOnClose` is set.
+  void ClaimPremiumReward(int level, bool showToast, Vec2 position, bool publishOnClose);
+  void RecordClaim(int level, bool isPremium);
   void AnnounceClaim();
   /// A full bank counts as one level more.
   int TrackedLevel() const { return Level() + (IsMaxBonusBank() ? 1 : 0); }

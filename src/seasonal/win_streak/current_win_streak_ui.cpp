@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "playerdata/services/player_service.h"
+#include "seasonal/win_streak/win_streak_point_item.h"
 #include "seasonal/win_streak/win_streak_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/kit/kit.h"
@@ -37,36 +38,42 @@ void CurrentWinStreakUI::OnEnable() {
 void CurrentWinStreakUI::ShowItems() {
   const float width = _streakItemsContainer->Size().x / static_cast<float>(StepCount());
   _indicator->Sized(width + 8, kHeight + 4);
-  _streakItemsContainer->DestroyChildren();
-  for (int index = 0; index < Streak().MaxConsecutiveWin(); ++index) {
-    kit::Label(*_streakItemsContainer, fmt::format("step_{}", index + 1),
-               fmt::format("x{0}", Streak().GetWinStreakPoint(index + 1)), kit::kNumber)
-        .Anchor({PlaceOf(index), 0.5f})
-        .At(0, 4)
-        .Sized(width * 0.85f, 80);
+  const int count = Streak().MaxConsecutiveWin();
+  while (std::ssize(_streakItems) < count) {
+    Node& item = _streakItemsContainer->AddChild(fmt::format("step_{}", _streakItems.size() + 1));
+    _streakItems.push_back(item.Add<WinStreakPointItem>());
+  }
+  _winStreakIndex = 0;
+  for (int index = 0; index < std::ssize(_streakItems); ++index) {
+    Node& item = _streakItems[index]->GetNode().SetActive(index < count);
+    if (index >= count) continue;
+    const bool isCurrent = index + 1 == Streak().CurrentWinStreak();
+    _streakItems[index]->SetData(Streak().GetWinStreakPoint(index + 1), isCurrent);
+    if (isCurrent) _winStreakIndex = index;
+    item.Anchor({PlaceOf(index), 0.5f}).At(0, 4).Sized(width * 0.85f, 80);
   }
 }
-
-int CurrentWinStreakUI::CurrentIndex() { return Streak().CurrentWinStreak() - 1; }
 
 float CurrentWinStreakUI::PlaceOf(int index) {
   return (static_cast<float>(Clamp(index, 0, StepCount() - 1)) + 0.5f) / static_cast<float>(StepCount());
 }
 
-void CurrentWinStreakUI::PlaceIndicator(float place) { _indicator->Anchor({place, 0.5f}); }
+void CurrentWinStreakUI::PlaceIndicator(float place) {
+  _indicator->Anchor({place, 0.5f}).At(indicatorOffset.x, indicatorOffset.y);
+}
 
 void CurrentWinStreakUI::SetIndicateWinStreak(int index) {
   if (Streak().IsOpenEvent()) PlaceIndicator(PlaceOf(index));
 }
 
 void CurrentWinStreakUI::IndicateOldWinStreak() {
-  SetIndicateWinStreak(Streak().CurrentConsecutiveWin() > kWinsToLastStep ? CurrentIndex() : CurrentIndex() - 1);
+  SetIndicateWinStreak(Streak().CurrentConsecutiveWin() > kWinsToLastStep ? _winStreakIndex : _winStreakIndex - 1);
 }
 
 Tween CurrentWinStreakUI::PlayNewWinStreakAnim(bool playSound) {
   if (!Streak().IsOpenEvent()) return {};
   if (playSound) AudioUtils::PlaySound(SoundEffectName::win_streak_5).Forget();
-  return tween::Value(*this, _indicator->AnchorMin().x, PlaceOf(CurrentIndex()), kSlideSeconds,
+  return tween::Value(*this, _indicator->AnchorMin().x, PlaceOf(_winStreakIndex), kSlideSeconds,
                       [this](float place) { PlaceIndicator(place); })
       .Eased(Ease::InOutSine);
 }

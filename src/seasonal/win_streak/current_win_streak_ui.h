@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
 namespace zv {
+
+class WinStreakPointItem;
 
 /// What a win is worth at every step of the streak, side by side across its node, with a marker on one of them. The
 /// marker does not move while the event is closed.
@@ -17,16 +21,18 @@ class CurrentWinStreakUI final : public Component {
 
   /// From 0; clamped.
   void SetIndicateWinStreak(int index);
-  void IndicateCurrentWinStreak() { SetIndicateWinStreak(CurrentIndex()); }
+  void IndicateCurrentWinStreak() { SetIndicateWinStreak(_winStreakIndex); }
   void IndicateOldWinStreak();
   /// Slides the marker to the current step.
   Tween PlayNewWinStreakAnim(bool playSound);
+
+  /// Added to the place of the step that the marker is on.
+  Vec2 indicatorOffset{0, 0};
 
  private:
   void Build() override;
   void OnEnable() override;
   void ShowItems();
-  static int CurrentIndex();
   /// The centre of that item, as a fraction of the width.
   static float PlaceOf(int index);
   void PlaceIndicator(float place);
@@ -34,6 +40,10 @@ class CurrentWinStreakUI final : public Component {
   bool _indicateCurrentWinStreak;
   Ref<Node> _indicator;
   Ref<Node> _streakItemsContainer;
+  /// One a step, made once and reused.
+  std::vector<Ref<WinStreakPointItem>> _streakItems;
+  /// The item of the current step.
+  int _winStreakIndex = 0;
 };
 
 }  // namespace zv

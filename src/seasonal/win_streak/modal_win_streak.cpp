@@ -36,7 +36,9 @@ WinStreakRewardItemData DescribeReward(int index) {
   if (data.IsClaimed || data.IsClaimable) {
     data.ProgressToMilestone = 1;
   } else if (data.IsNext) {
-    data.ProgressToMilestone = Clamp01(static_cast<float>(points) / static_cast<float>(std::max(row.pointRequire, 1)));
+    // A milestone that costs nothing is as good as reached.
+    data.ProgressToMilestone =
+        row.pointRequire > 0 ? Clamp01(static_cast<float>(points) / static_cast<float>(row.pointRequire)) : 1;
   }
   return data;
 }

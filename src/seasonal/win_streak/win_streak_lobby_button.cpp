@@ -7,16 +7,13 @@
 #include "seasonal/win_streak/win_streak_next_reward_progress_ui.h"
 #include "seasonal/win_streak/win_streak_service.h"
 #include "ui/audio/audio_utils.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
 
 constexpr float kCrownX = -385;
-/// The strip waits beyond the edge of the widest screen.
-constexpr float kStripHideX = -1300;
-constexpr float kStripShowX = 0;
-constexpr float kStripY = -200;
 constexpr float kSlideSeconds = 0.6f;
 
 WinStreakService& Streak() { return PlayerService::WinStreakService(); }
@@ -57,7 +54,9 @@ void WinStreakLobbyButton::OnActiveEvent() {
 
 void WinStreakLobbyButton::OnInactiveEvent() { _goActive->SetActive(false); }
 
-std::string WinStreakLobbyButton::GetTextLevelUnlock() const { return fmt::format("Unlock at Lv.{0}!", LevelUnlock()); }
+std::string WinStreakLobbyButton::GetTextLevelUnlock() const {
+  return Localized("win_streak_unlock_level", LevelUnlock());
+}
 
 void WinStreakLobbyButton::OnClickActive() {
   UIService::OpenModal(ModalType::modal_win_streak, {.closeWhenClickOnBackDrop = true});
@@ -80,16 +79,16 @@ void WinStreakLobbyButton::ShowNextRewardProgress(Action onComplete) {
 }
 
 Sequence WinStreakLobbyButton::ShowNextWinStreak() {
-  Node& strip = _winStreakUI->GetNode().SetActive(true).At(kStripHideX, kStripY);
+  Node& strip = _winStreakUI->GetNode().SetActive(true).SetAnchoredPosition(currentWinStreakHidePos);
   return Sequence(*this)
       .AppendInterval(0.3f)
       .AppendCallback([] { AudioUtils::PlaySound(SoundEffectName::win_streak_4).Forget(); })
-      .Append(tween::AnchoredMoveX(strip, kStripShowX, kSlideSeconds))
+      .Append(tween::AnchoredMoveX(strip, currentWinStreakShowPos.x, kSlideSeconds))
       .AppendCallback([this] { _winStreakUI->PlayNewWinStreakAnim(true); })
       .AppendInterval(0.8f)
       .AppendCallback([this] { RevealMultiplier(); })
       .Append(tween::PunchScale(_txtCurrentMultiplier->GetNode(), 1, 0.5f))
-      .Append(tween::AnchoredMoveX(strip, kStripHideX, kSlideSeconds))
+      .Append(tween::AnchoredMoveX(strip, currentWinStreakHidePos.x, kSlideSeconds))
       .AppendCallback([&strip] { strip.SetActive(false); });
 }
 

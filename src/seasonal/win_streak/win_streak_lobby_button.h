@@ -19,6 +19,10 @@ class WinStreakLobbyButton final : public LobbyEventButton {
   /// Announces a new step of the streak.
   Sequence ShowNextWinStreak();
 
+  /// Where the streak strip waits, beyond the edge of the widest screen, and where it shows.
+  Vec2 currentWinStreakHidePos{-1300, -200};
+  Vec2 currentWinStreakShowPos{0, -200};
+
  private:
   void Build() override;
   const IEventUnlock& EventUnlock() const override;

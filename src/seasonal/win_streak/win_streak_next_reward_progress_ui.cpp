@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/win_streak/win_streak_service.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -27,21 +28,36 @@ void WinStreakNextRewardProgressUI::Build() {
 }
 
 void WinStreakNextRewardProgressUI::ShowCurrentNextRewardProgress() {
-  ShowNextReward();
-  if (const WinStreakRewardConfigCsv* next = Streak().GetNextReward()) {
-    _bar->SetValue(Fraction(Streak().CurrentPoint(), next->pointRequire));
-    ShowPoints(Streak().CurrentPoint(), next->pointRequire);
-  } else {
-    _bar->SetValue(1);
-    _bar->SetText("Max!");
-  }
+  SetupNextRewardProgress(Streak().CurrentPoint(), Streak().CurrentPoint(), false);
 }
 
-void WinStreakNextRewardProgressUI::ShowNextReward() {
-  const WinStreakRewardConfigCsv* next = Streak().GetNextReward();
-  const auto reward = next ? next->ShownReward() : std::nullopt;
+Sequence WinStreakNextRewardProgressUI::SetupNextRewardProgress(int currentPoint, int previousPoint, bool isAnimated) {
+  return SetupProgress(currentPoint, previousPoint, Streak().GetNextReward(), isAnimated);
+}
+
+Sequence WinStreakNextRewardProgressUI::SetupProgress(int currentPoint, int previousPoint,
+                                                      const WinStreakRewardConfigCsv* nextReward, bool isAnimated) {
+  const auto reward = nextReward ? nextReward->ShownReward() : std::nullopt;
   _nextRewardItem->GetNode().SetActive(reward.has_value());
   if (reward) _nextRewardItem->SetData(*reward);
+  if (!nextReward) {
+    _bar->SetValue(1);
+    _bar->SetText(Localized("win_streak_max"));
+    return {};
+  }
+
+  const int required = nextReward->pointRequire;
+  const float end = Fraction(currentPoint, required);
+  if (!isAnimated) {
+    _bar->SetValue(end);
+    ShowPoints(currentPoint, required);
+    return {};
+  }
+  if (end <= _bar->Value()) _bar->SetValue(0);
+  return Sequence(*this)
+      .Append(tween::Value(*this, _bar->Value(), end, kCountSeconds, [this](float value) { _bar->SetValue(value); }))
+      .Join(tween::Value(*this, static_cast<float>(previousPoint), static_cast<float>(currentPoint), kCountSeconds,
+                         [this, required](float points) { ShowPoints(static_cast<int>(points), required); }));
 }
 
 void WinStreakNextRewardProgressUI::ShowPoints(int points, int required) {
@@ -55,23 +71,13 @@ Task<> WinStreakNextRewardProgressUI::ShowOldNextRewardProgress(Action onComplet
 
   while (const WinStreakRewardConfigCsv* next = Streak().GetNextReward()) {
     const int required = next->pointRequire;
-    ShowNextReward();
-    co_await CountUp(std::exchange(from, 0), std::min(required, Streak().CurrentPoint()), required);
+    co_await SetupNextRewardProgress(std::min(required, Streak().CurrentPoint()), std::exchange(from, 0), true);
     // A new season may have begun meanwhile.
     if (Streak().GetNextReward() != next || Streak().CurrentPoint() < required) break;
     co_await HandOutNextReward();
   }
   ShowCurrentNextRewardProgress();
   if (onComplete) onComplete();
-}
-
-Sequence WinStreakNextRewardProgressUI::CountUp(int from, int to, int required) {
-  const float end = Fraction(to, required);
-  if (end <= _bar->Value()) _bar->SetValue(0);
-  return Sequence(*this)
-      .Append(tween::Value(*this, _bar->Value(), end, kCountSeconds, [this](float value) { _bar->SetValue(value); }))
-      .Join(tween::Value(*this, static_cast<float>(from), static_cast<float>(to), kCountSeconds,
-                         [this, required](float points) { ShowPoints(static_cast<int>(points), required); }));
 }
 
 Task<> WinStreakNextRewardProgressUI::HandOutNextReward() {

@@ -6,6 +6,7 @@
 namespace zv {
 
 class ItemReward;
+struct WinStreakRewardConfigCsv;
 
 /// The bar towards the streak's next reward, with that reward on its right end. It fills its node.
 class WinStreakNextRewardProgressUI final : public Component {
@@ -16,9 +17,12 @@ class WinStreakNextRewardProgressUI final : public Component {
 
  private:
   void Build() override;
-  void ShowNextReward();
+  /// The bar towards the next reward from `previousPoint` to `currentPoint`, and the reward.
+  Sequence SetupNextRewardProgress(int currentPoint, int previousPoint, bool isAnimated);
+  /// With no reward left, a full bar that says so. Animated, the bar and the count run together.
+  Sequence SetupProgress(int currentPoint, int previousPoint, const WinStreakRewardConfigCsv* nextReward,
+                         bool isAnimated);
   void ShowPoints(int points, int required);
-  Sequence CountUp(int from, int to, int required);
   Task<> HandOutNextReward();
 
   Ref<kit::Progress> _bar;

@@ -15,13 +15,11 @@ void WinStreakRewardItem::Build() {
 
   Node& card = kit::Card(node, "card").At(90, 0).Sized(760, 220);
   _card = card.Get<Image>();
-  kit::Picture(card, "crown", "Lobby/crown").At(-285, 12).Sized(110, 110);
-  _price = kit::Label(card, "price", {}, kit::Aligned(kit::kButton, TextAlign::Left)).At(-135, 6).Sized(170, 90);
 
-  const auto preview = kit::BareButton(card, "preview").At(70, 8).Sized(200, 200);
+  const auto preview = kit::BareButton(card, "preview").At(-40, 8).Sized(200, 200);
   _itemReward = preview.GetNode().AddChild("reward").Add<ItemReward>();
   _itemReward->GetNode().Sized(180, 187);
-  Node& pivot = card.AddChild("preview_pivot").At(70, 80);
+  Node& pivot = card.AddChild("preview_pivot").At(-40, 80);
   preview->OnClick.Connect(this, [this, &pivot] { _onClicked(_rewardIndex, pivot); });
   _claimedIndicator = kit::Picture(card, "claimed", "Kit/icon_tick").At(280, 8).Sized(120, 120).GetNode();
   _lockedIndicator = kit::Picture(card, "locked", "Kit/icon_lock").At(280, 8).Sized(100, 100).GetNode();
@@ -33,7 +31,6 @@ void WinStreakRewardItem::SetData(const WinStreakRewardItemData& data, OnClicked
   _itemReward->GetNode().SetActive(data.Reward.has_value());
   if (data.Reward) _itemReward->SetData(*data.Reward);
   _pointText->SetText(std::to_string(data.RewardIndex + 1));
-  _price->SetText(std::to_string(data.PointMilestone));
   _claimedIndicator->SetActive(data.IsClaimed);
   _lockedIndicator->SetActive(!data.IsClaimed && !data.IsClaimable);
 

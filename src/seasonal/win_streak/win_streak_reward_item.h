@@ -21,7 +21,7 @@ struct WinStreakRewardItemData {
   float ProgressToMilestone = 0;
 };
 
-/// A rung of the streak's ladder: its number on the rail, and a card with its reward and price.
+/// A rung of the streak's ladder: its number on the rail, and a card with its reward.
 class WinStreakRewardItem final : public Component {
  public:
   static constexpr float kHeight = 240;
@@ -39,7 +39,6 @@ class WinStreakRewardItem final : public Component {
   Ref<Image> _numberPlate;
   Ref<Text> _pointText;
   Ref<Image> _card;
-  Ref<Text> _price;
   Ref<ItemReward> _itemReward;
   Ref<Node> _claimedIndicator;
   Ref<Node> _lockedIndicator;

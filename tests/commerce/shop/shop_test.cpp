@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "seasonal/halloween/halloween_messages.h"
 #include "seasonal/season_pass/battle_pass_collection.h"
+#include "seasonal/season_pass/battle_pass_service.h"
 #include "support/temp_folder.h"
 
 namespace zv {
@@ -76,11 +77,9 @@ TEST_F(ShopTest, PermanentRemoveAdsClosesItsModalAndTakesItsOffersAway) {
   EXPECT_FALSE(Shown("modal_mini_shop/remove_ad") || Shown("modal_mini_shop/starter_pack"));
 }
 
-TEST_F(ShopTest, APassThatWasAlreadyRunningLeavesTheOpenShopOnceItIsBought) {
-  BattlePassCollection season;
-  season.StartEvent(options.now.AddDays(-1));
-  Seed(season);
+TEST_F(ShopTest, APassThatStartsInTheLobbyLeavesTheOpenShopOnceItIsBought) {
   EnterLobby(24);
+  ASSERT_TRUE(PlayerService::BattlePassService().IsOpenEvent());
   Open(ModalType::modal_mini_shop);
   ASSERT_TRUE(Shown("modal_mini_shop/battle_pass_premium"));
   ShopNews news;
@@ -88,6 +87,19 @@ TEST_F(ShopTest, APassThatWasAlreadyRunningLeavesTheOpenShopOnceItIsBought) {
   EXPECT_EQ(news.text, "lock battle_pass_premium;");
   EXPECT_FALSE(Shown("modal_mini_shop/battle_pass_premium"));
   EXPECT_FALSE(Shop().HasBought(battle_pass_premium));
+}
+
+// The rules take each pack's state once, before the pass has started; only the pass's own news changes it after.
+TEST_F(ShopTest, APassRunningAtStartIsNoLongerSoldOnceBoughtThoughNothingIsAnnounced) {
+  BattlePassCollection season;
+  season.StartEvent(options.now.AddDays(-1));
+  Seed(season);
+  EnterLobby(24);
+  ASSERT_TRUE(Shop().CanBuyProduct(battle_pass_premium));
+  ShopNews news;
+  IAPManager::GiftCodeIAPPack("battle_pass_premium");
+  EXPECT_EQ(news.text, "");
+  EXPECT_FALSE(Shop().CanBuyProduct(battle_pass_premium));
 }
 
 TEST_F(ShopTest, BlackFridayFollowsItsWindow) {

@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "drive/screen_query.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/engine.h"
 #include "events/balloon_rise/balloon_rise_data_repository.h"
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "events/streak_event_test.h"
@@ -99,10 +102,53 @@ TEST_F(BalloonRiseTest, TheButtonAndTheTrackReplayProgressAndChestsOpenByTouch) 
   Dismiss("modal_show_rewards");
   EXPECT_TRUE(Shown("milestone_1/claimed"));
   Tap("milestone_1/chest");
-  EXPECT_TRUE(Shown("track/preview"));
+  EXPECT_TRUE(Shown("modal_balloon_rise_main/preview"));
   Tap("milestone_1/chest");
-  EXPECT_FALSE(Shown("track/preview"));
+  EXPECT_FALSE(Shown("modal_balloon_rise_main/preview"));
   EXPECT_EQ(CoinsHeld(), coins + 1);
+}
+
+TEST_F(BalloonRiseTest, TheTopChestsPreviewIsDrawnOverTheHeader) {
+  Join();
+  Drive("tap balloon_rise\n gone modal_balloon_rise_main/blocker\n scroll milestone_4/chest\n tap milestone_4/chest");
+  ASSERT_TRUE(Shown("modal_balloon_rise_main/preview"));
+
+  const auto lastDrawn = [](std::string_view path) {
+    DrawList list;
+    const std::vector<DrawItem>& items = list.Collect(Engine::Get().Root());
+    std::ptrdiff_t last = -1;
+    for (std::ptrdiff_t index = 0; index < std::ssize(items); ++index) {
+      if (items[index].drawable->GetNode().Path().contains(path)) last = index;
+    }
+    return last;
+  };
+  const std::ptrdiff_t header = lastDrawn("modal_balloon_rise_main/safe_area/header/");
+  ASSERT_GE(header, 0);
+  EXPECT_GT(lastDrawn("modal_balloon_rise_main/preview/"), header);
+}
+
+TEST_F(BalloonRiseTest, ABarHasAMarkBetweenEachTwoOfItsSteps) {
+  Join();
+  Drive("tap balloon_rise\n gone modal_balloon_rise_main/blocker");
+  EXPECT_EQ(FindActive("milestone_2/bar/steps/step").size(), 2u);
+  EXPECT_EQ(FindActive("milestone_3/bar/steps/step").size(), 0u);
+}
+
+/// However long a milestone, its steps are marked.
+class BalloonRiseLongMilestoneTest : public StreakEventTest {
+ protected:
+  void SetUp() override {
+    StreakEventTest::SetUp();
+    Start("balloon_rise_remote_config", R"({"commonConfigData": {"levelUnlock": 1}, "milestoneConfigs": [
+        {"winRequire": 80, "reward": [{"resourceValue": 1}]}, {"winRequire": 2, "reward": [{"resourceValue": 10}]}]})");
+  }
+};
+
+TEST_F(BalloonRiseLongMilestoneTest, MarksEveryStep) {
+  PlayerService::BalloonRiseService().EnterEvent();
+  Open(ModalType::modal_balloon_rise_main);
+  Drive("gone modal_balloon_rise_main/blocker");
+  EXPECT_EQ(FindActive("milestone_1/bar/steps/step").size(), 79u);
 }
 
 TEST_F(BalloonRiseTest, TheEndClosesTheScreenUnderItsIntroAndTheButtonPaysWhatIsLeft) {

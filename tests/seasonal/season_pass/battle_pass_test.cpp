@@ -113,6 +113,8 @@ TEST_F(BattlePassTest, AWinsTokensFlyToTheButton) {
   DismissPopups();
   Drive("until battle_pass/badge\n expect battle_pass/badge/label 1");
   EXPECT_FALSE(Pass().IsShowFlyReward);
+  EXPECT_TRUE(Shown("battle_pass/claimable"));
+  EXPECT_FALSE(Shown("battle_pass/medallion/progress"));
 }
 
 TEST_F(BattlePassTest, AtTheLastLevelTheButtonShowsItsCrownOnceNothingIsLeftToClaim) {
@@ -124,6 +126,9 @@ TEST_F(BattlePassTest, AtTheLastLevelTheButtonShowsItsCrownOnceNothingIsLeftToCl
   Enter();
   Drive("until battle_pass/badge\n expect battle_pass/badge/label 1");
   EXPECT_FALSE(Shown("battle_pass/max"));
+  // The rays stand in for the ring while a reward waits.
+  EXPECT_TRUE(Shown("battle_pass/claimable"));
+  EXPECT_FALSE(Shown("battle_pass/medallion/progress"));
 
   Pass().ClaimReward(2, false, {});
   Drive("wait 1");

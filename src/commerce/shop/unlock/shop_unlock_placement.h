@@ -1,26 +1,29 @@
 #pragma once
 
-#include "commerce/shop/unlock/shop_unlock_feature_config_data.h"
-#include "engine/base/signal.h"
+#include <memory>
+#include <set>
+
+#include "commerce/shop/unlock/shop_unlock_condition.h"
 
 namespace zv {
 
 /// One list of conditions of a product's rule.
-class ShopUnlockPlacement final : public Tracked {
+class ShopUnlockPlacement final {
  public:
-  /// Logs the conditions of an unknown type, which are never met.
-  ShopUnlockPlacement(GameProductId productId, std::vector<ShopUnlockConditionCsv> conditions);
+  /// A condition of an unknown type is logged and never met.
+  ShopUnlockPlacement(GameProductId productId, const std::vector<ShopUnlockConditionCsv>& conditions);
 
   bool HasConditions() const { return !_conditions.empty(); }
-  bool HasCondition(ShopUnlockConditionType type) const;
-  /// True for an empty list.
+  bool HasCondition(ShopUnlockConditionType type) const { return _types.contains(type); }
+  /// True for an empty list; tested in order, up to the first that fails.
   bool IsMet() const;
   /// Calls back, as long as this lives, on every message that may have changed the answer.
   void ListenChanged(const Action& onChanged);
 
  private:
-  GameProductId _productId;
-  std::vector<ShopUnlockConditionCsv> _conditions;
+  /// In the configuration's order; null where the type was unknown.
+  std::vector<std::unique_ptr<BaseShopUnlockCondition>> _conditions;
+  std::set<ShopUnlockConditionType> _types;
 };
 
 }  // namespace zv

@@ -16,20 +16,34 @@ void BoatRaceBoatView::Build() {
                       .Sized(62, 60);
 }
 
-float BoatRaceBoatView::GetTargetT(int progress, int levelRequire) {
+float BoatRaceBoatView::GetTargetT(int progress, int levelRequire) const {
   if (levelRequire <= 0) return 0;
   return progress < levelRequire ? static_cast<float>(progress) / static_cast<float>(levelRequire)
-                                 : 1 + kFinishOvershoot;
+                                 : 1 + finishOvershoot;
 }
 
+void BoatRaceBoatView::SetPosition(float t) { _boat->Anchor({t, anchor::kLeft.y}); }
+
+void BoatRaceBoatView::SetProgressText(int value) { _progressText->SetText(std::to_string(value)); }
+
 void BoatRaceBoatView::Place(float t, int progress) {
-  _boat->Anchor({t, anchor::kLeft.y});
-  _progressText->SetText(std::to_string(progress));
+  SetPosition(t);
+  SetProgressText(progress);
+}
+
+bool BoatRaceBoatView::PlayAnimation(std::string_view name, bool loop) {
+  return !name.empty() && _skeleton->Play(name, loop);
+}
+
+void BoatRaceBoatView::PlayStopToIdleAnimation() {
+  if (stopAnimationName.empty()) return;
+  _skeleton->Play(stopAnimationName);
+  _skeleton->Queue(idleAnimationName, true);
 }
 
 void BoatRaceBoatView::Initialize(std::string_view skin, int fromProgress, int levelRequire) {
   _skeleton->SetSkin(skin);
-  _skeleton->Loop("idle");
+  PlayAnimation(idleAnimationName, true);
   _currentProgress->SetActive(false);
   _boat->SetActive(!IsFinished(fromProgress, levelRequire));
   Place(GetTargetT(fromProgress, levelRequire), fromProgress);
@@ -40,9 +54,15 @@ Routine BoatRaceBoatView::PlayAsync(int fromProgress, int toProgress, int levelR
 
   const float fromT = GetTargetT(fromProgress, levelRequire);
   const float toT = GetTargetT(toProgress, levelRequire);
+  if (fromProgress == toProgress) {
+    PlayAnimation(idleAnimationName, true);
+    Place(toT, toProgress);
+    _currentProgress->SetActive(true);
+    co_return;
+  }
   if (toT > fromT) {
-    _skeleton->Loop("run");
-    co_await tween::Value(*this, 0.0f, 1.0f, kFullTrackDuration * (toT - fromT), [=, this](float k) {
+    PlayAnimation(runAnimationName, true);
+    co_await tween::Value(*this, 0.0f, 1.0f, fullTrackDuration * (toT - fromT), [=, this](float k) {
       Place(Lerp(fromT, toT, k), RoundToInt(Lerp(static_cast<float>(fromProgress), static_cast<float>(toProgress), k)));
     });
   }
@@ -51,10 +71,7 @@ Routine BoatRaceBoatView::PlayAsync(int fromProgress, int toProgress, int levelR
     _boat->SetActive(false);
     co_return onFinished();
   }
-  if (fromProgress != toProgress) {
-    _skeleton->Play("stop");
-    _skeleton->Queue("idle", true);
-  }
+  PlayStopToIdleAnimation();
   Place(toT, toProgress);
   _currentProgress->SetActive(true);
 }

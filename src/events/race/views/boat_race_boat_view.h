@@ -12,11 +12,6 @@ class Text;
 /// A racer's boat or flyer on its straight track, with the number of its steps.
 class BoatRaceBoatView final : public Component {
  public:
-  /// Seconds from the start to the finish.
-  static constexpr float kFullTrackDuration = 1.5f;
-  /// How far a racer runs on past the finish, as a fraction of the track.
-  static constexpr float kFinishOvershoot = 0.35f;
-
   /// The track runs across the node's rectangle.
   explicit BoatRaceBoatView(std::string_view rig) : _rigKey(rig) {}
 
@@ -27,7 +22,21 @@ class BoatRaceBoatView final : public Component {
 
   static bool IsFinished(int progress, int levelRequire) { return levelRequire > 0 && progress >= levelRequire; }
   /// Where on the track, 1 being the finish.
-  static float GetTargetT(int progress, int levelRequire);
+  float GetTargetT(int progress, int levelRequire) const;
+  /// Not clamped: a finished racer ends past the finish.
+  void SetPosition(float t);
+  void SetProgressText(int value);
+  /// False for an empty name.
+  bool PlayAnimation(std::string_view name, bool loop);
+  void PlayStopToIdleAnimation();
+
+  std::string idleAnimationName = "idle";
+  std::string stopAnimationName = "stop";
+  std::string runAnimationName = "run";
+  /// Seconds from the start to the finish.
+  float fullTrackDuration = 1.5f;
+  /// How far a racer runs on past the finish, as a fraction of the track.
+  float finishOvershoot = 0.35f;
 
  private:
   void Build() override;

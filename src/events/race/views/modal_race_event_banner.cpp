@@ -8,6 +8,7 @@
 #include "events/race/race_event_service.h"
 #include "events/race/views/modal_race_finding.h"
 #include "ui/counters/time_remain_ui.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -54,7 +55,7 @@ void ModalRaceEventBanner::BuildBanner(std::string title, kit::Tone tone, const 
   kit::Picture(*rewardRoot, "trophy", "BoatRace_Atlas/trophy_1").At(-296, 8);
   rewardView = kit::Row(*rewardRoot, "rewards", 4).At(84, 6).Add<ShowItemRewards>(146);
 
-  actionButton = kit::TextButton(content, "action", kStartText).Anchor(anchor::kBottom).At(0, 96);
+  actionButton = kit::TextButton(content, "action", Localized("event_start")).Anchor(anchor::kBottom).At(0, 96);
   actionButton->OnClick.Connect(this, &ModalRaceEventBanner::EnterAsync);
   _handTutorial = content.AddChild("hand").Anchor(anchor::kBottom).At(200, 80).Add<HandTutorialUI>();
   _handTutorial->ShowPointerHand(TutorialHandDirection::right_up, _handTutorial->GetNode().Position());

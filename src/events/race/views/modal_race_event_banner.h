@@ -17,8 +17,6 @@ struct RaceBannerInfo;
 /// screen.
 class ModalRaceEventBanner : public ModalEventBanner {
  protected:
-  static constexpr const char* kStartText = "Start";
-
   /// Lays the banner out. `paint` puts the scenery behind the racers of its picture.
   void BuildBanner(std::string title, kit::Tone tone, const RaceLook& look, void (*paint)(Node& picture));
 

@@ -9,6 +9,7 @@
 #include "events/race/views/boat_race_racer_list_view.h"
 #include "ui/counters/time_remain_ui.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
 #include "ui/rewards/preview_item_reward_ui.h"
 #include "ui/service/ui_service.h"
 
@@ -50,8 +51,8 @@ void ModalRaceEventMain::ShowStageInfo() {
   StartRoutine(PlayRaceAsync());
 }
 
-const char* ModalRaceEventMain::ResultText() const {
-  return raceInfo.topRank < raceInfo.userToRank ? "You lost the race!" : "You won the race!";
+std::string ModalRaceEventMain::ResultText() const {
+  return Localized(raceInfo.topRank < raceInfo.userToRank ? "race_lost" : "race_won");
 }
 
 Routine ModalRaceEventMain::PlayRaceAsync() {

@@ -23,7 +23,7 @@ class ModalRaceEventMain : public Modal {
   /// For the end of the season: closes this screen.
   void CloseAtEventEnd();
   /// For a stage that is over.
-  const char* ResultText() const;
+  std::string ResultText() const;
 
   virtual RaceEventService& EventService() const = 0;
   /// Arranges to close when the race ends.

@@ -6,32 +6,17 @@
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
 
-// In seconds.
-constexpr float kMinCountDuration = 1.5f;
-constexpr float kMaxCountDuration = 2;
-constexpr float kIdleDuration = 0.4f;
-constexpr float kSearchDuration = 1.6f;
-constexpr float kMagnifierMoveDuration = 0.35f;
 constexpr float kPopDuration = 0.35f;
-constexpr float kHoldDuration = 0.8f;
 
 constexpr Vec2 kMagnifierRest{200, -170};
 constexpr Vec2 kSearchStart{-170, 130};
 constexpr Vec2 kSearchEnd{170, -90};
-constexpr float kWaveAmplitude = 60;
-constexpr float kWaveCount = 1.5f;
-
-/// Along the sweep, swinging from side to side.
-Vec2 SearchPosition(float t) {
-  const Vec2 direction = glm::normalize(kSearchEnd - kSearchStart);
-  const float wave = kWaveAmplitude * std::sin(kWaveCount * t * 2 * kPi);
-  return Lerp(kSearchStart, kSearchEnd, t) + Vec2(-direction.y, direction.x) * wave;
-}
 
 void Pop(Node& node) { tween::Scale(node.SetActive(true), 1, kPopDuration).From(0.0f).Eased(Ease::OutBack); }
 
@@ -53,7 +38,7 @@ void ModalRaceFinding::Build() {
   _magnifier = kit::Picture(picture, "magnifier", "Race/magnifier").SetPivot({0.39f, 0.61f}).GetNode();
   _magnifier->SetLocalPosition(kMagnifierRest);
 
-  kit::Ribbon(node, "title", "Finding players").At(0, 640).Sized(880, 190);
+  kit::Ribbon(node, "title", Localized("race_finding_title")).At(0, 640).Sized(880, 190);
   Node& plate = kit::Picture(node, "counter", "Race/holder").At(0, -360).Sized(380, 180).GetNode();
   _count = kit::Label(plate, "count", {}, kit::Outlined(104, kit::kSun)).Stretch(30, 12, 30, 24);
 }
@@ -65,15 +50,16 @@ Task<> ModalRaceFinding::Initialize(ViewArgs args) {
 }
 
 Routine ModalRaceFinding::RunAsync() {
-  _searchTween = tween::DelayedCall(*this, kIdleDuration, [this] { StartSearch(); });
+  _searchTween = tween::DelayedCall(*this, idleDuration, [this] { StartSearch(); });
   co_await CountAsync();
   co_await PlayFoundAsync();
-  co_await Delay(kHoldDuration);
+  co_await Delay(holdDuration);
   Close();
 }
 
 Routine ModalRaceFinding::CountAsync() {
-  const float total = Random::Cosmetic().Range(kMinCountDuration, kMaxCountDuration);
+  const auto [shortest, longest] = countDurationRange;
+  const float total = Random::Cosmetic().Range(shortest, std::max(shortest, longest));
   std::vector<float> weights(_maxPlayer - 1);
   for (float& weight : weights) weight = Random::Cosmetic().Range(0.5f, 1.5f);
   const float sum = std::accumulate(weights.begin(), weights.end(), 0.0f);
@@ -81,30 +67,40 @@ Routine ModalRaceFinding::CountAsync() {
   for (int count = 1; const float weight : weights) {
     co_await Delay(total * weight / sum);
     SetCount(++count);
-    StopTweens(_count->GetNode());
-    tween::Scale(_count->GetNode(), 1, kPopDuration).From(1.3f).Eased(Ease::OutBack);
+    PunchCount();
   }
+}
+
+void ModalRaceFinding::PunchCount() {
+  StopTweens(_count->GetNode());
+  tween::Scale(_count->GetNode(), 1, kPopDuration).From(1.3f).Eased(Ease::OutBack);
 }
 
 Routine ModalRaceFinding::PlayFoundAsync() {
   _searchTween.Stop();
-  co_await tween::LocalMove(*_magnifier, kMagnifierRest, kMagnifierMoveDuration).Eased(Ease::OutBack);
+  co_await tween::LocalMove(*_magnifier, kMagnifierRest, magnifierMoveDuration).Eased(Ease::OutBack);
   Pop(*_pin);
   Pop(*_rays);
+}
+
+// Along the sweep, swinging from side to side of it.
+void ModalRaceFinding::SetSearchPosition(float t) {
+  const Vec2 direction = glm::normalize(kSearchEnd - kSearchStart);
+  const float wave = waveAmplitude * std::sin(waveCount * t * 2 * kPi);
+  _magnifier->SetLocalPosition(Lerp(kSearchStart, kSearchEnd, Clamp01(t)) + Vec2(-direction.y, direction.x) * wave);
 }
 
 void ModalRaceFinding::SetCount(int count) { _count->SetText(fmt::format("{0}/{1}", count, _maxPlayer)); }
 
 void ModalRaceFinding::StartSearch() {
   _searchTween =
-      tween::LocalMove(*_magnifier, kSearchStart, kMagnifierMoveDuration).Eased(Ease::InOutSine).OnComplete([this] {
+      tween::LocalMove(*_magnifier, kSearchStart, magnifierMoveDuration).Eased(Ease::InOutSine).OnComplete([this] {
         Snake();
       });
 }
 
 void ModalRaceFinding::Snake() {
-  _searchTween = tween::Value(*this, 0.0f, 1.0f, kSearchDuration,
-                              [this](float t) { _magnifier->SetLocalPosition(SearchPosition(t)); })
+  _searchTween = tween::Value(*this, 0.0f, 1.0f, searchDuration, [this](float t) { SetSearchPosition(t); })
                      .Eased(Ease::InOutSine)
                      .Loops(Tween::kForever, LoopType::Yoyo);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/navigation/view.h"
 #include "engine/tween/tween.h"
 
@@ -13,6 +15,19 @@ class ModalRaceFinding final : public Modal {
   /// Ends when the modal has closed, or at once when it could not be opened.
   static Task<> ShowAsync(int maxPlayer);
 
+  /// Seconds of the whole count, drawn between the two.
+  std::pair<float, float> countDurationRange{1.5f, 2};
+  /// Before the magnifier sets off.
+  float idleDuration = 0.4f;
+  /// Of one sweep.
+  float searchDuration = 1.6f;
+  float waveAmplitude = 60;
+  /// Waves along one sweep.
+  float waveCount = 1.5f;
+  float magnifierMoveDuration = 0.35f;
+  /// Between the find and the close.
+  float holdDuration = 0.8f;
+
  private:
   void Build() override;
   Task<> Initialize(ViewArgs args) override;
@@ -22,6 +37,8 @@ class ModalRaceFinding final : public Modal {
   Routine CountAsync();
   Routine PlayFoundAsync();
   void SetCount(int count);
+  void PunchCount();
+  void SetSearchPosition(float t);
   void StartSearch();
   void Snake();
 

@@ -13,8 +13,6 @@ namespace {
 
 using Card = ChainOfferStepItem;
 
-constexpr float kMoveStagger = 0.05f;
-constexpr float kConnectorFadeDuration = 0.25f;
 constexpr Vec2 kSpacing{100, 90};
 constexpr Padding kPadding{50, 70, 50, 70};
 
@@ -75,20 +73,21 @@ Task<> ChainOfferStepController::PlayPurchasedAsync(int stepIndex) {
   for (const auto& card : leaving) card->PlayPurchasedAnim(_scroll->Content());
   for (const auto& card : _items) card->Refresh();
 
-  co_await Delay(Card::kBounceDuration + Card::kVanishDuration, DestroyToken());
+  const auto bought = std::ranges::find(leaving, stepIndex, [](const Ref<Card>& card) { return card->StepIndex(); });
+  co_await Delay((bought != leaving.end() ? *bought : leaving.back())->PurchasedAnimDuration(), DestroyToken());
   for (const auto& card : leaving) card->GetNode().Destroy();
   Reflow(reflowId).Forget();
 }
 
 Task<> ChainOfferStepController::Reflow(int reflowId) {
-  float longest = kConnectorFadeDuration;
+  float longest = connectorFadeDuration;
   for (size_t i = 0; i < _items.size(); ++i) {
-    const float delay = kMoveStagger * static_cast<float>(i);
+    const float delay = moveStagger * static_cast<float>(i);
     _items[i]->PlayMoveTo(_slots[i], delay);
-    longest = std::max(longest, delay + Card::kMoveDuration + Card::kMoveSettleDuration);
+    longest = std::max(longest, delay + _items[i]->MoveDuration());
   }
   while (!_connectors.empty() && _connectors.size() >= _items.size()) {
-    _connectors.back()->PlayFadeOut(kConnectorFadeDuration);
+    _connectors.back()->PlayFadeOut(connectorFadeDuration);
     _connectors.pop_back();
   }
   co_await Delay(longest, DestroyToken());

@@ -22,6 +22,10 @@ class ChainOfferStepController final : public Component {
   /// Ends when the bought card is gone; the others are then still closing up.
   Task<> PlayPurchasedAsync(int stepIndex);
 
+  /// Between the starts of two cards' moves.
+  float moveStagger = 0.05f;
+  float connectorFadeDuration = 0.25f;
+
  private:
   void Build() override;
   void PlaceConnectors();

@@ -15,9 +15,7 @@
 namespace zv {
 namespace {
 
-constexpr float kBounceScale = 1.12f;
 constexpr float kVanishScale = 0.6f;
-constexpr float kMoveOvershoot = 20;
 
 /// The side of a reward by how many there are; a card shows no more than this has entries.
 constexpr float kRewardSizes[] = {190, 166, 124, 96};
@@ -28,7 +26,7 @@ ChainOfferService& Offer() { return PlayerService::ChainOfferService(); }
 
 void ChainOfferStepItem::Build() {
   Node& node = GetNode().SetSize(kSize);
-  _background = kit::Picture(node, "plate", "ChainOffer_Atlas/card_locked").Stretch();
+  _background = kit::Picture(node, "plate", chainOfferData.at(ChainOfferStepItemState::Lock).background).Stretch();
   _canBuyFx = node.AddChild("shine").At(0, 66);
   kit::SunRays(*_canBuyFx, "rays", kit::kSunDark).Sized(340, 340);
   AddTwinkles(*_canBuyFx, 190);
@@ -65,7 +63,8 @@ void ChainOfferStepItem::Refresh() {
 
 void ChainOfferStepItem::ApplyState(bool canBuy, bool playUnlock) {
   _canBuy = canBuy;
-  _background->SetSprite(Art(canBuy ? "ChainOffer_Atlas/card_open" : "ChainOffer_Atlas/card_locked"));
+  const auto look = chainOfferData.find(canBuy ? ChainOfferStepItemState::Canbuy : ChainOfferStepItemState::Lock);
+  if (look != chainOfferData.end()) _background->SetSprite(look->second.background);
   _purchaseBtn->SetInteractable(canBuy);
   _canBuyFx->SetActive(canBuy);
   _lockAnim->GetNode().SetActive(playUnlock || !canBuy);
@@ -86,9 +85,9 @@ void ChainOfferStepItem::PlayPurchasedAnim(Node& root) {
   const Vec3 centre = node.ToWorld(Vec3(node.LocalRect().Center(), 0));
   node.SetParent(root, true).SetPivot(anchor::kCenter).SetPosition(centre);
   Sequence(node)
-      .Append(tween::Scale(node, kBounceScale, kBounceDuration).Eased(Ease::OutBack))
-      .Append(tween::Scale(node, kVanishScale, kVanishDuration).Eased(Ease::InBack))
-      .Join(tween::Fade(node.GetOrAdd<CanvasGroup>(), 0, kVanishDuration).Eased(Ease::InQuad));
+      .Append(tween::Scale(node, bounceScale, bounceDuration).Eased(Ease::OutBack))
+      .Append(tween::Scale(node, kVanishScale, vanishDuration).Eased(Ease::InBack))
+      .Join(tween::Fade(node.GetOrAdd<CanvasGroup>(), 0, vanishDuration).Eased(Ease::InQuad));
 }
 
 void ChainOfferStepItem::PlayMoveTo(Vec2 target, float delay) {
@@ -96,11 +95,11 @@ void ChainOfferStepItem::PlayMoveTo(Vec2 target, float delay) {
   Node& node = GetNode();
   const Vec2 way = target - node.AnchoredPosition();
   const float distance = std::hypot(way.x, way.y);
-  const Vec2 overshoot = distance > 0 ? way * (kMoveOvershoot / distance) : Vec2(0);
+  const Vec2 overshoot = distance > 0 ? way * (moveOvershoot / distance) : Vec2(0);
   _move = Sequence(node)
               .AppendInterval(delay)
-              .Append(tween::AnchoredMove(node, target + overshoot, kMoveDuration))
-              .Append(tween::AnchoredMove(node, target, kMoveSettleDuration).Eased(Ease::InOutQuad));
+              .Append(tween::AnchoredMove(node, target + overshoot, moveDuration).Eased(Ease::OutQuad))
+              .Append(tween::AnchoredMove(node, target, moveSettleDuration).Eased(Ease::InOutQuad));
 }
 
 }  // namespace zv

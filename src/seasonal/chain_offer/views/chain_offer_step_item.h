@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "engine/tween/tween.h"
+#include "engine/values/enum.h"
 #include "ui/kit/buttons.h"
 
 namespace zv {
@@ -8,14 +11,18 @@ namespace zv {
 class Rig;
 struct ResourceItem;
 
+ZV_ENUM(ChainOfferStepItemState, Canbuy, Lock);
+
+/// How a card looks in one state.
+struct ChainOfferStepItemData {
+  ChainOfferStepItemState state = ChainOfferStepItemState::Lock;
+  const Sprite* background = nullptr;
+};
+
 /// The card of one step: its rewards over its price, locked until it is the current one.
 class ChainOfferStepItem final : public Component {
  public:
   static constexpr Vec2 kSize{440, 420};
-  static constexpr float kBounceDuration = 0.18f;
-  static constexpr float kVanishDuration = 0.22f;
-  static constexpr float kMoveDuration = 0.28f;
-  static constexpr float kMoveSettleDuration = 0.12f;
 
   /// The step must exist.
   explicit ChainOfferStepItem(int stepIndex) : _stepIndex(stepIndex) {}
@@ -27,8 +34,22 @@ class ChainOfferStepItem final : public Component {
   void PlayPurchasedAnim(Node& root);
   /// Slides to an anchored position, a little past it and back.
   void PlayMoveTo(Vec2 target, float delay);
+  float MoveDuration() const { return moveDuration + moveSettleDuration; }
+  float PurchasedAnimDuration() const { return bounceDuration + vanishDuration; }
 
   Signal<> OnClickBuy;
+
+  /// The card's background in each state.
+  std::map<ChainOfferStepItemState, ChainOfferStepItemData> chainOfferData{
+      {ChainOfferStepItemState::Canbuy, {ChainOfferStepItemState::Canbuy, Art("ChainOffer_Atlas/card_open")}},
+      {ChainOfferStepItemState::Lock, {ChainOfferStepItemState::Lock, Art("ChainOffer_Atlas/card_locked")}}};
+  float bounceScale = 1.12f;
+  float bounceDuration = 0.18f;
+  float vanishDuration = 0.22f;
+  float moveDuration = 0.28f;
+  /// In layout units.
+  float moveOvershoot = 20;
+  float moveSettleDuration = 0.12f;
 
  private:
   void Build() override;

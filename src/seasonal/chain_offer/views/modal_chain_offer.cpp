@@ -69,7 +69,8 @@ void ModalChainOffer::DidEnter() {
 }
 
 void ModalChainOffer::DidExit() {
-  UIService::ShowRewards(Offer().TakePendingRewards(), {.pubEventAfterClose = true}).Forget();
+  if (auto rewards = Offer().TryTakePendingRewards())
+    UIService::ShowRewards(std::move(*rewards), {.pubEventAfterClose = true}).Forget();
 }
 
 Task<> ModalChainOffer::OnStepPurchased(ChainOfferStepPurchasedMessage message) {

@@ -8,17 +8,8 @@ namespace zv {
 namespace {
 
 /// The cells along a side for which the sizes below are meant.
-constexpr float kDesignGridSize = 6;
 constexpr float kBackgroundSize = 980;
 constexpr float kLayerSize = 880;
-constexpr float kCellSpacing = 8;
-
-constexpr float kRevealDelay = 0.45f;
-constexpr float kCollectFlyDelay = 0.3f;
-constexpr float kCollectFlyDuration = 0.6f;
-constexpr float kCoverWaveStep = 0.04f;
-
-Vec2 Span(Vec2 cells, float cellSize) { return cells * cellSize + (cells - 1.0f) * kCellSpacing; }
 
 }  // namespace
 
@@ -29,7 +20,7 @@ void HalloweenBoardView::Build() {
   _itemLayer = node.AddChild("items");
   _cellLayer = node.AddChild("cells");
   _dustyLayer = node.AddChild("dusters");
-  for (const Ref<Node>& layer : {_floor, _cellLayer}) layer->Add<GridLayout>(Vec2(0), Vec2(kCellSpacing));
+  for (const Ref<Node>& layer : {_floor, _cellLayer}) layer->Add<GridLayout>(Vec2(0), Vec2(cellSpacing));
 }
 
 void HalloweenBoardView::Build(const HalloweenBoard& board, const HalloweenItemCatalog* catalog,
@@ -60,13 +51,13 @@ void HalloweenBoardView::Build(const HalloweenBoard& board, const HalloweenItemC
 }
 
 void HalloweenBoardView::FitLayer(Node& layer, float designSize) const {
-  layer.SetLocalScale(kDesignGridSize / static_cast<float>(std::max(_width, _height)));
-  layer.SetSize(Vec2(_width, _height) * designSize / kDesignGridSize);
+  layer.SetLocalScale(DesignGridSize() / static_cast<float>(std::max(_width, _height)));
+  layer.SetSize(Vec2(_width, _height) * designSize / DesignGridSize());
 }
 
 float HalloweenBoardView::FitCellSize(const Node& layer) const {
   const Vec2 cells(_width, _height);
-  const Vec2 size = (layer.Size() - (cells - 1.0f) * kCellSpacing) / cells;
+  const Vec2 size = (layer.Size() - (cells - 1.0f) * cellSpacing) / cells;
   return std::min(size.x, size.y);
 }
 
@@ -78,7 +69,7 @@ void HalloweenBoardView::BuildItems(const HalloweenBoard& board, const Halloween
   for (int i = 0; i < board.ItemCount(); ++i) {
     const HalloweenPlacedItem& item = board.Items()[i];
     const Vec2 size = Span(Vec2(item.width, item.height), cell);
-    const Vec2 centre = Vec2(item.x, item.y) * (cell + kCellSpacing) + (size - grid) / 2.0f;
+    const Vec2 centre = Vec2(item.x, item.y) * (cell + cellSpacing) + (size - grid) / 2.0f;
     _items[i].GetNode().SetSize(size).At(centre.x, -centre.y);
     _items[i].Setup(item, catalog ? catalog->TryGet(item.id) : nullptr, board.IsItemRevealed(i, revealed));
   }
@@ -87,14 +78,14 @@ void HalloweenBoardView::BuildItems(const HalloweenBoard& board, const Halloween
 void HalloweenBoardView::PlayReveal(int x, int y) {
   const int index = x + y * _width;
   if (!_cells.Has(index)) return;
-  _cells[index].PlayReveal(kRevealDelay);
+  _cells[index].PlayReveal(revealDelay);
 
   Rig& duster = TakeDuster();
   duster.GetNode()
       .SetActive(true)
       .SetPosition(_cells[index].GetNode().Position())
       .SetLocalScale(_cellLayer->LocalScale());
-  duster.Play("animation", false, [&duster] { duster.GetNode().SetActive(false); });
+  duster.Play(dustyAnimation, false, [&duster] { duster.GetNode().SetActive(false); });
   AudioUtils::PlaySound(SoundEffectName::duster_play).Forget();
 }
 
@@ -107,7 +98,7 @@ Rig& HalloweenBoardView::TakeDuster() {
 
 Task<> HalloweenBoardView::PlayCollect(int itemIndex, Ref<Node> target) {
   if (!_items.Has(itemIndex)) return {};
-  return _items[itemIndex].FlyArtTo(std::move(target), _flyLayer, kCollectFlyDelay + kRevealDelay, kCollectFlyDuration);
+  return _items[itemIndex].FlyArtTo(std::move(target), _flyLayer, collectFlyDelay + revealDelay, collectFlyDuration);
 }
 
 Task<> HalloweenBoardView::PlayShowCovers() {
@@ -120,7 +111,7 @@ Task<> HalloweenBoardView::PlayCoverWave(Tween (HalloweenCellView::*play)(float 
   std::vector<Tween> wave;
   for (int i = 0; i < _cells.Count(); ++i) {
     const int diagonal = i % _width + i / _width;
-    wave.push_back((_cells[i].*play)(kCoverWaveStep * static_cast<float>(diagonal)));
+    wave.push_back((_cells[i].*play)(coverWaveStep * static_cast<float>(diagonal)));
   }
   for (const Tween& step : wave) co_await step.Finished(DestroyToken());
 }

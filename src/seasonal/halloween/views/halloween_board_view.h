@@ -21,7 +21,22 @@ class HalloweenBoardView final : public Component {
   Task<> PlayHideCovers() { return PlayCoverWave(&HalloweenCellView::PlayReveal); }
   Task<> PlayShowCovers();
 
+  /// Cells along the longer side for which the layers are drawn; below 1 counts as 1.
+  int designGridSize = 6;
+  /// In layer units.
+  float cellSpacing = 8;
+  /// Added to `revealDelay`.
+  float collectFlyDelay = 0.3f;
+  float collectFlyDuration = 0.6f;
+  std::string dustyAnimation = "animation";
+  /// Before a tapped cell's cover starts to fade.
+  float revealDelay = 0.45f;
+  /// Per diagonal step of a cover wave.
+  float coverWaveStep = 0.04f;
+
  private:
+  float DesignGridSize() const { return static_cast<float>(std::max(designGridSize, 1)); }
+  Vec2 Span(Vec2 cells, float cellSize) const { return cells * cellSize + (cells - 1.0f) * cellSpacing; }
   void Build() override;
   void FitLayer(Node& layer, float designSize) const;
   float FitCellSize(const Node& layer) const;

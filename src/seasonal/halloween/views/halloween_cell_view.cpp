@@ -7,8 +7,6 @@ namespace zv {
 namespace {
 
 constexpr float kCoverOverlap = 5;
-constexpr float kRevealDuration = 0.25f;
-constexpr float kShowDuration = 0.3f;
 
 }  // namespace
 
@@ -35,15 +33,16 @@ Tween HalloweenCellView::PlayReveal(float delay) {
   if (!_cover->GetNode().IsActiveSelf()) return {};
   _button->SetInteractable(false);
   _tween.Stop();
-  _tween =
-      tween::Fade(*_cover, 0, kRevealDuration).Delay(delay).OnComplete([this] { _cover->GetNode().SetActive(false); });
+  _tween = tween::Fade(*_cover, 0, revealDuration).Eased(Ease::OutQuad).Delay(delay).OnComplete([this] {
+    _cover->GetNode().SetActive(false);
+  });
   return _tween;
 }
 
 Tween HalloweenCellView::PlayShow(float delay) {
   if (!_cover->GetNode().IsActiveSelf()) return {};
   _tween.Stop();
-  _tween = tween::Scale(_cover->GetNode(), 1, kShowDuration).From(0).Eased(Ease::OutBack).Delay(delay);
+  _tween = tween::Scale(_cover->GetNode(), 1, showDuration).From(0).Eased(Ease::OutBack).Delay(delay);
   return _tween;
 }
 

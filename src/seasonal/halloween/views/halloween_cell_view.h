@@ -16,6 +16,9 @@ class HalloweenCellView final : public Component {
   Tween PlayShow(float delay);
   void SetCoverAlpha(float alpha) { _cover->SetAlpha(alpha); }
 
+  float revealDuration = 0.25f;
+  float showDuration = 0.3f;
+
  private:
   void Build() override;
 

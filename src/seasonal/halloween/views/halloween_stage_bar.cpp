@@ -6,8 +6,6 @@
 namespace zv {
 namespace {
 
-constexpr float kFillDuration = 0.8f;
-
 /// As a fraction of the track.
 float ChestPlace(int index, int count) { return (static_cast<float>(index) + 0.5f) / static_cast<float>(count); }
 
@@ -43,7 +41,7 @@ float HalloweenStageBar::FillFor(int completed) const {
 
 Task<> HalloweenStageBar::PlayFillTo(int completed) {
   _fillTween.Stop();
-  _fillTween = tween::Value(*this, _track->Value(), FillFor(completed), kFillDuration, [this](float value) {
+  _fillTween = tween::Value(*this, _track->Value(), FillFor(completed), fillDuration, [this](float value) {
                  _track->SetValue(value);
                }).Eased(Ease::InOutSine);
   co_await _fillTween;

@@ -14,6 +14,8 @@ class HalloweenStageBar final : public Component {
   /// Ends with that stage's chest turning claimable.
   Task<> PlayFillTo(int completed);
 
+  float fillDuration = 0.8f;
+
  private:
   void Build() override;
   float FillFor(int completed) const;

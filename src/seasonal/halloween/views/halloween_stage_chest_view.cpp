@@ -2,6 +2,7 @@
 
 #include "ui/animation/animation_presets.h"
 #include "ui/animation/tween_cui_animation.h"
+#include "ui/localization/localize_service.h"
 
 namespace zv {
 
@@ -24,7 +25,7 @@ void HalloweenStageChestView::Build() {
 void HalloweenStageChestView::Setup(int stage, const Sprite* picture, HalloweenChestState state, Handler onClick) {
   _stage = stage;
   _onClick = std::move(onClick);
-  _stageTxt->SetText(fmt::format("Stage {0}", stage));
+  _stageTxt->SetText(Localized("halloween_stage", stage));
   if (picture) _chestImage->SetSprite(picture);
   SetState(state);
   if (state == HalloweenChestState::claimable) StartBounce();

@@ -22,8 +22,6 @@ namespace zv {
 namespace {
 
 constexpr ModalType kIntro = ModalType::modal_halloween_info;
-constexpr float kStageClearDelay = 0.6f;
-constexpr float kEdgePreviewTailOffset = 75.5f;
 constexpr float kBoardY = -410;
 /// Where the guides stand.
 constexpr float kGroundY = 95;
@@ -101,7 +99,7 @@ void ModalHalloweenMain::BuildDusterCounter(Node& page) {
   counter.GetNode().SetLocalScale(1.25f);
   _dusterCountTxt = counter->label;
   const auto buy = kit::PlusButton(counter.GetNode(), "buy_duster").Anchor(anchor::kRight).At(-20, 0);
-  buy->OnClick.Connect([] { ModalHalloweenOffer::Open(ProductPosition::candy_hunt); });
+  buy->OnClick.Connect(this, &ModalHalloweenMain::OpenHalloweenOffer);
   _buyDusterBtn = buy.GetNode();
 }
 
@@ -113,7 +111,7 @@ Task<> ModalHalloweenMain::Initialize(ViewArgs) {
   }
   Event().EnterEvent();
   Event().ClearPendingFlyDuster();
-  WorldMessenger::Sub<EndHalloweenEventMessage>(this, &Modal::Close);
+  WorldMessenger::Sub<EndHalloweenEventMessage>(this, &ModalHalloweenMain::OnCloseClicked);
   WorldMessenger::Sub<ShopBundlePurchasedMessage>(this, &ModalHalloweenMain::OnBundlePurchased);
   _timeRemainUI->SetData([] { return Event().GetTimeRemaining(); }, {.onFinish = Bind(this, &Modal::Close)});
 
@@ -130,8 +128,15 @@ Task<> ModalHalloweenMain::Initialize(ViewArgs) {
 void ModalHalloweenMain::DidEnter() {
   if (!Event().IsOpenEvent() || !Event().CanShowTutorial()) return;
   Event().SetShowTutorial();
-  OpenEventIntro(kIntro);
+  OpenInfoModal();
 }
+
+// The offer may be open above: it goes with this screen.
+void ModalHalloweenMain::OnCloseClicked() { UIService::ForceCloseModalAsync(this).Forget(); }
+
+void ModalHalloweenMain::OpenInfoModal() { OpenEventIntro(kIntro); }
+
+void ModalHalloweenMain::OpenHalloweenOffer() { ModalHalloweenOffer::Open(ProductPosition::candy_hunt); }
 
 void ModalHalloweenMain::ShowStage() {
   HidePreview();
@@ -163,7 +168,7 @@ void ModalHalloweenMain::OnBundlePurchased() {
 
 void ModalHalloweenMain::OnCellClicked(int x, int y) {
   HidePreview();
-  if (Event().DusterCount() <= 0) return UIService::ShowToast("Win levels to get more dusters!");
+  if (Event().DusterCount() <= 0) return UIService::ShowToast(Localized("halloween_no_duster"));
   const auto result = Event().TryRevealCell(x, y);
   if (!result) return;
 
@@ -191,7 +196,7 @@ Task<> ModalHalloweenMain::PlayStageClearAsync(Task<> collect) {
   Task<> hideCovers = _boardView->PlayHideCovers();
   co_await _stageBar->PlayFillTo(Event().CurrentStageIndex());
   co_await hideCovers;
-  co_await Delay(kStageClearDelay, DestroyToken());
+  co_await Delay(stageClearDelay, DestroyToken());
   co_await _characterView->PlayExit();
 
   ShowStage();
@@ -214,6 +219,7 @@ void ModalHalloweenMain::OnChestClicked(HalloweenStageChestView& chest) {
   _preview->GetNode().SetActive(true);
   SetPreviewFrame(stage);
   _preview->InitData(rewards, chest.PreviewPivot());
+  _preview->ResizeWidth(static_cast<int>(rewards.size()));
   _previewStage = stage;
 }
 
@@ -225,7 +231,7 @@ void ModalHalloweenMain::ClaimStage(int stage) {
 
 void ModalHalloweenMain::SetPreviewFrame(int stage) {
   if (stage != 1 && stage != Event().StageCount()) return _preview->ResetFrame();
-  _preview->SetTailFrame(nullptr, kEdgePreviewTailOffset, stage == 1);
+  _preview->SetTailFrame(edgePreviewSprite, edgePreviewTailOffset, stage == 1);
 }
 
 void ModalHalloweenMain::HidePreview() {

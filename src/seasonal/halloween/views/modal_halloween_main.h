@@ -11,10 +11,25 @@ class HalloweenStageBar;
 class HalloweenStageChestView;
 class PreviewItemRewardUI;
 class Text;
+struct Sprite;
 class TimeRemainUI;
 
 /// The candy hunt's screen. Opening it enters the season; taps spend dusters on the board and open the stages' chests.
 class ModalHalloweenMain final : public Modal {
+ public:
+  /// Closes this screen and whatever is open above it.
+  void OnCloseClicked();
+  void OpenInfoModal();
+  void OpenHalloweenOffer();
+
+  /// The frame of the first and the last chest's preview, whose tail sits `edgePreviewTailOffset` from its right
+  /// end; none keeps the usual frame.
+  const Sprite* edgePreviewSprite = nullptr;
+  float edgePreviewTailOffset = 75.5f;
+  /// Between a board's last cover and its guide's leaving.
+  float stageClearDelay = 0.6f;
+
+ private:
   static constexpr int kNoPreview = -1;
 
   void Build() override;

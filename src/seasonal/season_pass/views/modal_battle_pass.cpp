@@ -77,14 +77,14 @@ void ModalBattlePass::BuildHeader(Node& page) {
       kit::Picture(page, "header", "BattlePass_Atlas/header").Anchor(anchor::kTop).At(0, -kPictureHeight / 2).GetNode();
   AddPassMascot(header).At(0, -110).SetLocalScale(0.84f);
   AddTwinkles(header.AddChild("twinkles").At(0, -90), 340);
-  const Ref<Node> title = kit::Ribbon(header, "title", Localized("battle_pass_title"), kit::Tone::Yellow)
-                              .At(0, 180)
-                              .Sized(700, 175)
-                              .GetNode();
+  _title = kit::Ribbon(header, "title", Localized("battle_pass_title"), kit::Tone::Yellow)
+               .At(0, 180)
+               .Sized(700, 175)
+               .GetNode();
   kit::IconButton(header, "info", Art("Kit/icon_info"), kit::Tone::Blue, kit::ButtonShape::Round)
       .At(-450, 190)
       .Sized(108, 114)
-      ->OnClick.Connect(this, [title] { OpenInstruction(title); });
+      ->OnClick.Connect(this, &ModalBattlePass::OpenInfoModal);
   kit::CloseButton(header).At(450, 190)->OnClick.Connect(this, &Modal::Close);
 }
 
@@ -123,11 +123,19 @@ void ModalBattlePass::BuildBoard(Node& page) {
 Task<> ModalBattlePass::Initialize(ViewArgs /*args*/) {
   WorldMessenger::Sub<BattlePassPurchasedMessage>(this, &ModalBattlePass::Reload);
   WorldMessenger::Sub<BattlePassClaimedRewardMessage>(this, &ModalBattlePass::InitializeStateAndButton);
-  _levelProcessUI->Initialize(Pass().GetProcessDisplay());
-  InitializeStateAndButton();
+  _blockRayCast->SetActive(false);
+  InitializeDetailData();
   _levelRewardController->Initialize();
   return {};
 }
+
+// The season's countdown runs by itself from the board's timer.
+void ModalBattlePass::InitializeDetailData() {
+  _levelProcessUI->Initialize(Pass().GetProcessDisplay());
+  InitializeStateAndButton();
+}
+
+void ModalBattlePass::OpenInfoModal() { OpenInstruction(_title); }
 
 void ModalBattlePass::DidEnter() {
   _levelRewardController->EnableScroll();

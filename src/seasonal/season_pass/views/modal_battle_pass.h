@@ -18,7 +18,9 @@ class ModalBattlePass final : public Modal {
   void WillExit() override;
 
   /// Shows the one that applies: the offer of the premium track, claim-all, or the holder's badge.
+  void InitializeDetailData();
   void InitializeStateAndButton();
+  void OpenInfoModal();
   void Reload();
   void ClaimAll();
   void OpenModalPurchase();
@@ -27,6 +29,8 @@ class ModalBattlePass final : public Modal {
   void ShowTokenHint();
   void FinishTutorial();
 
+  /// Gives way to the instruction's own title while that is up.
+  Ref<Node> _title;
   Ref<BattlePassLevelProcessUI> _levelProcessUI;
   Ref<BattlePassLevelRewardController> _levelRewardController;
   Ref<Node> _purchaseBtn;
