@@ -16,13 +16,35 @@ using enum Grain;
 /// From here on, a revive can bring a spare pen.
 constexpr int kFirstSparePenLevel = 6;
 
-constexpr WinRate kSafe{0.9f, 1};
-constexpr WinRate kLesson{0.6f, 1};
-constexpr WinRate kEasy{0.78f, 0.95f};
-constexpr WinRate kFair{0.66f, 0.82f};
-constexpr WinRate kFirm{0.56f, 0.7f};
-constexpr WinRate kHard{0.15f, 0.3f};
-constexpr WinRate kExtreme{0.01f, 0.065f};
+/// The levels before it were made for a random player, and keep that calibration.
+constexpr int kFirstCarefulLevel = 15;
+
+/// The careful player's wins: normal levels at least 85 %, hard ones 35 to 60 % and extreme ones 10 to 30 %, each
+/// band a little inside its aim for the noise of the count.
+constexpr WinRate kSafe{0.97f, 1};
+constexpr WinRate kEasy{0.95f, 1};
+constexpr WinRate kLesson{0.92f, 1};
+constexpr WinRate kFair{0.91f, 0.99f};
+constexpr WinRate kFirm{0.88f, 0.96f};
+constexpr WinRate kHard{0.4f, 0.55f};
+constexpr WinRate kExtreme{0.14f, 0.26f};
+
+/// The same bands for the random player, on which the first levels were made.
+WinRate OnRandomPlayer(WinRate careful) {
+  constexpr std::array<std::pair<WinRate, WinRate>, 7> kBands{{
+      {kSafe, {0.9f, 1}},
+      {kEasy, {0.78f, 0.95f}},
+      {kLesson, {0.6f, 1}},
+      {kFair, {0.66f, 0.82f}},
+      {kFirm, {0.56f, 0.7f}},
+      {kHard, {0.15f, 0.3f}},
+      {kExtreme, {0.01f, 0.065f}},
+  }};
+  const auto row = std::ranges::find_if(kBands, [&](const auto& band) {
+    return band.first.low == careful.low && band.first.high == careful.high;
+  });
+  return row->second;
+}
 
 /// Each feature comes first alone on a small, forgiving board, then with one that the player knows.
 const std::vector<LevelDesign>& Opening() {
@@ -188,6 +210,10 @@ LevelDesign DesignOf(int levelId, int draft) {
   design.difficulty = DifficultyOf(levelId);
   design.plainPenKind = PlainPenKindOf(levelId);
   if (levelId >= kFirstSparePenLevel) design.features.push_back(SparePen);
+  if (levelId < kFirstCarefulLevel) {
+    design.calibration = Player::Random;
+    design.winRate = OnRandomPlayer(design.winRate);
+  }
   return design;
 }
 

@@ -21,30 +21,75 @@ constexpr int kQuickGames = 40;
 constexpr int kCarefulGames = 300;
 /// A board that is neither won nor lost offers no revive, so it has to be rare.
 constexpr float kMostStranded = 0.04f;
+/// For the careful player, whose games are shorter and steadier.
+constexpr float kMostCarefulStranded = 0.02f;
+/// No level is beyond a player who taps at random, a little over the floor of 2 % for the noise of the count.
+constexpr float kLeastRandomWins = 0.03f;
+/// The smallest roads that the calibrations try.
+constexpr int kLeastRandomCapacity = 10;
+constexpr int kLeastCarefulCapacity = 4;
 
 /// Why a deal is thrown away.
 using Flaw = std::optional<std::string>;
 
-/// Gives the road the fewest places with which the random player wins often enough. The number is even: animals
-/// mostly leave in pairs, so an odd road would hardly ever fill, and leave the player stranded in place of a loss.
-Flaw TuneCapacity(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
+/// The old calibration, which the first levels keep: the fewest places with which the random player wins often enough.
+/// The number is even: animals mostly leave in pairs, so an odd road would hardly ever fill, and leave the player
+/// stranded in place of a loss.
+Flaw TuneOnRandomPlayer(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
   const WinRate wanted = design.winRate;
   const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
   const auto playWith = [&](int capacity, int games) {
     level.pathCapacity = capacity;
-    return PlayAtRandom(level, games, dice);
+    return PlayOnModel(level, Player::Random, games, dice);
   };
   const auto isPromising = [&](int capacity) { return playWith(capacity, kQuickGames).won >= wanted.low; };
   if (!isPromising(most)) return "too hard";
 
-  for (int capacity = design.leastCapacity; capacity <= most; capacity += 2) {
+  for (int capacity = design.leastCapacity > 0 ? design.leastCapacity : kLeastRandomCapacity; capacity <= most;
+       capacity += 2) {
     if (!isPromising(capacity)) continue;
-    const RandomPlay play = playWith(capacity, kCarefulGames);
+    const Outcomes play = playWith(capacity, kCarefulGames);
     if (play.stranded > kMostStranded) return "strands the player";
     if (play.won > wanted.high) return "too easy";
     if (play.won >= wanted.low) return std::nullopt;
   }
   return "too hard";
+}
+
+/// The fewest places, even as above, with which the careful player wins as often as planned, while a random player
+/// still wins now and then and, on a hard or extreme level, also loses with the road full.
+Flaw TuneOnCarefulPlayer(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
+  constexpr float kQuickSlack = 0.1f;
+  const WinRate wanted = design.winRate;
+  const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
+  const auto playWith = [&](int capacity, Player player, int games) {
+    level.pathCapacity = capacity;
+    return PlayOnModel(level, player, games, dice);
+  };
+  const auto isPromising = [&](int capacity) {
+    return playWith(capacity, Player::Careful, kQuickGames).won >= wanted.low - kQuickSlack;
+  };
+  if (!isPromising(most)) return "too hard";
+
+  for (int capacity = std::max(kLeastCarefulCapacity, design.leastCapacity); capacity <= most; capacity += 2) {
+    if (!isPromising(capacity)) continue;
+    const Outcomes careful = playWith(capacity, Player::Careful, kCarefulGames);
+    if (careful.won < wanted.low) continue;
+    if (careful.stranded > kMostCarefulStranded) return "strands the careful player";
+    if (careful.won > wanted.high) return "too easy";
+    const Outcomes random = playWith(capacity, Player::Random, kCarefulGames);
+    if (random.stranded > kMostStranded) return "strands the player";
+    if (random.won < kLeastRandomWins) continue;
+    if (design.difficulty != DifficultyType::normal && random.Lost() <= 0) return "cannot be lost";
+    level.pathCapacity = capacity;
+    return std::nullopt;
+  }
+  return "too hard";
+}
+
+Flaw TuneCapacity(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
+  return design.calibration == Player::Random ? TuneOnRandomPlayer(level, design, dice)
+                                              : TuneOnCarefulPlayer(level, design, dice);
 }
 
 Flaw FinishLayout(VarUrizlevelData& level, const LevelDesign& design) {
