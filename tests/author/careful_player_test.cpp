@@ -31,7 +31,7 @@ TEST(CarefulPlayer, TapsWhereItSeesAUseAndKeepsTheRoadFromFilling) {
   Random dice(1);
   for (const auto& [taps, roadRoom, chosenBox] : cases) {
     for (int game = 0; game < 10; ++game) {
-      const int choice = ChooseCarefully(taps, roadRoom, dice);
+      const int choice = ChooseCarefully(taps, roadRoom, {}, dice);
       if (chosenBox >= 0) {
         ASSERT_GE(choice, 0);
         EXPECT_EQ(taps[choice].box, chosenBox);

@@ -282,6 +282,7 @@ TapView BoardModel::Look(int box) const {
       const Box& before = _boxes[destination - after._boxes.data()];
       const bool isEmptyPen = !before.Peak() && before.onlyColor == ItemColor::None;
       isMoveOnly = isMoveOnly && (&before == &_boxes[box] || (isEmptied && isEmptyPen));
+      if (view.destination < 0) view.destination = static_cast<int>(destination - after._boxes.data());
       after.Park(animal, *destination);
       view.housed += animal.Length();
     }

@@ -26,8 +26,8 @@ constexpr WinRate kEasy{0.95f, 1};
 constexpr WinRate kLesson{0.92f, 1};
 constexpr WinRate kFair{0.91f, 0.99f};
 constexpr WinRate kFirm{0.88f, 0.96f};
-constexpr WinRate kHard{0.4f, 0.55f};
-constexpr WinRate kExtreme{0.14f, 0.26f};
+constexpr WinRate kHard{0.38f, 0.57f};
+constexpr WinRate kExtreme{0.12f, 0.28f};
 
 /// The same bands for the random player, on which the first levels were made.
 WinRate OnRandomPlayer(WinRate careful) {

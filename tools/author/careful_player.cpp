@@ -11,8 +11,13 @@ namespace {
 /// The lower, the better; `kBlind` for a tap that fills the road.
 enum Use { kFinishes, kHouses, kHousesSome, kSafe, kBlind, kNone };
 
-Use UseOf(const TapView& tap, int roadRoom) {
-  if (tap.onlyMoves) return kNone;
+bool IsUndoing(const TapView& tap, const TapView& previous) {
+  return tap.housed == tap.load && tap.destination >= 0 && tap.box == previous.destination &&
+         tap.destination == previous.box;
+}
+
+Use UseOf(const TapView& tap, int roadRoom, const TapView& previous) {
+  if (tap.onlyMoves || IsUndoing(tap, previous)) return kNone;
   if (tap.load - tap.housed >= roadRoom) return kBlind;
   if (tap.housed == tap.load) return tap.completes ? kFinishes : kHouses;
   return tap.housed > 0 ? kHousesSome : kSafe;
@@ -20,11 +25,11 @@ Use UseOf(const TapView& tap, int roadRoom) {
 
 }  // namespace
 
-int ChooseCarefully(std::span<const TapView> taps, int roadRoom, Random& dice) {
+int ChooseCarefully(std::span<const TapView> taps, int roadRoom, const TapView& previous, Random& dice) {
   std::vector<int> best;
   Use bestUse = kNone;
   for (int index = 0; index < std::ssize(taps); ++index) {
-    const Use use = UseOf(taps[index], roadRoom);
+    const Use use = UseOf(taps[index], roadRoom, previous);
     if (use < bestUse) {
       best.clear();
       bestUse = use;

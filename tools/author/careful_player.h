@@ -21,12 +21,15 @@ struct TapView {
   /// They would all come back to their box or, when they are all that it holds, go to a plain empty pen: the board
   /// would be as it was.
   bool onlyMoves = false;
+  /// The box that the first of them would go to, or -1.
+  int destination = -1;
 };
 
 /// The careful player's choice among the taps that would let an animal out, given the free places on the road: first a
 /// tap that finishes a pen, then one whose animals all find a pen, then one whose animals partly do, each without
 /// /// filling the road; then any tap that leaves the road room; then any that fills it; and last a tap that changes
-/// nothing. Ties go to the dice. Gives an index into `taps`, or -1 when it is empty.
-int ChooseCarefully(std::span<const TapView> taps, int roadRoom, Random& dice);
+/// nothing, or sends straight back the animals that the `previous` tap brought. Ties go to the dice. Gives an index
+/// into `taps`, or -1 when it is empty.
+int ChooseCarefully(std::span<const TapView> taps, int roadRoom, const TapView& previous, Random& dice);
 
 }  // namespace zv::author

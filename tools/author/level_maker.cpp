@@ -24,7 +24,7 @@ constexpr float kMostStranded = 0.04f;
 /// For the careful player, whose games are shorter and steadier.
 constexpr float kMostCarefulStranded = 0.02f;
 /// No level is beyond a player who taps at random, a little over the floor of 2 % for the noise of the count.
-constexpr float kLeastRandomWins = 0.03f;
+constexpr float kLeastRandomWins = 0.025f;
 /// The smallest roads that the calibrations try.
 constexpr int kLeastRandomCapacity = 10;
 constexpr int kLeastCarefulCapacity = 4;
@@ -74,17 +74,16 @@ Flaw TuneOnCarefulPlayer(VarUrizlevelData& level, const LevelDesign& design, Ran
   for (int capacity = std::max(kLeastCarefulCapacity, design.leastCapacity); capacity <= most; capacity += 2) {
     if (!isPromising(capacity)) continue;
     const Outcomes careful = playWith(capacity, Player::Careful, kCarefulGames);
-    if (careful.won < wanted.low) continue;
-    if (careful.stranded > kMostCarefulStranded) return "strands the careful player";
     if (careful.won > wanted.high) return "too easy";
+    // A roomier road may strand less.
+    if (careful.won < wanted.low || careful.stranded > kMostCarefulStranded) continue;
     const Outcomes random = playWith(capacity, Player::Random, kCarefulGames);
-    if (random.stranded > kMostStranded) return "strands the player";
-    if (random.won < kLeastRandomWins) continue;
+    if (random.stranded > kMostStranded || random.won < kLeastRandomWins) continue;
     if (design.difficulty != DifficultyType::normal && random.Lost() <= 0) return "cannot be lost";
     level.pathCapacity = capacity;
     return std::nullopt;
   }
-  return "too hard";
+  return "too hard or stranding";
 }
 
 Flaw TuneCapacity(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {

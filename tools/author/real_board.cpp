@@ -107,7 +107,7 @@ Plan PlanOf(const ZizoVazaBoxController& box, const ItemList& leavers = {}) {
 /// What the router would do with the leavers, in its order of preference: a pen of their own colour, one that holds
 /// only their kind, then an empty or mixed one with their kind at the gate; their own box only when no other will do.
 /// Distances are not looked at.
-TapView LookAt(int index, const IContainerLike& container) {
+TapView LookAt(int index, const IContainerLike& container, int records) {
   const ItemList leavers = Leavers(container, RoadRoom());
   const auto* source = dynamic_cast<const ZizoVazaBoxController*>(&container);
   std::vector<Plan> plans;
@@ -131,6 +131,12 @@ TapView LookAt(int index, const IContainerLike& container) {
     return last + (plan.isSorted ? 1 : 2);
   };
 
+  const auto recordOf = [&](const ZizoVazaBoxController* box) {
+    for (int record = 0; record < records; ++record) {
+      if (Board().ContainerOfRecord(record) == box) return record;
+    }
+    return -1;
+  };
   TapView view{.box = index};
   const bool isEmptied = std::ssize(leavers) == container.ItemCount();
   bool isMoveOnly = true;
@@ -140,6 +146,7 @@ TapView LookAt(int index, const IContainerLike& container) {
     if (best == plans.end() || rankOf(*best, *item) == 2 * kNone) continue;
     view.housed += PlacesOf(*item);
     isMoveOnly = isMoveOnly && (best->box == source || (isEmptied && best->isEmptyPen));
+    if (view.destination < 0) view.destination = recordOf(best->box);
     best->freePlaces -= PlacesOf(*item);
     best->isSorted = best->isSorted && (best->color == ItemColor::None || best->color == item->Color()) &&
                      !item->IsCovered();
@@ -205,6 +212,7 @@ std::optional<std::string> RealBoard::DisproveAtAnyPace(const LevelSource& sourc
 
 RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player, Random& dice) {
   Load(level);
+  TapView previous;
   for (int taps = 0; taps < kTapLimit && !IsOver(); ++taps) {
     const std::vector<int> boxes = BoxesThatRelease(level);
     int choice = -1;
@@ -212,8 +220,11 @@ RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player,
       choice = boxes.empty() ? -1 : boxes[dice.Range(0, static_cast<int>(boxes.size()))];
     } else {
       std::vector<TapView> taps;
-      for (const int box : boxes) taps.push_back(LookAt(box, *Board().ContainerOfRecord(box)));
-      const int pick = ChooseCarefully(taps, RoadRoom(), dice);
+      for (const int box : boxes) {
+        taps.push_back(LookAt(box, *Board().ContainerOfRecord(box), static_cast<int>(level.boxes.size())));
+      }
+      const int pick = ChooseCarefully(taps, RoadRoom(), previous, dice);
+      if (pick >= 0) previous = taps[pick];
       choice = pick < 0 ? -1 : taps[pick].box;
     }
     if (choice < 0) break;
