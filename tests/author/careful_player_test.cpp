@@ -1,7 +1,8 @@
+#include "author/careful_player.h"
+
 #include <gmock/gmock.h>
 
 #include "author/board_model.h"
-#include "author/careful_player.h"
 #include "engine/base/random.h"
 
 namespace zv::author {
@@ -43,6 +44,11 @@ TEST(CarefulPlayer, TapsWhereItSeesAUseAndKeepsTheRoadFromFilling) {
       }
     }
   }
+  // Sending back what the last tap brought is as good as nothing.
+  const TapView brought{.box = 6, .load = 2, .housed = 2, .destination = 7};
+  const TapView sendsBack{.box = 7, .load = 2, .housed = 2, .destination = 6};
+  EXPECT_EQ(ChooseCarefully(std::vector{sendsBack, kWaits}, 10, brought, dice), 1);
+  EXPECT_EQ(ChooseCarefully(std::vector{sendsBack, kWaits}, 10, kWaits, dice), 0);
 }
 
 TEST(CarefulPlayer, SeesOnTheModelWhereTheAnimalsOfATapWouldGo) {
@@ -50,11 +56,14 @@ TEST(CarefulPlayer, SeesOnTheModelWhereTheAnimalsOfATapWouldGo) {
   const BoardModel board(LevelSource::OfPackagedLevel(2).level);
   const auto viewOf = [&](int box) {
     const TapView view = board.Look(box);
-    return std::tuple(view.box, view.load, view.housed, view.completes);
+    return std::tuple(view.load, view.housed, view.completes, view.onlyMoves, view.destination);
   };
-  EXPECT_EQ(viewOf(0), std::tuple(0, 4, 4, true));
-  EXPECT_EQ(viewOf(2), std::tuple(2, 4, 0, false));
-  EXPECT_EQ(viewOf(3), std::tuple(3, 4, 0, false));
+  // The yellow four finish box 1.
+  EXPECT_EQ(viewOf(0), std::tuple(4, 4, true, false, 1));
+  // Nothing takes the greens.
+  EXPECT_EQ(viewOf(2), std::tuple(4, 0, false, false, -1));
+  // The blues leave an empty pen, and come back to it.
+  EXPECT_EQ(viewOf(3), std::tuple(4, 4, false, true, 3));
 }
 
 }  // namespace

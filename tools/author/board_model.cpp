@@ -333,4 +333,3 @@ std::uint64_t BoardModel::Hash() const {
 }
 
 }  // namespace zv::author
-

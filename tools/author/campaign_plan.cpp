@@ -40,9 +40,8 @@ WinRate OnRandomPlayer(WinRate careful) {
       {kHard, {0.15f, 0.3f}},
       {kExtreme, {0.01f, 0.065f}},
   }};
-  const auto row = std::ranges::find_if(kBands, [&](const auto& band) {
-    return band.first.low == careful.low && band.first.high == careful.high;
-  });
+  const auto row = std::ranges::find_if(
+      kBands, [&](const auto& band) { return band.first.low == careful.low && band.first.high == careful.high; });
   return row->second;
 }
 
@@ -202,12 +201,32 @@ LevelDesign Draw(int levelId, int draft) {
   return design;
 }
 
+/// A peak of the planned size is mostly too roomy for the careful player to lose, once the road is long enough for a
+/// random player to win now and then. It gets two boxes and two flocks fewer, and each further draft two more, on a
+/// shape that takes them.
+void Shrink(LevelDesign& design, int draft) {
+  constexpr int kFewestBoxes = 5;
+  constexpr int kFewestFlocks = 3;
+  const int cut = std::clamp(std::min(design.boxes - kFewestBoxes, design.flocks - kFewestFlocks), 0, 2 * (draft + 1));
+  if (cut == 0) return;
+  design.boxes -= cut;
+  design.flocks -= cut;
+  std::vector<Shape> shapes;
+  for (const Shape shape : EnumValues<Shape>()) {
+    const auto [fewest, most] = BoxRangeOf(shape);
+    if (fewest <= design.boxes && design.boxes <= most) shapes.push_back(shape);
+  }
+  const auto [fewest, most] = BoxRangeOf(design.shape);
+  if (design.boxes < fewest) design.shape = shapes.at((design.id + draft) % shapes.size());
+}
+
 }  // namespace
 
 LevelDesign DesignOf(int levelId, int draft) {
   const auto row = std::ranges::find(Opening(), levelId, &LevelDesign::id);
   LevelDesign design = row != Opening().end() ? *row : Draw(levelId, draft);
   design.difficulty = DifficultyOf(levelId);
+  if (design.difficulty != DifficultyType::normal && levelId >= kFirstCarefulLevel) Shrink(design, draft);
   design.plainPenKind = PlainPenKindOf(levelId);
   if (levelId >= kFirstSparePenLevel) design.features.push_back(SparePen);
   if (levelId < kFirstCarefulLevel) {

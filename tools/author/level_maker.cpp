@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kDrafts = 20;
 constexpr int kDealsPerDraft = 60;
+constexpr int kDealsPerPeakDraft = 15;
 constexpr int kSolutionTries = 2;
 constexpr int kMostPlaces = 24;
 constexpr int kQuickGames = 40;
@@ -101,7 +102,9 @@ Flaw FinishLayout(VarUrizlevelData& level, const LevelDesign& design) {
 std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
   const LevelDesign design = DesignOf(levelId, draft);
   std::map<std::string, int> flaws;
-  for (int deal = 0; deal < kDealsPerDraft; ++deal) {
+  // A peak that fits is found soon or on a smaller board.
+  const bool isPeak = design.difficulty != DifficultyType::normal && design.calibration == Player::Careful;
+  for (int deal = 0; deal < (isPeak ? kDealsPerPeakDraft : kDealsPerDraft); ++deal) {
     Random dice((static_cast<std::uint64_t>(levelId) * kDrafts + draft) * kDealsPerDraft + deal);
     std::optional<VarUrizlevelData> level = StockLevel(design, dice);
     Flaw flaw = level ? TuneCapacity(*level, design, dice) : "no place for a feature";

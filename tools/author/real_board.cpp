@@ -122,7 +122,8 @@ TapView LookAt(int index, const IContainerLike& container, int records) {
   constexpr int kNone = 3;
   constexpr int kSourceRanks = kNone;
   const auto rankOf = [&](const Plan& plan, const ZizoVazaItemController& item) {
-    if (plan.freePlaces < PlacesOf(item) || plan.box->IsExpandableHolder() != item.RoutesAsExpandable()) return 2 * kNone;
+    if (plan.freePlaces < PlacesOf(item) || plan.box->IsExpandableHolder() != item.RoutesAsExpandable())
+      return 2 * kNone;
     const int last = plan.box == source ? kSourceRanks : 0;
     if (plan.box->IsCustomColorBox()) return !item.IsCovered() && item.Color() == plan.color ? last : 2 * kNone;
     if (!item.IsCovered() && ownColors.contains(item.Color())) return 2 * kNone;
@@ -148,8 +149,8 @@ TapView LookAt(int index, const IContainerLike& container, int records) {
     isMoveOnly = isMoveOnly && (best->box == source || (isEmptied && best->isEmptyPen));
     if (view.destination < 0) view.destination = recordOf(best->box);
     best->freePlaces -= PlacesOf(*item);
-    best->isSorted = best->isSorted && (best->color == ItemColor::None || best->color == item->Color()) &&
-                     !item->IsCovered();
+    best->isSorted =
+        best->isSorted && (best->color == ItemColor::None || best->color == item->Color()) && !item->IsCovered();
     best->color = item->Color();
     best->isCovered = item->IsCovered();
     view.completes = view.completes || (best->isSorted && best->freePlaces == 0);
