@@ -202,12 +202,13 @@ LevelDesign Draw(int levelId, int draft) {
 }
 
 /// A peak of the planned size is mostly too roomy for the careful player to lose, once the road is long enough for a
-/// random player to win now and then. It gets two boxes and two flocks fewer, and each further draft two more, on a
-/// shape that takes them.
+/// random player to win now and then. It gets two boxes and two flocks fewer, and each further draft one more, on a
+/// shape that takes them, while the flocks leave room for the features.
 void Shrink(LevelDesign& design, int draft) {
   constexpr int kFewestBoxes = 5;
   constexpr int kFewestFlocks = 3;
-  const int cut = std::clamp(std::min(design.boxes - kFewestBoxes, design.flocks - kFewestFlocks), 0, 2 * (draft + 1));
+  const int fewestFlocks = std::max(kFewestFlocks, static_cast<int>(std::ssize(design.features)) + 2);
+  const int cut = std::clamp(std::min(design.boxes - kFewestBoxes, design.flocks - fewestFlocks), 0, draft + 2);
   if (cut == 0) return;
   design.boxes -= cut;
   design.flocks -= cut;
