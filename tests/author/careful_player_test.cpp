@@ -32,7 +32,8 @@ TEST(CarefulPlayer, TapsWhereItSeesAUseAndKeepsTheRoadFromFilling) {
   Random dice(1);
   for (const auto& [taps, roadRoom, chosenBox] : cases) {
     for (int game = 0; game < 10; ++game) {
-      const int choice = ChooseCarefully(taps, roadRoom, {}, dice);
+      CarefulMemory memory;
+      const int choice = ChooseCarefully(taps, roadRoom, 1, memory, dice);
       if (chosenBox >= 0) {
         ASSERT_GE(choice, 0);
         EXPECT_EQ(taps[choice].box, chosenBox);
@@ -44,11 +45,14 @@ TEST(CarefulPlayer, TapsWhereItSeesAUseAndKeepsTheRoadFromFilling) {
       }
     }
   }
-  // Sending back what the last tap brought is as good as nothing.
+  // Sending back what the last tap brought is as good as nothing, and so is a tap that was seen to change nothing.
   const TapView brought{.box = 6, .load = 2, .housed = 2, .destination = 7};
   const TapView sendsBack{.box = 7, .load = 2, .housed = 2, .destination = 6};
-  EXPECT_EQ(ChooseCarefully(std::vector{sendsBack, kWaits}, 10, brought, dice), 1);
-  EXPECT_EQ(ChooseCarefully(std::vector{sendsBack, kWaits}, 10, kWaits, dice), 0);
+  CarefulMemory memory{.previous = brought};
+  EXPECT_EQ(ChooseCarefully(std::vector{sendsBack, kWaits}, 10, 1, memory, dice), 1);
+  memory = {.previous = kWaits};
+  EXPECT_EQ(ChooseCarefully(std::vector{sendsBack, kWaits}, 10, 1, memory, dice), 0);
+  EXPECT_EQ(ChooseCarefully(std::vector{sendsBack, kWaits}, 10, 1, memory, dice), 1);
 }
 
 TEST(CarefulPlayer, SeesOnTheModelWhereTheAnimalsOfATapWouldGo) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 namespace zv {
 class Random;
@@ -25,11 +27,22 @@ struct TapView {
   int destination = -1;
 };
 
+/// What the careful player remembers of its game.
+struct CarefulMemory {
+  /// The last tap.
+  TapView previous;
+  /// The board before it, by a signature that the board gives.
+  std::uint64_t before = 0;
+  /// Boxes whose taps left the board as it was, since it last changed.
+  std::vector<int> futile;
+};
+
 /// The careful player's choice among the taps that would let an animal out, given the free places on the road: first a
 /// tap that finishes a pen, then one whose animals all find a pen, then one whose animals partly do, each without
 /// /// filling the road; then any tap that leaves the road room; then any that fills it; and last a tap that changes
-/// nothing, or sends straight back the animals that the `previous` tap brought. Ties go to the dice. Gives an index
-/// into `taps`, or -1 when it is empty.
-int ChooseCarefully(std::span<const TapView> taps, int roadRoom, const TapView& previous, Random& dice);
+/// nothing, or sends straight back the animals that the previous tap brought, or was seen to change nothing. Ties go
+/// to the dice. Gives an index into `taps`, or -1 when it is empty. `board` is a signature of the board as it is.
+int ChooseCarefully(std::span<const TapView> taps, int roadRoom, std::uint64_t board, CarefulMemory& memory,
+                    Random& dice);
 
 }  // namespace zv::author

@@ -16,7 +16,8 @@ constexpr std::size_t kSearchLimit = 20'000;
 constexpr int kWeightOfDisorder = 3;
 
 /// The box that the player taps, or -1 when no tap would let an animal out.
-int ChooseOnModel(const BoardModel& board, Player player, std::vector<int>& boxes, TapView& previous, Random& dice) {
+int ChooseOnModel(const BoardModel& board, Player player, std::vector<int>& boxes, CarefulMemory& memory,
+                  Random& dice) {
   if (player == Player::Random) {
     dice.Shuffle(boxes);
     const auto choice = std::ranges::find_if(boxes, [&](int box) { return board.CanTap(box); });
@@ -26,18 +27,16 @@ int ChooseOnModel(const BoardModel& board, Player player, std::vector<int>& boxe
   for (const int box : boxes) {
     if (board.CanTap(box)) taps.push_back(board.Look(box));
   }
-  const int choice = ChooseCarefully(taps, board.RoadRoom(), previous, dice);
-  if (choice < 0) return -1;
-  previous = taps[choice];
-  return previous.box;
+  const int choice = ChooseCarefully(taps, board.RoadRoom(), board.Hash(), memory, dice);
+  return choice < 0 ? -1 : taps[choice].box;
 }
 
 void PlayOut(BoardModel& board, Player player, Random& dice) {
   std::vector<int> boxes;
   for (int box = 0; box < board.BoxCount(); ++box) boxes.push_back(box);
-  TapView previous;
+  CarefulMemory memory;
   for (int taps = 0; taps < kTapLimit && !board.IsWon() && !board.IsLost(); ++taps) {
-    const int box = ChooseOnModel(board, player, boxes, previous, dice);
+    const int box = ChooseOnModel(board, player, boxes, memory, dice);
     if (box < 0) return;
     board.Tap(box, dice);
   }

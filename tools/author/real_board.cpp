@@ -159,6 +159,20 @@ TapView LookAt(int index, const IContainerLike& container, int records) {
   return view;
 }
 
+/// Equal for boards that hold the same animals in the same places.
+std::uint64_t Signature() {
+  constexpr std::uint64_t kPrime = 1'099'511'628'211;
+  std::uint64_t signature = static_cast<std::uint64_t>(Board().PathCtrl()->OccupiedCount());
+  for (const IContainerLike* container : Board().AllContainers()) {
+    signature = signature * kPrime + 1;
+    for (const ItemRef& item : container->Items()) {
+      signature = signature * kPrime + static_cast<std::uint64_t>(item->AssignedSlotIdx()) * 64 +
+                  static_cast<std::uint64_t>(item->Color()) * 2 + (item->IsCovered() ? 1 : 0);
+    }
+  }
+  return signature;
+}
+
 }  // namespace
 
 RealBoard::RealBoard() : _driver(OptionsFor(_device), std::cout) {
@@ -213,7 +227,7 @@ std::optional<std::string> RealBoard::DisproveAtAnyPace(const LevelSource& sourc
 
 RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player, Random& dice) {
   Load(level);
-  TapView previous;
+  CarefulMemory memory;
   for (int taps = 0; taps < kTapLimit && !IsOver(); ++taps) {
     const std::vector<int> boxes = BoxesThatRelease(level);
     int choice = -1;
@@ -224,8 +238,7 @@ RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player,
       for (const int box : boxes) {
         taps.push_back(LookAt(box, *Board().ContainerOfRecord(box), static_cast<int>(level.boxes.size())));
       }
-      const int pick = ChooseCarefully(taps, RoadRoom(), previous, dice);
-      if (pick >= 0) previous = taps[pick];
+      const int pick = ChooseCarefully(taps, RoadRoom(), Signature(), memory, dice);
       choice = pick < 0 ? -1 : taps[pick].box;
     }
     if (choice < 0) break;
