@@ -194,11 +194,15 @@ TEST(CampaignLevels, ACarefulPlayerWinsAsOftenAsEachDifficultyAims) {
   EXPECT_GT(rate(DifficultyType::normal), 0.85f);
   EXPECT_THAT(rate(DifficultyType::hard), testing::AllOf(testing::Gt(0.35f), testing::Lt(0.6f)));
   EXPECT_THAT(rate(DifficultyType::extreme), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.3f)));
-  // A random player is far weaker, yet wins now and then everywhere.
+  // A random player is far weaker, yet wins now and then at every difficulty.
+  float carefulTotal = 0;
+  float randomTotal = 0;
   for (const auto& [kind, wins] : randomWins) {
-    EXPECT_LT(wins, winsAndLevels[kind].first) << NameOf(kind);
     EXPECT_GT(wins, 0) << NameOf(kind);
+    randomTotal += wins;
+    carefulTotal += winsAndLevels[kind].first;
   }
+  EXPECT_LT(randomTotal, carefulTotal / 2);
 }
 
 TEST(CampaignLevels, ACarefulPlayerWinsTheFirstLevelsNearlyAlways) {

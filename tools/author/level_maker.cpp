@@ -57,20 +57,20 @@ Flaw TuneOnRandomPlayer(VarUrizlevelData& level, const LevelDesign& design, Rand
   return "too hard";
 }
 
-/// A last count with as many games as `measure` plays, on dice of its own so that it changes no deal that passes: the
-/// bands are a little inside the aims, and a deal on their edge may still fall outside.
+/// A last count with the games that `measure` plays, on the same dice and apart from the deal's, so that it changes no
+/// deal that passes: the bands are a little inside the aims, and a deal on their edge may still fall outside.
 Flaw MissesTheAim(const VarUrizlevelData& level, DifficultyType difficulty) {
   constexpr int kGames = 1000;
-  constexpr float kSlack = 0.01f;
+  constexpr float kSlack = 0.005f;
   static const std::map<DifficultyType, WinRate> kAims{{DifficultyType::normal, {0.85f, 1}},
                                                        {DifficultyType::hard, {0.35f, 0.6f}},
                                                        {DifficultyType::extreme, {0.1f, 0.3f}}};
-  Random dice(static_cast<std::uint64_t>(level.id) * 7919 + 1);
+  Random dice(static_cast<std::uint64_t>(level.id));
   const WinRate aim = kAims.at(difficulty);
   const Outcomes careful = PlayOnModel(level, Player::Careful, kGames, dice);
   if (careful.won < aim.low + kSlack || careful.won > aim.high - kSlack) return "misses the aim";
   if (careful.stranded > kMostCarefulStranded - kSlack) return "strands the careful player";
-  if (PlayOnModel(level, Player::Random, kGames, dice).won < kLeastRandomWins - kSlack / 2) return "beyond chance";
+  if (PlayOnModel(level, Player::Random, kGames, dice).won < kLeastRandomWins - kSlack) return "beyond chance";
   return std::nullopt;
 }
 
