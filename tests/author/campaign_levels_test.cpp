@@ -176,21 +176,41 @@ TEST(CampaignLevels, AreAllDifferentAndFillEveryLoopPool) {
   EXPECT_THAT(pools, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Pair(testing::_, testing::Gt(20)))));
 }
 
-TEST(CampaignLevels, ARandomPlayerWinsLessAsTheyGetHarder) {
-  constexpr int kEveryNth = 7;
-  constexpr int kGames = 20;
+/// A sample of the campaign: the aims are met level by level in docs/levels.md, with many more games.
+TEST(CampaignLevels, ACarefulPlayerWinsAsOftenAsEachDifficultyAims) {
+  constexpr int kEveryNth = 11;
+  constexpr int kGames = 30;
   Random dice(1);
   std::map<DifficultyType, std::pair<float, float>> winsAndLevels;
+  std::map<DifficultyType, float> randomWins;
   for (int id = kEveryNth; id <= kLastLevel; id += kEveryNth) {
     const VarUrizlevelData& level = Levels()[id - 1];
     auto& [wins, levels] = winsAndLevels[level.difficulty];
-    wins += PlayAtRandom(level, kGames, dice).won;
+    wins += PlayOnModel(level, Player::Careful, kGames, dice).won;
+    randomWins[level.difficulty] += PlayOnModel(level, Player::Random, kGames, dice).won;
     ++levels;
   }
   const auto rate = [&](DifficultyType kind) { return winsAndLevels[kind].first / winsAndLevels[kind].second; };
-  EXPECT_GT(rate(DifficultyType::normal), 0.5f);
-  EXPECT_THAT(rate(DifficultyType::hard), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.35f)));
-  EXPECT_LT(rate(DifficultyType::extreme), 0.1f);
+  EXPECT_GT(rate(DifficultyType::normal), 0.85f);
+  EXPECT_THAT(rate(DifficultyType::hard), testing::AllOf(testing::Gt(0.35f), testing::Lt(0.6f)));
+  EXPECT_THAT(rate(DifficultyType::extreme), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.3f)));
+  // A random player is far weaker, yet wins now and then at every difficulty.
+  float carefulTotal = 0;
+  float randomTotal = 0;
+  for (const auto& [kind, wins] : randomWins) {
+    EXPECT_GT(wins, 0) << NameOf(kind);
+    randomTotal += wins;
+    carefulTotal += winsAndLevels[kind].first;
+  }
+  EXPECT_LT(randomTotal, carefulTotal / 2);
+}
+
+TEST(CampaignLevels, ACarefulPlayerWinsTheFirstLevelsNearlyAlways) {
+  constexpr int kGames = 50;
+  Random dice(1);
+  for (int id = 1; id <= 14; ++id) {
+    EXPECT_GE(PlayOnModel(Levels()[id - 1], Player::Careful, kGames, dice).won, 0.94f) << LevelAssetKey(id);
+  }
 }
 
 /// A tutorial step that points at a box by its index shuffles it: that box has to be a plain pen of several kinds.

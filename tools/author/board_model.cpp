@@ -269,6 +269,29 @@ bool BoardModel::Tap(int box, Random& dice) {
   return isCertain;
 }
 
+TapView BoardModel::Look(int box) const {
+  BoardModel after = *this;
+  TapView view{.box = box};
+  const float landing = _boxes[box].place + kLandingLead;
+  const std::vector<Animal> released = after.Release(after._boxes[box]);
+  const bool isEmptied = !after._boxes[box].Peak();
+  bool isMoveOnly = true;
+  for (const Animal& animal : released) {
+    view.load += animal.Length();
+    if (Box* destination = after.Destination(animal, landing)) {
+      const Box& before = _boxes[destination - after._boxes.data()];
+      const bool isEmptyPen = !before.Peak() && before.onlyColor == ItemColor::None;
+      isMoveOnly = isMoveOnly && (&before == &_boxes[box] || (isEmptied && isEmptyPen));
+      if (view.destination < 0) view.destination = static_cast<int>(destination - after._boxes.data());
+      after.Park(animal, *destination);
+      view.housed += animal.Length();
+    }
+  }
+  view.onlyMoves = isMoveOnly && view.housed == view.load;
+  view.completes = after.FinishFullBoxes();
+  return view;
+}
+
 // Judging a board.
 
 bool BoardModel::IsWon() const {

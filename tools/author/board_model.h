@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "author/board_geometry.h"
+#include "author/careful_player.h"
 
 namespace zv::author {
 
@@ -22,6 +23,10 @@ class BoardModel {
   /// Plays a tap until the board has settled; the dice say where on the road the waiting animals are. False when that
   /// made a difference, so that the same tap could end otherwise at another moment.
   bool Tap(int box, Random& dice);
+  /// What a careful player sees of a tap on that box: where its animals would go, without the dice.
+  TapView Look(int box) const;
+  /// The free places on the road.
+  int RoadRoom() const { return _capacity - RoadLoad(); }
 
   bool IsWon() const;
   bool IsLost() const { return RoadLoad() >= _capacity; }

@@ -16,13 +16,34 @@ using enum Grain;
 /// From here on, a revive can bring a spare pen.
 constexpr int kFirstSparePenLevel = 6;
 
-constexpr WinRate kSafe{0.9f, 1};
-constexpr WinRate kLesson{0.6f, 1};
-constexpr WinRate kEasy{0.78f, 0.95f};
-constexpr WinRate kFair{0.66f, 0.82f};
-constexpr WinRate kFirm{0.56f, 0.7f};
-constexpr WinRate kHard{0.15f, 0.3f};
-constexpr WinRate kExtreme{0.01f, 0.065f};
+/// The levels before it were made for a random player, and keep that calibration.
+constexpr int kFirstCarefulLevel = 15;
+
+/// The careful player's wins: normal levels at least 85 %, hard ones 35 to 60 % and extreme ones 10 to 30 %, each
+/// band a little inside its aim for the noise of the count.
+constexpr WinRate kSafe{0.97f, 1};
+constexpr WinRate kEasy{0.95f, 1};
+constexpr WinRate kLesson{0.92f, 1};
+constexpr WinRate kFair{0.91f, 0.99f};
+constexpr WinRate kFirm{0.88f, 0.96f};
+constexpr WinRate kHard{0.38f, 0.57f};
+constexpr WinRate kExtreme{0.12f, 0.28f};
+
+/// The same bands for the random player, on which the first levels were made.
+WinRate OnRandomPlayer(WinRate careful) {
+  constexpr std::array<std::pair<WinRate, WinRate>, 7> kBands{{
+      {kSafe, {0.9f, 1}},
+      {kEasy, {0.78f, 0.95f}},
+      {kLesson, {0.6f, 1}},
+      {kFair, {0.66f, 0.82f}},
+      {kFirm, {0.56f, 0.7f}},
+      {kHard, {0.15f, 0.3f}},
+      {kExtreme, {0.01f, 0.065f}},
+  }};
+  const auto row = std::ranges::find_if(
+      kBands, [&](const auto& band) { return band.first.low == careful.low && band.first.high == careful.high; });
+  return row->second;
+}
 
 /// Each feature comes first alone on a small, forgiving board, then with one that the player knows.
 const std::vector<LevelDesign>& Opening() {
@@ -180,14 +201,39 @@ LevelDesign Draw(int levelId, int draft) {
   return design;
 }
 
+/// A peak of the planned size is mostly too roomy for the careful player to lose, once the road is long enough for a
+/// random player to win now and then. It gets two boxes and two flocks fewer, and each further draft one more, on a
+/// shape that takes them, while the flocks leave room for the features.
+void Shrink(LevelDesign& design, int draft) {
+  constexpr int kFewestBoxes = 5;
+  constexpr int kFewestFlocks = 3;
+  const int fewestFlocks = std::max(kFewestFlocks, static_cast<int>(std::ssize(design.features)) + 2);
+  const int cut = std::clamp(std::min(design.boxes - kFewestBoxes, design.flocks - fewestFlocks), 0, draft + 2);
+  if (cut == 0) return;
+  design.boxes -= cut;
+  design.flocks -= cut;
+  std::vector<Shape> shapes;
+  for (const Shape shape : EnumValues<Shape>()) {
+    const auto [fewest, most] = BoxRangeOf(shape);
+    if (fewest <= design.boxes && design.boxes <= most) shapes.push_back(shape);
+  }
+  const auto [fewest, most] = BoxRangeOf(design.shape);
+  if (design.boxes < fewest) design.shape = shapes.at((design.id + draft) % shapes.size());
+}
+
 }  // namespace
 
 LevelDesign DesignOf(int levelId, int draft) {
   const auto row = std::ranges::find(Opening(), levelId, &LevelDesign::id);
   LevelDesign design = row != Opening().end() ? *row : Draw(levelId, draft);
   design.difficulty = DifficultyOf(levelId);
+  if (design.difficulty != DifficultyType::normal && levelId >= kFirstCarefulLevel) Shrink(design, draft);
   design.plainPenKind = PlainPenKindOf(levelId);
   if (levelId >= kFirstSparePenLevel) design.features.push_back(SparePen);
+  if (levelId < kFirstCarefulLevel) {
+    design.calibration = Player::Random;
+    design.winRate = OnRandomPlayer(design.winRate);
+  }
   return design;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "author/model_players.h"
 #include "board/level/level_enums.h"
 #include "campaign/level/difficulty_type.h"
 #include "engine/values/enum.h"
@@ -21,7 +22,7 @@ ZV_ENUM(Feature, SparePen, Mystery, ColoredPen, Curtain, Barn, GlassPen, Frozen,
 /// How finely the colours are mixed: in blocks of four, in rows of two, or with some rows split.
 enum class Grain { Blocks, Rows, Split };
 
-/// A band of the share of games that a player who taps at random wins.
+/// A band of the share of games that a player wins at the first try, without a booster.
 struct WinRate {
   float low = 0;
   float high = 1;
@@ -37,15 +38,19 @@ struct LevelDesign {
   int flocks = 0;
   Grain grain = Grain::Rows;
   std::vector<Feature> features = {};
+  /// For `calibration`.
   WinRate winRate = {};
   /// Animals placed by hand, in place of a random deal: a text for each pen, from its back to its gate, with the
   /// initials of Red, Blue, Green, Yellow, Cyan and Purple.
   std::vector<std::string_view> pens = {};
-  /// The road gets more places than this only when the win rate needs them. Even.
-  int leastCapacity = 10;
+  /// The road gets more places than this only when the win rate needs them. Even, or 0 for the least that the
+  /// calibration tries.
+  int leastCapacity = 0;
   DifficultyType difficulty = DifficultyType::normal;
   /// The kind of one plain pen, when it is not `Default`: a kind that is built and played like a plain pen.
   BoxHolderType plainPenKind = BoxHolderType::Default;
+  /// The player whose wins `winRate` counts. The opening levels were made for the random one.
+  Player calibration = Player::Careful;
 
   bool Has(Feature feature) const { return std::ranges::count(features, feature) > 0; }
 };

@@ -15,36 +15,98 @@ namespace {
 
 constexpr int kDrafts = 20;
 constexpr int kDealsPerDraft = 60;
+constexpr int kDealsPerPeakDraft = 15;
 constexpr int kSolutionTries = 2;
 constexpr int kMostPlaces = 24;
 constexpr int kQuickGames = 40;
 constexpr int kCarefulGames = 300;
 /// A board that is neither won nor lost offers no revive, so it has to be rare.
 constexpr float kMostStranded = 0.04f;
+/// For the careful player, whose games are shorter and steadier.
+constexpr float kMostCarefulStranded = 0.02f;
+/// No level is beyond a player who taps at random, a little over the floor of 2 % for the noise of the count.
+constexpr float kLeastRandomWins = 0.025f;
+/// The smallest roads that the calibrations try.
+constexpr int kLeastRandomCapacity = 10;
+constexpr int kLeastCarefulCapacity = 4;
 
 /// Why a deal is thrown away.
 using Flaw = std::optional<std::string>;
 
-/// Gives the road the fewest places with which the random player wins often enough. The number is even: animals
-/// mostly leave in pairs, so an odd road would hardly ever fill, and leave the player stranded in place of a loss.
-Flaw TuneCapacity(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
+/// The old calibration, which the first levels keep: the fewest places with which the random player wins often enough.
+/// The number is even: animals mostly leave in pairs, so an odd road would hardly ever fill, and leave the player
+/// stranded in place of a loss.
+Flaw TuneOnRandomPlayer(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
   const WinRate wanted = design.winRate;
   const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
   const auto playWith = [&](int capacity, int games) {
     level.pathCapacity = capacity;
-    return PlayAtRandom(level, games, dice);
+    return PlayOnModel(level, Player::Random, games, dice);
   };
   const auto isPromising = [&](int capacity) { return playWith(capacity, kQuickGames).won >= wanted.low; };
   if (!isPromising(most)) return "too hard";
 
-  for (int capacity = design.leastCapacity; capacity <= most; capacity += 2) {
+  for (int capacity = design.leastCapacity > 0 ? design.leastCapacity : kLeastRandomCapacity; capacity <= most;
+       capacity += 2) {
     if (!isPromising(capacity)) continue;
-    const RandomPlay play = playWith(capacity, kCarefulGames);
+    const Outcomes play = playWith(capacity, kCarefulGames);
     if (play.stranded > kMostStranded) return "strands the player";
     if (play.won > wanted.high) return "too easy";
     if (play.won >= wanted.low) return std::nullopt;
   }
   return "too hard";
+}
+
+/// A last count with the games that `measure` plays, on the same dice and apart from the deal's, so that it changes no
+/// deal that passes: the bands are a little inside the aims, and a deal on their edge may still fall outside.
+Flaw MissesTheAim(const VarUrizlevelData& level, DifficultyType difficulty) {
+  constexpr int kGames = 1000;
+  constexpr float kSlack = 0.005f;
+  static const std::map<DifficultyType, WinRate> kAims{{DifficultyType::normal, {0.85f, 1}},
+                                                       {DifficultyType::hard, {0.35f, 0.6f}},
+                                                       {DifficultyType::extreme, {0.1f, 0.3f}}};
+  Random dice(static_cast<std::uint64_t>(level.id));
+  const WinRate aim = kAims.at(difficulty);
+  const Outcomes careful = PlayOnModel(level, Player::Careful, kGames, dice);
+  if (careful.won < aim.low + kSlack || careful.won > aim.high - kSlack) return "misses the aim";
+  if (careful.stranded > kMostCarefulStranded - kSlack) return "strands the careful player";
+  if (PlayOnModel(level, Player::Random, kGames, dice).won < kLeastRandomWins - kSlack) return "beyond chance";
+  return std::nullopt;
+}
+
+/// The fewest places, even as above, with which the careful player wins as often as planned, while a random player
+/// still wins now and then and, on a hard or extreme level, also loses with the road full.
+Flaw TuneOnCarefulPlayer(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
+  constexpr float kQuickSlack = 0.1f;
+  const WinRate wanted = design.winRate;
+  const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
+  const auto playWith = [&](int capacity, Player player, int games) {
+    level.pathCapacity = capacity;
+    return PlayOnModel(level, player, games, dice);
+  };
+  const auto isPromising = [&](int capacity) {
+    return playWith(capacity, Player::Careful, kQuickGames).won >= wanted.low - kQuickSlack;
+  };
+  if (!isPromising(most)) return "too hard";
+
+  for (int capacity = std::max(kLeastCarefulCapacity, design.leastCapacity); capacity <= most; capacity += 2) {
+    if (!isPromising(capacity)) continue;
+    const Outcomes careful = playWith(capacity, Player::Careful, kCarefulGames);
+    if (careful.won > wanted.high) return "too easy";
+    // A roomier road may strand less.
+    if (careful.won < wanted.low || careful.stranded > kMostCarefulStranded) continue;
+    const Outcomes random = playWith(capacity, Player::Random, kCarefulGames);
+    if (random.stranded > kMostStranded || random.won < kLeastRandomWins) continue;
+    if (design.difficulty != DifficultyType::normal && random.Lost() <= 0) return "cannot be lost";
+    level.pathCapacity = capacity;
+    return MissesTheAim(level, design.difficulty);
+  }
+  return "too hard or stranding";
+}
+
+Flaw TuneCapacity(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
+  return design.calibration == Player::Random ? TuneOnRandomPlayer(level, design, dice)
+                                              : TuneOnCarefulPlayer(level, design, dice);
 }
 
 Flaw FinishLayout(VarUrizlevelData& level, const LevelDesign& design) {
@@ -57,7 +119,9 @@ Flaw FinishLayout(VarUrizlevelData& level, const LevelDesign& design) {
 std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
   const LevelDesign design = DesignOf(levelId, draft);
   std::map<std::string, int> flaws;
-  for (int deal = 0; deal < kDealsPerDraft; ++deal) {
+  // A peak that fits is found soon or on a smaller board.
+  const bool isPeak = design.difficulty != DifficultyType::normal && design.calibration == Player::Careful;
+  for (int deal = 0; deal < (isPeak ? kDealsPerPeakDraft : kDealsPerDraft); ++deal) {
     Random dice((static_cast<std::uint64_t>(levelId) * kDrafts + draft) * kDealsPerDraft + deal);
     std::optional<VarUrizlevelData> level = StockLevel(design, dice);
     Flaw flaw = level ? TuneCapacity(*level, design, dice) : "no place for a feature";

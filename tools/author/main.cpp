@@ -1,5 +1,6 @@
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include <CLI/CLI.hpp>
 
@@ -57,14 +58,23 @@ std::string Record(const Options& options, int levelId, RealBoard& board) {
   return "recorded anew";
 }
 
+/// The share of the careful player's games on the model that ended each way, and the wins of both players.
 std::string Measure(const Options& options, int levelId, RealBoard& board) {
   constexpr int kModelGames = 1000;
   const VarUrizlevelData level = LevelSource::Load(options.FileOf(levelId)).level;
   Random dice(static_cast<std::uint64_t>(levelId));
-  int wins = 0;
-  for (int game = 0; game < options.games; ++game) wins += board.WinsAtRandom(level, dice) ? 1 : 0;
-  return fmt::format("{}, model {:.1f} %, real board {} of {}", NameOf(level.difficulty),
-                     100 * PlayAtRandom(level, kModelGames, dice).won, wins, options.games);
+  std::string report = fmt::format("{}, capacity {}", NameOf(level.difficulty), level.pathCapacity);
+  for (const auto& [player, name] : {std::pair{Player::Careful, "careful"}, std::pair{Player::Random, "random"}}) {
+    const Outcomes model = PlayOnModel(level, player, kModelGames, dice);
+    report += fmt::format("; {}: model {:.1f} % won, {:.1f} % lost, {:.1f} % stranded", name, 100 * model.won,
+                          100 * model.Lost(), 100 * model.stranded);
+    if (options.games == 0) continue;
+    std::map<RealBoard::Outcome, int> outcomes;
+    for (int game = 0; game < options.games; ++game) ++outcomes[board.Play(level, player, dice)];
+    report += fmt::format(", real board {} won, {} lost, {} stranded of {}", outcomes[RealBoard::Outcome::Won],
+                          outcomes[RealBoard::Outcome::Lost], outcomes[RealBoard::Outcome::Stranded], options.games);
+  }
+  return report;
 }
 
 std::string Photograph(const Options& options, int levelId, RealBoard& board) {
@@ -110,8 +120,8 @@ int Run(int argc, char** argv) {
       ->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
       ->check(CLI::NonNegativeNumber);
   add("record", "Replaces the solutions that no longer win", Record);
-  add("measure", "Counts the wins of a player who taps at random", Measure)
-      ->add_option("--games", options.games, "On the real board, for each level")
+  add("measure", "Counts the wins of a careful player and of one who taps at random", Measure)
+      ->add_option("--games", options.games, "On the real board, for each level and player; 0 for the model alone")
       ->capture_default_str();
   add("photograph", "Saves a screenshot of each level", Photograph)
       ->add_option("-o,--output", options.pictures, "The folder for the pictures")

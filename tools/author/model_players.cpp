@@ -15,14 +15,30 @@ constexpr std::size_t kSearchLimit = 20'000;
 /// Against 1 for each tap made: the search is greedy, but does not wander.
 constexpr int kWeightOfDisorder = 3;
 
-void PlayOut(BoardModel& board, Random& dice) {
-  std::vector<int> boxes;
-  for (int box = 0; box < board.BoxCount(); ++box) boxes.push_back(box);
-  for (int taps = 0; taps < kRandomTapLimit && !board.IsWon(); ++taps) {
+/// The box that the player taps, or -1 when no tap would let an animal out.
+int ChooseOnModel(const BoardModel& board, Player player, std::vector<int>& boxes, CarefulMemory& memory,
+                  Random& dice) {
+  if (player == Player::Random) {
     dice.Shuffle(boxes);
     const auto choice = std::ranges::find_if(boxes, [&](int box) { return board.CanTap(box); });
-    if (choice == boxes.end()) return;
-    board.Tap(*choice, dice);
+    return choice == boxes.end() ? -1 : *choice;
+  }
+  std::vector<TapView> taps;
+  for (const int box : boxes) {
+    if (board.CanTap(box)) taps.push_back(board.Look(box));
+  }
+  const int choice = ChooseCarefully(taps, board.RoadRoom(), board.Hash(), memory, dice);
+  return choice < 0 ? -1 : taps[choice].box;
+}
+
+void PlayOut(BoardModel& board, Player player, Random& dice) {
+  std::vector<int> boxes;
+  for (int box = 0; box < board.BoxCount(); ++box) boxes.push_back(box);
+  CarefulMemory memory;
+  for (int taps = 0; taps < kTapLimit && !board.IsWon() && !board.IsLost(); ++taps) {
+    const int box = ChooseOnModel(board, player, boxes, memory, dice);
+    if (box < 0) return;
+    board.Tap(box, dice);
   }
 }
 
@@ -43,13 +59,13 @@ std::vector<SolutionTap> TapsTo(const Position& end) {
 
 }  // namespace
 
-RandomPlay PlayAtRandom(const VarUrizlevelData& level, int games, Random& dice) {
+Outcomes PlayOnModel(const VarUrizlevelData& level, Player player, int games, Random& dice) {
   const BoardModel start(level);
   float won = 0;
   float stranded = 0;
   for (int game = 0; game < games; ++game) {
     BoardModel board = start;
-    PlayOut(board, dice);
+    PlayOut(board, player, dice);
     if (board.IsWon()) {
       ++won;
     } else if (!board.IsLost()) {

@@ -11,18 +11,28 @@ class Random;
 
 namespace zv::author {
 
-/// A random player who has not won after so many taps is going round in circles.
-constexpr int kRandomTapLimit = 400;
+/// A player who has not won after so many taps is going round in circles.
+constexpr int kTapLimit = 400;
 
-/// How games of random taps ended, as shares of all; the rest jammed the road.
-struct RandomPlay {
-  float won = 0;
-  /// Neither won nor lost: no tap was left, or none that leads anywhere.
-  float stranded = 0;
+/// Both wait for the board to settle before each tap, and use no booster.
+enum class Player {
+  /// Taps any box that would let an animal out.
+  Random,
+  /// Looks first: see `ChooseCarefully`.
+  Careful,
 };
 
-/// Plays the model as someone who waits for the board to settle and then taps any box that would let an animal out.
-RandomPlay PlayAtRandom(const VarUrizlevelData& level, int games, Random& dice);
+/// How games ended, as shares of all; the rest were lost, with the road full and nothing left to move.
+struct Outcomes {
+  float won = 0;
+  /// Neither won nor lost: no tap was left, or none that led anywhere in `kTapLimit` taps.
+  float stranded = 0;
+
+  float Lost() const { return 1 - won - stranded; }
+};
+
+/// Plays so many games on the model.
+Outcomes PlayOnModel(const VarUrizlevelData& level, Player player, int games, Random& dice);
 
 /// A short win on the model, in which no tap depends on its moment; nothing when a brief search finds none. Other dice
 /// may find another.

@@ -1,12 +1,16 @@
 #include "author/real_board.h"
 
 #include <iostream>
+#include <set>
 
-#include "author/model_players.h"
+#include "author/careful_player.h"
 #include "board/builder/level_builder.h"
+#include "board/elements/color_holder/custom_color_holder.h"
 #include "campaign/level/campaign_service.h"
 #include "core/scene/navigation_helper.h"
+#include "play/containers/box_controller.h"
 #include "play/containers/container_like.h"
+#include "play/items/item_controller.h"
 #include "play/manager/game_play_manager.h"
 #include "play/path/path_controller.h"
 #include "playerdata/services/player_service.h"
@@ -44,6 +48,129 @@ std::vector<int> BoxesThatRelease(const VarUrizlevelData& level) {
     if (box && !box->IsLocked() && !box->IsComplete() && box->CountReleasable() > 0) boxes.push_back(index);
   }
   return boxes;
+}
+
+int PlacesOf(const ZizoVazaItemController& item) { return item.IsLongItem() ? 2 : 1; }
+
+int RoadRoom() {
+  const ZizoVazaPathController& path = *Board().PathCtrl();
+  return std::max(0, path.Capacity() - path.OccupiedCount());
+}
+
+/// The animals that a tap would let out now: a leading run as far as the road has room, and a roped group whole or not
+/// at all.
+ItemList Leavers(const IContainerLike& container, int room) {
+  const auto* box = dynamic_cast<const ZizoVazaBoxController*>(&container);
+  ItemList items = box ? box->PeekReleasable(container.CountReleasable()) : container.Items();
+  ItemList leavers;
+  for (const ItemRef& item : items) {
+    room -= PlacesOf(*item);
+    if (room < 0) return item->ConnectedGroupId() > 0 ? ItemList{} : leavers;
+    leavers.push_back(item);
+  }
+  return leavers;
+}
+
+/// A pen as the leavers of a tap find it.
+struct Plan {
+  const ZizoVazaBoxController* box = nullptr;
+  int freePlaces = 0;
+  /// At the gate, or its own colour; `None` when it is empty.
+  ItemColor color = ItemColor::None;
+  bool isCovered = false;
+  bool isSorted = true;
+  bool isEmptyPen = false;
+};
+
+/// The pen as it would be without the leavers.
+Plan PlanOf(const ZizoVazaBoxController& box, const ItemList& leavers = {}) {
+  Plan plan{.box = &box, .freePlaces = box.MaxSlots()};
+  const ZizoVazaItemController* peak = nullptr;
+  for (const ItemRef& item : box.Items()) {
+    if (std::ranges::find(leavers, item) != leavers.end()) continue;
+    plan.freePlaces -= PlacesOf(*item);
+    if (!peak || item->AssignedSlotIdx() > peak->AssignedSlotIdx()) peak = item.Get();
+  }
+  if (peak) {
+    plan.color = peak->Color();
+    plan.isCovered = peak->IsCovered();
+    for (const ItemRef& item : box.Items()) {
+      if (std::ranges::find(leavers, item) != leavers.end()) continue;
+      plan.isSorted = plan.isSorted && item->Color() == plan.color && item->IsCovered() == plan.isCovered;
+    }
+  }
+  if (box.IsCustomColorBox()) plan.color = box.CustomColorHolderRef()->LockedColor();
+  plan.isEmptyPen = !peak && !box.IsCustomColorBox();
+  return plan;
+}
+
+/// What the router would do with the leavers, in its order of preference: a pen of their own colour, one that holds
+/// only their kind, then an empty or mixed one with their kind at the gate; their own box only when no other will do.
+/// Distances are not looked at.
+TapView LookAt(int index, const IContainerLike& container, int records) {
+  const ItemList leavers = Leavers(container, RoadRoom());
+  const auto* source = dynamic_cast<const ZizoVazaBoxController*>(&container);
+  std::vector<Plan> plans;
+  std::set<ItemColor> ownColors;
+  for (const auto& box : Board().Boxes()) {
+    if (!box || box->IsComplete() || box->IsLocked()) continue;
+    if (box->IsCustomColorBox()) ownColors.insert(box->CustomColorHolderRef()->LockedColor());
+    if (box.Get() != source) plans.push_back(PlanOf(*box));
+  }
+  if (source && !source->IsComplete()) plans.push_back(PlanOf(*source, leavers));
+
+  constexpr int kNone = 3;
+  constexpr int kSourceRanks = kNone;
+  const auto rankOf = [&](const Plan& plan, const ZizoVazaItemController& item) {
+    if (plan.freePlaces < PlacesOf(item) || plan.box->IsExpandableHolder() != item.RoutesAsExpandable())
+      return 2 * kNone;
+    const int last = plan.box == source ? kSourceRanks : 0;
+    if (plan.box->IsCustomColorBox()) return !item.IsCovered() && item.Color() == plan.color ? last : 2 * kNone;
+    if (!item.IsCovered() && ownColors.contains(item.Color())) return 2 * kNone;
+    if (plan.color == ItemColor::None) return last + 2;
+    if (plan.color != item.Color() || plan.isCovered != item.IsCovered()) return 2 * kNone;
+    return last + (plan.isSorted ? 1 : 2);
+  };
+
+  const auto recordOf = [&](const ZizoVazaBoxController* box) {
+    for (int record = 0; record < records; ++record) {
+      if (Board().ContainerOfRecord(record) == box) return record;
+    }
+    return -1;
+  };
+  TapView view{.box = index};
+  const bool isEmptied = std::ssize(leavers) == container.ItemCount();
+  bool isMoveOnly = true;
+  for (const ItemRef& item : leavers) {
+    view.load += PlacesOf(*item);
+    const auto best = std::ranges::min_element(plans, {}, [&](const Plan& plan) { return rankOf(plan, *item); });
+    if (best == plans.end() || rankOf(*best, *item) == 2 * kNone) continue;
+    view.housed += PlacesOf(*item);
+    isMoveOnly = isMoveOnly && (best->box == source || (isEmptied && best->isEmptyPen));
+    if (view.destination < 0) view.destination = recordOf(best->box);
+    best->freePlaces -= PlacesOf(*item);
+    best->isSorted =
+        best->isSorted && (best->color == ItemColor::None || best->color == item->Color()) && !item->IsCovered();
+    best->color = item->Color();
+    best->isCovered = item->IsCovered();
+    view.completes = view.completes || (best->isSorted && best->freePlaces == 0);
+  }
+  view.onlyMoves = isMoveOnly && view.housed == view.load;
+  return view;
+}
+
+/// Equal for boards that hold the same animals in the same places.
+std::uint64_t Signature() {
+  constexpr std::uint64_t kPrime = 1'099'511'628'211;
+  std::uint64_t signature = static_cast<std::uint64_t>(Board().PathCtrl()->OccupiedCount());
+  for (const IContainerLike* container : Board().AllContainers()) {
+    signature = signature * kPrime + 1;
+    for (const ItemRef& item : container->Items()) {
+      signature = signature * kPrime + static_cast<std::uint64_t>(item->AssignedSlotIdx()) * 64 +
+                  static_cast<std::uint64_t>(item->Color()) * 2 + (item->IsCovered() ? 1 : 0);
+    }
+  }
+  return signature;
 }
 
 }  // namespace
@@ -98,15 +225,28 @@ std::optional<std::string> RealBoard::DisproveAtAnyPace(const LevelSource& sourc
   return Disprove(source).or_else([&] { return Disprove(source, kLeisureSeconds); });
 }
 
-bool RealBoard::WinsAtRandom(const VarUrizlevelData& level, Random& dice) {
+RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player, Random& dice) {
   Load(level);
-  for (int taps = 0; taps < kRandomTapLimit && !IsOver(); ++taps) {
+  CarefulMemory memory;
+  for (int taps = 0; taps < kTapLimit && !IsOver(); ++taps) {
     const std::vector<int> boxes = BoxesThatRelease(level);
-    if (boxes.empty()) break;
-    _player.Tap(boxes[dice.Range(0, static_cast<int>(boxes.size()))]);
+    int choice = -1;
+    if (player == Player::Random) {
+      choice = boxes.empty() ? -1 : boxes[dice.Range(0, static_cast<int>(boxes.size()))];
+    } else {
+      std::vector<TapView> taps;
+      for (const int box : boxes) {
+        taps.push_back(LookAt(box, *Board().ContainerOfRecord(box), static_cast<int>(level.boxes.size())));
+      }
+      const int pick = ChooseCarefully(taps, RoadRoom(), Signature(), memory, dice);
+      choice = pick < 0 ? -1 : taps[pick].box;
+    }
+    if (choice < 0) break;
+    _player.Tap(choice);
     _player.WaitUntilSettled();
   }
-  return Board().IsWinGoalMet();
+  if (Board().IsWinGoalMet()) return Outcome::Won;
+  return Board().PathCtrl()->IsPaused() ? Outcome::Lost : Outcome::Stranded;
 }
 
 void RealBoard::Photograph(const VarUrizlevelData& level, const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "author/model_players.h"
 #include "board/authoring/level_source.h"
 #include "drive/board_player.h"
 #include "drive/driver.h"
@@ -21,8 +22,10 @@ class RealBoard {
   std::optional<std::string> Disprove(const LevelSource& source, float dawdle = 0);
   /// The same, briskly and then at leisure: what a solution has to pass before it is recorded.
   std::optional<std::string> DisproveAtAnyPace(const LevelSource& source);
-  /// One game of the player of `PlayAtRandom`; true for a win.
-  bool WinsAtRandom(const VarUrizlevelData& level, Random& dice);
+  /// How a game ended on the real board.
+  enum class Outcome { Won, Lost, Stranded };
+  /// One game of that player, as `PlayOnModel` plays it.
+  Outcome Play(const VarUrizlevelData& level, Player player, Random& dice);
   /// The level as it starts.
   void Photograph(const VarUrizlevelData& level, const std::filesystem::path& file);
 
