@@ -49,12 +49,14 @@ class ActivityTimeUp final : public Activity {
   void OnClickAd();
   void Continue(bool byAds, ReviveType type);
   void OnClickClose();
+  void HandleOnPurchaseRevivePack();
   void HandleOnCloseRewardPopup();
   void Leave();
 
   void OnHoldBegin();
   void OnHoldEnd();
   Routine PeekAfterHold();
+  void OnHoldTriggered();
   void FadeTo(float alpha);
 
   ModalPathFullData _data;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "campaign/level/difficulty_type.h"
 #include "engine/navigation/view.h"
@@ -35,6 +37,7 @@ class ModalWin final : public Modal {
   void DidExit() override;
 
   void ShowData();
+  void AdjustLayoutForNewElement(bool isShown);
   void CompleteRewardMultiplier();
   void OnClickNextLevel();
   void OnClickAd();
@@ -53,6 +56,13 @@ class ModalWin final : public Modal {
   Ref<WinRewardMultiplierView> _dusterReward;
   Ref<NewElementProgressView> _newElement;
   Ref<CurrentWinStreakUI> _currentWinStreak;
+
+  /// The panel parts that close up the room of a hidden new-element group, each by its own shift: one list
+  /// while the win-streak bar shows below them, another when it does not.
+  std::vector<Ref<Node>> _noNewElementAdjustTargets;
+  std::vector<float> _noNewElementPosYShifts;
+  std::vector<float> _noNewElementPosYShifts_noevent;
+  std::optional<std::vector<Vec2>> _adjustTargetPositions;
 };
 
 }  // namespace zv

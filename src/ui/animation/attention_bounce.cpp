@@ -24,7 +24,7 @@ Routine AttentionBounce::BounceLoop() {
   while (true) {
     Node& node = GetNode();
     _burst = Sequence(*this)
-                 .Append(tween::Scale(node, kWide * _restScale, kStepSeconds))
+                 .Append(tween::Scale(node, kWide * _restScale, kStepSeconds).Eased(Ease::OutQuad))
                  .Append(tween::Scale(node, kTall * _restScale, kStepSeconds).Eased(Ease::InOutQuad))
                  .Append(tween::Scale(node, _restScale, kStepSeconds).Eased(Ease::InQuad))
                  .Loops(kSquashes);
