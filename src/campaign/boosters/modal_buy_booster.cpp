@@ -89,8 +89,8 @@ void ModalBuyBooster::WatchAd() {
 
 void ModalBuyBooster::OnAdEnded(bool rewarded) {
   if (!rewarded) return;
-  _adChoice->SetActive(CanOfferAd());
   _data.onBuy(true);
+  if (!IsDestroyed()) _adChoice->SetActive(CanOfferAd());
 }
 
 }  // namespace zv

@@ -36,7 +36,7 @@ constexpr float kContentYWithStreak = 300;
 constexpr float kFooterY = -860;
 /// How far the footer moves when there is no new-element group, with and without the win-streak bar under it.
 constexpr float kFooterShiftWithoutElement = -240;
-constexpr float kFooterShiftWithoutElementOrStreak = -240;
+constexpr float kFooterShiftWithoutElementOrStreak = -200;
 constexpr Vec2 kButtonSize{440, 170};
 
 constexpr float kFlightSeconds = 0.5f;
@@ -136,13 +136,17 @@ void ModalWin::ShowData() {
   _dusterReward->GetNode().SetActive(dusters > 0);
   _dusterReward->Show(dusters, _data.dusterMultiplier, outline);
 
+  UpdateNewElementProgress();
+
+  _adBtn->SetActive(_data.canX2Coin);
+  if (_data.canX2Coin) ApplovinTracker::LogRewardedAdOpportunity(RewardedAdPlacement::rv_winBonus);
+}
+
+void ModalWin::UpdateNewElementProgress() {
   const auto progress = ProgressToShow();
   _newElement->GetNode().SetActive(progress.has_value());
   AdjustLayoutForNewElement(progress.has_value());
   if (progress) _newElement->Play(*progress);
-
-  _adBtn->SetActive(_data.canX2Coin);
-  if (_data.canX2Coin) ApplovinTracker::LogRewardedAdOpportunity(RewardedAdPlacement::rv_winBonus);
 }
 
 void ModalWin::AdjustLayoutForNewElement(bool isShown) {
@@ -179,21 +183,21 @@ void ModalWin::CompleteRewardMultiplier() {
 }
 
 void ModalWin::OnClickNextLevel() {
-  if (_isCollect) return;
+  if (std::exchange(_isCollect, true)) return;
   CompleteRewardMultiplier();
-  Collect(_data.winCoin, "level_pass", _data.onNextLevel);
+  ShowCoinFly(_data.winCoin, "level_pass", _data.onNextLevel);
 }
 
 void ModalWin::OnClickAd() {
   if (_isCollect) return;
   CompleteRewardMultiplier();
   PlayerService::AdsService().ShowRewardedAd(RewardedAdPlacement::rv_winBonus, Bind(this, [this](bool paid) {
-                                               if (paid) Collect(2 * _data.winCoin, "ads_x2", _data.onClickAd);
+                                               if (!paid || std::exchange(_isCollect, true)) return;
+                                               ShowCoinFly(2 * _data.winCoin, "ads_x2", _data.onClickAd);
                                              }));
 }
 
-void ModalWin::Collect(int coins, std::string earnSource, Action onCollected) {
-  if (std::exchange(_isCollect, true)) return;
+void ModalWin::ShowCoinFly(int coins, std::string earnSource, Action onCollected) {
   const auto onLanded = [coins, earnSource, onCollected] {
     if (onCollected) onCollected();
     PlayerService::CampaignService().GrantWinCoins(coins, earnSource);

@@ -37,11 +37,13 @@ class ModalWin final : public Modal {
   void DidExit() override;
 
   void ShowData();
+  void UpdateNewElementProgress();
   void AdjustLayoutForNewElement(bool isShown);
   void CompleteRewardMultiplier();
   void OnClickNextLevel();
   void OnClickAd();
-  void Collect(int coins, std::string earnSource, Action onCollected);
+  /// The coins fly to the counter, and are paid when they have landed.
+  void ShowCoinFly(int coins, std::string earnSource, Action onCollected);
   void OnCoinArrived(int coins);
 
   ModalWinData _data;
