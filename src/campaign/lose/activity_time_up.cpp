@@ -156,9 +156,10 @@ Task<> ActivityTimeUp::Initialize(ViewArgs args) {
   _miniPackController->SetCallback(Bind(this, [this](GameProductId) { HandleOnPurchaseRevivePack(); }));
 
   if (MoneyService::IsHaveEnoughMoney(MoneyType::coin, campaign.RevivePrice())) {
-    _buySlot->Add<AttentionBounce>();
+    _buySlot->Add<AttentionBounce>(1, BounceTuning{_bounceDuration, _bounceInterval, _btnSquash});
   } else {
-    _miniPackController->GetNode().Add<AttentionBounce>(kCarouselScale);
+    _miniPackController->GetNode().Add<AttentionBounce>(kCarouselScale,
+                                                        BounceTuning{_bounceDuration, _bounceInterval, _packSquash});
   }
   GamePlayScreen::ShowReplay(false);
   return {};

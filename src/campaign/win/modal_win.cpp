@@ -124,7 +124,8 @@ Task<> ModalWin::Initialize(ViewArgs args) {
   AudioUtils::PlaySound(SoundEffectName::confetti).Forget();
   _content->At(0, PlayerService::WinStreakService().IsOpenEvent() ? kContentYWithStreak : kContentY);
   ShowData();
-  (_data.canX2Coin ? _adBtn : _nextBtn)->Add<AttentionBounce>();
+  (_data.canX2Coin ? _adBtn : _nextBtn)
+      ->Add<AttentionBounce>(1, BounceTuning{_bounceDuration, _bounceInterval, _btnSquash});
   GamePlayScreen::ShowReplay(false);
   return {};
 }

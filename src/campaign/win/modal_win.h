@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "campaign/level/difficulty_type.h"
+#include "engine/base/math.h"
 #include "engine/navigation/view.h"
 
 namespace zv {
@@ -45,6 +46,11 @@ class ModalWin final : public Modal {
   /// The coins fly to the counter, and are paid when they have landed.
   void ShowCoinFly(int coins, std::string earnSource, Action onCollected);
   void OnCoinArrived(int coins);
+
+  /// The bounce that draws the eye to the button to press.
+  float _bounceDuration = 1;
+  float _bounceInterval = 3;
+  Vec2 _btnSquash{1.3f, 0.8f};
 
   ModalWinData _data;
   bool _isCollect = false;
