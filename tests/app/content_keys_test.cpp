@@ -360,8 +360,6 @@ std::vector<BuiltKey> BuiltKeys() {
        [] { return InitializerLiterals("campaign/tutorial/steps/tutorial_control_step.cpp", "kHintKeys"); }},
       {"campaign/lose/activity_time_up.cpp", "warning.textKey", General,
        [] { return InitializerLiterals("campaign/lose/activity_time_up.cpp", "kWarnings[] =", 3); }},
-      {"campaign/boosters/booster_handler.cpp", "obstacle", General,
-       [] { return InitializerLiterals("campaign/boosters/booster_handler.cpp", "BoosterHandler::FindObstacle("); }},
       {"ui/settings/modal_setting_gameplay.cpp", R"(fmt::format("settings_{}", setting.name))", General,
        [] {
          return Prefixed("settings_",

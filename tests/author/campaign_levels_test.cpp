@@ -120,10 +120,10 @@ TEST(CampaignLevels, KeepTheAuthoringRules) {
 }
 
 TEST(CampaignLevels, AgreeWithTheCampaignTable) {
-  const Value rows = Config("Campaign.Model.DataCsv.CampaignConfigData")["levelInfos"];
-  ASSERT_EQ(rows.AsArray().size(), Levels().size());
+  const Value rows = Config("Campaign.Model.DataCsv.CampaignConfigData")["levelInfoDict"];
+  ASSERT_EQ(rows.AsMap().size(), Levels().size());
   for (const VarUrizlevelData& level : Levels()) {
-    const Value& row = rows.AsArray()[level.id - 1];
+    const Value& row = rows[std::to_string(level.id)];
     EXPECT_EQ(row["level"], Value(level.id));
     EXPECT_EQ(row["difficulty"], Value(NameOf(level.difficulty))) << LevelAssetKey(level.id);
   }

@@ -1,5 +1,6 @@
 #include "campaign/hearts/heart_service.h"
 #include "campaign/resources/resource_service.h"
+#include "core/helpers/game_extension.h"
 #include "core/time/time_service.h"
 #include "engine/input/input.h"
 #include "engine/ui/grid_layout.h"
@@ -18,16 +19,21 @@ namespace {
 
 using SharedWidgetsTest = SharedUiTest;
 
-TEST_F(SharedWidgetsTest, ARowOfHeartsHidesTheSlotsBeyondALoweredMaximum) {
+TEST_F(SharedWidgetsTest, ARowOfHeartsLeavesTheSlotsBeyondALoweredMaximumAsTheyWere) {
   Node& row = Stage();
   auto& hearts = row.Add<HeartContainer>();
   hearts.Initilaize(6, 6);
   hearts.Initilaize(2, 5);
-  std::string shown;
-  for (const Node* slot : row.Children()) {
-    if (slot->IsActiveSelf()) shown += slot->Find("filled")->IsActiveSelf() ? '#' : '.';
-  }
-  EXPECT_EQ(shown, "##...");
+  const auto shown = [&row] {
+    std::string slots;
+    for (const Node* slot : row.Children()) {
+      if (slot->IsActiveSelf()) slots += slot->Find("filled")->IsActiveSelf() ? '#' : '.';
+    }
+    return slots;
+  };
+  EXPECT_EQ(shown(), "##...#");
+  hearts.Initilaize(1, 3);
+  EXPECT_EQ(shown(), "#....#");
 }
 
 TEST_F(SharedWidgetsTest, TheHeartCounterTicksUntilTheHeartsAreFull) {
@@ -143,7 +149,9 @@ TEST_F(SharedWidgetsTest, ThePreviewBubbleFitsItsRowAndHangsFromItsTail) {
 }
 
 TEST_F(SharedWidgetsTest, AmountsReadAsTheyShould) {
-  for (const auto& [quantity, text] : {std::pair{24, "24h"}, {1800, "30m"}, {5400, "1.5h"}, {7200, "2h"}, {-1, ""}})
+  const std::string oneAndAHalf = fmt::format("1{}5h", GameExtension::DecimalSeparator());
+  for (const auto& [quantity, text] :
+       {std::pair<int, std::string>{24, "24h"}, {1800, "30m"}, {5400, oneAndAHalf}, {7200, "2h"}, {-1, ""}})
     EXPECT_EQ(ResourceService::GetResourceValue({ResourceType::unlimited_heart, 0, quantity}), text);
 
   auto& progress = Stage().Add<ProcessUIWithText>();

@@ -43,7 +43,7 @@ namespace zv {
 namespace {
 
 constexpr float kConnectivityTimeOut = 2;
-constexpr float kFirstInstallAttributionTimeoutSeconds = 5;
+constexpr float FIRST_INSTALL_ATTRIBUTION_TIMEOUT_SECONDS = 5;
 
 // How full the loading bar is after each stage.
 constexpr float kConnectedProgress = 0.2f;
@@ -104,10 +104,23 @@ Task<> InitAppsFlyer(Ref<AppsFlyerListener> listener) {
   co_await NextFrame();
 }
 
+/// Someone who has never signed in plays as a guest.
+Task<> CheckClearCacheUser() {
+  if (FirebaseService::GetPlayerId().empty()) co_await FirebaseService::LoginGuest();
+}
+
 Task<std::string> InitFirebase() {
   co_await FirebaseService::Initialize();
-  if (FirebaseService::GetPlayerId().empty()) co_await FirebaseService::LoginGuest();
+  co_await CheckClearCacheUser();
   co_return FirebaseService::GetPlayerId();
+}
+
+void TrackingAttAndGdpr(bool isNewUser) {
+  if (isNewUser) FirebaseTracker::LogPopupShow("", "gdpr");
+}
+
+void TrackingAttAndGdprAction(const AdsSdkConfiguration* sdk, bool isNewUser) {
+  if (sdk && isNewUser) FirebaseTracker::LogPopupInteract("", "gdpr", "apply");
 }
 
 /// The game goes on without a store. Only a missing connection is worth asking the player about.
@@ -151,7 +164,7 @@ Task<> HandleConflictData() {
 Task<> WaitFirstInstallAttribution() {
   if (Platform::Get().Prefs().HasKey(attribution_key::kStatus)) co_return;
   co_await WaitUntilOrTimeout([] { return AppsFlyerConversionDataSync::Instance().IsDone(); },
-                              kFirstInstallAttributionTimeoutSeconds);
+                              FIRST_INSTALL_ATTRIBUTION_TIMEOUT_SECONDS);
 }
 
 }  // namespace
@@ -205,14 +218,14 @@ Task<> GameBootFlow::StartOutsideServices(Ref<AppsFlyerListener> appsFlyerListen
 }
 
 Task<> GameBootFlow::InitApplovin() {
-  if (_isNewUser) FirebaseTracker::LogPopupShow("", "gdpr");
+  TrackingAttAndGdpr(_isNewUser);
   _adsController = std::make_shared<ApplovinController>();
   const auto& config = ConfigService::Get<AdsConfigData>();
   ConsentTracker::OnInitStart(_isNewUser);
 
   const auto isInitialized = std::make_shared<bool>(false);
   _adsController->Initialize(config, [isInitialized, isNewUser = _isNewUser](const AdsSdkConfiguration* sdk) {
-    if (sdk && isNewUser) FirebaseTracker::LogPopupInteract("", "gdpr", "apply");
+    TrackingAttAndGdprAction(sdk, isNewUser);
     ConsentTracker::OnInitialized(sdk, isNewUser);
     *isInitialized = true;
   });
@@ -227,6 +240,10 @@ Task<> GameBootFlow::LoadPlayer() {
   FirebaseService::ReapplyCampaignRemoteConfig();
   FirebaseTracker::FirstSetUserProperties();
 
+  co_await InitPlayerServices();
+}
+
+Task<> GameBootFlow::InitPlayerServices() {
   co_await PlayerService::Initialize(_adsController);
   LogHelper::Log("[Bootstrap] Player data loaded");
 }

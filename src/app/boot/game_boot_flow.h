@@ -23,6 +23,7 @@ class GameBootFlow {
   Task<> StartOutsideServices(Ref<AppsFlyerListener> appsFlyerListener);
   Task<> InitApplovin();
   Task<> LoadPlayer();
+  Task<> InitPlayerServices();
 
   /// No account was saved on this device when the flow started.
   bool _isNewUser = false;

@@ -8,6 +8,7 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/tutorial/tutorial_service.h"
 #include "campaign/unlock/unlock_feature_service.h"
+#include "core/helpers/collection_extension.h"
 #include "core/helpers/vfx_utils.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/render/subtree_effect.h"
@@ -37,7 +38,7 @@ void BoosterButton::Build() {
   Node& root = _button->GetNode();
 
   Node& face = kit::Picture(root, "back", kit::Toned("square", kit::Tone::Blue)).Stretch().GetNode();
-  _tone = face.Add<SubtreeEffect>();
+  _toneEffects = {face.Add<SubtreeEffect>()};
   _boosterIcon = kit::Picture(face, "Icon", "Booster_Atlas/undo").At(0, 8).Sized(kIconSize, kIconSize);
 
   const auto badge = kit::Badge(root, "quantity").Anchor(anchor::kBottomRight).Sized(76, 76);
@@ -76,7 +77,7 @@ void BoosterButton::ReloadData(bool animate) {
   const bool isOpen = isUnlocked && !_forcedLock && !IsWaitingReveal(levelUnlock);
   const int count = PlayerService::BoosterService().GetCount(_boosterType);
 
-  _tone->grey = isOpen ? 0 : 1;
+  CollectionExtension::SetToneFilter(_toneEffects, isOpen ? ToneFilter::None : ToneFilter::Grayscale);
   _lockObj->SetActive(!isOpen);
   _levelUnlockTxt->SetText(Localized("booster_unlock_level", levelUnlock));
   _plusObj->SetActive(isOpen && count <= 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "campaign/boosters/booster_type.h"
 #include "engine/scene/component.h"
 
@@ -43,7 +45,8 @@ class BoosterButton final : public Component {
 
   Ref<Button> _button;
   Ref<Canvas> _canvas;
-  Ref<SubtreeEffect> _tone;
+  /// The effects that grey the button out while it is locked.
+  std::vector<Ref<SubtreeEffect>> _toneEffects;
   Ref<Image> _boosterIcon;
   Ref<Node> _plusObj;
   Ref<Node> _holderQuantity;

@@ -6,18 +6,14 @@
 
 namespace zv {
 
-bool BoosterDataRepository::IsUnlockBooster(BoosterType type) const {
-  return std::ranges::count(PlayerData().IsUnlockBooster, type) > 0;
-}
+bool BoosterDataRepository::IsUnlockBooster(BoosterType type) const { return PlayerData().IsUnlockBoosterType(type); }
 
 void BoosterDataRepository::UnlockBooster(BoosterType type) {
   UnlockBoosterNotSave(type);
   Save();
 }
 
-void BoosterDataRepository::UnlockBoosterNotSave(BoosterType type) {
-  if (!IsUnlockBooster(type)) PlayerData().IsUnlockBooster.push_back(type);
-}
+void BoosterDataRepository::UnlockBoosterNotSave(BoosterType type) { PlayerData().UnlockBoosterType(type); }
 
 int BoosterDataRepository::GetBoosterValue(BoosterType type) const {
   const int* count = PlayerData().BoosterInGame.Find(type);
@@ -32,7 +28,7 @@ void BoosterDataRepository::AddBooster(BoosterType type, int quantity) {
 }
 
 void BoosterDataRepository::UseBooster(BoosterType type) {
-  if (int* count = PlayerData().BoosterInGame.Find(type)) *count = std::max(0, *count - 1);
+  PlayerData().UseBooster(type);
   Save();
 }
 

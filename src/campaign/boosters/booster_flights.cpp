@@ -16,12 +16,6 @@
 namespace zv {
 namespace {
 
-constexpr float kFlyStartScale = 0.4f;
-constexpr float kFlyGrownScale = 1.2f;
-/// At this scale the flying icon is as large as the button's.
-constexpr float kFlyEndScale = 0.5f;
-constexpr float kGrowSeconds = 0.3f;
-constexpr float kHoverSeconds = 0.2f;
 constexpr float kFlightSeconds = 0.5f;
 
 /// Bought boosters start at the screen's size divided by this.
@@ -41,13 +35,19 @@ Tween Bounce(Node& node) {
 
 }  // namespace
 
-void FlyInNewBooster(BoosterButton& button, Node& stage, Action onDone) {
+void FlyInNewBooster(BoosterButton& button, Node& stage, const BoosterRevealTuning& tuning, Action onDone) {
   Node& icon = button.Icon().GetNode();
   button.SetSortingOrder(1, true);
   button.SetForcedLock(true);
 
+  // At the end scale the flying copy is as large as the button's icon.
   Node& copy = kit::Picture(stage, "new_booster", button.Icon().GetSprite()).GetNode();
-  copy.SetSize(icon.Size() / kFlyEndScale).SetLocalScale(kFlyStartScale);
+  copy.SetSize(icon.Size() / tuning.flyEndScale.x).SetLocalScale(tuning.flyStartScale);
+  const Vec2 start(copy.Position());
+  const Vec2 end(icon.Position());
+  const auto fly = [&copy, start, end, curve = tuning.flyTrajectoryCurve](float t) {
+    copy.SetPosition(Vec2(start.x + (end.x - start.x) * t, end.y + curve.Evaluate(t) * (start.y - end.y)));
+  };
   const auto land = [&button, &copy] {
     copy.Destroy();
     button.CompleteReveal();
@@ -55,12 +55,13 @@ void FlyInNewBooster(BoosterButton& button, Node& stage, Action onDone) {
     AudioUtils::PlaySound(SoundEffectName::ui_booster_to_ui).Forget();
   };
   Sequence(button)
-      .Append(tween::Scale(copy, kFlyGrownScale, kGrowSeconds).Eased(Ease::OutBack))
-      .AppendInterval(kHoverSeconds)
-      .Append(tween::Scale(copy, kFlyEndScale, kFlightSeconds).Eased(Ease::InQuad))
-      .Join(tween::Move(copy, Vec2(icon.Position()), kFlightSeconds).Eased(Ease::Linear))
+      .Append(tween::Scale(copy, tuning.flyPhase1Scale, tuning.phase1Duration).Eased(tuning.flyPhase1Ease))
+      .AppendInterval(tuning.delay)
+      .Append(tween::Scale(copy, tuning.flyEndScale, tuning.phase2Duration).Eased(tuning.flyPhase2ScaleEase))
+      .Join(tween::Value(copy, 0.0f, 1.0f, tuning.phase2Duration, fly).Eased(Ease::Linear))
       .AppendCallback(land)
-      .Append(Bounce(icon))
+      .Append(tween::PunchScale(icon, tuning.bounceStrength, tuning.bounceDuration,
+                                static_cast<float>(tuning.bounceVibrato), tuning.bounceElasticity))
       .OnComplete([&button, onDone = std::move(onDone)] {
         button.SetSortingOrder(0, false);
         onDone();

@@ -87,23 +87,29 @@ void BoosterHandler::OnTryUseBooster(const TryUseBoosterMessage& request) {
     LogClick(request, BoosterStatus::NOT_ENOUGH_BOOSTER);
     return OpenBuyOffer(request);
   }
-  if (const char* obstacle = FindObstacle(type)) {
-    UIService::ShowToast(Localized(obstacle));
-    return LogClick(request, BoosterStatus::CAN_NOT_USE);
+  if (IsBlocked(type)) {
+    if (type == BoosterType::UNDO) return OnUndoBlocked(type, LevelTracking(), PlacementOf(request));
+    return OnRemoveItemBlocked(type, LevelTracking(), PlacementOf(request));
   }
   Use(type, PlacementOf(request));
   LogClick(request, BoosterStatus::CAN_USE);
   ApplovinTracker::LogUserProp(type);
 }
 
-const char* BoosterHandler::FindObstacle(BoosterType type) {
-  if (type == BoosterType::UNDO && (IsUndoBlocked || !Passes(ZizoVazaGamePlayManager::CheckUndoSlotAvailable))) {
-    return "booster_nothing_to_undo";
-  }
-  if (type == BoosterType::REMOVE_ITEM && !Passes(ZizoVazaGamePlayManager::CheckRemoveItemBoosterAvailable)) {
-    return "booster_nothing_to_remove";
-  }
-  return nullptr;
+bool BoosterHandler::IsBlocked(BoosterType type) {
+  if (type == BoosterType::UNDO) return IsUndoBlocked || !Passes(ZizoVazaGamePlayManager::CheckUndoSlotAvailable);
+  return type == BoosterType::REMOVE_ITEM && !Passes(ZizoVazaGamePlayManager::CheckRemoveItemBoosterAvailable);
+}
+
+void BoosterHandler::OnUndoBlocked(BoosterType type, const std::string& levelTracking, BoosterClickSource placement) {
+  UIService::ShowToast(Localized("booster_nothing_to_undo"));
+  FirebaseTracker::LogBoosterClick(type, BoosterStatus::CAN_NOT_USE, levelTracking, placement);
+}
+
+void BoosterHandler::OnRemoveItemBlocked(BoosterType type, const std::string& levelTracking,
+                                         BoosterClickSource placement) {
+  UIService::ShowToast(Localized("booster_nothing_to_remove"));
+  FirebaseTracker::LogBoosterClick(type, BoosterStatus::CAN_NOT_USE, levelTracking, placement);
 }
 
 void BoosterHandler::Use(BoosterType type, BoosterClickSource placement) {
@@ -205,7 +211,7 @@ void BoosterHandler::Reveal(const ModalNewBoosterClosedMessage& message) {
   };
   BoosterButton* button = Boosters().FindButton(message.BoosterType);
   if (!button) return finish();
-  FlyInNewBooster(*button, GetNode(), finish);
+  FlyInNewBooster(*button, GetNode(), revealTuning, finish);
 }
 
 }  // namespace zv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "campaign/boosters/booster_flights.h"
 #include "campaign/boosters/booster_messages.h"
 #include "campaign/boosters/booster_status.h"
 #include "core/messenger/subscription.h"
@@ -21,13 +24,19 @@ class BoosterHandler final : public Component {
 
   explicit BoosterHandler(Ref<ZizoVazaGamePlayManager> manager) : _manager(std::move(manager)) {}
 
+  /// How a newly unlocked booster flies in to its button.
+  BoosterRevealTuning revealTuning;
+
  private:
   void OnEnable() override;
   void OnDisable() override { PubSubExtension::UnsubscribeAll(_subscriptions); }
 
   void OnTryUseBooster(const TryUseBoosterMessage& request);
-  /// Why the board has no use for that booster now, as a text key; null when it has.
-  static const char* FindObstacle(BoosterType type);
+  /// Whether the board has no use for that booster now.
+  static bool IsBlocked(BoosterType type);
+  /// Tell the player why the booster was not used.
+  void OnUndoBlocked(BoosterType type, const std::string& levelTracking, BoosterClickSource placement);
+  void OnRemoveItemBlocked(BoosterType type, const std::string& levelTracking, BoosterClickSource placement);
   void Use(BoosterType type, BoosterClickSource placement);
   void UseUndo();
   void BeginShuffle();

@@ -34,7 +34,8 @@ Task<> ModalBuyBooster::Initialize(ViewArgs args) {
   CheckMiniPack();
   WorldMessenger::Sub<MoneyChange>(this, &ModalBuyBooster::CheckMiniPack);
   Node& affordable = CanAfford() ? *_buyBtn : *_miniPack;
-  affordable.Add<AttentionBounce>(affordable.LocalScale().x);
+  affordable.Add<AttentionBounce>(affordable.LocalScale().x, BounceTuning{_bounceDuration, _bounceInterval,
+                                                                          CanAfford() ? _btnSquash : _packSquash});
   GamePlayScreen::ShowReplay(false);
   return {};
 }
@@ -89,8 +90,8 @@ void ModalBuyBooster::WatchAd() {
 
 void ModalBuyBooster::OnAdEnded(bool rewarded) {
   if (!rewarded) return;
-  _adChoice->SetActive(CanOfferAd());
   _data.onBuy(true);
+  if (!IsDestroyed()) _adChoice->SetActive(CanOfferAd());
 }
 
 }  // namespace zv

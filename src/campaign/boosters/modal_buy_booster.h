@@ -4,6 +4,7 @@
 
 #include "campaign/boosters/booster_status.h"
 #include "campaign/boosters/booster_type.h"
+#include "engine/base/math.h"
 #include "engine/navigation/view.h"
 
 namespace zv {
@@ -37,6 +38,11 @@ class ModalBuyBooster final : public Modal {
   void WatchAd();
   void OnAdEnded(bool rewarded);
 
+  /// The bounce that draws the eye to what the player can afford: the buy button, or else the packs.
+  float _bounceDuration = 1;
+  float _bounceInterval = 3;
+  Vec2 _btnSquash{1.3f, 0.8f};
+  Vec2 _packSquash{1.3f, 0.8f};
   ModalBuyBoosterData _data;
   Ref<Node> _buyBtn;
   Ref<Node> _adChoice;

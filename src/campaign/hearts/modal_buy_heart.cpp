@@ -46,10 +46,8 @@ void ModalBuyHeart::Build() {
   well.AddChild("heart_counter").At(10, -90).Add<HeartCurrencyUi>(false);
 
   Node& buttons = kit::Column(dialog.content, "buttons", 30).Anchor(anchor::kBottom).At(0, 215);
-  const int price = ConfigService::Get<HeartConfigData>().CoinToByHeart();
-  kit::PriceButton(buttons, "refill", Localized("heart_refill"), std::to_string(price))
-      .Sized(640, 160)
-      ->OnClick.Connect(this, &ModalBuyHeart::OnBuyHeartClicked);
+  _btnBuyGold = kit::PriceButton(buttons, "refill", Localized("heart_refill"), "").Sized(640, 160);
+  _btnBuyGold->OnClick.Connect(this, &ModalBuyHeart::OnBuyHeartClicked);
   const auto ad =
       kit::TextButton(buttons, "watch_ad", Localized("heart_one_more"), kit::Tone::Yellow, Art("Kit/icon_video"));
   ad.Sized(640, 160)->OnClick.Connect(this, &ModalBuyHeart::OnWatchAdClicked);
@@ -67,11 +65,17 @@ Task<> ModalBuyHeart::Initialize(ViewArgs args) {
   } else {
     _coins->Anchor(anchor::kTop).At(kCoinsInLobby.x, kCoinsInLobby.y);
   }
+  _price = ConfigService::Get<HeartConfigData>().CoinToByHeart();
   WorldMessenger::Sub<HeartChangedMessage>(this, &ModalBuyHeart::HandleBuyHeart);
+  FillData();
+  return {};
+}
+
+void ModalBuyHeart::FillData() {
   InitHeartContainer();
+  _btnBuyGold->SetPrice(std::to_string(_price));
   _btnAd->SetActive(CanOfferAd());
   if (CanOfferAd()) ApplovinTracker::LogRewardedAdOpportunity(RewardedAdPlacement::rv_extralife);
-  return {};
 }
 
 void ModalBuyHeart::DidExit() {

@@ -6,6 +6,9 @@
 namespace zv {
 
 class HeartContainer;
+namespace kit {
+class LabelButton;
+}
 
 /// Offers a full refill for coins and one heart for an ad. Its argument is an optional `ModalBuyHeartData`.
 class ModalBuyHeart final : public Modal {
@@ -13,6 +16,7 @@ class ModalBuyHeart final : public Modal {
   Task<> Initialize(ViewArgs args) override;
   void DidExit() override;
 
+  void FillData();
   void InitHeartContainer();
   void HandleBuyHeart();
   void OnBuyHeartClicked();
@@ -28,6 +32,9 @@ class ModalBuyHeart final : public Modal {
   Ref<Node> _btnAd;
   Ref<Node> _coins;
   bool _inLevel = false;
+  Ref<kit::LabelButton> _btnBuyGold;
+  /// Of a full refill, as it stood at the opening.
+  int _price = 0;
   /// The hearts have changed since it opened, for whatever reason.
   bool _isBuy = false;
 };

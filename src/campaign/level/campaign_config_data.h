@@ -5,6 +5,7 @@
 
 #include "campaign/level/difficulty_type.h"
 #include "engine/serial/field.h"
+#include "engine/values/ordered_map.h"
 
 namespace zv {
 
@@ -30,18 +31,18 @@ struct GameplayConfig {
 struct CampaignConfigData {
   static constexpr std::string_view kAssetKey = "Campaign.Model.DataCsv.CampaignConfigData";
 
-  /// One row for each designed level.
-  std::vector<LevelInfo> levelInfos;
+  /// One row for each designed level, by its id.
+  OrderedMap<int, LevelInfo> levelInfoDict;
   /// The cycle of difficulties past the last designed level.
   std::vector<DifficultyType> loopLevelData;
   GameplayConfig gamePlayConfig;
 
-  int TotalLevel() const { return static_cast<int>(levelInfos.size()); }
+  int TotalLevel() const { return static_cast<int>(levelInfoDict.size()); }
   /// From the table up to `maxLevel` (-1 for `TotalLevel`), and from the cycle beyond it. `normal` where they are
   /// silent.
   DifficultyType GetDifficultyForDisplay(int level, int maxLevel = -1) const;
 
-  static constexpr auto Fields = std::tuple{Field{"levelInfos", &CampaignConfigData::levelInfos},
+  static constexpr auto Fields = std::tuple{Field{"levelInfoDict", &CampaignConfigData::levelInfoDict},
                                             Field{"loopLevelData", &CampaignConfigData::loopLevelData},
                                             Field{"gamePlayConfig", &CampaignConfigData::gamePlayConfig}};
 };

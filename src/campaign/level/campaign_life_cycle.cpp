@@ -18,6 +18,7 @@
 #include "commerce/ads/ads_service.h"
 #include "commerce/rate_us/rate_us_service.h"
 #include "core/assets/asset_service.h"
+#include "core/helpers/collection_extension.h"
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
 #include "core/scene/navigation_helper.h"
@@ -52,16 +53,20 @@ void HandleEventAfterLevelEnd(EndGameStatus status) {
 }
 
 void WriteLevelEndLine(const LevelEndEvent& end) {
-  std::string boosters;
-  for (const auto& [type, count] : end.boostersUsed) boosters += fmt::format("{0}: {1} ", type, count);
   LogHelper::LogFormat(
       "LogLevelEnd: Level: {}, LevelId: {}, Version: {}, Attempt: {}, EndGameStatus: {}, PlayTime: {}, "
       "BoosterUsed: {}, ReviveCount: {} UnsolvedItem: {},TotalItem: {},Move: {}",
-      end.levelIndex, end.levelId, end.levelVersion, end.attemptCount, end.status, end.playTime, boosters,
-      end.reviveTime, end.unsolvedItem, end.totalItems, end.move);
+      end.levelIndex, end.levelId, end.levelVersion, end.attemptCount, end.status, end.playTime,
+      CollectionExtension::BoosterToString(end.boostersUsed), end.reviveTime, end.unsolvedItem, end.totalItems,
+      end.move);
 }
 
 }  // namespace
+
+void CampaignService::BeginGameplaySession() {
+  EndGameplaySession();
+  _hasSession = true;
+}
 
 void CampaignService::EndGameplaySession() {
   _winFlow->Clear();
@@ -74,7 +79,7 @@ void CampaignService::SetGameplayState(GameState newState) {
   const GameState previous = std::exchange(_currentState, newState);
   if (IsPlaying()) {
     WorldMessenger::Sub<BoosterUsedMessage>(this, [this](const BoosterUsedMessage& used) {
-      _tracking.AddUseBooster(used.BoosterType);
+      OnBoosterUsed(used.BoosterType);
     }).AddTo(_subscriptions);
   } else {
     PubSubExtension::UnsubscribeAll(_subscriptions);
@@ -83,9 +88,10 @@ void CampaignService::SetGameplayState(GameState newState) {
   WorldMessenger::Pub(StateChangeMessage{previous, newState});
 }
 
+void CampaignService::OnBoosterUsed(BoosterType type) { _tracking.AddUseBooster(type); }
+
 void CampaignService::LoadLevel(int levelId) {
-  EndGameplaySession();
-  _hasSession = true;
+  BeginGameplaySession();
   _reviveCount = 0;
   WorldMessenger::Pub(BlockUIMessage{.IsBlock = false});
   SetGameplayState(GameState::Idle);
@@ -147,7 +153,7 @@ void CampaignService::WinLevel() {
   _loseStreakBeforeWin = DataPlayer().NumberLose();
   DataPlayer().AdvanceLevel();
   DataPlayer().AddLevelPlayed(wonLevelId);
-  AssignNewLoopLevelIdIfLooping();
+  if (IsLooplevel()) AssignNewLoopLevelId(CurrentLevelIgnoreGap());
   FirebaseTracker::UpdateMaxLevel();
   ++_winsSinceQuit;
   if (CurrentLevelIndex() == MFirebaseRemoteConfig::GetGameplayRemoteConfig().homeScreenUnlockLevel)

@@ -39,7 +39,7 @@ Task<> CampaignService::Initialize() {
   _hasPlayerData = true;
   if (DataPlayer().Version() != Platform::Get().Device().AppVersion) ApplyAppUpdate();
   BuildLoopPools();
-  if (DataPlayer().CurrentLoopLevelId() == 0) AssignNewLoopLevelIdIfLooping();
+  if (IsLooplevel() && DataPlayer().CurrentLoopLevelId() == 0) AssignNewLoopLevelId(CurrentLevelIgnoreGap());
   return BaseService::Initialize();
 }
 
@@ -68,17 +68,17 @@ void CampaignService::ApplyAppUpdate() {
 
 void CampaignService::BuildLoopPools() {
   OrderedMap<int, DifficultyType> difficultyById;
-  for (const LevelInfo& info : Config().levelInfos) difficultyById[info.level] = info.difficulty;
+  for (const auto& [id, info] : Config().levelInfoDict) difficultyById[id] = info.difficulty;
   if (const LevelRemoteConfigData* remote = MFirebaseRemoteConfig::GetLevelRemoteDataConfig()) {
     for (const LevelRecordPtr& level : remote->levelRemoteConfigs) difficultyById[level->id] = level->difficulty;
   }
   _loopPools = LoopLevelPools(difficultyById);
 }
 
-void CampaignService::AssignNewLoopLevelIdIfLooping() {
-  if (!IsLooplevel()) return;
-  DataPlayer().SetCurrentLoopLevelId(_loopPools.Pick(
-      GetCurrentLevelDifficulty(), MFirebaseRemoteConfig::GetLoopLevelRemoteConfig(), DataPlayer().LevelPlayed()));
+void CampaignService::AssignNewLoopLevelId(int virtualLevel) {
+  const DifficultyType difficulty = Config().GetDifficultyForDisplay(virtualLevel, MaxLevel());
+  DataPlayer().SetCurrentLoopLevelId(
+      _loopPools.Pick(difficulty, MFirebaseRemoteConfig::GetLoopLevelRemoteConfig(), DataPlayer().LevelPlayed()));
 }
 
 CampaignDataRepository& CampaignService::DataPlayer() const { return PlayerDataContext::CampaignData(); }
@@ -113,7 +113,7 @@ DifficultyType CampaignService::GetLevelDifficulty(int levelId) const {
 void CampaignService::SetLevel(int level) {
   if (level <= DataPlayer().Levelgapwithlastversion()) DataPlayer().SetLevelgap(0);
   DataPlayer().SetLevel(level);
-  AssignNewLoopLevelIdIfLooping();
+  if (IsLooplevel()) AssignNewLoopLevelId(CurrentLevelIgnoreGap());
 }
 
 void CampaignService::Setgameversion(std::string version) { DataPlayer().Setversion(std::move(version)); }

@@ -82,6 +82,7 @@ class CampaignService final : public BaseService {
   /// A session lasts from a load to the next load or to the way out. Between sessions the token never fires.
   CancelToken SessionToken() const { return _hasSession ? _session.Token() : CancelToken(); }
   bool HasSession() const { return _hasSession; }
+  void BeginGameplaySession();
   void EndGameplaySession();
 
   void LoadLevel(int levelId);
@@ -117,7 +118,9 @@ class CampaignService final : public BaseService {
   void ResolveTables();
   void ApplyAppUpdate();
   void BuildLoopPools();
-  void AssignNewLoopLevelIdIfLooping();
+  /// Draws the level id that the virtual level `virtualLevel`, past the designed ones, plays.
+  void AssignNewLoopLevelId(int virtualLevel);
+  void OnBoosterUsed(BoosterType type);
   void SetGameplayState(GameState newState);
   void LogLevelStart();
   int ReviveTierIndex() const;

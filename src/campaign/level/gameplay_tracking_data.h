@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "campaign/boosters/booster_type.h"
+#include "core/helpers/collection_extension.h"
 #include "engine/values/ordered_map.h"
 
 namespace zv {
@@ -26,7 +27,7 @@ struct GameplayTrackingData {
   }
   void UpdatePlayTime(float seconds) { playTime += seconds; }
   void IncreaseRevive() { ++reviveCount; }
-  void AddUseBooster(BoosterType type) { ++boosterUsed[type]; }
+  void AddUseBooster(BoosterType type) { CollectionExtension::AddIntValue(boosterUsed, type); }
   /// A colour that a booster took away does not count as solved.
   int UnsolvedCount() const { return boosterUsed.ValueOr(BoosterType::REMOVE_ITEM) + totalItemCount - solvedCount; }
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/helpers/collection_extension.h"
 #include "core/log/log_helper.h"
-#include "engine/base/random.h"
 
 namespace zv {
 
@@ -24,8 +24,8 @@ int LoopLevelPools::Pick(DifficultyType difficulty, int levelStart, const std::d
 
   std::vector<int> fresh = eligible;
   std::erase_if(fresh, [&](int id) { return std::ranges::find(recent, id) != recent.end(); });
-  const std::vector<int>& choices = fresh.empty() ? eligible : fresh;
-  return choices[Random::Shared().Range(0, static_cast<int>(choices.size()))];
+  std::vector<int>& choices = fresh.empty() ? eligible : fresh;
+  return CollectionExtension::GetRandom(choices);
 }
 
 }  // namespace zv

@@ -29,10 +29,8 @@ void OnBuyHeart(BuyHeartResult result, bool pushTracking) {
 
 void OnConfirm(bool pushTracking, const Action& onClosePopup) {
   const HeartService& hearts = PlayerService::HeartService();
-  // A restart before any move costs no heart, so the last one needs no buying first.
-  const bool costsLastHeart = PlayerService::CampaignService().HasPlayerActedThisLevel() &&
-                              !hearts.IsInHeartInfinity() && hearts.GetValueHeart() == 1;
-  if (!costsLastHeart) {
+  // On the last heart the player is offered more first, whether or not this attempt would cost it.
+  if (hearts.IsInHeartInfinity() || hearts.GetValueHeart() != 1) {
     if (pushTracking) LogLevelButton("confirm_restart");
     return OnRestart(true);
   }

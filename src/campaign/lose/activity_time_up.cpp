@@ -153,12 +153,13 @@ Task<> ActivityTimeUp::Initialize(ViewArgs args) {
   _addCapacityText->SetText(Localized("revive_extra_room", tier.value));
   LoadButtonActions(tier.coinReviveType, tier.adsReviveType);
   _buyBtn->SetPrice(std::to_string(campaign.RevivePrice()));
-  _miniPackController->SetCallback(Bind(this, [this](GameProductId) { _isPurchaseRevivePack = true; }));
+  _miniPackController->SetCallback(Bind(this, [this](GameProductId) { HandleOnPurchaseRevivePack(); }));
 
   if (MoneyService::IsHaveEnoughMoney(MoneyType::coin, campaign.RevivePrice())) {
-    _buySlot->Add<AttentionBounce>();
+    _buySlot->Add<AttentionBounce>(1, BounceTuning{_bounceDuration, _bounceInterval, _btnSquash});
   } else {
-    _miniPackController->GetNode().Add<AttentionBounce>(kCarouselScale);
+    _miniPackController->GetNode().Add<AttentionBounce>(kCarouselScale,
+                                                        BounceTuning{_bounceDuration, _bounceInterval, _packSquash});
   }
   GamePlayScreen::ShowReplay(false);
   return {};
@@ -177,6 +178,7 @@ void ActivityTimeUp::LoadButtonActions(ReviveType coinType, ReviveType adsType) 
   _coinRevive = Deliverable(coinType);
   _adsRevive = Deliverable(adsType);
   const bool sellsHolder = _coinRevive == ReviveType::SpawnExtraHolder;
+  // The ad button keeps to the day's cap in every case: the ads service itself does not count the views.
   const bool offersAd =
       adsType != ReviveType::None && PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_revive);
   _buySlot->SetActive(coinType != ReviveType::None);
@@ -213,6 +215,8 @@ void ActivityTimeUp::OnClickClose() {
   Leave();
 }
 
+void ActivityTimeUp::HandleOnPurchaseRevivePack() { _isPurchaseRevivePack = true; }
+
 void ActivityTimeUp::HandleOnCloseRewardPopup() {
   if (_isLeaving) return;
   // A pack revives also on a tier that coins cannot buy.
@@ -241,8 +245,10 @@ void ActivityTimeUp::OnHoldBegin() {
 
 Routine ActivityTimeUp::PeekAfterHold() {
   co_await Delay(kHoldSeconds);
-  FadeTo(0);
+  OnHoldTriggered();
 }
+
+void ActivityTimeUp::OnHoldTriggered() { FadeTo(0); }
 
 void ActivityTimeUp::OnHoldEnd() {
   _hold.Stop();

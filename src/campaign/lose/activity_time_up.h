@@ -5,6 +5,7 @@
 #include <string>
 
 #include "campaign/level/campaign_messages.h"
+#include "engine/base/math.h"
 #include "engine/navigation/view.h"
 
 namespace zv {
@@ -49,14 +50,21 @@ class ActivityTimeUp final : public Activity {
   void OnClickAd();
   void Continue(bool byAds, ReviveType type);
   void OnClickClose();
+  void HandleOnPurchaseRevivePack();
   void HandleOnCloseRewardPopup();
   void Leave();
 
   void OnHoldBegin();
   void OnHoldEnd();
   Routine PeekAfterHold();
+  void OnHoldTriggered();
   void FadeTo(float alpha);
 
+  /// The bounce that draws the eye to what the player can afford: the buy button, or else the packs.
+  float _bounceDuration = 1;
+  float _bounceInterval = 3;
+  Vec2 _btnSquash{1.3f, 0.8f};
+  Vec2 _packSquash{1.3f, 0.8f};
   ModalPathFullData _data;
   TimeUpType _timeUpType = TimeUpType::NORMAL;
   ReviveType _coinRevive = ReviveType::AddCapacity;

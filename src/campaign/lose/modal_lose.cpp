@@ -26,7 +26,7 @@ constexpr int kLayoutFrames = 2;
 }  // namespace
 
 void ModalLose::Build() {
-  const auto dialog = kit::Dialog(GetNode(), "", 1240, Bind(this, [this] { Leave(_data.onQuit); }), kit::Tone::Red);
+  const auto dialog = kit::Dialog(GetNode(), "", 1240, Bind(this, &ModalLose::OnClickQuit), kit::Tone::Red);
   dialog.panel.At(0, 90);
   _title = dialog.title;
   dialog.content.AddChild("mascot").Anchor(anchor::kTop).At(0, -220).Add<Rig>("lose_mascot").Loop("idle");
@@ -53,20 +53,16 @@ void ModalLose::BuildHearts(Node& well) {
 void ModalLose::BuildButtons(Node& content) {
   Node& bar = content.AddChild("buttons").Anchor(anchor::kBottom).At(0, 90);
   const auto tryAgain = kit::TextButton(bar, "retry", Localized("lose_try_again")).Sized(560, 170);
-  tryAgain->OnClick.Connect(this, [this] { Leave(_data.onRetry); });
+  tryAgain->OnClick.Connect(this, &ModalLose::OnClickTryAgain);
   _tryAgainBtn = tryAgain.GetNode();
 
   _holderRefill = kit::Row(bar, "refill_offer", 20);
   const auto ad =
       kit::TextButton(*_holderRefill, "ad", Localized("lose_ad_heart"), kit::Tone::Yellow, Art("Kit/icon_video"));
-  ad.Sized(375, 160)->OnClick.Connect(this, [this] {
-    if (_data.onWatchAd) _data.onWatchAd();
-  });
+  ad.Sized(375, 160)->OnClick.Connect(this, &ModalLose::OnClickAd);
   _adBtn = ad.GetNode();
   _refilBtn = kit::PriceButton(*_holderRefill, "refill", Localized("lose_refill"), "").Sized(405, 160);
-  _refilBtn->OnClick.Connect(this, [this] {
-    if (_data.onRefill) _data.onRefill(_data.refillPrice);
-  });
+  _refilBtn->OnClick.Connect(this, &ModalLose::OnClickRefill);
 }
 
 Task<> ModalLose::Initialize(ViewArgs args) {
@@ -95,9 +91,24 @@ void ModalLose::ShowData() {
   if (offersAd) ApplovinTracker::LogRewardedAdOpportunity(RewardedAdPlacement::rv_extralife);
 }
 
+void ModalLose::OnClickTryAgain() { Leave(_data.onRetry); }
+
+// The campaign closes the popup once the hearts are bought, or the ad has paid.
+void ModalLose::OnClickRefill() {
+  if (_data.onRefill) _data.onRefill(_data.refillPrice);
+}
+
+void ModalLose::OnClickAd() {
+  if (_data.onWatchAd) _data.onWatchAd();
+}
+
+void ModalLose::OnClickQuit() { Leave(_data.onQuit); }
+
+void ModalLose::CloseModal() { Close(); }
+
 void ModalLose::Leave(const Action& choice) {
   if (choice) choice();
-  if (!IsDestroyed()) Close();
+  if (!IsDestroyed()) CloseModal();
 }
 
 }  // namespace zv

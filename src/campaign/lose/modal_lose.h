@@ -32,6 +32,12 @@ class ModalLose final : public Modal {
   void DidEnter() override;
 
   void ShowData();
+  void OnClickTryAgain();
+  void OnClickRefill();
+  void OnClickAd();
+  void OnClickQuit();
+  void CloseModal();
+  /// Runs the choice, then closes, unless the choice took the popup with it.
   void Leave(const Action& choice);
 
   ModalLoseData _data;

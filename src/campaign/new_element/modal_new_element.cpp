@@ -23,8 +23,12 @@ void ModalNewElement::Build() {
   _titleText = kit::Label(root, "title", "", kit::kHero).At(0, 540).Sized(940, 150);
   Node& card = kit::Card(root, "card").At(0, -300).Sized(900, 270);
   _descriptionText = kit::Label(card, "description", "").Stretch(50, 26, 50, 38);
-  kit::TextButton(root, "close", Localized("new_element_close")).At(0, -590)->OnClick.Connect(this, &Modal::Close);
+  kit::TextButton(root, "close", Localized("new_element_close"))
+      .At(0, -590)
+      ->OnClick.Connect(this, &ModalNewElement::OnClose);
 }
+
+void ModalNewElement::OnClose() { Close(); }
 
 Task<> ModalNewElement::Initialize(ViewArgs args) {
   const auto data = args.Get<ModalNewElementData>();

@@ -20,6 +20,7 @@ struct ModalNewElementData {
 class ModalNewElement final : public Modal {
   void Build() override;
   Task<> Initialize(ViewArgs args) override;
+  void OnClose();
 
   Ref<Image> _iconImage;
   Ref<Text> _titleText;

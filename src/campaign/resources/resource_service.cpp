@@ -1,5 +1,7 @@
 #include "campaign/resources/resource_service.h"
 
+#include <algorithm>
+
 #include "analytics/applovin_tracker.h"
 #include "analytics/firebase_tracker.h"
 #include "campaign/boosters/booster_service.h"
@@ -25,7 +27,9 @@ int UnlimitedHeartSeconds(int quantity) { return CountsHours(quantity) ? quantit
 std::string UnlimitedHeartText(int quantity) {
   if (CountsHours(quantity)) return fmt::format("{0}h", quantity);
   if (quantity < kSecondsPerHour) return fmt::format("{0}m", quantity / kSecondsPerMinute);
-  return fmt::format("{0}h", RoundToInt(quantity * 10.0 / kSecondsPerHour) / 10.0);
+  std::string hours = fmt::format("{0}", RoundToInt(quantity * 10.0 / kSecondsPerHour) / 10.0);
+  std::ranges::replace(hours, '.', GameExtension::DecimalSeparator());
+  return hours + "h";
 }
 
 /// Earning and spending these goes into analytics.

@@ -86,15 +86,19 @@ void GamePlayScreen::BuildTopBar() {
 }
 
 void GamePlayScreen::OnEnable() {
-  _subscriptions = {
-      WorldMessenger::Sub<StartLoadLevelMessage>(this, &GamePlayScreen::OnLoadLevel),
-      WorldMessenger::Sub<StartTutorialMessage>(
-          this, [this](const StartTutorialMessage& started) { SetCover(started.tutorialType, true); }),
-      WorldMessenger::Sub<CompleteTutorialMessage>(
-          this, [this](const CompleteTutorialMessage& completed) { SetCover(completed.tutorialType, false); }),
-      WorldMessenger::Sub<BlockUIMessage>(
-          this, [this](const BlockUIMessage& message) { _uiBlockTouch->SetActive(message.IsBlock); })};
+  _subscriptions = {WorldMessenger::Sub<StartLoadLevelMessage>(this, &GamePlayScreen::OnLoadLevel),
+                    WorldMessenger::Sub<StartTutorialMessage>(this, &GamePlayScreen::OnStartTutorial),
+                    WorldMessenger::Sub<CompleteTutorialMessage>(this, &GamePlayScreen::OnCompleteTutorial),
+                    WorldMessenger::Sub<BlockUIMessage>(this, &GamePlayScreen::BlockUI)};
 }
+
+void GamePlayScreen::OnStartTutorial(const StartTutorialMessage& started) { SetCover(started.tutorialType, true); }
+
+void GamePlayScreen::OnCompleteTutorial(const CompleteTutorialMessage& completed) {
+  SetCover(completed.tutorialType, false);
+}
+
+void GamePlayScreen::BlockUI(const BlockUIMessage& message) { _uiBlockTouch->SetActive(message.IsBlock); }
 
 void GamePlayScreen::OnLoadLevel() {
   const CampaignService& campaign = PlayerService::CampaignService();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "campaign/level/campaign_messages.h"
+#include "campaign/tutorial/tutorial_messages.h"
 #include "campaign/tutorial/tutorial_type.h"
 #include "core/messenger/subscription.h"
 #include "engine/scene/component.h"
@@ -31,6 +33,9 @@ class GamePlayScreen final : public Component {
   void OnDisable() override { PubSubExtension::UnsubscribeAll(_subscriptions); }
 
   void OnLoadLevel();
+  void OnStartTutorial(const StartTutorialMessage& started);
+  void OnCompleteTutorial(const CompleteTutorialMessage& completed);
+  void BlockUI(const BlockUIMessage& message);
   void SetCover(TutorialType tutorial, bool shown);
 
   Ref<Node> _hud;

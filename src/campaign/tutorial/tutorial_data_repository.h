@@ -10,15 +10,11 @@ class TutorialDataRepository final : public BaseDataRepository<TutorialCollectio
  public:
   using BaseDataRepository::BaseDataRepository;
 
-  bool HasShowedTutorial(TutorialType type) const {
-    const bool* hasShowed = PlayerData().TutHasShowed.Find(type);
-    return hasShowed && *hasShowed;
-  }
+  bool HasShowedTutorial(TutorialType type) const { return PlayerData().HasShowedTut(type); }
 
+  /// Saves only when that changed the record.
   void UpdateHasShowedTutorial(TutorialType type) {
-    if (HasShowedTutorial(type)) return;
-    PlayerData().TutHasShowed[type] = true;
-    Save();
+    if (PlayerData().UpdateTutHasShowed(type)) Save();
   }
 };
 

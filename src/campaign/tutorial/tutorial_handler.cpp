@@ -7,6 +7,7 @@
 #include "campaign/tutorial/steps/tutorial_control_step.h"
 #include "campaign/tutorial/steps/tutorial_show_booster_step.h"
 #include "core/log/log_helper.h"
+#include "engine/base/time.h"
 
 namespace zv {
 namespace {
@@ -26,15 +27,20 @@ std::unique_ptr<TutorialBaseStep> MakeStep(const TutorialStepCsv& step, const Tu
 
 }  // namespace
 
+TutorialHandler::TutorialHandler(TutorialConfigCsv config, Action onComplete, bool isPauseTime)
+    : _config(std::move(config)), _onComplete(std::move(onComplete)), _isPauseTime(isPauseTime) {
+  if (_isPauseTime) Time::SetScale(0);
+}
+
 void TutorialHandler::StartNextStep() {
   CompleteRunningStep();
-  const std::size_t next = _steps.size();
-  if (next >= _config.tutorialSteps.size()) return CompleteTutorial();
+  ++CurrentStep;
+  if (CurrentStep >= std::ssize(_config.tutorialSteps)) return CompleteTutorial();
 
-  if (next == 0) {
+  if (CurrentStep == 0) {
     PlayerService::TutorialService().LogTutorialTracking(_config.tutorialType, TutorialTrackingStatus::START);
   }
-  _runningStep = _steps.emplace_back(MakeStep(_config.tutorialSteps[next], _config)).get();
+  _runningStep = _steps.emplace_back(MakeStep(_config.tutorialSteps[CurrentStep], _config)).get();
   _runningStep->StartStep();
 }
 
@@ -45,6 +51,7 @@ void TutorialHandler::CompleteRunningStep() {
 void TutorialHandler::CompleteTutorial() const {
   const TutorialType type = _config.tutorialType;
   LogHelper::LogFormat("Complete tutorial: {0}", type);
+  if (_isPauseTime) Time::SetScale(1);
   AppsFlyerService::LogCompleteTutorial(type);
   PlayerService::TutorialService().LogTutorialTracking(type, TutorialTrackingStatus::COMPLETE);
   ApplovinTracker::LogTutorialComplete(type);

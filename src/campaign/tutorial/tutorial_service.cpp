@@ -65,7 +65,8 @@ void TutorialService::AbandonRunningTutorials() {
 
 void TutorialService::LogTutorialTracking(TutorialType type, std::string_view status) const {
   const bool isBooster = GetBoosterTypeByTutorialType(type) != BoosterType::NONE;
-  FirebaseTracker::LogTutorial(status, type, isBooster ? "booster" : "gameplay", GetTutorialNumber(type));
+  FirebaseTracker::LogTutorial(status, type, isBooster ? TutorialTrackingType::BOOSTER : TutorialTrackingType::GAMEPLAY,
+                               GetTutorialNumber(type));
 }
 
 }  // namespace zv

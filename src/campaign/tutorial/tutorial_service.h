@@ -20,6 +20,12 @@ struct TutorialTrackingStatus {
   static constexpr std::string_view INTERACTION_SHUFFLE = "interaction_shuffle";
 };
 
+/// The "tutorial_type" of the analytics event "tutorial".
+struct TutorialTrackingType {
+  static constexpr std::string_view GAMEPLAY = "gameplay";
+  static constexpr std::string_view BOOSTER = "booster";
+};
+
 /// Keeps a trigger for each tutorial that is still to be shown.
 class TutorialService final : public BaseService {
  public:

@@ -29,7 +29,7 @@ Task<> TutorialTrigger::TryStart() {
 
   WorldMessenger::Pub(StartTutorialMessage{_config.tutorialType});
   _status = TutorialStatus::DOING;
-  _handler = std::make_unique<TutorialHandler>(_config, [this] { Complete(); });
+  _handler = std::make_unique<TutorialHandler>(_config, [this] { Complete(); }, false);
   _handler->StartNextStep();
 }
 

@@ -1,5 +1,7 @@
 #include "campaign/win/modal_win.h"
 
+#include <array>
+
 #include "analytics/applovin_tracker.h"
 #include "campaign/level/campaign_service.h"
 #include "campaign/new_element/new_element_progress_view.h"
@@ -32,7 +34,9 @@ namespace {
 constexpr float kContentY = 175;
 constexpr float kContentYWithStreak = 300;
 constexpr float kFooterY = -860;
-constexpr float kFooterYWithoutElement = -620;
+/// How far the footer moves when there is no new-element group, with and without the win-streak bar under it.
+constexpr float kFooterShiftWithoutElement = -240;
+constexpr float kFooterShiftWithoutElementOrStreak = -200;
 constexpr Vec2 kButtonSize{440, 170};
 
 constexpr float kFlightSeconds = 0.5f;
@@ -40,10 +44,10 @@ constexpr float kFlightStartDelay = 0.3f;
 constexpr float kFlightEndDelay = 0.35f;
 constexpr float kCountSeconds = 0.1f;
 
-Color OutlineFor(DifficultyType difficulty) {
-  if (difficulty == DifficultyType::extreme) return kit::kPlumDark;
-  return difficulty == DifficultyType::hard ? kit::kBerryDark : kit::kSkyDark;
-}
+/// The multiplier badge's outline, indexed by `DifficultyType`: normal, hard, extreme.
+constexpr std::array multiplierOutlineColors{kit::kSkyDark, kit::kBerryDark, kit::kPlumDark};
+
+Color OutlineFor(DifficultyType difficulty) { return multiplierOutlineColors.at(static_cast<std::size_t>(difficulty)); }
 
 Node& AddEnteringRig(Node& parent, std::string name, std::string_view key) {
   Rig& rig = parent.AddChild(std::move(name)).Add<Rig>(key);
@@ -108,6 +112,10 @@ void ModalWin::BuildFooter() {
       .Stretch()
       ->OnClick.Connect(this, &ModalWin::OnClickNextLevel);
   _currentWinStreak = _footer->AddChild("win_streak").At(0, -260).Sized(880, 200).Add<BottomWinStreakUI>().Strip();
+  _footer->At(0, kFooterY);
+  _noNewElementAdjustTargets = {_footer};
+  _noNewElementPosYShifts = {kFooterShiftWithoutElement};
+  _noNewElementPosYShifts_noevent = {kFooterShiftWithoutElementOrStreak};
 }
 
 Task<> ModalWin::Initialize(ViewArgs args) {
@@ -116,7 +124,8 @@ Task<> ModalWin::Initialize(ViewArgs args) {
   AudioUtils::PlaySound(SoundEffectName::confetti).Forget();
   _content->At(0, PlayerService::WinStreakService().IsOpenEvent() ? kContentYWithStreak : kContentY);
   ShowData();
-  (_data.canX2Coin ? _adBtn : _nextBtn)->Add<AttentionBounce>();
+  (_data.canX2Coin ? _adBtn : _nextBtn)
+      ->Add<AttentionBounce>(1, BounceTuning{_bounceDuration, _bounceInterval, _btnSquash});
   GamePlayScreen::ShowReplay(false);
   return {};
 }
@@ -128,13 +137,34 @@ void ModalWin::ShowData() {
   _dusterReward->GetNode().SetActive(dusters > 0);
   _dusterReward->Show(dusters, _data.dusterMultiplier, outline);
 
-  const auto progress = ProgressToShow();
-  _newElement->GetNode().SetActive(progress.has_value());
-  _footer->At(0, progress ? kFooterY : kFooterYWithoutElement);
-  if (progress) _newElement->Play(*progress);
+  UpdateNewElementProgress();
 
   _adBtn->SetActive(_data.canX2Coin);
   if (_data.canX2Coin) ApplovinTracker::LogRewardedAdOpportunity(RewardedAdPlacement::rv_winBonus);
+}
+
+void ModalWin::UpdateNewElementProgress() {
+  const auto progress = ProgressToShow();
+  _newElement->GetNode().SetActive(progress.has_value());
+  AdjustLayoutForNewElement(progress.has_value());
+  if (progress) _newElement->Play(*progress);
+}
+
+void ModalWin::AdjustLayoutForNewElement(bool isShown) {
+  if (!_adjustTargetPositions) {
+    _adjustTargetPositions.emplace();
+    for (const Ref<Node>& part : _noNewElementAdjustTargets)
+      _adjustTargetPositions->push_back(part ? part->AnchoredPosition() : Vec2{});
+  }
+  const std::vector<float>& shifts =
+      PlayerService::WinStreakService().IsOpenEvent() ? _noNewElementPosYShifts : _noNewElementPosYShifts_noevent;
+  for (std::size_t i = 0; i < _noNewElementAdjustTargets.size(); ++i) {
+    const Ref<Node>& part = _noNewElementAdjustTargets[i];
+    if (!part) continue;
+    const Vec2 cached = (*_adjustTargetPositions)[i];
+    const float shift = !isShown && i < shifts.size() ? shifts[i] : 0;
+    part->At(cached.x, cached.y - shift);
+  }
 }
 
 void ModalWin::DidEnter() {
@@ -154,20 +184,21 @@ void ModalWin::CompleteRewardMultiplier() {
 }
 
 void ModalWin::OnClickNextLevel() {
+  if (std::exchange(_isCollect, true)) return;
   CompleteRewardMultiplier();
-  Collect(_data.winCoin, "level_pass", _data.onNextLevel);
+  ShowCoinFly(_data.winCoin, "level_pass", _data.onNextLevel);
 }
 
 void ModalWin::OnClickAd() {
   if (_isCollect) return;
   CompleteRewardMultiplier();
   PlayerService::AdsService().ShowRewardedAd(RewardedAdPlacement::rv_winBonus, Bind(this, [this](bool paid) {
-                                               if (paid) Collect(2 * _data.winCoin, "ads_x2", _data.onClickAd);
+                                               if (!paid || std::exchange(_isCollect, true)) return;
+                                               ShowCoinFly(2 * _data.winCoin, "ads_x2", _data.onClickAd);
                                              }));
 }
 
-void ModalWin::Collect(int coins, std::string earnSource, Action onCollected) {
-  if (std::exchange(_isCollect, true)) return;
+void ModalWin::ShowCoinFly(int coins, std::string earnSource, Action onCollected) {
   const auto onLanded = [coins, earnSource, onCollected] {
     if (onCollected) onCollected();
     PlayerService::CampaignService().GrantWinCoins(coins, earnSource);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "campaign/level/difficulty_type.h"
+#include "engine/base/math.h"
 #include "engine/navigation/view.h"
 
 namespace zv {
@@ -35,11 +38,19 @@ class ModalWin final : public Modal {
   void DidExit() override;
 
   void ShowData();
+  void UpdateNewElementProgress();
+  void AdjustLayoutForNewElement(bool isShown);
   void CompleteRewardMultiplier();
   void OnClickNextLevel();
   void OnClickAd();
-  void Collect(int coins, std::string earnSource, Action onCollected);
+  /// The coins fly to the counter, and are paid when they have landed.
+  void ShowCoinFly(int coins, std::string earnSource, Action onCollected);
   void OnCoinArrived(int coins);
+
+  /// The bounce that draws the eye to the button to press.
+  float _bounceDuration = 1;
+  float _bounceInterval = 3;
+  Vec2 _btnSquash{1.3f, 0.8f};
 
   ModalWinData _data;
   bool _isCollect = false;
@@ -53,6 +64,13 @@ class ModalWin final : public Modal {
   Ref<WinRewardMultiplierView> _dusterReward;
   Ref<NewElementProgressView> _newElement;
   Ref<CurrentWinStreakUI> _currentWinStreak;
+
+  /// The panel parts that close up the room of a hidden new-element group, each by its own shift: one list
+  /// while the win-streak bar shows below them, another when it does not.
+  std::vector<Ref<Node>> _noNewElementAdjustTargets;
+  std::vector<float> _noNewElementPosYShifts;
+  std::vector<float> _noNewElementPosYShifts_noevent;
+  std::optional<std::vector<Vec2>> _adjustTargetPositions;
 };
 
 }  // namespace zv

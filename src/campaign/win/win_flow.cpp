@@ -14,7 +14,8 @@
 namespace zv {
 namespace {
 
-constexpr float kPreWinSeconds = 3;
+constexpr int kPreWinMilliseconds = 3000;
+constexpr float kMillisecondsPerSecond = 1000;
 constexpr float kContainerWaitSeconds = 1;
 
 bool AppliesTo(const UIWinFlowConfig& flow, int level) {
@@ -43,7 +44,9 @@ void WinFlow::CheckWinFlowPopups(int wonLevel) {
     _actions.emplace_back([this] { CollectAndGoOn(); });
     return;
   }
-  if (AppliesTo(flows.uIWinFlowConfig, wonLevel)) _actions.emplace_back([this] { ShowPopupPreWin().Forget(); });
+  if (AppliesTo(flows.uIWinFlowConfig, wonLevel)) {
+    _actions.emplace_back([this] { AutoCloseModalAsync(ModalType::modal_pre_win, kPreWinMilliseconds, {}).Forget(); });
+  }
   _actions.emplace_back([this] { ShowPopupWin().Forget(); });
 }
 
@@ -59,20 +62,20 @@ void WinFlow::CollectAndGoOn() {
   _campaign.NextLevel(false).Forget();
 }
 
-Task<> WinFlow::ShowPopupPreWin() {
+Task<> WinFlow::AutoCloseModalAsync(ModalType type, int delayMilliseconds, ViewArgs args) {
   const CancelToken session = _campaign.SessionToken();
   co_await ClearModals(session);
-  co_await UIService::OpenModalAsync(ModalType::modal_pre_win, {.onClose = [this] { ExecuteAfterWinActions(); }});
-  const Ref<Modal> modal = UIService::GetModal(ModalType::modal_pre_win);
+  co_await UIService::OpenModalAsync(type, {.onClose = [this] { ExecuteAfterWinActions(); }, .args = std::move(args)});
+  const Ref<Modal> modal = UIService::GetModal(type);
   if (!modal) co_return ExecuteAfterWinActions();
 
-  co_await Delay(kPreWinSeconds, session);
+  if (delayMilliseconds > 0) co_await Delay(static_cast<float>(delayMilliseconds) / kMillisecondsPerSecond, session);
   if (modal) co_await UIService::ForceCloseModalAsync(modal, false);
 }
 
 Task<> WinFlow::ShowPopupWin() {
   const ModalWinData data{.onNextLevel = [this] { HandleClickNextLevel(); },
-                          .onClickAd = [this] { CoverAndNextLevel(false).Forget(); },
+                          .onClickAd = [this] { HandleWatchAdsX2(); },
                           .winCoin = _campaign.LastWinCoins(),
                           .coinMultiplier = _campaign.GetLastWinRewardMultiplier(ResourceType::money),
                           .dusterMultiplier = _campaign.GetLastWinRewardMultiplier(ResourceType::halloween_duster),
@@ -90,6 +93,9 @@ void WinFlow::HandleClickNextLevel() {
     CoverAndNextLevel(false).Forget();
   }
 }
+
+// The win popup has shown the ad and paid the doubled coins already.
+void WinFlow::HandleWatchAdsX2() { CoverAndNextLevel(false).Forget(); }
 
 Task<> WinFlow::ShowRemoveAdsPopupThenNextLevel() {
   co_await UIService::OpenModalAsync(ModalType::modal_remove_ads,

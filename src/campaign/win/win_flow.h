@@ -3,7 +3,9 @@
 #include <deque>
 
 #include "engine/base/signal.h"
+#include "engine/navigation/view.h"
 #include "engine/task/task.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -23,9 +25,11 @@ class WinFlow {
 
  private:
   void CollectAndGoOn();
-  Task<> ShowPopupPreWin();
+  /// Shows the modal for `delayMilliseconds` of game time, then closes it, which runs the next step.
+  Task<> AutoCloseModalAsync(ModalType type, int delayMilliseconds, ViewArgs args);
   Task<> ShowPopupWin();
   void HandleClickNextLevel();
+  void HandleWatchAdsX2();
   Task<> ShowRemoveAdsPopupThenNextLevel();
   Task<> CoverAndNextLevel(bool afterRemoveAdsPopup);
 

@@ -3,22 +3,22 @@
 namespace zv {
 namespace {
 
-using Entries = OrderedMap<std::string, Task<> (*)()>;
+using Entries = OrderedMap<std::string, std::shared_ptr<const AppConfigLoader::IConfigEntry>>;
 
 Entries s_configThirdPartyEntries;
 Entries s_entries;
 
 Task<> LoadBatch(const Entries& entries) {
   std::vector<Task<>> loads;
-  for (const auto& [key, load] : entries) loads.push_back(load());
+  for (const auto& [key, entry] : entries) loads.push_back(entry->LoadAsync());
   return WhenAll(std::move(loads));
 }
 
 }  // namespace
 
-void AppConfigLoader::AddEntry(std::string_view key, ConfigBatch batch, Task<> (*load)()) {
-  if (batch != ConfigBatch::Full) s_configThirdPartyEntries.insert_or_assign(key, load);
-  if (batch != ConfigBatch::Early) s_entries.insert_or_assign(key, load);
+void AppConfigLoader::AddEntry(std::string_view key, ConfigBatch batch, std::shared_ptr<const IConfigEntry> entry) {
+  if (batch != ConfigBatch::Full) s_configThirdPartyEntries.insert_or_assign(key, entry);
+  if (batch != ConfigBatch::Early) s_entries.insert_or_assign(key, std::move(entry));
 }
 
 Task<> AppConfigLoader::LoadAllConfigThirdPartyAsync() { return LoadBatch(s_configThirdPartyEntries); }

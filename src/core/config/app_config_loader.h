@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/assets/asset_service.h"
@@ -14,13 +15,32 @@ enum class ConfigBatch { Early, Full, Both };
 /// Fills `ConfigService` at start-up, in two batches whose loads run side by side.
 class AppConfigLoader {
  public:
+  /// One asset of a batch: loads it and registers it.
+  class IConfigEntry {
+   public:
+    virtual ~IConfigEntry() = default;
+    virtual Task<> LoadAsync() const = 0;
+  };
+
+  /// The asset `T` under `key`, by default the type's own key.
+  template <class T>
+  class Entry final : public IConfigEntry {
+   public:
+    explicit Entry(std::string key = std::string(T::kAssetKey)) : _key(std::move(key)) {}
+    // The entries live as long as the process, so the coroutine may read its own key.
+    Task<> LoadAsync() const override { ConfigService::Register(co_await AssetService::LoadAsync<T>(_key)); }
+
+   private:
+    std::string _key;
+  };
+
   /// Puts content/config/KEY.json into the asset store as a `T`, and enters it in a batch. One line of the catalog:
   ///
   ///     AppConfigLoader::Add<MoneyConfig>();
   template <ConfigAsset T>
   static void Add(ConfigBatch batch = ConfigBatch::Full) {
     AddData<T>(std::string(T::kAssetKey));
-    AddEntry(T::kAssetKey, batch, &LoadEntry<T>);
+    AddEntry(T::kAssetKey, batch, std::make_shared<const Entry<T>>());
   }
 
   /// The early batch.
@@ -29,11 +49,7 @@ class AppConfigLoader {
   static Task<> LoadAllAsync();
 
  private:
-  template <class T>
-  static Task<> LoadEntry() {
-    ConfigService::Register(co_await AssetService::LoadCsvAsync<T>());
-  }
-  static void AddEntry(std::string_view key, ConfigBatch batch, Task<> (*load)());
+  static void AddEntry(std::string_view key, ConfigBatch batch, std::shared_ptr<const IConfigEntry> entry);
 };
 
 }  // namespace zv

@@ -13,7 +13,7 @@
 namespace zv {
 namespace {
 
-constexpr int kSortOrder = LoadingScreen::kMaxSortOrder + 1;
+constexpr int kSortOrder = LoadingScreen::MAX_SORTORDER + 1;
 constexpr std::size_t kMaxRows = 1000;
 constexpr std::size_t kMaxRowCharacters = 1200;
 

@@ -6,9 +6,15 @@
 
 #include "campaign/boosters/booster_type.h"
 #include "engine/base/random.h"
+#include "engine/base/ref.h"
+#include "engine/render/subtree_effect.h"
+#include "engine/values/enum.h"
 #include "engine/values/ordered_map.h"
 
 namespace zv {
+
+/// How a UI effect tones what it covers.
+ZV_ENUM(ToneFilter, None, Grayscale);
 
 /// Small operations on lists and maps.
 class CollectionExtension {
@@ -25,6 +31,13 @@ class CollectionExtension {
   template <class Key>
   static void AddIntValue(OrderedMap<Key, int>& counts, Key key) {
     ++counts[key];
+  }
+
+  /// The same tone on every effect of the list that still exists.
+  static void SetToneFilter(const std::vector<Ref<SubtreeEffect>>& effects, ToneFilter filter) {
+    for (const Ref<SubtreeEffect>& effect : effects) {
+      if (effect) effect->grey = filter == ToneFilter::Grayscale ? 1 : 0;
+    }
   }
 
   /// "UNDO: 2 SHUFFLE: 1 ".

@@ -1,6 +1,7 @@
 #include "core/helpers/game_extension.h"
 
 #include <array>
+#include <locale>
 #include <utility>
 
 #include "engine/scene/node.h"
@@ -16,6 +17,17 @@ std::string GameExtension::FormatNumber(std::int64_t number) {
   const int firstDigit = number < 0 ? 1 : 0;
   for (int at = static_cast<int>(text.size()) - kGroupSize; at > firstDigit; at -= kGroupSize) text.insert(at, ".");
   return text;
+}
+
+char GameExtension::DecimalSeparator() {
+  static const char separator = [] {
+    try {
+      return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
+    } catch (const std::runtime_error&) {
+      return '.';  // the environment names a locale this system does not have
+    }
+  }();
+  return separator;
 }
 
 int GameExtension::GetBundleCode(std::string_view version) {

@@ -20,6 +20,8 @@ class GameExtension {
   static std::string FormatNumber(std::int64_t number);
   /// Rounded to a whole number first.
   static std::string FormatNumber(std::floating_point auto number) { return FormatNumber(std::llround(number)); }
+  /// The decimal separator of the device's number format: that of the user's locale, or '.' when it has none.
+  static char DecimalSeparator();
 
   /// "a.b.c" as a * 10000 + b * 1000 + c * 10, and 0 for an empty text. Throws `std::invalid_argument` for any other.
   static int GetBundleCode(std::string_view version);

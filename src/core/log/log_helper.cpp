@@ -6,8 +6,8 @@ namespace {
 bool IsWritten(LogLevel level) { return level >= LogLevel::Error || LogHelper::ShowLog; }
 
 std::string_view ColorOf(LogLevel level) {
-  if (level == LogLevel::Info) return LogHelper::kInfoColor;
-  return level == LogLevel::Warning ? LogHelper::kWarningColor : LogHelper::kErrorColor;
+  if (level == LogLevel::Info) return LogHelper::INFO_COLOR;
+  return level == LogLevel::Warning ? LogHelper::WARNING_COLOR : LogHelper::ERROR_COLOR;
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ struct LogCategory {
 /// written; info and warning lines only while `ShowLog` is on, and cost no formatting while it is off.
 class LogHelper {
  public:
-  static constexpr std::string_view kInfoColor = "white";
-  static constexpr std::string_view kWarningColor = "yellow";
-  static constexpr std::string_view kErrorColor = "red";
+  static constexpr std::string_view INFO_COLOR = "white";
+  static constexpr std::string_view WARNING_COLOR = "yellow";
+  static constexpr std::string_view ERROR_COLOR = "red";
 
   static inline bool ShowLog = false;
 

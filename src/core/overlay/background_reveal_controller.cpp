@@ -9,7 +9,6 @@
 namespace zv {
 namespace {
 
-constexpr float kMaxStep = 1.0f / 30;
 constexpr float kDuration = 0.8f;
 /// Keeps the rounding in a sum of steps from costing an extra frame.
 constexpr float kTimeTolerance = 1e-4f;
@@ -20,9 +19,9 @@ constexpr Vec2 kSlowSpeed{0, 0};
 constexpr float kSlowHold = 0.6f;
 constexpr float kLerpToIdle = 0.4f;
 
-float Step() { return std::min(Time::Delta(TimeMode::Real), kMaxStep); }
-
 }  // namespace
+
+float BackgroundRevealController::Step() { return std::min(Time::Delta(TimeMode::Real), MaxStep); }
 
 void BackgroundRevealController::Build() {
   _material = std::make_shared<CoverMaterial>();

@@ -14,6 +14,11 @@ class Image;
 /// a slow frame stretches an animation instead of skipping part of it. The latest animation takes over from any other.
 class BackgroundRevealController final : public Component {
  public:
+  /// The longest time step that one frame may take, so that a slow frame stretches an animation.
+  static constexpr float MaxStep = 1.0f / 30;
+  /// The frame's real time, at most `MaxStep`.
+  static float Step();
+
   /// Closes the cover, which then stays.
   Task<> PlayRevealIn();
   /// Opens the cover, and hides it unless something else has taken over.

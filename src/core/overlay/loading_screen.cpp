@@ -21,7 +21,7 @@ LoadingScreen& LoadingScreen::Instance() {
 }
 
 void LoadingScreen::Build() {
-  _canvas = GetNode().Add<Canvas>(SortingLayers::kUi, kMaxSortOrder);
+  _canvas = GetNode().Add<Canvas>(SortingLayers::kUi, MAX_SORTORDER);
   Node& content = GetNode().AddChild("loading_screen").Stretch();
   _canvasGroup = content.Add<CanvasGroup>();
   _view = content.Add<LoadingScreenView>();

@@ -12,7 +12,7 @@ class LoadingScreenView;
 /// The overlay of start-up and scene loading, with a progress bar. There is one; a second destroys its own node.
 class LoadingScreen final : public Component {
  public:
-  static constexpr int kMaxSortOrder = 30000;
+  static constexpr int MAX_SORTORDER = 30000;
   /// Over the screens and under the modals.
   static constexpr int kBehindModalsSortOrder = 100;
 
@@ -32,7 +32,7 @@ class LoadingScreen final : public Component {
 
   /// A lower order lets a modal show above it.
   void SetSortOrder(int order);
-  void ResetSortOrder() { SetSortOrder(kMaxSortOrder); }
+  void ResetSortOrder() { SetSortOrder(MAX_SORTORDER); }
 
  private:
   void Build() override;

@@ -10,7 +10,7 @@
 namespace zv {
 namespace {
 
-constexpr int kSortOrder = LoadingScreen::kMaxSortOrder - 1;
+constexpr int kSortOrder = LoadingScreen::MAX_SORTORDER - 1;
 /// Lets the long frame in which a level is built pass before anything moves.
 constexpr int kFramesBeforeReveal = 2;
 

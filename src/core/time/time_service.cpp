@@ -27,13 +27,13 @@ Task<bool> TimeService::LoadSyncTimeServer() { return TimeSyncService::Instance(
 
 void TimeService::CheckUpdateSyncTimeServer() {
   const TimeSpan sinceSync = CurrentTime() - TimeSyncService::Instance().LastTimeUpdateTime;
-  if (sinceSync.TotalSeconds() >= TimeConstant::kTimeToSync) LoadSyncTimeServer().Forget();
+  if (sinceSync.TotalSeconds() >= TimeConstant::TIME_TO_SYNC) LoadSyncTimeServer().Forget();
 }
 
 Task<> TimeService::SyncTimeServer() {
-  if (s_isSyncTimeServer) co_return;
-  s_isSyncTimeServer = true;
-  const ScopeExit done([] { s_isSyncTimeServer = false; });
+  if (_isSyncTimeServer) co_return;
+  _isSyncTimeServer = true;
+  const ScopeExit done([] { _isSyncTimeServer = false; });
   co_await TimeSyncService::Instance().SyncTimeServer();
 }
 

@@ -45,7 +45,7 @@ class TimeService {
  private:
   static constexpr int kDaysOfWeek = 7;
 
-  static inline bool s_isSyncTimeServer = false;
+  static inline bool _isSyncTimeServer = false;
 };
 
 }  // namespace zv

@@ -15,7 +15,7 @@ TimeSyncService& TimeSyncService::Instance() {
 
 Task<ServerTimeOutBound> TimeSyncService::GetTimeFromGoogle() {
   const double start = Time::Now(TimeMode::Real);
-  const auto response = co_await TryHeadRequest(OutsideService::Time, Platform::Get().GetSettings().TimeUrl, kTimeOut);
+  const auto response = co_await TryHeadRequest(OutsideService::Time, Platform::Get().GetSettings().TimeUrl, TIME_OUT);
   if (!response) co_return {};
 
   const auto date = DateTime::ParseHttpDate(response->Header("date").value_or(""));

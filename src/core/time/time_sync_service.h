@@ -18,7 +18,7 @@ struct ServerTimeOutBound {
 /// exception, and the last good offset stays until a better one arrives.
 class TimeSyncService {
  public:
-  static constexpr float kTimeOut = 5;
+  static constexpr float TIME_OUT = 5;
 
   static TimeSyncService& Instance();
 

@@ -66,16 +66,16 @@ void TimeUpdateService::OnUpdate() {
   _perFrame.Run(&IUpdatePerFrame::UpdatePerFrame, Time::Delta());
 
   _deltaTime += Time::Delta();
-  if (_deltaTime < TimeConstant::kTimeStepInGame) return;
+  if (_deltaTime < TimeConstant::TIME_STEP_IN_GAME) return;
   _inGame.Run(&IUpdateInGameTime::UpdateInGameTime, std::exchange(_deltaTime, 0));
 }
 
 Routine TimeUpdateService::RunRealTime() {
   while (true) {
-    co_await DelayReal(TimeConstant::kTimeStepRealTime);
+    co_await DelayReal(TimeConstant::TIME_STEP_REAL_TIME);
     TimeService::CheckUpdateSyncTimeServer();
     AnnounceNewDay();
-    _realTime.Run(&IUpdateRealTime::UpdateRealTime, TimeConstant::kTimeStepRealTime);
+    _realTime.Run(&IUpdateRealTime::UpdateRealTime, TimeConstant::TIME_STEP_REAL_TIME);
   }
 }
 

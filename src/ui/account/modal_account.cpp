@@ -18,9 +18,9 @@
 namespace zv {
 namespace {
 
-void ShowStatus(kit::LabelButton& button, AuthBinding provider, std::string_view accountName) {
+void ShowStatus(kit::LabelButton& button, AuthBinding provider, std::string connected, std::string signIn) {
   const bool linked = PlayerAuthService::IsAccountConnected(provider);
-  button.SetText(fmt::format("{} {}", linked ? "Connected to" : "Sign in with", accountName));
+  button.SetText(linked ? std::move(connected) : std::move(signIn));
   button.SetInteractable(!linked);
 }
 
@@ -40,7 +40,7 @@ Task<bool> DeleteDataAndSignOut() {
 
 void OnDeleteSucceed() {
   UIService::OpenModalConfirm({.OnConfirm = [] { Engine::Get().RequestQuit(); },
-                               .Description = "Your data have been deleted successfully, reopen app",
+                               .Description = Localized("account_deleted"),
                                .HaveNoButton = false});
 }
 
@@ -96,8 +96,10 @@ Task<> ModalAccount::Initialize(ViewArgs args) {
 }
 
 void ModalAccount::LoadData() {
-  ShowStatus(*_googleBindingBtn, AuthBinding::google, "Google Account");
-  ShowStatus(*_appleBindingBtn, AuthBinding::apple, "Apple ID");
+  ShowStatus(*_googleBindingBtn, AuthBinding::google, Localized("account_google_connected"),
+             Localized("account_google_sign_in"));
+  ShowStatus(*_appleBindingBtn, AuthBinding::apple, Localized("account_apple_connected"),
+             Localized("account_apple_sign_in"));
   const bool linked = PlayerAuthService::IsAccountConnectedToAnyProvider();
   _descriptionTxt->SetActive(!linked);
   _linkedNote->SetActive(linked);
@@ -117,9 +119,9 @@ void ModalAccount::OnBindingSucceed() {
 }
 
 void ModalAccount::OnClickedDeleteAccount() {
-  UIService::OpenModalConfirm(ModalType::modal_confirm_delete_account,
-                              {.OnConfirm = Bind(this, &ModalAccount::DeleteAccount),
-                               .Description = "Your current progression will be deleted!"});
+  UIService::OpenModalConfirm(
+      ModalType::modal_confirm_delete_account,
+      {.OnConfirm = Bind(this, &ModalAccount::DeleteAccount), .Description = Localized("account_delete_warning")});
 }
 
 Task<> ModalAccount::DeleteAccount() {
@@ -135,7 +137,7 @@ Task<> ModalAccount::DeleteAccount() {
 
 Task<> ModalAccount::OnClickedSave() {
   if (co_await PlayerDataContext::ForceSave()) {
-    UIService::ShowToast("Save Done");
+    UIService::ShowToast(Localized("account_save_done"));
   } else {
     UIService::ShowLogicCodePopup(LogicCode::FAILED);
   }

@@ -31,7 +31,8 @@ AnimationAsset AnimationPresets::Punch(float strength) {
   return Once({.type = TRIGGEREFFECT::Punch,
                .PunchScale = true,
                .PunchDirection = Vec2(strength),
-               .PunchVibrato = 3,
+               // Swings a second, as the shipped value back-end reads it: three over the punch.
+               .PunchVibrato = 10,
                .PunchElasticity = 0.5f,
                .Duration = 0.3f});
 }

@@ -6,12 +6,8 @@
 namespace zv {
 namespace {
 
-constexpr float kBurstSeconds = 1;
-constexpr float kRestSeconds = 3;
 constexpr int kSquashes = 3;
-constexpr float kStepSeconds = kBurstSeconds / (3 * kSquashes);
-constexpr Vec3 kWide{1.3f, 0.8f, 1};
-constexpr Vec3 kTall{0.8f, 1.3f, 1};
+constexpr int kStepsOfSquash = 3;
 
 }  // namespace
 
@@ -21,15 +17,18 @@ void AttentionBounce::OnDisable() {
 }
 
 Routine AttentionBounce::BounceLoop() {
+  const float step = _tuning.duration / (kStepsOfSquash * kSquashes);
+  const Vec3 wide(_tuning.squash.x, _tuning.squash.y, 1);
+  const Vec3 tall(_tuning.squash.y, _tuning.squash.x, 1);
   while (true) {
     Node& node = GetNode();
     _burst = Sequence(*this)
-                 .Append(tween::Scale(node, kWide * _restScale, kStepSeconds))
-                 .Append(tween::Scale(node, kTall * _restScale, kStepSeconds).Eased(Ease::InOutQuad))
-                 .Append(tween::Scale(node, _restScale, kStepSeconds).Eased(Ease::InQuad))
+                 .Append(tween::Scale(node, wide * _restScale, step).Eased(Ease::OutQuad))
+                 .Append(tween::Scale(node, tall * _restScale, step).Eased(Ease::InOutQuad))
+                 .Append(tween::Scale(node, _restScale, step).Eased(Ease::InQuad))
                  .Loops(kSquashes);
     co_await _burst;
-    co_await Delay(kRestSeconds);
+    co_await Delay(_tuning.interval);
   }
 }
 

@@ -12,8 +12,9 @@ void HeartContainer::Initilaize(int current, int max) {
 
   const Vec2 room = GetNode().Size();
   const float side = std::min(room.y, room.x / static_cast<float>(std::max(max, 1)));
-  for (int i = 0; i < std::ssize(_hearts); ++i) {
-    _hearts[i]->GetNode().Sized(side, side).SetActive(i < max);
+  // Slots past a lowered maximum are left as an earlier call made them.
+  for (int i = 0; i < max; ++i) {
+    _hearts[i]->GetNode().Sized(side, side).SetActive(true);
     _hearts[i]->SetHeart(i < current);
   }
 }

@@ -6,6 +6,7 @@
 #include "core/time/time_update_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -48,7 +49,9 @@ void HeartCurrencyUi::InitData() {
   _heartIcon->SetActive(!unlimited);
   _valueHeart->SetText(std::to_string(hearts.GetValueHeart()));
   _btnBuyHeart->SetActive(refilling && _showButtonAdd);
-  _quantityText->SetText(unlimited ? hearts.GetTimeHeartInfinity() : refilling ? hearts.GetTimeToAddHeart() : "Full");
+  _quantityText->SetText(unlimited   ? hearts.GetTimeHeartInfinity()
+                         : refilling ? hearts.GetTimeToAddHeart()
+                                     : Localized("heart_counter_full"));
   SetTicking(unlimited || refilling);
 }
 

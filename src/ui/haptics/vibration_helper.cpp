@@ -9,13 +9,14 @@
 namespace zv {
 namespace {
 
-constexpr float kPlainGuardSeconds = 0.15f;
+/// How long a plain vibration keeps the next one off.
+constexpr float s_vibrateDurationDelay = 0.15f;
 
 bool s_isVibrate = false;
 
 Task<> GuardPlainVibration() {
   s_isVibrate = true;
-  co_await Delay(kPlainGuardSeconds);
+  co_await Delay(s_vibrateDurationDelay);
   s_isVibrate = false;
 }
 

@@ -40,7 +40,7 @@ Task<> ModalNoInternet::Check() {
   co_await InternetChecker::CheckInternet(kCheckTimeOut);
   if (IsDestroyed()) co_return;
   _loadingCheck->SetActive(false);
-  if (!InternetChecker::HaveInternet) co_return UIService::ShowToast("No internet!");
+  if (!InternetChecker::HaveInternet) co_return UIService::ShowToast(Localized("no_internet_toast"));
 
   // Closing from further down the stack would take the modals above along.
   const auto* stack = GetNode().GetInParents<ModalContainer>();

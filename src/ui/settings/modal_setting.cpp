@@ -44,7 +44,7 @@ void OpenLanguages() {
 
 void CopyPlayerId() {
   Device::Get().SetClipboard(PlayerAuthService::GetPlayerId());
-  UIService::ShowToast("Copied to clipboard");
+  UIService::ShowToast(Localized("settings_copied"));
 }
 
 }  // namespace
@@ -98,8 +98,8 @@ void ModalSetting::BuildFooter(Node& parent) {
 }
 
 void ModalSetting::ShowIdentity() {
-  _playerId->SetText("Id: " + PlayerAuthService::GetPlayerId());
-  _version->SetText("Ver: " + Platform::Get().Device().AppVersion);
+  _playerId->SetText(Localized("settings_player_id", PlayerAuthService::GetPlayerId()));
+  _version->SetText(Localized("settings_version", Platform::Get().Device().AppVersion));
 }
 
 void ModalSetting::OnClickAccount() {

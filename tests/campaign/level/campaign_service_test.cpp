@@ -124,14 +124,9 @@ TEST_F(CampaignTest, TheRemoteUnlockTableReplacesThePackagedOne) {
 
 TEST_F(CampaignTest, ARestartCostsAHeartOnlyOnceThePlayerHasActed) {
   PlayLevel(3);
-  // Even the last heart is not at stake yet, so it is not offered for sale.
-  while (HeartsHeld() > 1) PlayerService::HeartService().UseHeart();
   Drive("tap game_play_screen/replay\n wait 3");
-  EXPECT_FALSE(Shown("modal_buy_heart"));
+  EXPECT_FALSE(Shown("modal_confirm_restart"));
   EXPECT_EQ(Campaign().DataPlayer().Attempt(), 2);
-  EXPECT_EQ(HeartsHeld(), 1);
-
-  PlayerService::HeartService().AddHeart(4);
   const int hearts = HeartsHeld();
 
   Move(0);
@@ -141,6 +136,16 @@ TEST_F(CampaignTest, ARestartCostsAHeartOnlyOnceThePlayerHasActed) {
   EXPECT_EQ(Campaign().DataPlayer().Attempt(), 3);
   EXPECT_EQ(HeartsHeld(), hearts - 1);
   EXPECT_EQ(Reported("level_end").size(), 2u);
+}
+
+TEST_F(CampaignTest, ARestartOnTheLastHeartOffersHeartsEvenBeforeAMove) {
+  PlayLevel(3);
+  while (HeartsHeld() > 1) PlayerService::HeartService().UseHeart();
+  Drive(
+      "tap game_play_screen/replay\n until modal_buy_heart\n wait 1\n tap modal_buy_heart/close\n gone "
+      "modal_buy_heart");
+  EXPECT_EQ(Campaign().DataPlayer().Attempt(), 1);
+  EXPECT_EQ(HeartsHeld(), 1);
 }
 
 // As when the app is closed in the middle of a level.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "campaign/campaign_test.h"
+#include "core/helpers/game_extension.h"
 
 namespace zv {
 namespace {
@@ -21,11 +22,16 @@ TEST(ResourceService, MergesLikeItemsAndLeavesChestsOut) {
 }
 
 TEST(ResourceService, WritesQuantitiesAsRewardViewsShowThem) {
-  const std::vector<std::pair<ResourceItem, std::string>> cases{
-      {{unlimited_heart, 0, 24}, "24h"},    {{unlimited_heart, 0, 500}, "500h"},
-      {{unlimited_heart, 0, 501}, "8m"},    {{unlimited_heart, 0, 3600}, "1h"},
-      {{unlimited_heart, 0, 5400}, "1.5h"}, {{unlimited_heart, 0, 7200}, "2h"},
-      {{money, 0, 12345}, "12.345"},        {{booster, 1, -1}, ""}};
+  // Hours are written as the device writes decimals.
+  const std::string oneAndAHalf = fmt::format("1{}5h", GameExtension::DecimalSeparator());
+  const std::vector<std::pair<ResourceItem, std::string>> cases{{{unlimited_heart, 0, 24}, "24h"},
+                                                                {{unlimited_heart, 0, 500}, "500h"},
+                                                                {{unlimited_heart, 0, 501}, "8m"},
+                                                                {{unlimited_heart, 0, 3600}, "1h"},
+                                                                {{unlimited_heart, 0, 5400}, oneAndAHalf},
+                                                                {{unlimited_heart, 0, 7200}, "2h"},
+                                                                {{money, 0, 12345}, "12.345"},
+                                                                {{booster, 1, -1}, ""}};
   for (const auto& [item, text] : cases) EXPECT_EQ(ResourceService::GetResourceValue(item), text) << item.Quantity;
 }
 

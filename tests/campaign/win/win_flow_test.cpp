@@ -1,4 +1,6 @@
 #include "campaign/campaign_test.h"
+#include "playerdata/services/player_service.h"
+#include "seasonal/win_streak/win_streak_service.h"
 
 namespace zv {
 namespace {
@@ -93,6 +95,21 @@ TEST_F(WinFlowTest, CoinsNotCollectedArePaidWhenTheSceneCloses) {
   RunFor(4);
   EXPECT_FALSE(Shown("modal_win"));
   EXPECT_EQ(CoinsHeld(), 20);
+}
+
+TEST_F(WinFlowTest, WithNoElementToComeTheButtonsCloseUpByTheShiftOfTheirCase) {
+  // The only element comes at level 2, so that none is ahead of the levels won here.
+  SetRemoteConfig("new_element_remote_config", R"({"unlockNewElements": [
+      {"unlockLevel": 2, "elementType": "Curtain", "title": "Curtains", "description": "Open them."}]})");
+  for (const auto& [level, isStreakOn, footerY] : {std::tuple(3, false, -660.0f), std::tuple(39, true, -620.0f)}) {
+    PlayLevel(level);
+    Campaign().WinLevel();
+    Drive("until modal_win\n wait 1");
+    ASSERT_EQ(PlayerService::WinStreakService().IsOpenEvent(), isStreakOn) << level;
+    EXPECT_FALSE(Shown("modal_win/new_element"));
+    EXPECT_EQ(Shown("modal_win/footer")->AnchoredPosition().y, footerY) << level;
+    LeaveToLobby();
+  }
 }
 
 TEST_F(WinFlowTest, TheWinStreakStripShowsOnTheResultsOnlyWhileTheStreakIsOn) {

@@ -54,7 +54,7 @@ TEST_F(ServerTimeTest, AFailedSyncKeepsTheLastOffset) {
                                   NeverAnswer()};
   for (const WebResponse& failure : failures) {
     reply = failure;
-    EXPECT_FALSE(Await(TimeService::LoadSyncTimeServer(), TimeSyncService::kTimeOut + 0.1f));
+    EXPECT_FALSE(Await(TimeService::LoadSyncTimeServer(), TimeSyncService::TIME_OUT + 0.1f));
     EXPECT_EQ(Lead(), 7);
   }
   EXPECT_EQ(log.Count("<color=red>"), 3);

@@ -87,6 +87,30 @@ TEST_F(AnimationTest, TheBackEndsKeepTheirDifferences) {
   }
 }
 
+TEST_F(AnimationTest, TheValueBackEndTakesTheVibratoAsSwingsASecond) {
+  // Four swings over the whole two seconds, or four swings in each of them.
+  const UIEffectData punch{.type = TRIGGEREFFECT::Punch,
+                           .PunchPosition = true,
+                           .PunchDirection = {10, 0},
+                           .PunchVibrato = 4,
+                           .PunchElasticity = 1,
+                           .Duration = 2};
+  for (const auto& [factory, turns] : {std::pair<const IUIAnimationFactory*, int>{&sequences, 3}, {&values, 7}}) {
+    node.SetLocalPosition(Vec2(0));
+    const AnimationPtr animation = factory->CreatePunch(&node, punch, nullptr, false);
+    animation->Play();
+    int seen = 0;
+    float last = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      RunFor(1 / 60.0f);
+      const float x = node.LocalPosition().x;
+      if (x * last < 0) ++seen;
+      if (x != 0) last = x;
+    }
+    EXPECT_EQ(seen, turns);
+  }
+}
+
 TEST_F(AnimationTest, AReversePlayEndsOnTheValueThatTheLastForwardPlayFound) {
   auto& group = node.Add<CanvasGroup>();
   const AnimationPtr fade =

@@ -8,12 +8,6 @@
 #include "ui/service/ui_service.h"
 
 namespace zv {
-namespace {
-
-constexpr float kRetryDelaySeconds = 0.1f;
-constexpr int kMaxRetryCount = 10;
-
-}  // namespace
 
 void TutorialBoxStep::StartStep() {
   _levelStarts = WorldMessenger::Sub<StartLevelMessage>(this, [this] {
@@ -31,14 +25,14 @@ void TutorialBoxStep::CompleteStep() {
 }
 
 Task<> TutorialBoxStep::BindTargets(CancelToken cancel) {
-  for (int attempt = 0; attempt < kMaxRetryCount; ++attempt) {
+  for (int attempt = 0; attempt < MaxRetryCount; ++attempt) {
     if (const auto* manager = ZizoVazaGamePlayManager::Current()) _targets = SelectTargets(manager->GetGameplayBoxes());
     if (!_targets.empty()) {
       for (const auto& box : _targets) box->OnPreTapped.Connect(this, [this](const auto&) { OnPreTapped(); });
       Show(_targets);
       co_return;
     }
-    co_await Delay(kRetryDelaySeconds, cancel);
+    co_await Delay(RetryDelaySeconds, cancel);
   }
   NextStep();
 }

@@ -23,6 +23,10 @@ class TutorialBoxStep : public TutorialBaseStep {
  protected:
   using Boxes = std::vector<Ref<ZizoVazaBoxController>>;
 
+  /// The board may still be building: so often it is looked at, so long apart, before the step gives up.
+  static constexpr float RetryDelaySeconds = 0.1f;
+  static constexpr int MaxRetryCount = 10;
+
   /// Those of the level's boxes whose tap ends the step; none when there is nothing to point at.
   virtual Boxes SelectTargets(const Boxes& boxes) const = 0;
   virtual void Show(const Boxes& targets) = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/scene/sorting_layers.h"
 #include "play/containers/box_controller.h"
 #include "play/items/item_controller.h"
 #include "ui/localization/localize_service.h"
@@ -50,12 +49,12 @@ Task<> TutorialControlStep::KeepLifted(CancelToken cancel) {
 }
 
 void TutorialControlStep::Lift(ZizoVazaBoxController& box) {
-  box.SetAllRenderersLayer(SortingLayers::kTutorial);
+  box.SetAllRenderersLayer(TutorialLayer);
   ItemList items = box.Items();
   for (int slot = 0; slot < box.MaxSlots(); ++slot) items.emplace_back(box.GetReservation(slot));
   for (const ItemRef& item : items) {
     if (!item || std::ranges::count(_liftedItems, item) > 0) continue;
-    item->SetSorting(SortingLayers::kTutorial);
+    item->SetSorting(TutorialLayer);
     _liftedItems.push_back(item);
   }
 }
@@ -63,10 +62,10 @@ void TutorialControlStep::Lift(ZizoVazaBoxController& box) {
 void TutorialControlStep::Hide() {
   _lifting.Cancel();
   for (const auto& box : std::exchange(_liftedBoxes, {})) {
-    if (box) box->SetAllRenderersLayer(SortingLayers::kDefault);
+    if (box) box->SetAllRenderersLayer(DefaultLayer);
   }
   for (const auto& item : std::exchange(_liftedItems, {})) {
-    if (item) item->SetSorting(SortingLayers::kDefault);
+    if (item) item->SetSorting(DefaultLayer);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/tutorial/steps/tutorial_box_step.h"
+#include "core/scene/sorting_layers.h"
 
 namespace zv {
 
@@ -12,6 +13,10 @@ class TutorialControlStep final : public TutorialBoxStep {
   using TutorialBoxStep::TutorialBoxStep;
 
  private:
+  /// The two boxes stand on this sorting layer above the dark while the step runs, and go back to the other after.
+  static constexpr std::string_view TutorialLayer = SortingLayers::kTutorial;
+  static constexpr std::string_view DefaultLayer = SortingLayers::kDefault;
+
   Boxes SelectTargets(const Boxes& boxes) const override;
   void Show(const Boxes& targets) override;
   void Hide() override;

@@ -14,9 +14,11 @@ constexpr float kOffScreenMargin = 100;
 
 Node* ObjectOf(const IUISetData* setData) { return setData ? setData->UIObj.Get() : nullptr; }
 
-float Frequency(int swings, float seconds) { return seconds > 0 ? static_cast<float>(swings) / seconds : 0; }
-
 }  // namespace
+
+float VibratoFrequency(const UIEffectData& effect, int vibrato) {
+  return effect.Duration > 0 ? static_cast<float>(vibrato) / effect.Duration : 0;
+}
 
 Node* TargetOf(Node* rect, const IUISetData* setData) { return rect ? rect : ObjectOf(setData); }
 
@@ -60,16 +62,14 @@ Tween WithEase(const Tween& motion, const UIEffectData& effect) {
   return effect.EaseType == Ease::Custom ? motion.Eased(effect.Curve) : motion;
 }
 
-Tween Shake(Node& node, const UIEffectData& effect, Vec3 strength, float randomness) {
-  const float frequency = Frequency(effect.ShakeVibrato, effect.Duration);
+Tween Shake(Node& node, const UIEffectData& effect, Vec3 strength, float frequency, float randomness) {
   if (effect.ShakePosition) return tween::ShakePosition(node, strength, effect.Duration, frequency, randomness);
   if (effect.ShakeRotation) return tween::ShakeRotation(node, strength.x, effect.Duration, frequency, randomness);
   if (effect.ShakeScale) return tween::ShakeScale(node, strength, effect.Duration, frequency, randomness);
   return {};
 }
 
-Tween Punch(Node& node, const UIEffectData& effect, float elasticity) {
-  const float frequency = Frequency(effect.PunchVibrato, effect.Duration);
+Tween Punch(Node& node, const UIEffectData& effect, float frequency, float elasticity) {
   const Vec3 strength(effect.PunchDirection, 0);
   if (effect.PunchPosition) return tween::PunchPosition(node, strength, effect.Duration, frequency, elasticity);
   if (effect.PunchRotation) return tween::PunchRotation(node, strength.x, effect.Duration, frequency, elasticity);

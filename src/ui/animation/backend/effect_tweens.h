@@ -18,9 +18,11 @@ struct MovePath {
 MovePath PathOf(const Node& rect, const UIEffectData& effect);
 
 Tween WithEase(const Tween& motion, const UIEffectData& effect);
-/// An empty handle when the effect names nothing to move.
-Tween Shake(Node& node, const UIEffectData& effect, Vec3 strength, float randomness);
-Tween Punch(Node& node, const UIEffectData& effect, float elasticity);
+/// Swings a second of `vibrato` swings spread over the effect's duration.
+float VibratoFrequency(const UIEffectData& effect, int vibrato);
+/// An empty handle when the effect names nothing to move. `frequency` is in swings a second.
+Tween Shake(Node& node, const UIEffectData& effect, Vec3 strength, float frequency, float randomness);
+Tween Punch(Node& node, const UIEffectData& effect, float frequency, float elasticity);
 
 /// The effect's delay and then `motion`, `cycles` times if the effect repeats.
 Tween Cycles(const Tracked& target, const Tween& motion, const UIEffectData& effect, int cycles, bool ignoreTimeScale);

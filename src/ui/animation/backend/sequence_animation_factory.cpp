@@ -69,13 +69,18 @@ AnimationPtr SequenceAnimationFactory::CreateShake(Node* rect, const UIEffectDat
                                                    bool ignoreTimeScale) const {
   Node* node = TargetOf(rect, setData);
   if (!node) return nullptr;
-  return Wrap(*node, Shake(*node, effect, Vec3(effect.ShakeStrength), effect.ShakeRandomness), effect, ignoreTimeScale);
+  // The vibrato counts the swings of the whole shake.
+  const float frequency = VibratoFrequency(effect, effect.ShakeVibrato);
+  return Wrap(*node, Shake(*node, effect, Vec3(effect.ShakeStrength), frequency, effect.ShakeRandomness), effect,
+              ignoreTimeScale);
 }
 
 AnimationPtr SequenceAnimationFactory::CreatePunch(Node* rect, const UIEffectData& effect, const IUISetData* setData,
                                                    bool ignoreTimeScale) const {
   Node* node = TargetOf(rect, setData);
-  return node ? Wrap(*node, Punch(*node, effect, effect.PunchElasticity), effect, ignoreTimeScale) : nullptr;
+  if (!node) return nullptr;
+  const float frequency = VibratoFrequency(effect, effect.PunchVibrato);
+  return Wrap(*node, Punch(*node, effect, frequency, effect.PunchElasticity), effect, ignoreTimeScale);
 }
 
 AnimationPtr SequenceAnimationFactory::CreateFade(CanvasGroup* group, const UIEffectData& effect,

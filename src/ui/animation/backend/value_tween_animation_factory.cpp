@@ -75,7 +75,9 @@ AnimationPtr ValueTweenAnimationFactory::CreateShake(Node* rect, const UIEffectD
   Node* node = TargetOf(rect, setData);
   if (!node) return nullptr;
   return Wrap(*node, effect, ignoreTimeScale, Replay::Rewinds, [effect](Node& live, bool) {
-    return Shake(live, effect, {effect.ShakeStrength, effect.ShakeStrength, 0}, kShakeRandomness);
+    // Here the vibrato is the frequency itself, in swings a second.
+    const auto frequency = static_cast<float>(effect.ShakeVibrato);
+    return Shake(live, effect, {effect.ShakeStrength, effect.ShakeStrength, 0}, frequency, kShakeRandomness);
   });
 }
 
@@ -83,8 +85,9 @@ AnimationPtr ValueTweenAnimationFactory::CreatePunch(Node* rect, const UIEffectD
                                                      bool ignoreTimeScale) const {
   Node* node = TargetOf(rect, setData);
   if (!node) return nullptr;
-  return Wrap(*node, effect, ignoreTimeScale, Replay::Rewinds,
-              [effect](Node& live, bool) { return Punch(live, effect, kPunchElasticity); });
+  return Wrap(*node, effect, ignoreTimeScale, Replay::Rewinds, [effect](Node& live, bool) {
+    return Punch(live, effect, static_cast<float>(effect.PunchVibrato), kPunchElasticity);
+  });
 }
 
 AnimationPtr ValueTweenAnimationFactory::CreateFade(CanvasGroup* group, const UIEffectData& effect,
