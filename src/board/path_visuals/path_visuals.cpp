@@ -28,8 +28,9 @@ constexpr int kPathOrder = 0;
 constexpr int kOutlineWithoutBorderOrder = 1;
 constexpr int kSubLineOrder = 2;
 
-/// The length of path that one repetition of a texture covers.
-constexpr float kTileLength = 3;
+constexpr float kShortestTile = 0.0001f;
+/// A line that keeps its texture's own proportions, as a plain copy of a material does.
+constexpr float kNaturalTile = 0;
 constexpr Color kUntexturedGrey{0.5f, 0.5f, 0.5f, 1};
 
 constexpr float kShortestDottedStretch = 2;
@@ -43,13 +44,19 @@ constexpr float kEndMargin = 0.001f;
 constexpr float kPortalDepth = -0.05f;
 constexpr float kShortestSqrDirection = 0.0001f;
 
-LineRenderer& AddLine(Node& node, const BakedPath& path, const Sprite* sprite, float width, int order) {
+/// The length of road over which a line's texture repeats once.
+float PathTileLength() {
+  return std::max(ConfigService::Get<ZizoVazaConfig>().level.pathTileWorldSize, kShortestTile);
+}
+
+LineRenderer& AddLine(Node& node, const BakedPath& path, const Sprite* sprite, float width, int order,
+                      float tileLength) {
   auto& line = node.Add<LineRenderer>();
   for (const Vec3& point : path.Positions()) line.points.emplace_back(point);
   line.loop = path.Type() == PathType::Loop;
   line.width = width;
   line.sprite = sprite;
-  line.tileLength = kTileLength;
+  line.tileLength = tileLength;
   line.SetSortingOrder(order);
   if (!sprite) line.SetColor(kUntexturedGrey);
   return line;
@@ -68,14 +75,15 @@ void SpawnTunnelAt(const Template& source, Node& parent, const Sprite* sprite, V
 void PathVisuals::BuildPathVisual(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme,
                                   float basePathWidth, float baseSubWidth) {
   Node& root = GetNode();
-  _pathLine = AddLine(root, path, theme.path, basePathWidth, kPathOrder);
+  const float tile = PathTileLength();
+  _pathLine = AddLine(root, path, theme.path, basePathWidth, kPathOrder, tile);
   if (path.Positions().size() < 2) return;
 
-  _subLine = AddLine(root.AddChild("SubLine"), path, theme.Subpath, baseSubWidth, kSubLineOrder);
+  _subLine = AddLine(root.AddChild("SubLine"), path, theme.Subpath, baseSubWidth, kSubLineOrder, tile);
   if (theme.pathBorder) {
-    _borderLine = AddLine(root.AddChild("PathBorder"), path, theme.pathBorder, basePathWidth, kBorderOrder);
+    _borderLine = AddLine(root.AddChild("PathBorder"), path, theme.pathBorder, basePathWidth, kBorderOrder, tile);
   }
-  SpawnWarningOutline(path, basePathWidth);
+  SpawnWarningOutline(path, theme, basePathWidth);
   SpawnDotsPath(path, rawPath, theme);
   if (path.Type() == PathType::Tunnel) SpawnTunnelPortalsAsync(path.Positions(), theme.Tunnel).Forget();
 }
@@ -102,11 +110,14 @@ void PathVisuals::Clear() {
   if (_warningOutline) _warningOutline->StopWarning();
 }
 
-void PathVisuals::SpawnWarningOutline(const BakedPath& path, float width) {
+// The outline takes the border's own look, without the background that the border shows through it; a theme
+// without a border falls back on the common outline.
+void PathVisuals::SpawnWarningOutline(const BakedPath& path, const ThemeRef& theme, float width) {
   Node& node = GetNode().AddChild("WarningOutline");
-  const int order = _borderLine ? kOutlineOverBorderOrder : kOutlineWithoutBorderOrder;
+  const int order = theme.pathBorder ? kOutlineOverBorderOrder : kOutlineWithoutBorderOrder;
+  const Sprite* look = theme.pathBorder ? theme.pathBorder : outlineSprite;
   _warningOutline = node.Add<PathWarningOutlineController>();
-  _warningOutline->Initialize(AddLine(node, path, Art("Board/warning_line"), width, order));
+  _warningOutline->Initialize(AddLine(node, path, look, width, order, kNaturalTile));
 }
 
 void PathVisuals::SpawnDotsPath(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme) {

@@ -36,8 +36,11 @@ class PathVisuals final : public Component {
   /// Null for a path of fewer than two points.
   PathWarningOutlineController* WarningOutline() const { return _warningOutline.Get(); }
 
+  /// The warning outline's look on a theme without a border; with none, the outline is drawn untextured.
+  const Sprite* outlineSprite = nullptr;
+
  private:
-  void SpawnWarningOutline(const BakedPath& path, float width);
+  void SpawnWarningOutline(const BakedPath& path, const ThemeRef& theme, float width);
   void SpawnDotsPath(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme);
   Task<> SpawnTunnelPortalsAsync(std::vector<Vec3> points, const Sprite* sprite);
 

@@ -25,6 +25,20 @@ void CountLockerModel::Show(int count) {
   _glass->Play("idle", true);
 }
 
+Vec3 CountLockerModel::GetSpawnOffset(GateDirection gate) const {
+  switch (gate) {
+    case GateDirection::Right:
+      return spawnOffsetRight;
+    case GateDirection::Left:
+      return spawnOffsetLeft;
+    case GateDirection::Top:
+      return spawnOffsetTop;
+    case GateDirection::Bottom:
+      return spawnOffsetBottom;
+  }
+  return Vec3(0);
+}
+
 void CountLockerModel::TickCount(int count) { _count->TickCount(count); }
 
 void CountLockerModel::Hide() {

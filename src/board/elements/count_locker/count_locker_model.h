@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/level/level_enums.h"
 #include "engine/scene/component.h"
 
 namespace zv {
@@ -15,6 +16,14 @@ class CountLockerModel final : public Component {
   /// Cracks and shatters, once.
   void Hide();
   void ResetForPool();
+  /// Where the case stands from its box's centre, in the case's own units.
+  Vec3 GetSpawnOffset(GateDirection gate) const;
+
+  // The glass is symmetric, so it stands square on its pen whichever way the gate faces.
+  Vec3 spawnOffsetTop{0};
+  Vec3 spawnOffsetRight{0};
+  Vec3 spawnOffsetBottom{0};
+  Vec3 spawnOffsetLeft{0};
 
  private:
   void Build() override;
