@@ -16,7 +16,6 @@
 #include "campaign/level/campaign_service.h"
 #include "core/config/config_service.h"
 #include "core/pool/pool_service.h"
-#include "engine/assets/sprite.h"
 #include "engine/base/log.h"
 #include "play/containers/box_controller.h"
 #include "play/containers/garage_controller.h"
@@ -33,8 +32,6 @@ namespace zv {
 namespace {
 
 constexpr float kDefaultCatchUpBoost = 1.5f;
-/// The warning outline of a theme without a border.
-constexpr std::string_view kOutlineArt = "Board/warning_line";
 constexpr float kLeastPlayAreaSide = 0.001f;
 
 const ZizoVazaConfig& Config() { return ConfigService::Get<ZizoVazaConfig>(); }
@@ -104,8 +101,9 @@ float ZizoVazaLevelBuilder::BasePathWidth() {
 
 float ZizoVazaLevelBuilder::BaseSubWidth() { return BasePathWidth() * Clamp01(Config().level.subLineWidthRatio); }
 
-ZizoVazaLevelBuilder::ZizoVazaLevelBuilder(Node& ownerScene)
-    : _levelRoot(ownerScene.AddChild("Level")), _holders(std::make_unique<HolderSpawner>(*_levelRoot)) {}
+ZizoVazaLevelBuilder::ZizoVazaLevelBuilder(Node& ownerScene, PathLook look)
+    : _look(look),
+      _levelRoot(ownerScene.AddChild("Level")), _holders(std::make_unique<HolderSpawner>(*_levelRoot)) {}
 
 ZizoVazaLevelBuilder::~ZizoVazaLevelBuilder() = default;
 
@@ -116,7 +114,8 @@ void ZizoVazaLevelBuilder::Build(const VarUrizlevelData& data, Vec2 levelOffset,
   const BakedPath rawPath = ZizoVazaLevelFitter::BakeWithOffset(data, levelOffset);
   const BakedPath path = SmoothForRoad(rawPath);
   _pathVisuals = _levelRoot->AddChild("PathVisual").Add<PathVisuals>();
-  _pathVisuals->outlineSprite = Art(kOutlineArt);
+  _pathVisuals->pathTileWorldSize = _look.pathTileWorldSize;
+  _pathVisuals->outlineSprite = _look.outlineMaterial;
   _pathVisuals->BuildPathVisual(path, rawPath, ZizoVazaGamePlayManager::levelContext.themeref, BasePathWidth(),
                                 BaseSubWidth());
 

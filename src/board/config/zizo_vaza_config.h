@@ -110,8 +110,6 @@ struct LevelData {
   float pathCornerRoundness = 1;
   float pathSmoothMaxDrift = 0.6f;
   float pathInnerCornerRadius = 0.8f;
-  /// The length of road over which its textures repeat once; one below 0.0001 counts as 0.0001.
-  float pathTileWorldSize = 0.5f;
 
   /// `boxScale`, where a value that is not positive counts as 1.
   float EffectiveBoxScale() const { return boxScale > 0 ? boxScale : 1; }
@@ -134,8 +132,7 @@ struct LevelData {
                  Field{"expandableBoxWidth", &LevelData::expandableBoxWidth},
                  Field{"pathCornerRoundness", &LevelData::pathCornerRoundness},
                  Field{"pathSmoothMaxDrift", &LevelData::pathSmoothMaxDrift},
-                 Field{"pathInnerCornerRadius", &LevelData::pathInnerCornerRadius},
-                 Field{"pathTileWorldSize", &LevelData::pathTileWorldSize}};
+                 Field{"pathInnerCornerRadius", &LevelData::pathInnerCornerRadius}};
 };
 
 /// The puzzle's tuning asset: `ConfigService::Get<ZizoVazaConfig>()`. The defaults of `car` and `level` are on a

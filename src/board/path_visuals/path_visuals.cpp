@@ -44,11 +44,6 @@ constexpr float kEndMargin = 0.001f;
 constexpr float kPortalDepth = -0.05f;
 constexpr float kShortestSqrDirection = 0.0001f;
 
-/// The length of road over which a line's texture repeats once.
-float PathTileLength() {
-  return std::max(ConfigService::Get<ZizoVazaConfig>().level.pathTileWorldSize, kShortestTile);
-}
-
 LineRenderer& AddLine(Node& node, const BakedPath& path, const Sprite* sprite, float width, int order,
                       float tileLength) {
   auto& line = node.Add<LineRenderer>();
@@ -75,7 +70,7 @@ void SpawnTunnelAt(const Template& source, Node& parent, const Sprite* sprite, V
 void PathVisuals::BuildPathVisual(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme,
                                   float basePathWidth, float baseSubWidth) {
   Node& root = GetNode();
-  const float tile = PathTileLength();
+  const float tile = std::max(pathTileWorldSize, kShortestTile);
   _pathLine = AddLine(root, path, theme.path, basePathWidth, kPathOrder, tile);
   if (path.Positions().size() < 2) return;
 

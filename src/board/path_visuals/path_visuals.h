@@ -36,6 +36,8 @@ class PathVisuals final : public Component {
   /// Null for a path of fewer than two points.
   PathWarningOutlineController* WarningOutline() const { return _warningOutline.Get(); }
 
+  /// The length of road over which the textures repeat once; one below 0.0001 counts as 0.0001.
+  float pathTileWorldSize = 0.5f;
   /// The warning outline's look on a theme without a border; with none, the outline is drawn untextured.
   const Sprite* outlineSprite = nullptr;
 

@@ -55,7 +55,7 @@ Task<> ShowWarninglevel(DifficultyType difficulty) {
 
 struct ZizoVazaGamePlayManager::Crew {
   Crew(Node& scene, const GamePlaySettings& settings)
-      : builder(scene), framer(builder, *settings.levelDisplayField, settings.maxScale) {}
+      : builder(scene, settings.path), framer(builder, *settings.levelDisplayField, settings.maxScale) {}
 
   ZizoVazaLevelLoader loader;
   ZizoVazaLevelBuilder builder;

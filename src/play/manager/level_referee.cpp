@@ -86,7 +86,7 @@ void LevelReferee::OnGameLost() {
 }
 
 Task<> LevelReferee::ReportLoss(CancelToken discarded) {
-  co_await _builder.PathCounter()->PlayBounceLose();
+  if (ZizoVazaPathCounterDisplay* counter = _builder.PathCounter()) co_await counter->PlayBounceLose();
   co_await Delay(kReportDelaySeconds, discarded);
   co_await WaitUntil([] { return !ZizoVazaGamePlayManager::IsBoosterActive; }, discarded);
   if (Campaign().IsPlaying()) Campaign().LoseLevel();

@@ -11,6 +11,7 @@
 #include "play/manager/level_referee.h"
 #include "play/messages/board_messages.h"
 #include "play/path/path_controller.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -36,7 +37,7 @@ void RemoveItemBooster::Execute(const Node& anchor, Vec3 position) {
   const std::optional<ItemGroup> target = _targets.Choose();
   if (!target) {
     ResumeFromRemoveItemBooster();
-    UIService::ShowToast("No valid items to remove");
+    UIService::ShowToast(Localized("remove_item_no_target"));
   } else if (target->covered) {
     PeelCovers(target->color, anchor, position);
   } else {
@@ -46,6 +47,7 @@ void RemoveItemBooster::Execute(const Node& anchor, Vec3 position) {
 
 void RemoveItemBooster::RemoveItems(ItemGroup group, const Node& anchor, Vec3 position) {
   _removing = _targets.ItemsOf(group);
+  if (_removing.empty()) return;
   for (const ItemRef& item : _removing) {
     if (item->IsMysteryHidden()) item->RevealMystery();
   }
@@ -87,6 +89,7 @@ void RemoveItemBooster::CloseRanks(ZizoVazaBoxController& box) const {
 void RemoveItemBooster::PeelCovers(ItemColor color, const Node& anchor, Vec3 position) {
   const BeginCoverMagnetFlightMessage request{.Color = color};
   WorldMessenger::Pub(request);
+  if (request.Result->FlightTransforms.empty()) return ResumeFromRemoveItemBooster();
   _coverFlight = CoverFlight{color, request.Result->SlotCount};
   ZizoVazaGamePlayManager::IsBoosterActive = true;
   _builder.Pause();

@@ -16,6 +16,7 @@
 #include "playerdata/services/player_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/haptics/vibration_helper.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -84,7 +85,7 @@ void TapHandler::RefuseForCapacity(const IContainerLike& container) const {
   VibrationHelper::Vibrate(VibrationType::HEAVY);
   // The counter reads the very numbers that the toast speaks of, so it stays in view.
   const auto* counter = _builder.PathCounter();
-  UIService::ShowToastClearOf("Max capacity", counter ? counter->WorldBounds() : Rect{});
+  UIService::ShowToastClearOf(Localized("path_max_capacity"), counter ? counter->WorldBounds() : Rect{});
   Log::Info(fmt::format("[ZizoVaza] Tap blocked on {} — path full: occupied={} cap={}", container.Transform().Name(),
                         path.OccupiedCount(), path.Capacity()));
 }

@@ -1,8 +1,6 @@
 #include "board/path_visuals/path_visuals.h"
 
-#include "board/config/zizo_vaza_config.h"
 #include "board/path_visuals/dot_path.h"
-#include "core/config/config_service.h"
 #include "campaign/level/theme_ref.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -73,9 +71,9 @@ TEST_F(PathVisualsTest, TheRoadTilesByItsSettingAndTheOutlineWearsTheBorder) {
   EXPECT_EQ(outline.sprite, theme.pathBorder);
   EXPECT_EQ(outline.SortingOrder(), -1);
 
-  ConfigService::Get<ZizoVazaConfig>().level.pathTileWorldSize = 0;
   theme.pathBorder = nullptr;
   PathVisuals& bare = level.AddChild("Bare").Add<PathVisuals>();
+  bare.pathTileWorldSize = 0;
   bare.outlineSprite = theme.dot_1;
   const BakedPath path({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, PathType::Loop);
   bare.BuildPathVisual(path, path, theme, 3, 2);

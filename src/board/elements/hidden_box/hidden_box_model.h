@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/level/level_enums.h"
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
