@@ -74,10 +74,8 @@ void PathVisuals::BuildPathVisual(const BakedPath& path, const BakedPath& rawPat
   _pathLine = AddLine(root, path, theme.path, basePathWidth, kPathOrder, tile);
   if (path.Positions().size() < 2) return;
 
-  _subLine = AddLine(root.AddChild("SubLine"), path, theme.Subpath, baseSubWidth, kSubLineOrder, tile);
-  if (theme.pathBorder) {
-    _borderLine = AddLine(root.AddChild("PathBorder"), path, theme.pathBorder, basePathWidth, kBorderOrder, tile);
-  }
+  SpawnSubLine(path, theme, baseSubWidth);
+  SpawnPathBorder(path, theme, basePathWidth);
   SpawnWarningOutline(path, theme, basePathWidth);
   SpawnDotsPath(path, rawPath, theme);
   if (path.Type() == PathType::Tunnel) SpawnTunnelPortalsAsync(path.Positions(), theme.Tunnel).Forget();
@@ -98,16 +96,34 @@ void PathVisuals::BindPathBorderBackground(const Image* background) {
 }
 
 void PathVisuals::Clear() {
+  ClearDotsPath();
+  if (_warningOutline) _warningOutline->StopWarning();
+}
+
+void PathVisuals::ClearDotsPath() {
   for (const Ref<DotPath>& dot : _dotPaths) {
     if (dot) PoolService::Despawn(ZizoVazaPoolKey::DotPath, dot->GetNode());
   }
   _dotPaths.clear();
-  if (_warningOutline) _warningOutline->StopWarning();
+}
+
+void PathVisuals::SpawnSubLine(const BakedPath& path, const ThemeRef& theme, float width) {
+  if (_subLine) _subLine->GetNode().Destroy();
+  const float tile = std::max(pathTileWorldSize, kShortestTile);
+  _subLine = AddLine(GetNode().AddChild("SubLine"), path, theme.Subpath, width, kSubLineOrder, tile);
+}
+
+void PathVisuals::SpawnPathBorder(const BakedPath& path, const ThemeRef& theme, float width) {
+  _borderLine = nullptr;
+  if (!theme.pathBorder) return;
+  const float tile = std::max(pathTileWorldSize, kShortestTile);
+  _borderLine = AddLine(GetNode().AddChild("PathBorder"), path, theme.pathBorder, width, kBorderOrder, tile);
 }
 
 // The outline takes the border's own look, without the background that the border shows through it; a theme
 // without a border falls back on the common outline.
 void PathVisuals::SpawnWarningOutline(const BakedPath& path, const ThemeRef& theme, float width) {
+  _warningOutline = nullptr;
   Node& node = GetNode().AddChild("WarningOutline");
   const int order = theme.pathBorder ? kOutlineOverBorderOrder : kOutlineWithoutBorderOrder;
   const Sprite* look = theme.pathBorder ? theme.pathBorder : outlineSprite;
@@ -116,6 +132,7 @@ void PathVisuals::SpawnWarningOutline(const BakedPath& path, const ThemeRef& the
 }
 
 void PathVisuals::SpawnDotsPath(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme) {
+  _dotPaths.clear();
   const std::vector<Vec3> spots = RandomService::GetPointsOnLongSegments(
       rawPath.Positions(), kShortestDottedStretch, kFewestDotsPerStretch, kMostDotsPerStretch, kDotJitter);
   for (const Vec3& spot : spots) {

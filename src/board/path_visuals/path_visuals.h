@@ -42,7 +42,11 @@ class PathVisuals final : public Component {
   const Sprite* outlineSprite = nullptr;
 
  private:
+  void SpawnSubLine(const BakedPath& path, const ThemeRef& theme, float width);
+  /// Only for a theme that has a border.
+  void SpawnPathBorder(const BakedPath& path, const ThemeRef& theme, float width);
   void SpawnWarningOutline(const BakedPath& path, const ThemeRef& theme, float width);
+  void ClearDotsPath();
   void SpawnDotsPath(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme);
   Task<> SpawnTunnelPortalsAsync(std::vector<Vec3> points, const Sprite* sprite);
 

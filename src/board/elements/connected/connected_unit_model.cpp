@@ -53,7 +53,7 @@ void ConnectedUnitModel::Apply(std::vector<Row> rowBodies) {
   CaptureSortingDefaults();
   for (std::size_t i = 0; i < _rowRopes.size(); ++i) {
     _rowRopes[i]->GetNode().SetActive(i < _rowBodies.size());
-    _rowRopes[i]->Play("idle", true);
+    _rowRopes[i]->Play(AnimIdle, true);
   }
   Layout();
 }
@@ -84,7 +84,7 @@ void ConnectedUnitModel::BreakRows(std::vector<int> ropeIndices) {
 
 void ConnectedUnitModel::BreakRope(Rig& rope) {
   _breakingRopes.emplace_back(rope);
-  if (!rope.Play("break", false, [this, &rope] { MakeSpare(rope); })) MakeSpare(rope);
+  if (!rope.Play(AnimBreak, false, [this, &rope] { MakeSpare(rope); })) MakeSpare(rope);
 }
 
 void ConnectedUnitModel::MakeSpare(Rig& rope) {
@@ -107,7 +107,7 @@ void ConnectedUnitModel::PlayBreakThenReset(Action onDone) {
   };
   bool breaking = false;
   for (const Ref<Rig>& rope : _rowRopes) {
-    if (rope->GetNode().IsActiveSelf()) breaking |= rope->Play("break", false, finish);
+    if (rope->GetNode().IsActiveSelf()) breaking |= rope->Play(AnimBreak, false, finish);
   }
   if (!breaking) finish();
 }

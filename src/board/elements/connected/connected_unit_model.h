@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <vector>
 
 #include "board/elements/item_element_model.h"
@@ -13,6 +15,8 @@ class SpriteRenderer;
 /// the last.
 class ConnectedUnitModel final : public ItemElementModel {
  public:
+  static constexpr std::string_view AnimIdle = "idle";
+  static constexpr std::string_view AnimBreak = "break";
   /// The bodies of the group's items in one row.
   using Row = std::vector<Ref<Node>>;
 

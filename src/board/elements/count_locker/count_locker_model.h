@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "board/level/level_enums.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -12,6 +14,9 @@ class Rig;
 /// The glass case and its count.
 class CountLockerModel final : public Component {
  public:
+  static constexpr std::string_view AnimIdle = "idle";
+  static constexpr std::string_view AnimBreak = "break";
+  static constexpr std::string_view EventBreak = "break";
   void Show(int count);
   void TickCount(int count);
   /// Cracks and shatters, once.

@@ -12,7 +12,7 @@ namespace zv {
 
 namespace {
 
-constexpr const char* kBreakAnim = "reveal";
+constexpr const char* BreakAnim = "reveal";
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void HiddenBoxModel::Break() {
   if (!_hiding) return;
   _boxmodel->GetNode().SetLocalScale(_crateBaseScale).SetActive(false);
   _splinters->GetNode().SetRotation(0).SetActive(true);
-  _splinters->Play(kBreakAnim);
+  _splinters->Play(BreakAnim);
   _hideTimer.Stop();
   _hideTimer = tween::DelayedCall(*this, hideDuration, [this] { EndHide(); });
 }

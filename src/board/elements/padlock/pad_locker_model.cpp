@@ -36,7 +36,7 @@ void PadLockerModel::Show() {
   _chain->SetAlpha(1);
   GetNode().SetActive(true);
   _padlock->GetNode().SetRotation(0);
-  _padlock->Play("idle", true);
+  _padlock->Play(AnimIdle, true);
 }
 
 void PadLockerModel::SetByColor(ItemColor color) {
@@ -47,13 +47,13 @@ void PadLockerModel::SetByColor(ItemColor color) {
 void PadLockerModel::HideBounce() {
   if (!GetNode().IsActiveSelf() || _hideSeq.IsAlive()) return;
   AudioUtils::PlaySound(SoundEffectName::lock_and_key_complete).Forget();
-  _padlock->Play("unlock");
+  _padlock->Play(AnimUnlock);
   _hideSeq = Sequence(*this)
                  .AppendInterval(kChainDelay)
                  .Append(tween::Scale(_chain->GetNode(), kHidePopScale, kHidePopSeconds))
                  .Append(tween::Fade(*_chain, 0, kHideFadeSeconds).Eased(Ease::Linear))
                  // Makes the sequence last as long as the lock's own clip.
-                 .InsertCallback(_padlock->ClipDuration("unlock"), [] {})
+                 .InsertCallback(_padlock->ClipDuration(AnimUnlock), [] {})
                  .OnComplete([this] { Hide(); });
 }
 

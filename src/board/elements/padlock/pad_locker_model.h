@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "board/level/level_enums.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -12,6 +14,8 @@ class SpriteRenderer;
 /// The padlock and its chains.
 class PadLockerModel final : public Component {
  public:
+  static constexpr std::string_view AnimIdle = "idle";
+  static constexpr std::string_view AnimUnlock = "unlock";
   void Show();
   void SetByColor(ItemColor color);
   /// Springs open while the chains fall away, once.
