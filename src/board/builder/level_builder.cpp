@@ -102,8 +102,7 @@ float ZizoVazaLevelBuilder::BasePathWidth() {
 float ZizoVazaLevelBuilder::BaseSubWidth() { return BasePathWidth() * Clamp01(Config().level.subLineWidthRatio); }
 
 ZizoVazaLevelBuilder::ZizoVazaLevelBuilder(Node& ownerScene, PathLook look)
-    : _look(look),
-      _levelRoot(ownerScene.AddChild("Level")), _holders(std::make_unique<HolderSpawner>(*_levelRoot)) {}
+    : _look(look), _levelRoot(ownerScene.AddChild("Level")), _holders(std::make_unique<HolderSpawner>(*_levelRoot)) {}
 
 ZizoVazaLevelBuilder::~ZizoVazaLevelBuilder() = default;
 

@@ -100,6 +100,8 @@ class ZizoVazaGamePlayManager final : public Component, public ISceneInitializer
   Task<> OnLoadLevel(StartLoadLevelMessage message);
   Task<bool> TryPutLevelOnBoard(int levelId);
   void BuildLevel();
+  void SubscribeContainers(const std::vector<IContainerLike*>& containers);
+  void UnsubscribeContainers(const std::vector<IContainerLike*>& containers);
   void SubscribeContainer(IContainerLike& container);
   void FillLevelContext();
   void TeardownCurrentLevel();

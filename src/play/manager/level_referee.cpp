@@ -106,13 +106,13 @@ void LevelReferee::OnRoutingComplete() {
   CheckWarningOutline();
 }
 
-void LevelReferee::RunMove(const Action& move, bool requireItemsOnPath) {
+void LevelReferee::RunMove(const Action& move, std::optional<bool> requireItemsOnPath) {
   {
     _isInMove = true;
     const ScopeExit endMove([this] { _isInMove = false; });
     move();
   }
-  CheckWinRushCondition(requireItemsOnPath);
+  if (requireItemsOnPath) CheckWinRushCondition(*requireItemsOnPath);
 }
 
 void LevelReferee::CheckWinRushCondition(bool requireItemsOnPath) {

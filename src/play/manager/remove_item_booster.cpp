@@ -37,7 +37,7 @@ void RemoveItemBooster::Execute(const Node& anchor, Vec3 position) {
   const std::optional<ItemGroup> target = _targets.Choose();
   if (!target) {
     ResumeFromRemoveItemBooster();
-    UIService::ShowToast(Localized("remove_item_no_target"));
+    UIService::ShowToast(Localized("booster_nothing_to_remove"));
   } else if (target->covered) {
     PeelCovers(target->color, anchor, position);
   } else {
@@ -106,15 +106,21 @@ MagnetEffectController& RemoveItemBooster::SpawnMagnetEffect(const Node& anchor)
 
 void RemoveItemBooster::Finish() {
   const std::optional<CoverFlight> flight = _coverFlight;
-  for (const ItemRef& item : _removing) {
-    if (item) item->NotifyRemoved(ItemRemovalReason::Booster);
-  }
+  DespawnItemsToPool(std::exchange(_removing, {}));
   Cancel();
   if (flight && flight->slotCount > 0) {
     const int boxCount = std::max(1, flight->slotCount / MagnetTargets::kSetSize);
     WorldMessenger::Pub(RemoveItemCompletionMessage{flight->color, flight->slotCount, boxCount});
   }
   ResumeFromRemoveItemBooster();
+}
+
+void RemoveItemBooster::DespawnItemsToPool(const ItemList& items) {
+  for (const ItemRef& item : items) {
+    if (!item) continue;
+    item->NotifyRemoved(ItemRemovalReason::Booster);
+    if (item) _remover.ReturnItemToPool(*item);
+  }
 }
 
 void RemoveItemBooster::Cancel() {

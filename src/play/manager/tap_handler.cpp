@@ -70,7 +70,10 @@ void TapHandler::Tap(IContainerLike& container) {
     _undo.Clear();
   }
   AcknowledgeMove(container);
-  _referee.RunMove([&] { Release(container, count); }, false);
+  // A release is followed by the win-rush test, but not one from an extra holder that a revive has brought.
+  const auto* box = dynamic_cast<const ZizoVazaBoxController*>(&container);
+  const bool testsWinRush = !box || !box->IsExtraHolder();
+  _referee.RunMove([&] { Release(container, count); }, testsWinRush ? std::optional(false) : std::nullopt);
 }
 
 int TapHandler::CountThatFit(const IContainerLike& container, int releasable) const {

@@ -58,6 +58,9 @@ struct Corner {
 
 Vec3 LeftOf(Vec3 direction) { return {-direction.y, direction.x, 0}; }
 
+/// The lengths are summed up along the points; a smoothed path has no arcs.
+BakedPath ToBakedPath(Points points, PathType type) { return {std::move(points), type}; }
+
 int SampleCount(float length, float step) { return Clamp(CeilToInt(length / step), 2, kMaxSamples); }
 
 float Share(float length, int index, int count) {
@@ -260,7 +263,7 @@ BakedPath PathSmoother::Smooth(const BakedPath& src, float targetHalfWidth, floa
   };
 
   Points points = FilletCorners(src, closed, filletRadius, step);
-  if (!points.empty() && bandFits(points)) return {std::move(points), src.Type()};
+  if (!points.empty() && bandFits(points)) return ToBakedPath(std::move(points), src.Type());
 
   const Points origin = SampleUniform(src, closed, step);
   points = origin;
@@ -269,7 +272,7 @@ BakedPath PathSmoother::Smooth(const BakedPath& src, float targetHalfWidth, floa
     if (MaxOffset(relaxed, origin) > maxDrift) break;
     points = std::move(relaxed);
   }
-  return {std::move(points), src.Type()};
+  return ToBakedPath(std::move(points), src.Type());
 }
 
 }  // namespace zv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-
 #include <vector>
 
 #include "board/elements/item_element_model.h"

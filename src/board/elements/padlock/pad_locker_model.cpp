@@ -24,7 +24,10 @@ constexpr float kHideFadeSeconds = 0.2f;
 }  // namespace
 
 void PadLockerModel::Build() {
-  _chain = AddSpritePart(GetNode(), "chain", "Board/chain", ElementOrder::kPadlock);
+  for (const ItemColor color : ConfigService::Get<ZizoVazaConfig>().padlockAssetColors) {
+    chainByColor[color] = Art("Board/chain_" + LockArtName(color));
+  }
+  _chain = AddSpritePart(GetNode(), "chain", "Board/chain_red", ElementOrder::kPadlock);
   _padlock = AddRigPart(GetNode(), "padlock", "padlock", ElementOrder::kPadlock + 1);
 }
 
@@ -40,7 +43,7 @@ void PadLockerModel::Show() {
 }
 
 void PadLockerModel::SetByColor(ItemColor color) {
-  _chain->SetColor(ConfigService::Get<ZizoVazaConfig>().GetDisplayColor(color));
+  if (const Sprite* chain = ElementSpriteFallback::Pick(chainByColor, color)) _chain->SetSprite(chain);
   _padlock->SetSkin(LockArtName(color));
 }
 

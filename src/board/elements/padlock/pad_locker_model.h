@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 
 #include "board/level/level_enums.h"
@@ -10,12 +11,14 @@ namespace zv {
 
 class Rig;
 class SpriteRenderer;
+struct Sprite;
 
 /// The padlock and its chains.
 class PadLockerModel final : public Component {
  public:
   static constexpr std::string_view AnimIdle = "idle";
   static constexpr std::string_view AnimUnlock = "unlock";
+
   void Show();
   void SetByColor(ItemColor color);
   /// Springs open while the chains fall away, once.
@@ -26,6 +29,9 @@ class PadLockerModel final : public Component {
   void Hide();
   /// The keyhole.
   Node& LockTransform() const;
+
+  /// The chains of each colour that has its own; another colour takes one of these by its number.
+  std::map<ItemColor, const Sprite*> chainByColor;
 
  private:
   void Build() override;

@@ -1,6 +1,7 @@
 #include "board/elements/screw/barrier_model.h"
 
 #include "board/elements/element_parts.h"
+#include "engine/assets/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 
@@ -8,7 +9,6 @@ namespace zv {
 
 namespace {
 
-constexpr Vec2 kToGate{0, 13.6f};
 constexpr int kSideGateOrder = 45;
 constexpr int kTopGateOrder = 40;
 constexpr int kDefaultOrder = 30;
@@ -20,12 +20,28 @@ int OrderFor(GateDirection gate) {
 
 }  // namespace
 
-void BarrierModel::Build() { _model = AddSpritePart(GetNode(), "bar", "Board/barrier", kDefaultOrder); }
+void BarrierModel::Build() {
+  // The box turns with its gate, so one drawing of the bar serves every side.
+  barrier_hor = barrier_ver = Art("Board/barrier");
+  _model = AddSpritePart(GetNode(), "bar", "Board/barrier", kDefaultOrder);
+}
 
-// Boxes are symmetric, so one offset and one sprite serve every direction.
-Vec2 BarrierModel::ManualOffset(GateDirection /*gateDirection*/) const { return kToGate; }
+Vec2 BarrierModel::ManualOffset(GateDirection gateDirection) const {
+  switch (gateDirection) {
+    case GateDirection::Right:
+      return _manualOffset_right;
+    case GateDirection::Top:
+      return _manualOffset_top;
+    case GateDirection::Bottom:
+      return _manualOffset_down;
+    default:
+      return _manualOffset_left;
+  }
+}
 
 void BarrierModel::SetModel(GateDirection gateDirection) {
+  if (gateDirection == GateDirection::Right || gateDirection == GateDirection::Left) _model->SetSprite(barrier_hor);
+  if (gateDirection == GateDirection::Top || gateDirection == GateDirection::Bottom) _model->SetSprite(barrier_ver);
   SetRenderLayer(OrderFor(gateDirection), SortingLayer::kDefault);
   const bool turned = gateDirection == GateDirection::Left || gateDirection == GateDirection::Bottom;
   _model->GetNode().SetLocalRotation(turned ? 180 : 0);

@@ -10,6 +10,7 @@
 namespace zv {
 
 class SpriteRenderer;
+struct Sprite;
 
 /// The bar across the gate of a box that holds a screwed item.
 class BarrierModel final : public Component {
@@ -27,6 +28,15 @@ class BarrierModel final : public Component {
   void Bounce();
   void Show();
   void ResetForPool();
+
+  // From the middle of the back edge of the box to the gate, in the box's own axes, for each gate.
+  Vec2 _manualOffset_right{0, 13.6f};
+  Vec2 _manualOffset_left{0, 13.6f};
+  Vec2 _manualOffset_top{0, 13.6f};
+  Vec2 _manualOffset_down{0, 13.6f};
+  /// The bar across a gate on a side, and across one at the top or the bottom.
+  const Sprite* barrier_hor = nullptr;
+  const Sprite* barrier_ver = nullptr;
 
  private:
   void Build() override;
