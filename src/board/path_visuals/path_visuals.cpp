@@ -127,8 +127,10 @@ void PathVisuals::SpawnWarningOutline(const BakedPath& path, const ThemeRef& the
   Node& node = GetNode().AddChild("WarningOutline");
   const int order = theme.pathBorder ? kOutlineOverBorderOrder : kOutlineWithoutBorderOrder;
   const Sprite* look = theme.pathBorder ? theme.pathBorder : outlineSprite;
+  LineRenderer& line = AddLine(node, path, look, width, order, kNaturalTile);
+  if (theme.pathBorder) line.SetMaterial(std::make_shared<PathBorderMaterial>());
   _warningOutline = node.Add<PathWarningOutlineController>();
-  _warningOutline->Initialize(AddLine(node, path, look, width, order, kNaturalTile));
+  _warningOutline->Initialize(line);
 }
 
 void PathVisuals::SpawnDotsPath(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme) {

@@ -1,6 +1,7 @@
 #include "board/path_visuals/path_visuals.h"
 
 #include "board/path_visuals/dot_path.h"
+#include "board/path_visuals/path_border_material.h"
 #include "campaign/level/theme_ref.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -70,6 +71,10 @@ TEST_F(PathVisualsTest, TheRoadTilesByItsSettingAndTheOutlineWearsTheBorder) {
   const LineRenderer& outline = Line("WarningOutline");
   EXPECT_EQ(outline.sprite, theme.pathBorder);
   EXPECT_EQ(outline.SortingOrder(), -1);
+  // The faint shadow art only lends its shape: the outline paints it in its own red.
+  const auto* shape = dynamic_cast<const PathBorderMaterial*>(outline.GetMaterial().get());
+  ASSERT_NE(shape, nullptr);
+  EXPECT_FALSE(shape->UseBackground());
 
   theme.pathBorder = nullptr;
   PathVisuals& bare = level.AddChild("Bare").Add<PathVisuals>();
@@ -82,6 +87,7 @@ TEST_F(PathVisualsTest, TheRoadTilesByItsSettingAndTheOutlineWearsTheBorder) {
   const LineRenderer& plain = *bare.GetNode().Find("WarningOutline")->Get<LineRenderer>();
   EXPECT_EQ(plain.sprite, theme.dot_1);
   EXPECT_EQ(plain.SortingOrder(), 1);
+  EXPECT_EQ(plain.GetMaterial(), nullptr);
 }
 
 }  // namespace
