@@ -107,8 +107,7 @@ ZizoVazaLevelBuilder::ZizoVazaLevelBuilder(Node& ownerScene, PathLook look)
 ZizoVazaLevelBuilder::~ZizoVazaLevelBuilder() = default;
 
 void ZizoVazaLevelBuilder::Build(const VarUrizlevelData& data, Vec2 levelOffset, float levelContentMinY) {
-  ResetLevelRoot();
-  LevelSpace::Bind(_levelRoot.Get());
+  EnsureLevelRoot();
 
   const BakedPath rawPath = ZizoVazaLevelFitter::BakeWithOffset(data, levelOffset);
   const BakedPath path = SmoothForRoad(rawPath);
@@ -123,6 +122,11 @@ void ZizoVazaLevelBuilder::Build(const VarUrizlevelData& data, Vec2 levelOffset,
   BuildPassages(path);
   SpawnPathCounter(data, levelOffset, levelContentMinY);
   if (PathWarningOutlineController* outline = WarningOutline()) outline->Bind(_pathCounter.Get());
+}
+
+void ZizoVazaLevelBuilder::EnsureLevelRoot() {
+  ResetLevelRoot();
+  LevelSpace::Bind(_levelRoot.Get());
 }
 
 void ZizoVazaLevelBuilder::ResetLevelRoot() { _levelRoot->SetPosition(Vec3(0)).SetRotation(0).SetLocalScale(1); }

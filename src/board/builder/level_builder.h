@@ -74,6 +74,8 @@ class ZizoVazaLevelBuilder {
   static float BaseSubWidth();
 
  private:
+  /// The root at the origin, unscaled, and bound as the level space that the board is built in.
+  void EnsureLevelRoot();
   void ResetLevelRoot();
   void BuildPathController(const VarUrizlevelData& data, const BakedPath& path);
   void BuildPassages(const BakedPath& path);
