@@ -182,7 +182,7 @@ TEST_F(ItemElementsTest, TheBarrierLiesAcrossTheGateWhicheverWayItFaces) {
     EXPECT_EQ(bar.LocalRotation(), turn) << NameOf(gate);
     EXPECT_EQ(bar.Get<SpriteRenderer>()->SortingOrder(), order) << NameOf(gate);
     // Lifted over every neighbour, from the animal's own order and not from its row's.
-    const int lifted = ZizoVazaItemModel::kAnimalOrder + ScrewUnit::kOrderOffset;
+    const int lifted = ZizoVazaItemModel::kAnimalOrder + ScrewUnit::OFFSETORDERLAYER;
     EXPECT_EQ(Animal(item).SortingOrder(), liftsItem ? lifted : before) << NameOf(gate);
   }
 }

@@ -24,6 +24,7 @@ void BarrierModel::Build() {
   // The box turns with its gate, so one drawing of the bar serves every side.
   barrier_hor = barrier_ver = Art("Board/barrier");
   _model = AddSpritePart(GetNode(), "bar", "Board/barrier", kDefaultOrder);
+  _defaultLocalScale = _model->GetNode().LocalScale();
 }
 
 Vec2 BarrierModel::ManualOffset(GateDirection gateDirection) const {
@@ -52,10 +53,11 @@ void BarrierModel::SetRenderLayer(int index, std::string_view layerName) { _mode
 void BarrierModel::Bounce() {
   _bounce.Complete();
   Node& bar = _model->GetNode();
-  _bounce = Sequence(*this)
-                .AppendInterval(kHopSeconds)
-                .Append(tween::Scale(bar, kSquash, kSquashSeconds))
-                .Append(tween::Scale(bar, 1, kSpringSeconds).Eased(Ease::OutBack));
+  _bounce =
+      Sequence(*this)
+          .AppendInterval(kRunUpShare * _hitDuration)
+          .Append(tween::Scale(bar, _defaultLocalScale * kSquash, kSquashShare * _hitDuration).Eased(Ease::OutQuad))
+          .Append(tween::Scale(bar, _defaultLocalScale, kSpringShare * _hitDuration).Eased(Ease::OutBack));
 }
 
 void BarrierModel::Show() { GetNode().SetActive(true); }
