@@ -26,6 +26,8 @@ constexpr float kBlackCoverAlpha = 0.75f;
 constexpr int kScreenOrder = 100;
 constexpr int kBoosterFlightOrder = kScreenOrder + 10;
 constexpr int kWinEffectOrder = UIController::kActivitiesOrder - 1;
+/// The themes' road textures are drawn to repeat once every 3 units of road.
+constexpr float kRoadTileLength = 3;
 
 Node& AddCanvas(Node& scene, std::string name, std::string_view layer, int order) {
   Node& node = scene.AddChild(std::move(name));
@@ -42,7 +44,8 @@ GamePlaySettings BuildStage(Node& scene) {
   cover.SetActive(false).Add<Image>(kit::kNight.WithAlpha(kBlackCoverAlpha));
 
   Node& celebration = AddCanvas(scene, "celebration", SortingLayers::kUi, kWinEffectOrder);
-  return {.levelDisplayField = field,
+  return {.path = {.pathTileWorldSize = kRoadTileLength, .outlineMaterial = Art("Board/warning_line")},
+          .levelDisplayField = field,
           .maxScale = kMaxBoardScale,
           .background = background,
           .wineffect = celebration.AddChild("win_effect").Stretch().Add<WinEffect>(),

@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 
 #include "board/config/item_skin.h"
+#include "board/config/zizo_vaza_config.h"
+#include "board/elements/color_holder/custom_color_holder_model.h"
 #include "board/elements/lock_art.h"
 #include "board/level/level_enums.h"
 #include "campaign/boosters/booster_type.h"
@@ -644,7 +646,13 @@ TEST_F(ContentKeysTest, EverySpriteMadeFromAnIdIsDrawn) {
     std::ranges::replace(badge, ' ', '_');
     art(badge);
   }
-  for (const ItemColor color : EnumValues<ItemColor>()) art("Elements/key_" + LockArtName(color));
+  for (const ItemColor color : EnumValues<ItemColor>()) {
+    art("Elements/key_" + LockArtName(color));
+    art("Board/chain_" + LockArtName(color));
+  }
+  for (const ColorMapEntry& entry : ConfigService::Get<ZizoVazaConfig>().colorMap) {
+    if (entry.color != ItemColor::Glass) art(CustomColorHolderModel::PenArt(entry.color));
+  }
   for (const std::string& tab : InitializerLiterals("lobby/menu/screen_main_menu.cpp", "kTabs[] =", 1))
     art("Lobby/" + tab);
   for (const std::string& name : ArgumentLiterals("lobby/home/lobby_offer_buttons.cpp", "AddOffer(", 1))

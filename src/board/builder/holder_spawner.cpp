@@ -192,21 +192,29 @@ ZizoVazaBoxController* HolderSpawner::BuildSingleBox(const BoxData& record, int 
 }
 
 void HolderSpawner::BuildGarage(const BoxData& record, int recordIndex) {
-  auto* garage = TakeFromPool<ZizoVazaGarageController>(ZizoVazaPoolKey::GarageContainer);
+  ZizoVazaGarageController* garage = SpawnGarage(record);
   if (!garage) return;
+  _containers[recordIndex] = garage;
+  garage->Apply(record.GetEffectiveGarageSlots(),
+                [this](const ItemSlotData& slot, Vec3 levelPos) { return SpawnGarageItem(slot, levelPos); });
+  ElementApplier::ApplyGarageElements(*garage, record);
+}
+
+ZizoVazaGarageController* HolderSpawner::SpawnGarage(const BoxData& record) {
+  auto* garage = TakeFromPool<ZizoVazaGarageController>(ZizoVazaPoolKey::GarageContainer);
+  if (!garage) return nullptr;
   PlaceHolder(garage->GetNode(), "Garage", record);
   garage->ConfigureForLevel(record.slotCount, record.gateDirection, Layout().horizontalSlotSpacing,
                             Layout().verticalSlotSpacing);
   _garages.emplace_back(garage);
-  _containers[recordIndex] = garage;
+  return garage;
+}
 
-  garage->Apply(record.GetEffectiveGarageSlots(), [this](const ItemSlotData& slot, Vec3 levelPos) {
-    ZizoVazaItemController* item = SpawnItem(ZizoVazaPoolKey::Item, slot.color, levelPos);
-    item->GetNode().SetName(ZizoVazaPoolKey::Item);
-    _elements.ApplyGarageItemElements(*item, slot);
-    return item;
-  });
-  ElementApplier::ApplyGarageElements(*garage, record);
+ZizoVazaItemController* HolderSpawner::SpawnGarageItem(const ItemSlotData& slot, Vec3 levelPos) {
+  ZizoVazaItemController* item = SpawnItem(slot.color, levelPos);
+  item->GetNode().SetName(ZizoVazaPoolKey::Item);
+  _elements.ApplyGarageItemElements(*item, slot);
+  return item;
 }
 
 ZizoVazaBoxController* HolderSpawner::SpawnBox(const BoxData& record) {
@@ -245,21 +253,11 @@ void HolderSpawner::FillBox(ZizoVazaBoxController& box, const BoxData& record) {
   for (int index = 0; index < std::ssize(spawned) && index < box.MaxSlots(); ++index) {
     const ItemSlotData& slot = record.itemSlots[index];
     if (slot.IsEmpty() || consumed[index]) continue;
-    if (!slot.HasElement(ItemElementKind::Long)) {
+    if (slot.HasElement(ItemElementKind::Long)) {
+      TrySpawnLongPair(box, record, index, consumed, spawned);
+    } else {
       spawned[index] = SpawnInSlot(box, slot, index);
-      continue;
     }
-
-    consumed[index] = true;
-    const int partner = FindLongPartner(record, index, consumed);
-    if (partner < 0) {
-      Log::Warning(fmt::format("[ZizoVaza] Long item tại slot {} không có partner Long dọc hợp lệ — bỏ qua.", index));
-      continue;
-    }
-    consumed[partner] = true;
-    // Slot numbers grow toward the gate.
-    const auto [rear, front] = std::minmax(index, partner);
-    spawned[front] = SpawnLongPair(box, record, front, rear);
   }
   FreezeInPairs(record, spawned);
   TieConnectedGroups(box, record);
@@ -267,8 +265,7 @@ void HolderSpawner::FillBox(ZizoVazaBoxController& box, const BoxData& record) {
 }
 
 ZizoVazaItemController* HolderSpawner::SpawnInSlot(ZizoVazaBoxController& box, const ItemSlotData& slot, int index) {
-  ZizoVazaItemController* item =
-      SpawnItem(ZizoVazaPoolKey::Item, slot.color, box.GetSlotLevelPos(index) + box.GetSpawnOffset());
+  ZizoVazaItemController* item = SpawnItem(slot.color, box.GetSlotLevelPos(index) + box.GetSpawnOffset());
   item->GetNode().SetName(fmt::format("Item_{}_{}", NameOf(slot.color), index));
   _elements.ApplyItemElements(*item, slot, box);
   box.PlaceItemDirectly(*item, index);
@@ -279,34 +276,58 @@ ZizoVazaItemController* HolderSpawner::SpawnInSlot(ZizoVazaBoxController& box, c
   return item;
 }
 
-ZizoVazaItemController* HolderSpawner::SpawnLongPair(ZizoVazaBoxController& box, const BoxData& record, int front,
-                                                     int rear) {
+void HolderSpawner::TrySpawnLongPair(ZizoVazaBoxController& box, const BoxData& record, int index,
+                                     std::vector<bool>& consumed, SpawnedItems& spawned) {
+  consumed[index] = true;
+  const int partner = FindLongPartner(record, index, consumed);
+  if (partner < 0) {
+    Log::Warning(fmt::format("[ZizoVaza] Long item tại slot {} không có partner Long dọc hợp lệ — bỏ qua.", index));
+    return;
+  }
+  consumed[partner] = true;
+  // Slot numbers grow toward the gate.
+  const auto [rear, front] = std::minmax(index, partner);
   const ItemSlotData& slot = record.itemSlots[front];
   const Vec3 middle = (box.GetSlotLevelPos(front) + box.GetSlotLevelPos(rear)) / 2.0f;
-  auto* item = dynamic_cast<ZizoVazaLongItemController*>(
-      SpawnItem(ZizoVazaPoolKey::LongItem, slot.color, middle + box.GetSpawnOffset()));
-  if (!item) return nullptr;
+  ZizoVazaLongItemController* item = SpawnLongItem(slot.color, middle + box.GetSpawnOffset());
+  if (!item) return;
   item->GetNode().SetName(fmt::format("LongItem_{}_{}_{}", NameOf(slot.color), front, rear));
   _elements.ApplyItemElements(*item, slot, box);
   box.PlaceItemDirectlyLong(*item, front, rear);
   item->SetSegmentsRigidRest(box);
   FloatIfInPond(*item, box, slot);
   _itemColor.insert(slot.color);
+  spawned[front] = item;
+}
+
+ZizoVazaItemController* HolderSpawner::SpawnItem(ItemColor color, Vec2 levelPos) {
+  auto* item = TakeFromPool<ZizoVazaItemController>(ZizoVazaPoolKey::Item);
+  if (!item) throw std::runtime_error("a board cannot be built without its items");
+  PlaceItem(*item, color, levelPos);
   return item;
 }
 
-ZizoVazaItemController* HolderSpawner::SpawnItem(const char* poolKey, ItemColor color, Vec2 levelPos) {
-  auto* item = TakeFromPool<ZizoVazaItemController>(poolKey);
-  if (!item && std::string_view(poolKey) == ZizoVazaPoolKey::LongItem) return nullptr;
-  if (!item) throw std::runtime_error("a board cannot be built without its items");
-  item->GetNode()
+ZizoVazaLongItemController* HolderSpawner::SpawnLongItem(ItemColor color, Vec2 levelPos) {
+  auto* taken = TakeFromPool<ZizoVazaItemController>(ZizoVazaPoolKey::LongItem);
+  if (!taken) return nullptr;
+  auto* item = dynamic_cast<ZizoVazaLongItemController*>(taken);
+  if (!item) {
+    Log::Error(fmt::format("[ZizoVaza] The '{}' template has no long item controller.", ZizoVazaPoolKey::LongItem));
+    PoolService::Despawn(ZizoVazaPoolKey::LongItem, taken->GetNode());
+    return nullptr;
+  }
+  PlaceItem(*item, color, levelPos);
+  return item;
+}
+
+void HolderSpawner::PlaceItem(ZizoVazaItemController& item, ItemColor color, Vec2 levelPos) {
+  item.GetNode()
       .SetParent(*_levelRoot)
       .SetLocalPosition(Vec3(levelPos, kItemDepth))
       .SetLocalRotation(0)
       .SetLocalScale(ZizoVazaLevelBuilder::ItemScale());
-  item->Initialize(color);
-  _activeItems.emplace_back(item);
-  return item;
+  item.Initialize(color);
+  _activeItems.emplace_back(&item);
 }
 
 }  // namespace zv

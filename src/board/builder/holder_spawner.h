@@ -12,6 +12,7 @@ namespace zv {
 
 class IContainerLike;
 class Node;
+class ZizoVazaLongItemController;
 
 /// The builder's hand for boxes, garages and items: takes them from their pools, sets them up under the level root as
 /// the record has them, and gives them back. A holder that its pool cannot supply is logged and left out.
@@ -39,13 +40,22 @@ class HolderSpawner {
   /// Null for a garage.
   ZizoVazaBoxController* BuildSingleBox(const BoxData& record, int recordIndex);
   void BuildGarage(const BoxData& record, int recordIndex);
+  ZizoVazaGarageController* SpawnGarage(const BoxData& record);
+  /// What a garage calls for each item of its queue: only the kinds that a garage supports are applied.
+  ZizoVazaItemController* SpawnGarageItem(const ItemSlotData& slot, Vec3 levelPos);
   ZizoVazaBoxController* SpawnBox(const BoxData& record);
   void PlaceHolder(Node& holder, std::string_view kindName, const BoxData& record) const;
 
   void FillBox(ZizoVazaBoxController& box, const BoxData& record);
   ZizoVazaItemController* SpawnInSlot(ZizoVazaBoxController& box, const ItemSlotData& slot, int index);
-  ZizoVazaItemController* SpawnLongPair(ZizoVazaBoxController& box, const BoxData& record, int front, int rear);
-  ZizoVazaItemController* SpawnItem(const char* poolKey, ItemColor color, Vec2 levelPos);
+  /// The long item of the slot `index` and its partner in the same lane, both marked consumed; without a partner the
+  /// slot stays empty.
+  void TrySpawnLongPair(ZizoVazaBoxController& box, const BoxData& record, int index, std::vector<bool>& consumed,
+                        std::vector<ZizoVazaItemController*>& spawned);
+  ZizoVazaItemController* SpawnItem(ItemColor color, Vec2 levelPos);
+  /// Null, after an error line, when the pool has none or its template is not a long item.
+  ZizoVazaLongItemController* SpawnLongItem(ItemColor color, Vec2 levelPos);
+  void PlaceItem(ZizoVazaItemController& item, ItemColor color, Vec2 levelPos);
 
   Ref<Node> _levelRoot;
   Vec2 _levelOffset{0};

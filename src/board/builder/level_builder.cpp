@@ -101,18 +101,19 @@ float ZizoVazaLevelBuilder::BasePathWidth() {
 
 float ZizoVazaLevelBuilder::BaseSubWidth() { return BasePathWidth() * Clamp01(Config().level.subLineWidthRatio); }
 
-ZizoVazaLevelBuilder::ZizoVazaLevelBuilder(Node& ownerScene)
-    : _levelRoot(ownerScene.AddChild("Level")), _holders(std::make_unique<HolderSpawner>(*_levelRoot)) {}
+ZizoVazaLevelBuilder::ZizoVazaLevelBuilder(Node& ownerScene, PathLook look)
+    : _look(look), _levelRoot(ownerScene.AddChild("Level")), _holders(std::make_unique<HolderSpawner>(*_levelRoot)) {}
 
 ZizoVazaLevelBuilder::~ZizoVazaLevelBuilder() = default;
 
 void ZizoVazaLevelBuilder::Build(const VarUrizlevelData& data, Vec2 levelOffset, float levelContentMinY) {
-  ResetLevelRoot();
-  LevelSpace::Bind(_levelRoot.Get());
+  EnsureLevelRoot();
 
   const BakedPath rawPath = ZizoVazaLevelFitter::BakeWithOffset(data, levelOffset);
   const BakedPath path = SmoothForRoad(rawPath);
   _pathVisuals = _levelRoot->AddChild("PathVisual").Add<PathVisuals>();
+  _pathVisuals->pathTileWorldSize = _look.pathTileWorldSize;
+  _pathVisuals->outlineSprite = _look.outlineMaterial;
   _pathVisuals->BuildPathVisual(path, rawPath, ZizoVazaGamePlayManager::levelContext.themeref, BasePathWidth(),
                                 BaseSubWidth());
 
@@ -121,6 +122,11 @@ void ZizoVazaLevelBuilder::Build(const VarUrizlevelData& data, Vec2 levelOffset,
   BuildPassages(path);
   SpawnPathCounter(data, levelOffset, levelContentMinY);
   if (PathWarningOutlineController* outline = WarningOutline()) outline->Bind(_pathCounter.Get());
+}
+
+void ZizoVazaLevelBuilder::EnsureLevelRoot() {
+  ResetLevelRoot();
+  LevelSpace::Bind(_levelRoot.Get());
 }
 
 void ZizoVazaLevelBuilder::ResetLevelRoot() { _levelRoot->SetPosition(Vec3(0)).SetRotation(0).SetLocalScale(1); }

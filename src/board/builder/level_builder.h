@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/builder/path_look.h"
 #include "board/storage/slot_table.h"
 #include "engine/base/math.h"
 
@@ -30,7 +31,7 @@ class ZizoVazaLevelBuilder {
   /// The scale of the items on the board.
   static float ItemScale();
 
-  explicit ZizoVazaLevelBuilder(Node& ownerScene);
+  explicit ZizoVazaLevelBuilder(Node& ownerScene, PathLook look = {});
   ~ZizoVazaLevelBuilder();
 
   /// Holds the extra holders back. The theme and the fitted scale come from the level context.
@@ -73,12 +74,15 @@ class ZizoVazaLevelBuilder {
   static float BaseSubWidth();
 
  private:
+  /// The root at the origin, unscaled, and bound as the level space that the board is built in.
+  void EnsureLevelRoot();
   void ResetLevelRoot();
   void BuildPathController(const VarUrizlevelData& data, const BakedPath& path);
   void BuildPassages(const BakedPath& path);
   void SpawnPathCounter(const VarUrizlevelData& data, Vec2 levelOffset, float levelContentMinY);
   void SetPaused(bool paused);
 
+  PathLook _look;
   Ref<Node> _levelRoot;
   std::unique_ptr<HolderSpawner> _holders;
   Ref<PathVisuals> _pathVisuals;

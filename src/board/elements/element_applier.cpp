@@ -39,6 +39,7 @@ std::set<ItemColor> ItemColorsOf(const VarUrizlevelData& level) {
     for (const ItemSlotData& slot : box.itemSlots) colors.insert(slot.color);
     for (const ItemSlotData& slot : box.GetEffectiveGarageSlots()) colors.insert(slot.color);
   }
+  colors.erase(ItemColor::None);
   return colors;
 }
 

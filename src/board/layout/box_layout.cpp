@@ -66,13 +66,13 @@ Vec2 BoxLayout::SlotLocalPos(int slot, int slotCount, GateDirection gate, float 
 Vec3 BoxLayout::GateLocalPos(GateDirection dir, float boxW, float boxH) {
   switch (dir) {
     case GateDirection::Left:
-      return {-boxW / 2 - kGateGap, 0, 0};
+      return {-boxW / 2 - GateGap, 0, 0};
     case GateDirection::Top:
-      return {0, boxH / 2 + kGateGap, 0};
+      return {0, boxH / 2 + GateGap, 0};
     case GateDirection::Bottom:
-      return {0, -boxH / 2 - kGateGap, 0};
+      return {0, -boxH / 2 - GateGap, 0};
     default:
-      return {boxW / 2 + kGateGap, 0, 0};
+      return {boxW / 2 + GateGap, 0, 0};
   }
 }
 

@@ -32,7 +32,7 @@ struct BoxDims {
 class BoxLayout {
  public:
   /// How far outside the box's edge the gate marker lies.
-  static constexpr float kGateGap = 0.2f;
+  static constexpr float GateGap = 0.2f;
 
   /// The number of lanes.
   static int InnerDim(int slotCount);

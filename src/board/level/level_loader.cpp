@@ -13,12 +13,9 @@
 namespace zv {
 namespace {
 
-struct CapacityBoost {
-  int amount = 0;
-  int levelId = -1;
-};
-
-CapacityBoost s_pendingBoost;
+/// A one-time bonus of path capacity for one level; -1 is no level.
+int s_pendingCapacityBoost = 0;
+int s_pendingBoostLevelId = -1;
 
 /// Logs why not.
 bool IsSafeToBuild(const VarUrizlevelData& level, std::string_view source) {
@@ -70,11 +67,14 @@ std::string ZizoVazaLevelLoader::DescribeSource(int levelId) const {
 }
 
 void ZizoVazaLevelLoader::GrantCapacityBoost(int amount, int levelId) {
-  s_pendingBoost = {std::max(0, amount), levelId};
+  s_pendingCapacityBoost = std::max(0, amount);
+  s_pendingBoostLevelId = levelId;
 }
 
 int ZizoVazaLevelLoader::ConsumeCapacityBoost(int currentLevelId) {
-  return s_pendingBoost.levelId == currentLevelId ? std::exchange(s_pendingBoost, {}).amount : 0;
+  if (s_pendingCapacityBoost <= 0 || s_pendingBoostLevelId != currentLevelId) return 0;
+  s_pendingBoostLevelId = -1;
+  return std::exchange(s_pendingCapacityBoost, 0);
 }
 
 }  // namespace zv

@@ -5,10 +5,10 @@
 
 namespace zv {
 
-void ZizoVazaBoxModel::Build() { _renderer = GetNode().Add<SpriteRenderer>(_plate, kSortingOrder); }
+void ZizoVazaBoxModel::Build() { _renderer = GetNode().Add<SpriteRenderer>(_spriteUp, kSortingOrder); }
 
 void ZizoVazaBoxModel::Init(GateDirection gate) {
-  Apply(_plate, _plate, _plate, gate);
+  Apply(_spriteLeft, _spriteUp, _spriteDown, gate);
   _renderer->SetColor(kWhite);
 }
 

@@ -14,8 +14,9 @@ class ZizoVazaBoxModel final : public Component {
   /// Under the shadows and the animals.
   static constexpr int kSortingOrder = -10;
 
-  /// `plate` is its own look, for every gate direction.
-  explicit ZizoVazaBoxModel(const Sprite* plate) : _plate(plate) {}
+  /// Its own look for a gate on the left (and, mirrored, on the right), at the top and at the bottom.
+  ZizoVazaBoxModel(const Sprite* left, const Sprite* up, const Sprite* down)
+      : _spriteLeft(left), _spriteUp(up), _spriteDown(down) {}
 
   /// Back to its own look, untinted.
   void Init(GateDirection gate);
@@ -26,7 +27,9 @@ class ZizoVazaBoxModel final : public Component {
  private:
   void Build() override;
 
-  const Sprite* _plate;
+  const Sprite* _spriteLeft;
+  const Sprite* _spriteUp;
+  const Sprite* _spriteDown;
   Ref<SpriteRenderer> _renderer;
 };
 

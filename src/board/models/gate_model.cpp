@@ -32,7 +32,9 @@ float TickOffset(GateDirection gate) {
 }  // namespace
 
 void ZizoVazaGateModel::Build() {
-  _renderer = GetNode().Add<SpriteRenderer>(Art("Board/gate"), kGateOrder);
+  // The bar is lit from straight above, so one drawing serves every side.
+  _spriteUpDown = _spriteLeft = _spriteRight = Art("Board/gate");
+  _renderer = GetNode().Add<SpriteRenderer>(_spriteUpDown, kGateOrder);
   _tick = GetNode().AddChild("tick");
   _tick->Add<SpriteRenderer>(Art("Board/tick"), kGateOrder + 1);
 }
@@ -43,6 +45,9 @@ void ZizoVazaGateModel::OnDisable() {
 }
 
 void ZizoVazaGateModel::Init(GateDirection gate, Vec2 boxSize) {
+  if (gate == GateDirection::Top || gate == GateDirection::Bottom) _renderer->SetSprite(_spriteUpDown);
+  if (gate == GateDirection::Left) _renderer->SetSprite(_spriteLeft);
+  if (gate == GateDirection::Right) _renderer->SetSprite(_spriteRight);
   GetNode().SetLocalPosition(Vec2(0, boxSize.y / 2 - GateInset(gate, boxSize.y))).SetActive(false);
   // The box is upside down, and the gate keeps its light on top.
   _renderer->flipY = gate == GateDirection::Bottom;

@@ -7,6 +7,7 @@
 namespace zv {
 
 class SpriteRenderer;
+struct Sprite;
 
 /// The gate that pops shut across a completed box, and the tick on it.
 class ZizoVazaGateModel final : public Component {
@@ -24,6 +25,10 @@ class ZizoVazaGateModel final : public Component {
   void OnDisable() override;
 
   Ref<SpriteRenderer> _renderer;
+  // The gate bar for a gate at the top or bottom, on the left, on the right.
+  const Sprite* _spriteUpDown = nullptr;
+  const Sprite* _spriteLeft = nullptr;
+  const Sprite* _spriteRight = nullptr;
   Ref<Node> _tick;
 };
 

@@ -15,16 +15,19 @@ Rect CoveringRect(const Rect& frame, Vec2 spriteSize) {
 
 }  // namespace
 
-PathBorderMaterial::PathBorderMaterial(const Image& background) : _background(background) {}
+PathBorderMaterial::PathBorderMaterial(const Image& background) : _background(background), _useBackground(true) {}
 
 std::string_view PathBorderMaterial::Code() const {
   return R"(
     uniform vec4 uBackgroundRect, uBackgroundUv;
-    uniform float uUseBackground;
+    uniform float uUseBackground, uHasBackground;
     uniform sampler2D uBackground;
 
     vec4 Shade(vec4 color, vec2 world) {
-      if (uUseBackground == 0.0) return color;
+      // Shadow art is faint by design: any texel from an eighth of full opacity up counts as wholly covered, and the
+      // line's own faded edges keep the band smooth.
+      if (uUseBackground == 0.0) return vColor * clamp(texture(uTexture, vUv, -0.5).a * 8.0, 0.0, 1.0);
+      if (uHasBackground == 0.0) return color;
       vec2 place = clamp((world - uBackgroundRect.xy) / (uBackgroundRect.zw - uBackgroundRect.xy), 0.0, 1.0);
       vec3 ground = textureLod(uBackground, mix(uBackgroundUv.xy, uBackgroundUv.zw, place), 0.0).rgb;
       return vec4(color.rgb * ground, color.a);
@@ -33,7 +36,8 @@ std::string_view PathBorderMaterial::Code() const {
 
 void PathBorderMaterial::Apply(Uniforms& uniforms) const {
   const Sprite* sprite = _background ? _background->GetSprite() : nullptr;
-  uniforms.Set("uUseBackground", sprite ? 1.0f : 0.0f);
+  uniforms.Set("uUseBackground", _useBackground ? 1.0f : 0.0f);
+  uniforms.Set("uHasBackground", sprite ? 1.0f : 0.0f);
   if (!sprite) return;
   uniforms.Set("uBackground", *sprite->texture);
   uniforms.Set("uBackgroundRect", CoveringRect(_background->GetNode().WorldRect(), sprite->size));

@@ -28,8 +28,9 @@ constexpr int kPathOrder = 0;
 constexpr int kOutlineWithoutBorderOrder = 1;
 constexpr int kSubLineOrder = 2;
 
-/// The length of path that one repetition of a texture covers.
-constexpr float kTileLength = 3;
+constexpr float kShortestTile = 0.0001f;
+/// A line that keeps its texture's own proportions, as a plain copy of a material does.
+constexpr float kNaturalTile = 0;
 constexpr Color kUntexturedGrey{0.5f, 0.5f, 0.5f, 1};
 
 constexpr float kShortestDottedStretch = 2;
@@ -43,13 +44,14 @@ constexpr float kEndMargin = 0.001f;
 constexpr float kPortalDepth = -0.05f;
 constexpr float kShortestSqrDirection = 0.0001f;
 
-LineRenderer& AddLine(Node& node, const BakedPath& path, const Sprite* sprite, float width, int order) {
+LineRenderer& AddLine(Node& node, const BakedPath& path, const Sprite* sprite, float width, int order,
+                      float tileLength) {
   auto& line = node.Add<LineRenderer>();
   for (const Vec3& point : path.Positions()) line.points.emplace_back(point);
   line.loop = path.Type() == PathType::Loop;
   line.width = width;
   line.sprite = sprite;
-  line.tileLength = kTileLength;
+  line.tileLength = tileLength;
   line.SetSortingOrder(order);
   if (!sprite) line.SetColor(kUntexturedGrey);
   return line;
@@ -68,14 +70,13 @@ void SpawnTunnelAt(const Template& source, Node& parent, const Sprite* sprite, V
 void PathVisuals::BuildPathVisual(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme,
                                   float basePathWidth, float baseSubWidth) {
   Node& root = GetNode();
-  _pathLine = AddLine(root, path, theme.path, basePathWidth, kPathOrder);
+  const float tile = std::max(pathTileWorldSize, kShortestTile);
+  _pathLine = AddLine(root, path, theme.path, basePathWidth, kPathOrder, tile);
   if (path.Positions().size() < 2) return;
 
-  _subLine = AddLine(root.AddChild("SubLine"), path, theme.Subpath, baseSubWidth, kSubLineOrder);
-  if (theme.pathBorder) {
-    _borderLine = AddLine(root.AddChild("PathBorder"), path, theme.pathBorder, basePathWidth, kBorderOrder);
-  }
-  SpawnWarningOutline(path, basePathWidth);
+  SpawnSubLine(path, theme, baseSubWidth);
+  SpawnPathBorder(path, theme, basePathWidth);
+  SpawnWarningOutline(path, theme, basePathWidth);
   SpawnDotsPath(path, rawPath, theme);
   if (path.Type() == PathType::Tunnel) SpawnTunnelPortalsAsync(path.Positions(), theme.Tunnel).Forget();
 }
@@ -95,21 +96,45 @@ void PathVisuals::BindPathBorderBackground(const Image* background) {
 }
 
 void PathVisuals::Clear() {
+  ClearDotsPath();
+  if (_warningOutline) _warningOutline->StopWarning();
+}
+
+void PathVisuals::ClearDotsPath() {
   for (const Ref<DotPath>& dot : _dotPaths) {
     if (dot) PoolService::Despawn(ZizoVazaPoolKey::DotPath, dot->GetNode());
   }
   _dotPaths.clear();
-  if (_warningOutline) _warningOutline->StopWarning();
 }
 
-void PathVisuals::SpawnWarningOutline(const BakedPath& path, float width) {
+void PathVisuals::SpawnSubLine(const BakedPath& path, const ThemeRef& theme, float width) {
+  if (_subLine) _subLine->GetNode().Destroy();
+  const float tile = std::max(pathTileWorldSize, kShortestTile);
+  _subLine = AddLine(GetNode().AddChild("SubLine"), path, theme.Subpath, width, kSubLineOrder, tile);
+}
+
+void PathVisuals::SpawnPathBorder(const BakedPath& path, const ThemeRef& theme, float width) {
+  _borderLine = nullptr;
+  if (!theme.pathBorder) return;
+  const float tile = std::max(pathTileWorldSize, kShortestTile);
+  _borderLine = AddLine(GetNode().AddChild("PathBorder"), path, theme.pathBorder, width, kBorderOrder, tile);
+}
+
+// The outline takes the border's own look, without the background that the border shows through it; a theme
+// without a border falls back on the common outline.
+void PathVisuals::SpawnWarningOutline(const BakedPath& path, const ThemeRef& theme, float width) {
+  _warningOutline = nullptr;
   Node& node = GetNode().AddChild("WarningOutline");
-  const int order = _borderLine ? kOutlineOverBorderOrder : kOutlineWithoutBorderOrder;
+  const int order = theme.pathBorder ? kOutlineOverBorderOrder : kOutlineWithoutBorderOrder;
+  const Sprite* look = theme.pathBorder ? theme.pathBorder : outlineSprite;
+  LineRenderer& line = AddLine(node, path, look, width, order, kNaturalTile);
+  if (theme.pathBorder) line.SetMaterial(std::make_shared<PathBorderMaterial>());
   _warningOutline = node.Add<PathWarningOutlineController>();
-  _warningOutline->Initialize(AddLine(node, path, Art("Board/warning_line"), width, order));
+  _warningOutline->Initialize(line);
 }
 
 void PathVisuals::SpawnDotsPath(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme) {
+  _dotPaths.clear();
   const std::vector<Vec3> spots = RandomService::GetPointsOnLongSegments(
       rawPath.Positions(), kShortestDottedStretch, kFewestDotsPerStretch, kMostDotsPerStretch, kDotJitter);
   for (const Vec3& spot : spots) {

@@ -36,8 +36,17 @@ class PathVisuals final : public Component {
   /// Null for a path of fewer than two points.
   PathWarningOutlineController* WarningOutline() const { return _warningOutline.Get(); }
 
+  /// The length of road over which the textures repeat once; one below 0.0001 counts as 0.0001.
+  float pathTileWorldSize = 0.5f;
+  /// The warning outline's look on a theme without a border; with none, the outline is drawn untextured.
+  const Sprite* outlineSprite = nullptr;
+
  private:
-  void SpawnWarningOutline(const BakedPath& path, float width);
+  void SpawnSubLine(const BakedPath& path, const ThemeRef& theme, float width);
+  /// Only for a theme that has a border.
+  void SpawnPathBorder(const BakedPath& path, const ThemeRef& theme, float width);
+  void SpawnWarningOutline(const BakedPath& path, const ThemeRef& theme, float width);
+  void ClearDotsPath();
   void SpawnDotsPath(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme);
   Task<> SpawnTunnelPortalsAsync(std::vector<Vec3> points, const Sprite* sprite);
 

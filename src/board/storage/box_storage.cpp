@@ -200,7 +200,7 @@ bool BoxStorage::TryRevealAllCovered(ItemColor& coverColor) {
   const auto wearsIt = [color](const ItemRef& item) { return item->IsCovered() && item->CoverColor() == color; };
   if (color == ItemColor::None || !std::ranges::all_of(_items, wearsIt)) return false;
   for (const ItemRef& item : ItemList(_items))
-    item->RevealCover(kRevealRowDelaySeconds * static_cast<float>(RowOf(*item)));
+    item->RevealCover(RevealRowDelaySeconds * static_cast<float>(RowOf(*item)));
   coverColor = color;
   return true;
 }

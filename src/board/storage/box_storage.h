@@ -14,7 +14,7 @@ enum class ItemRemovalReason;
 class BoxStorage {
  public:
   /// Between the rows of a set of towels that comes off.
-  static constexpr float kRevealRowDelaySeconds = 0.1f;
+  static constexpr float RevealRowDelaySeconds = 0.1f;
 
   explicit BoxStorage(ZizoVazaBoxController& owner) : _owner(owner) {}
 

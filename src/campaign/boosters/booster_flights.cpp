@@ -29,8 +29,8 @@ constexpr Vec2 kPlusSize{3, 1.5f};
 constexpr float kPlusStartScale = 0.4f;
 
 Tween Bounce(Node& node) {
-  constexpr float kStrength = 0.5f, kSeconds = 0.4f, kVibrato = 2, kElasticity = 0.5f;
-  return tween::PunchScale(node, kStrength, kSeconds, kVibrato, kElasticity);
+  constexpr float Strength = 0.5f, kSeconds = 0.4f, kVibrato = 2, kElasticity = 0.5f;
+  return tween::PunchScale(node, Strength, kSeconds, kVibrato, kElasticity);
 }
 
 }  // namespace

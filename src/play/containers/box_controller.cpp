@@ -27,13 +27,15 @@ constexpr float kMinLevelScale = 0.0001f;
 }  // namespace
 
 ZizoVazaBoxController::ZizoVazaBoxController(std::string_view plateArt)
-    : ContainerController(kTapRateLimitSeconds), _plateArt(plateArt) {}
+    : ContainerController(TapRateLimitSeconds), _plateArt(plateArt) {}
 
 ZizoVazaBoxController::~ZizoVazaBoxController() = default;
 
 void ZizoVazaBoxController::Build() {
   ContainerController::Build();
-  _model = GetNode().AddChild("Model").Add<ZizoVazaBoxModel>(Art(_plateArt));
+  // The pens are drawn from straight above, so one drawing serves every side the gate may face.
+  const Sprite* plate = Art(_plateArt);
+  _model = GetNode().AddChild("Model").Add<ZizoVazaBoxModel>(plate, plate, plate);
   _gateModel = GetNode().AddChild("GateModel").SetActive(false).Add<ZizoVazaGateModel>();
   Collider().size = _model->Renderer().Size();
   _releaseOrchestrator = std::make_unique<BoxReleaseOrchestrator>(*this);
@@ -158,7 +160,7 @@ void ZizoVazaBoxController::Shuffle() {
 void ZizoVazaBoxController::LiftRopesForJump() {
   if (_ropes.IsEmpty()) return;
   _ropes.SetConnectedGroupsLayer(SortingLayers::kBlock);
-  tween::DelayedCall(*this, ZizoVazaItemController::kJumpDuration,
+  tween::DelayedCall(*this, ZizoVazaItemController::JumpDuration,
                      [this] { _ropes.SetConnectedGroupsLayer(SortingLayers::kDefault); });
 }
 

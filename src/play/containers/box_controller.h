@@ -24,7 +24,7 @@ class ZizoVazaGateModel;
 /// adds the geometry, the elements that may lock it, and what is shown. It lives in a pool across levels.
 class ZizoVazaBoxController : public ContainerController {
  public:
-  static constexpr float kTapRateLimitSeconds = 0.2f;
+  static constexpr float TapRateLimitSeconds = 0.2f;
   /// A plain box has this data size and is laid out for this many slots, however few it has.
   static constexpr Vec2 kPlainSize{6, 14};
   static constexpr int kPlainVisualSlots = 8;

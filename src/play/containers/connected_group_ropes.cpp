@@ -60,9 +60,11 @@ void ConnectedGroupRopes::RefreshConnectedGroupModel(int groupId) {
   if (rowBodies.empty()) return Return(groupId);
 
   Ref<ConnectedUnitModel>& model = _connectedGroupModels[groupId];
-  if (!model)
-    model =
-        SpawnElementModel<ConnectedUnitModel>(kRopeKey, _box.GetNode(), SpawnComplaints::Loud("ZizoVaza", kRopeKey));
+  if (!model) {
+    SpawnComplaints complaints = SpawnComplaints::Loud("ZizoVaza", kRopeKey);
+    complaints.advice = kRegisterTemplateAdvice;
+    model = SpawnElementModel<ConnectedUnitModel>(kRopeKey, _box.GetNode(), complaints);
+  }
   if (model) model->Apply(std::move(rowBodies));
 }
 

@@ -4,11 +4,6 @@
 #include "engine/tween/tweens.h"
 
 namespace zv {
-namespace {
-
-constexpr float kSpawnPopDuration = 0.4f;
-
-}  // namespace
 
 void ExtraBoxController::Build() {
   ZizoVazaBoxController::Build();
@@ -17,7 +12,7 @@ void ExtraBoxController::Build() {
 
 void ExtraBoxController::PlaySpawnPopScale() {
   _spawnPopTween.Stop();
-  _spawnPopTween = tween::Scale(Model().GetNode(), _modelBaseScale, kSpawnPopDuration).From(0.0f).Eased(Ease::OutBack);
+  _spawnPopTween = tween::Scale(Model().GetNode(), _modelBaseScale, spawnPopDuration).From(0.0f).Eased(Ease::OutBack);
 }
 
 }  // namespace zv

@@ -15,6 +15,9 @@ class ExtraBoxController final : public ZizoVazaBoxController {
   /// Pops the body in from nothing, afresh if it is popping already.
   void PlaySpawnPopScale();
 
+  /// The length of the pop, in seconds.
+  float spawnPopDuration = 0.4f;
+
  private:
   void Build() override;
 

@@ -47,7 +47,7 @@ float SlideSeconds(float distance) {
 
 }  // namespace
 
-ZizoVazaGarageController::ZizoVazaGarageController() : ContainerController(kTapRateLimitSeconds) {}
+ZizoVazaGarageController::ZizoVazaGarageController() : ContainerController(TapRateLimitSeconds) {}
 
 ZizoVazaGarageController::~ZizoVazaGarageController() = default;
 
@@ -67,8 +67,8 @@ void ZizoVazaGarageController::OnDisable() { _passageLock->Unbind(); }
 
 void ZizoVazaGarageController::ConfigureForLevel(int /*slotCount*/, GateDirection gate, float spX, float spY) {
   _passageLock->Clear();
-  SetUpBody(kDoorSlotCount, gate);
-  _storage.ResizeReservationTable(kDoorSlotCount);
+  SetUpBody(DoorSlotCount, gate);
+  _storage.ResizeReservationTable(DoorSlotCount);
   ResetStorage();
   _releaseOrchestrator->Reset();
   ReconfigureLayout(spX, spY);
@@ -76,7 +76,7 @@ void ZizoVazaGarageController::ConfigureForLevel(int /*slotCount*/, GateDirectio
 }
 
 void ZizoVazaGarageController::ReconfigureLayout(float spX, float spY) {
-  PlaceMarkers(spX, spY, kDoorSlotCount, Vec2(0));
+  PlaceMarkers(spX, spY, DoorSlotCount, Vec2(0));
 }
 
 void ZizoVazaGarageController::ResetStorage() {

@@ -18,8 +18,8 @@ struct ItemSlotData;
 /// slide up in their place. It never takes items in. It lives in a pool across levels.
 class ZizoVazaGarageController final : public ContainerController {
  public:
-  static constexpr int kDoorSlotCount = 2;
-  static constexpr float kTapRateLimitSeconds = 0.05f;
+  static constexpr int DoorSlotCount = 2;
+  static constexpr float TapRateLimitSeconds = 0.05f;
 
   /// Makes the item of a queue entry at a level position; it may give null.
   using Spawner = std::function<ZizoVazaItemController*(const ItemSlotData&, Vec3)>;

@@ -15,8 +15,9 @@ namespace {
 constexpr float kBodyScale = 0.29f;
 /// In the drawing, which has its poles down.
 constexpr Vec2 kPole{1.1f, -1.7f};
-constexpr float kRandomOffsetRadius = 0.22f;
-constexpr Vec3 kSpawnOffset{0, 0.45f, 0};
+// The drawing's own spread and offset: it shows above the bottom of the board, and its poles are close together.
+constexpr float kPoleSpread = 0.22f;
+constexpr Vec3 kAboveTheTarget{0, 0.45f, 0};
 constexpr float kHumDegrees = 3;
 constexpr float kHumFrequency = 12;
 constexpr int kPulledOrder = -1;
@@ -33,8 +34,10 @@ void MagnetEffectController::Build() {
   GetNode().SetLocalScale(0);
   _body = GetNode().AddChild("body").SetLocalScale(kBodyScale).SetLocalRotation(180);
   _body->Add<SpriteRenderer>(Art("Elements/magnet")).SetSorting(SortingLayers::kUi, _sortingOrder);
-  _leftPoint = _body->AddChild("left_point").SetLocalPosition(kPole);
-  _rightPoint = _body->AddChild("right_point").SetLocalPosition(kPole * Vec2(-1, 1));
+  LeftPoint = _body->AddChild("left_point").SetLocalPosition(kPole);
+  RightPoint = _body->AddChild("right_point").SetLocalPosition(kPole * Vec2(-1, 1));
+  RandomOffsetRadius = kPoleSpread;
+  SpawnOffset = kAboveTheTarget;
 }
 
 void MagnetEffectController::PlayMagnetEffect(const ItemList& items, Vec3 targetBasePos, Action onComplete) {
@@ -55,7 +58,7 @@ void MagnetEffectController::PlayFlightFor(std::vector<Ref<Node>> targets, Vec3 
 void MagnetEffectController::Play(std::vector<Ref<Node>> targets, Vec3 targetBasePos, Action beforePull,
                                   Action onComplete) {
   if (targets.empty()) return onComplete();
-  GetNode().SetPosition(targetBasePos + kSpawnOffset);
+  GetNode().SetPosition(targetBasePos + SpawnOffset);
   StartRoutine(Run(std::move(targets), std::move(beforePull), std::move(onComplete)));
 }
 
@@ -66,16 +69,21 @@ Routine MagnetEffectController::Run(std::vector<Ref<Node>> targets, Action befor
     if (target) SuckToMagnet(*target);
   }
   tween::PunchRotation(*_body, kHumDegrees, SuckDuration, kHumFrequency);
-  co_await Sequence(*this)
-      .AppendInterval(SuckDuration + WaitBeforeShrinkDuration)
-      .Append(tween::Scale(GetNode(), 0, MagnetShrinkDuration).Eased(Ease::InBack));
+  co_await Delay(SuckDuration);
+  co_await EndEffect();
   onComplete();
+}
+
+Tween MagnetEffectController::EndEffect() {
+  return Sequence(*this)
+      .AppendInterval(WaitBeforeShrinkDuration)
+      .Append(tween::Scale(GetNode(), 0, MagnetShrinkDuration).Eased(Ease::InBack));
 }
 
 void MagnetEffectController::SuckToMagnet(Node& target) {
   const Vec2 from = target.Position();
-  const Vec2 pullPoint = (from.x < GetNode().Position().x ? _leftPoint : _rightPoint)->Position();
-  const Vec2 destination = pullPoint + Rotated({kRandomOffsetRadius, 0}, Random::Cosmetic().Range(0.0f, 180.0f));
+  const Vec2 pullPoint = (from.x < GetNode().Position().x ? LeftPoint : RightPoint)->Position();
+  const Vec2 destination = pullPoint + Rotated({RandomOffsetRadius, 0}, Random::Cosmetic().Range(0.0f, 180.0f));
   // The magnet stands still during the pull, so what it pulls may be its child from the start.
   target.SetParent(GetNode(), true);
   Sequence(*this)

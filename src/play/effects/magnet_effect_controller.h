@@ -6,6 +6,7 @@
 #include "engine/base/math.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace zv {
 
@@ -21,6 +22,14 @@ class MagnetEffectController final : public Component {
   /// It is drawn on the UI layer, at that order.
   explicit MagnetEffectController(int sortingOrder) : _sortingOrder(sortingOrder) {}
 
+  /// The points beside the poles that things are pulled to.
+  Ref<Node> LeftPoint;
+  Ref<Node> RightPoint;
+  /// The spread of what is pulled around a pull point.
+  float RandomOffsetRadius = 0.5f;
+  /// From the position that the magnet is asked to appear at.
+  Vec3 SpawnOffset{0};
+
   /// Both call back once: after the shrinking, or at once for an empty list. Positions are in the world.
   void PlayMagnetEffect(const ItemList& items, Vec3 targetBasePos, Action onComplete);
   void PlayFlightFor(std::vector<Ref<Node>> targets, Vec3 targetBasePos, Action onAllComplete);
@@ -30,11 +39,11 @@ class MagnetEffectController final : public Component {
   void Play(std::vector<Ref<Node>> targets, Vec3 targetBasePos, Action beforePull, Action onComplete);
   Routine Run(std::vector<Ref<Node>> targets, Action beforePull, Action onComplete);
   void SuckToMagnet(Node& target);
+  /// Waits for the last arrival to settle, then shrinks away with everything pulled.
+  Tween EndEffect();
 
   int _sortingOrder;
   Ref<Node> _body;
-  Ref<Node> _leftPoint;
-  Ref<Node> _rightPoint;
 };
 
 }  // namespace zv

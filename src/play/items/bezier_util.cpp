@@ -68,7 +68,7 @@ float BezierUtil::ParamAtArcFraction(const BezierSeg& seg, float frac, int sampl
 ReleaseArc BezierUtil::BuildReleaseArc(Vec3 from, Vec3 gate, Vec3 entry, Vec3 gateOutTan, Vec3 entryTan) {
   const Vec3 out = FlatUnit(gateOutTan);
   const Vec3 through = SqrLength(Vec2(entry - from)) > kMinSqrLength ? FlatUnit(entry - from) : out;
-  const Vec3 landing = Slerp(FlatUnit(entry - gate), FlatUnit(entryTan), kReleaseCurveStrength);
+  const Vec3 landing = Slerp(FlatUnit(entry - gate), FlatUnit(entryTan), ReleaseCurveStrength);
   const float inner = std::min(glm::distance(from, gate) / 2, std::max(glm::dot(gate - from, out), kMinHandle));
   const float outer = glm::distance(gate, entry) / 2;
   return {.ToGate = {from, from + inner * out, gate - inner * through, gate},

@@ -25,7 +25,7 @@ struct ReleaseArc {
 class BezierUtil {
  public:
   /// How far a car has turned from its approach towards the path's direction when it lands.
-  static constexpr float kReleaseCurveStrength = 0.3f;
+  static constexpr float ReleaseCurveStrength = 0.3f;
 
   static Vec3 Point(const BezierSeg& seg, float t);
   static Vec3 Tangent(const BezierSeg& seg, float t);

@@ -180,7 +180,7 @@ void ZizoVazaItemController::UpdatePerFrame(float dt) {
   const float room = frame.AheadAdvance + frame.GapToAhead - frame.Spacing;
   const float speed = frame.ShouldHardStop ? 0 : Clamp(room / step, 0.0f, frame.CruiseSpeed);
 
-  if (speed > frame.CruiseSpeed * kMovingSpeedRatio) {
+  if (speed > frame.CruiseSpeed * MovingSpeedRatio) {
     ShowDriving(speed);
   } else {
     ShowStanding(step);
@@ -204,13 +204,13 @@ void ZizoVazaItemController::ShowStanding(float step) {
   }
   if (_braking || !_model->IsRunAnim()) return;
   _stoppedFor += step;
-  if (_stoppedFor >= kIdleAfterStopSec) _model->PlayIdle();
+  if (_stoppedFor >= IdleAfterStopSec) _model->PlayIdle();
 }
 
 void ZizoVazaItemController::OnBrakeComplete() {
   _braking = false;
   if (!IsOnPath()) return;
-  if (!_isPaused && PathVelocity() > FrameContext.CruiseSpeed * kMovingSpeedRatio) {
+  if (!_isPaused && PathVelocity() > FrameContext.CruiseSpeed * MovingSpeedRatio) {
     PlayRun();
   } else {
     PlayIdle();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/scene/sorting_layers.h"
 #include "engine/scene/node.h"
 #include "play/containers/container_like.h"
 
@@ -46,10 +47,13 @@ struct ItemMovementContext {
 /// there first, and plays by the same rules without them.
 class ZizoVazaItemController : public Component {
  public:
-  static constexpr float kIdleAfterStopSec = 0.1f;
+  static constexpr float IdleAfterStopSec = 0.1f;
   /// Of the cruise speed; below it an item counts as standing.
-  static constexpr float kMovingSpeedRatio = 0.01f;
-  static constexpr float kJumpDuration = 0.4f;
+  static constexpr float MovingSpeedRatio = 0.01f;
+  static constexpr float JumpDuration = 0.4f;
+  /// A hop between slots is drawn on the first layer while in the air, and back on the second when it lands.
+  static constexpr std::string_view JumpSortingLayer = SortingLayers::kBlock;
+  static constexpr std::string_view DefaultSortingLayer = SortingLayers::kDefault;
 
   /// One flight from a container to the path, in level space.
   struct ReleaseCurveParams {

@@ -131,14 +131,14 @@ void ZizoVazaItemController::PlayJumpToSlot(float delay, std::optional<int> flig
   if (!box) return;
   Node& node = GetNode();
   StopTweens(node);
-  if (flightOrder) SetSorting(SortingLayers::kBlock, flightOrder);
+  if (flightOrder) SetSorting(JumpSortingLayer, flightOrder);
 
   const auto hop = [&node, from = std::optional<Vec3>(), to = GetParkTargetLevelPos(*box)](float t) mutable {
     if (!from) from = node.LocalPosition();
     node.SetLocalPosition(Lerp(*from, to, t) + Vec3(0, 4 * kJumpHeight * t * (1 - t), 0));
   };
-  const Tween jump = tween::Value(node, 0.0f, 1.0f, kJumpDuration, hop).Eased(Ease::InOutQuad).Delay(delay);
-  if (landOrder) jump.OnKill(Bind(this, [this, landOrder] { SetSorting(SortingLayers::kDefault, landOrder); }));
+  const Tween jump = tween::Value(node, 0.0f, 1.0f, JumpDuration, hop).Eased(Ease::InOutQuad).Delay(delay);
+  if (landOrder) jump.OnKill(Bind(this, [this, landOrder] { SetSorting(DefaultSortingLayer, landOrder); }));
 }
 
 void ZizoVazaItemController::PlayReturnToBox(Vec3 slotLevelPos, bool playWaterIdleOnSettle) {

@@ -20,7 +20,7 @@ constexpr float kMinSqrHeading = 0.0001f;
 bool IsCancelled(const ItemReleaseAnimator::Params& p) { return p.IsCancelled && p.IsCancelled(); }
 
 float HeadingAt(const BezierSeg& arc, float t) {
-  const Vec3 look = BezierUtil::Point(arc, std::min(t + ItemReleaseAnimator::kRotateLookAheadT, 1.0f));
+  const Vec3 look = BezierUtil::Point(arc, std::min(t + ItemReleaseAnimator::RotateLookAheadT, 1.0f));
   Vec3 direction(Vec2(look - BezierUtil::Point(arc, t)), 0);
   if (SqrLength(direction) < kMinSqrHeading) direction = BezierUtil::Tangent(arc, t);
   return SqrLength(direction) > kMinSqrHeading ? LevelSpace::DirToRot(direction) : 0;
@@ -55,7 +55,7 @@ Routine ItemReleaseAnimator::Run(Params p) {
   _turnSpeed = p.PathCtrl->ToLevelTurnSpeed(car.turnSpeed);
   _carryT = p.LateBy;
   _wallClockT = 0;
-  _wallBypassThreshold = (toGate.Duration() + toPath.Duration()) * kWallBypassFactor;
+  _wallBypassThreshold = (toGate.Duration() + toPath.Duration()) * WallBypassFactor;
   _owner.SetTrailActive(true);
   _owner.GetNode().SetLocalRotation(LevelSpace::RotToLevel(p.Box->Transform().Rotation()));
 

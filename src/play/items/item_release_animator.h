@@ -14,9 +14,9 @@ class ItemReleaseAnimator {
   using Params = ZizoVazaItemController::ReleaseCurveParams;
 
   /// How far along the curve's parameter the car looks for its heading.
-  static constexpr float kRotateLookAheadT = 0.15f;
+  static constexpr float RotateLookAheadT = 0.15f;
   /// After this many times its expected flight, a car yields no longer.
-  static constexpr float kWallBypassFactor = 7.5f;
+  static constexpr float WallBypassFactor = 7.5f;
 
   explicit ItemReleaseAnimator(ZizoVazaItemController& owner) : _owner(owner) {}
 

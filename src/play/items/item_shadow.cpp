@@ -5,13 +5,13 @@
 
 namespace zv {
 
-Rig& ItemShadow::AddSkeleton(Node& parent) {
-  Rig& skeleton = parent.AddChild("skeleton").Add<Rig>("animal_shadow");
+Rig& ItemShadow::AddSkeleton(Node& parent, std::string_view rigKey) {
+  Rig& skeleton = parent.AddChild("skeleton").Add<Rig>(rigKey);
   skeleton.SetSortingOrder(ZizoVazaItemModel::kShadowOrder);
   return skeleton;
 }
 
-void ItemShadow::Build() { _skeleton = AddSkeleton(GetNode()); }
+void ItemShadow::Build() { _skeleton = AddSkeleton(GetNode(), kAnimalRig); }
 
 void ItemShadow::OnCreate() {
   _templateSkeleton = _skeleton->Data();

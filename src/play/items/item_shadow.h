@@ -25,7 +25,7 @@ class ItemShadow : public Component {
   void ApplyShadowColor();
 
   /// In world units.
-  float worldOffsetY = -0.05f;
+  float worldOffsetY = -0.1f;
   /// From 0 to 255.
   float shadowOpacity = 100;
 
@@ -37,7 +37,10 @@ class ItemShadow : public Component {
   virtual void Follow(const Node& visual);
   virtual void EachSkeleton(const std::function<void(Rig&)>& action) const;
 
-  static Rig& AddSkeleton(Node& parent);
+  /// The shadow is a copy of the animal's own skeleton, so that it has the animal's ears, tail and feet.
+  static constexpr std::string_view kAnimalRig = "animal";
+  static constexpr std::string_view kCartRig = "animal_cart";
+  static Rig& AddSkeleton(Node& parent, std::string_view rigKey);
   void PlaceUnder(Node& host, const Node& caster, const Node& visual) const;
 
   Ref<Rig> _skeleton;

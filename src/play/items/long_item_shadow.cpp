@@ -8,8 +8,8 @@ namespace zv {
 void LongItemShadow::Build() {
   _frontHost = GetNode().AddChild("front");
   _rearHost = GetNode().AddChild("rear");
-  _skeleton = AddSkeleton(*_frontHost);
-  _rearSkeleton = AddSkeleton(*_rearHost);
+  _skeleton = AddSkeleton(*_frontHost, kAnimalRig);
+  _rearSkeleton = AddSkeleton(*_rearHost, kCartRig);
 }
 
 void LongItemShadow::Init(ZizoVazaItemModel& visual) {

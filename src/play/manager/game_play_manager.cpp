@@ -55,7 +55,7 @@ Task<> ShowWarninglevel(DifficultyType difficulty) {
 
 struct ZizoVazaGamePlayManager::Crew {
   Crew(Node& scene, const GamePlaySettings& settings)
-      : builder(scene), framer(builder, *settings.levelDisplayField, settings.maxScale) {}
+      : builder(scene, settings.path), framer(builder, *settings.levelDisplayField, settings.maxScale) {}
 
   ZizoVazaLevelLoader loader;
   ZizoVazaLevelBuilder builder;
@@ -209,7 +209,7 @@ void ZizoVazaGamePlayManager::BuildLevel() {
   framer.Fit();
   _crew->builder.BindPathBorderBackground(*_settings.background);
 
-  for (IContainerLike* container : Builder().AllContainers()) SubscribeContainer(*container);
+  SubscribeContainers(Builder().AllContainers());
   Builder().PathCtrl()->OnLose.Connect(&_crew->referee, &LevelReferee::OnGameLost);
   Builder().PathCtrl()->OnRoutingComplete.Connect(&_crew->referee, &LevelReferee::OnRoutingComplete);
   FillLevelContext();
@@ -217,6 +217,17 @@ void ZizoVazaGamePlayManager::BuildLevel() {
   const Rect& bounds = framer.Fitter().WorldBounds();
   Log::Info(fmt::format("[ZizoVaza] Level built — size {:.2f}×{:.2f} center ({:.2f}, {:.2f})", bounds.Width(),
                         bounds.Height(), bounds.Center().x, bounds.Center().y));
+}
+
+void ZizoVazaGamePlayManager::SubscribeContainers(const std::vector<IContainerLike*>& containers) {
+  for (IContainerLike* container : containers) SubscribeContainer(*container);
+}
+
+void ZizoVazaGamePlayManager::UnsubscribeContainers(const std::vector<IContainerLike*>& containers) {
+  for (IContainerLike* container : containers) {
+    container->OnComplete.Disconnect(&_crew->referee);
+    container->OnTapped.Disconnect(this);
+  }
 }
 
 void ZizoVazaGamePlayManager::SubscribeContainer(IContainerLike& container) {
@@ -239,10 +250,7 @@ void ZizoVazaGamePlayManager::TeardownCurrentLevel() {
   _crew->magnet.Cancel();
   _crew->referee.Reset();
   if (InputManager::ActiveContext == TouchContext::BoosterShuffle) ExitShuffleMode();
-  for (IContainerLike* container : Builder().AllContainers()) {
-    container->OnComplete.Disconnect(&_crew->referee);
-    container->OnTapped.Disconnect(this);
-  }
+  UnsubscribeContainers(Builder().AllContainers());
   _crew->builder.Cleanup();
   _crew->undo.Clear();
   ZizoVazaWinRushState::Reset();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/builder/path_look.h"
 #include "core/messenger/subscription.h"
 #include "core/scene/scene_initializer.h"
 #include "engine/scene/component.h"
@@ -27,6 +28,8 @@ enum class TouchContext;
 
 /// What the gameplay scene gives its manager.
 struct GamePlaySettings {
+  /// For the level builder's road.
+  PathLook path;
   /// The part of the screen that the board is fitted into.
   Ref<Node> levelDisplayField;
   float maxScale = 1.5f;
@@ -97,6 +100,8 @@ class ZizoVazaGamePlayManager final : public Component, public ISceneInitializer
   Task<> OnLoadLevel(StartLoadLevelMessage message);
   Task<bool> TryPutLevelOnBoard(int levelId);
   void BuildLevel();
+  void SubscribeContainers(const std::vector<IContainerLike*>& containers);
+  void UnsubscribeContainers(const std::vector<IContainerLike*>& containers);
   void SubscribeContainer(IContainerLike& container);
   void FillLevelContext();
   void TeardownCurrentLevel();

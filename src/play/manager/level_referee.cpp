@@ -86,7 +86,7 @@ void LevelReferee::OnGameLost() {
 }
 
 Task<> LevelReferee::ReportLoss(CancelToken discarded) {
-  co_await _builder.PathCounter()->PlayBounceLose();
+  if (ZizoVazaPathCounterDisplay* counter = _builder.PathCounter()) co_await counter->PlayBounceLose();
   co_await Delay(kReportDelaySeconds, discarded);
   co_await WaitUntil([] { return !ZizoVazaGamePlayManager::IsBoosterActive; }, discarded);
   if (Campaign().IsPlaying()) Campaign().LoseLevel();
@@ -106,13 +106,13 @@ void LevelReferee::OnRoutingComplete() {
   CheckWarningOutline();
 }
 
-void LevelReferee::RunMove(const Action& move, bool requireItemsOnPath) {
+void LevelReferee::RunMove(const Action& move, std::optional<bool> requireItemsOnPath) {
   {
     _isInMove = true;
     const ScopeExit endMove([this] { _isInMove = false; });
     move();
   }
-  CheckWinRushCondition(requireItemsOnPath);
+  if (requireItemsOnPath) CheckWinRushCondition(*requireItemsOnPath);
 }
 
 void LevelReferee::CheckWinRushCondition(bool requireItemsOnPath) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/signal.h"
 #include "engine/task/cancel.h"
 #include "engine/task/task.h"
@@ -29,8 +31,9 @@ class LevelReferee final : public Tracked {
   /// Takes a loss back and lets the board move again, if the path is no longer stuck.
   void CancelLossIfFreed(std::string_view logLine);
 
-  /// Runs a move that has cars in no place for a moment, and tests for the win rush only once it is through.
-  void RunMove(const Action& move, bool requireItemsOnPath);
+  /// Runs a move that has cars in no place for a moment, and tests for the win rush only once it is through; without
+  /// `requireItemsOnPath` it does not test.
+  void RunMove(const Action& move, std::optional<bool> requireItemsOnPath);
 
   Signal<> OnWin;
 

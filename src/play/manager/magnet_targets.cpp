@@ -60,8 +60,9 @@ bool MagnetTargets::IsColorSuckable(ItemGroup group) const {
   }
 
   const int slots = SlotCountOf(items);
+  int poolSlots = 0;
   const bool fillsWholeBoxes =
-      group.expandable ? ExpandablePoolSlots(group.color, slots).has_value() : slots % kSetSize == 0;
+      group.expandable ? IsValidExpandableSlotCount(group.color, slots, poolSlots) : slots % kSetSize == 0;
   return fillsWholeBoxes && std::ranges::count_if(items, &ZizoVazaItemController::IsLongItem) % 2 == 0;
 }
 
@@ -77,21 +78,28 @@ bool MagnetTargets::IsHiddenUnderCover(ItemGroup group) const {
   });
 }
 
-std::optional<int> MagnetTargets::ExpandablePoolSlots(ItemColor color, int slots) const {
+bool MagnetTargets::IsValidExpandableSlotCount(ItemColor color, int slots, int& poolSlots) const {
   const auto fits = [slots](int size) { return size > 0 && slots % size == 0; };
+  poolSlots = 0;
   std::vector<int> emptySizes;
   for (const auto& box : _builder.Boxes()) {
     if (!box->IsExpandableHolder()) continue;
-    if (box->PeakColor() == color) return fits(box->MaxSlots()) ? std::optional(box->MaxSlots()) : std::nullopt;
+    if (box->PeakColor() == color) {
+      poolSlots = box->MaxSlots();
+      return fits(poolSlots);
+    }
     if (box->IsEmpty()) emptySizes.push_back(box->MaxSlots());
   }
-  if (emptySizes.empty()) return 0;
+  if (emptySizes.empty()) return true;
   const auto size = std::ranges::find_if(emptySizes, fits);
-  return size == emptySizes.end() ? std::nullopt : std::optional(*size);
+  if (size == emptySizes.end()) return false;
+  poolSlots = *size;
+  return true;
 }
 
 int MagnetTargets::BoxCountFor(ItemGroup group, int slots) const {
-  const int setSize = group.expandable ? ExpandablePoolSlots(group.color, slots).value_or(0) : kSetSize;
+  int setSize = kSetSize;
+  if (group.expandable) IsValidExpandableSlotCount(group.color, slots, setSize);
   return setSize < 1 ? 1 : std::max(1, slots / setSize);
 }
 

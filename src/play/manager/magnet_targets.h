@@ -44,9 +44,9 @@ class MagnetTargets {
   ItemList CountedItems() const;
   bool IsHeldByBlockedBox(ItemGroup group) const;
   bool IsHiddenUnderCover(ItemGroup group) const;
-  /// The size of the expandable holder that those slots would fill evenly, or 0 when no holder is in question; nothing
-  /// when they fit none.
-  std::optional<int> ExpandablePoolSlots(ItemColor color, int slots) const;
+  /// Whether those slots would fill the expandable holders of that colour evenly; `poolSlots` is the size of the holder
+  /// that decides, or 0 when no holder is in question.
+  bool IsValidExpandableSlotCount(ItemColor color, int slots, int& poolSlots) const;
   std::vector<ItemGroup> GroupsLeadingFullBoxes() const;
 
   const ZizoVazaLevelBuilder& _builder;

@@ -11,6 +11,7 @@
 #include "play/manager/level_referee.h"
 #include "play/messages/board_messages.h"
 #include "play/path/path_controller.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -36,7 +37,7 @@ void RemoveItemBooster::Execute(const Node& anchor, Vec3 position) {
   const std::optional<ItemGroup> target = _targets.Choose();
   if (!target) {
     ResumeFromRemoveItemBooster();
-    UIService::ShowToast("No valid items to remove");
+    UIService::ShowToast(Localized("booster_nothing_to_remove"));
   } else if (target->covered) {
     PeelCovers(target->color, anchor, position);
   } else {
@@ -46,6 +47,7 @@ void RemoveItemBooster::Execute(const Node& anchor, Vec3 position) {
 
 void RemoveItemBooster::RemoveItems(ItemGroup group, const Node& anchor, Vec3 position) {
   _removing = _targets.ItemsOf(group);
+  if (_removing.empty()) return;
   for (const ItemRef& item : _removing) {
     if (item->IsMysteryHidden()) item->RevealMystery();
   }
@@ -87,6 +89,7 @@ void RemoveItemBooster::CloseRanks(ZizoVazaBoxController& box) const {
 void RemoveItemBooster::PeelCovers(ItemColor color, const Node& anchor, Vec3 position) {
   const BeginCoverMagnetFlightMessage request{.Color = color};
   WorldMessenger::Pub(request);
+  if (request.Result->FlightTransforms.empty()) return ResumeFromRemoveItemBooster();
   _coverFlight = CoverFlight{color, request.Result->SlotCount};
   ZizoVazaGamePlayManager::IsBoosterActive = true;
   _builder.Pause();
@@ -103,15 +106,21 @@ MagnetEffectController& RemoveItemBooster::SpawnMagnetEffect(const Node& anchor)
 
 void RemoveItemBooster::Finish() {
   const std::optional<CoverFlight> flight = _coverFlight;
-  for (const ItemRef& item : _removing) {
-    if (item) item->NotifyRemoved(ItemRemovalReason::Booster);
-  }
+  DespawnItemsToPool(std::exchange(_removing, {}));
   Cancel();
   if (flight && flight->slotCount > 0) {
     const int boxCount = std::max(1, flight->slotCount / MagnetTargets::kSetSize);
     WorldMessenger::Pub(RemoveItemCompletionMessage{flight->color, flight->slotCount, boxCount});
   }
   ResumeFromRemoveItemBooster();
+}
+
+void RemoveItemBooster::DespawnItemsToPool(const ItemList& items) {
+  for (const ItemRef& item : items) {
+    if (!item) continue;
+    item->NotifyRemoved(ItemRemovalReason::Booster);
+    if (item) _remover.ReturnItemToPool(*item);
+  }
 }
 
 void RemoveItemBooster::Cancel() {

@@ -40,6 +40,8 @@ class RemoveItemBooster final : public Tracked {
   void CloseRanks(ZizoVazaBoxController& box) const;
   MagnetEffectController& SpawnMagnetEffect(const Node& anchor);
   void Finish();
+  /// Each item hears that the booster took it, and goes back to its pool.
+  void DespawnItemsToPool(const ItemList& items);
   void ResumeFromRemoveItemBooster();
 
   ZizoVazaLevelBuilder& _builder;

@@ -16,6 +16,7 @@
 #include "playerdata/services/player_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/haptics/vibration_helper.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -69,7 +70,10 @@ void TapHandler::Tap(IContainerLike& container) {
     _undo.Clear();
   }
   AcknowledgeMove(container);
-  _referee.RunMove([&] { Release(container, count); }, false);
+  // A release is followed by the win-rush test, but not one from an extra holder that a revive has brought.
+  const auto* box = dynamic_cast<const ZizoVazaBoxController*>(&container);
+  const bool testsWinRush = !box || !box->IsExtraHolder();
+  _referee.RunMove([&] { Release(container, count); }, testsWinRush ? std::optional(false) : std::nullopt);
 }
 
 int TapHandler::CountThatFit(const IContainerLike& container, int releasable) const {
@@ -84,7 +88,7 @@ void TapHandler::RefuseForCapacity(const IContainerLike& container) const {
   VibrationHelper::Vibrate(VibrationType::HEAVY);
   // The counter reads the very numbers that the toast speaks of, so it stays in view.
   const auto* counter = _builder.PathCounter();
-  UIService::ShowToastClearOf("Max capacity", counter ? counter->WorldBounds() : Rect{});
+  UIService::ShowToastClearOf(Localized("path_max_capacity"), counter ? counter->WorldBounds() : Rect{});
   Log::Info(fmt::format("[ZizoVaza] Tap blocked on {} — path full: occupied={} cap={}", container.Transform().Name(),
                         path.OccupiedCount(), path.Capacity()));
 }

@@ -22,7 +22,7 @@ constexpr Vec2 kSignSize{2.62f, 1.2f};
 constexpr Vec2 kLabelSize{1.9f, 0.9f};
 constexpr Vec2 kPlusPosition{1.2f, 0.42f};
 constexpr TextStyle kLabelStyle{.size = 0.6f, .color = Color::Rgb(0x4A2A17)};
-constexpr Color kWarningColor = Color::Rgb(0xFF230D);
+constexpr std::string_view kWarningColor = "#FF230D";
 constexpr int kSortingOrder = 4;
 
 constexpr float kWarningBounceScale = 1.12f;
@@ -70,7 +70,7 @@ Rect ZizoVazaPathCounterDisplay::WorldBounds() const { return _model->WorldBound
 
 void ZizoVazaPathCounterDisplay::SetWarningColor(bool isWarning) {
   SetBouncing(isWarning && _isTapUnlocked && MFirebaseRemoteConfig::GetPathCounterRemoteConfig().bounceOnWarning);
-  _label->SetTextColor(isWarning ? kWarningColor : kLabelStyle.color);
+  _label->SetTextColor(isWarning ? Color::Parse(kWarningColor).value_or(kLabelStyle.color) : kLabelStyle.color);
 }
 
 void ZizoVazaPathCounterDisplay::SetBouncing(bool bouncing) {

@@ -143,6 +143,10 @@ std::optional<float> PathGateManager::QueuePositionOf(const ItemRef& car) const 
 void PathGateManager::Measure(ActiveGate& gate) const {
   gate.ClearanceRadius = _owner.EffectiveSpacing() * CutChainClearanceMultiplier;
   gate.ClearanceRadiusDownstream = _owner.EffectiveSpacing() * DownstreamExtensionMultiplier;
+  UpdateLandingExtra(gate);
+}
+
+void PathGateManager::UpdateLandingExtra(ActiveGate& gate) const {
   for (const auto& [car, source] : _owner.InFlightOut()) {
     if (car && source == gate.SourceBox) gate.LandingExtra = std::max(gate.LandingExtra, car->ExtraCenterSpacing());
   }

@@ -54,7 +54,10 @@ class PathGateManager {
   bool Matches(const ActiveGate& gate, float dist, const IContainerLike* sourceBox) const;
   std::optional<float> QueuePositionOf(const ItemRef& car) const;
 
+  /// The radii, from the current spacing, and the landing extra.
   void Measure(ActiveGate& gate) const;
+  /// The widest of the long cars that have flown out of the gate's container; it never shrinks.
+  void UpdateLandingExtra(ActiveGate& gate) const;
   void HoldApproachingCars(ActiveGate& gate);
   void TryAddToBlockList(ActiveGate& gate, const ItemRef& item, bool landing) const;
   bool CanQueueOnLanding(const ActiveGate& gate, const IContainerLike* landingBox, float fwd, float extra) const;

@@ -9,14 +9,14 @@ namespace {
 
 using Points = std::vector<Vec3>;
 
-constexpr float kStepPerHalfWidth = 0.136f;
-constexpr float kMinSampleStep = 0.1f;
+constexpr float StepPerHalfWidth = 0.136f;
+constexpr float MinSampleStep = 0.1f;
 /// Hundreds of times what a board needs; it keeps a damaged record from exhausting memory.
 constexpr int kMaxSamples = 100'000;
-constexpr int kMaxIterations = 200;
-constexpr float kStrength = 0.5f;
-constexpr float kInnerOffsetSafety = 0.9f;
-constexpr float kCollinearDeg = 2;
+constexpr int MaxIterations = 200;
+constexpr float Strength = 0.5f;
+constexpr float InnerOffsetSafety = 0.9f;
+constexpr float CollinearDeg = 2;
 /// The share of the wanted half width that counts as reaching it.
 constexpr float kCloseEnough = 0.999f;
 constexpr float kUTurn = kPi - 0.001f;
@@ -58,6 +58,9 @@ struct Corner {
 
 Vec3 LeftOf(Vec3 direction) { return {-direction.y, direction.x, 0}; }
 
+/// The lengths are summed up along the points; a smoothed path has no arcs.
+BakedPath ToBakedPath(Points points, PathType type) { return {std::move(points), type}; }
+
 int SampleCount(float length, float step) { return Clamp(CeilToInt(length / step), 2, kMaxSamples); }
 
 float Share(float length, int index, int count) {
@@ -79,7 +82,7 @@ Corner CornerAt(const Points& polyline, size_t index) {
 
 bool RemoveStraightCorner(Points& polyline, bool closed) {
   for (size_t i = EndCount(closed); i < polyline.size() - EndCount(closed); ++i) {
-    if (std::abs(CornerAt(polyline, i).turn) * kRadToDeg >= kCollinearDeg) continue;
+    if (std::abs(CornerAt(polyline, i).turn) * kRadToDeg >= CollinearDeg) continue;
     polyline.erase(polyline.begin() + static_cast<ptrdiff_t>(i));
     return true;
   }
@@ -203,7 +206,7 @@ Points SmoothOnce(const Points& points, bool closed) {
   Points moved = points;
   for (size_t i = EndCount(closed); i < last; ++i) {
     const Vec3 middle = (points[i > 0 ? i - 1 : last - 1] + points[i + 1]) / 2.0f;
-    moved[i] = LerpUnclamped(points[i], middle, kStrength);
+    moved[i] = LerpUnclamped(points[i], middle, Strength);
   }
   if (closed) moved.back() = moved.front();
   return moved;
@@ -245,7 +248,7 @@ float PathSmoother::MaxHalfWidth(const Points& points, bool closed) {
     const float shrink = std::abs(glm::dot(directions[i], NormalAt(directions, i + 1, closed)) -
                                   glm::dot(directions[i], NormalAt(directions, i, closed)));
     if (length >= kMinSegment && shrink >= kNegligible)
-      halfWidth = std::min(halfWidth, length * kInnerOffsetSafety / shrink);
+      halfWidth = std::min(halfWidth, length * InnerOffsetSafety / shrink);
   }
   return halfWidth;
 }
@@ -254,22 +257,22 @@ BakedPath PathSmoother::Smooth(const BakedPath& src, float targetHalfWidth, floa
   if (src.Positions().size() <= 2 || targetHalfWidth <= 0) return src;
 
   const bool closed = src.Type() == PathType::Loop;
-  const float step = std::max(kMinSampleStep, kStepPerHalfWidth * targetHalfWidth);
+  const float step = std::max(MinSampleStep, StepPerHalfWidth * targetHalfWidth);
   const auto bandFits = [&](const Points& points) {
     return MaxHalfWidth(points, closed) >= kCloseEnough * targetHalfWidth;
   };
 
   Points points = FilletCorners(src, closed, filletRadius, step);
-  if (!points.empty() && bandFits(points)) return {std::move(points), src.Type()};
+  if (!points.empty() && bandFits(points)) return ToBakedPath(std::move(points), src.Type());
 
   const Points origin = SampleUniform(src, closed, step);
   points = origin;
-  for (int pass = 0; pass < kMaxIterations && !bandFits(points); ++pass) {
+  for (int pass = 0; pass < MaxIterations && !bandFits(points); ++pass) {
     Points relaxed = SmoothOnce(points, closed);
     if (MaxOffset(relaxed, origin) > maxDrift) break;
     points = std::move(relaxed);
   }
-  return {std::move(points), src.Type()};
+  return ToBakedPath(std::move(points), src.Type());
 }
 
 }  // namespace zv

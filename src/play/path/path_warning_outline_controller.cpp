@@ -7,20 +7,25 @@
 namespace zv {
 namespace {
 
-constexpr Color kWarningRed = Color::Rgb(0xE72F2F);
+constexpr std::string_view kWarningRed = "#E72F2F";
+
+Color ParseWarningRed() { return Color::Parse(kWarningRed).value_or(Color{1, 0, 0, 1}); }
 
 }  // namespace
 
 void PathWarningOutlineController::Initialize(LineRenderer& line) {
   _lr = line;
+  _warningRed = ParseWarningRed();
   SetOpacity(0);
 }
 
 void PathWarningOutlineController::Bind(ZizoVazaPathCounterDisplay* counter) { _counter = counter; }
 
 void PathWarningOutlineController::TriggerWarning() {
+  _warningRed = ParseWarningRed();
   if (std::exchange(_isWarning, true)) return;
   if (_counter) _counter->SetWarningColor(true);
+  StopTweens(*this);
   tween::Value(*this, 0.0f, MaxOpacity, time, [this](float opacity) { SetOpacity(opacity); })
       .Eased(Ease::InOutSine)
       .Loops(Tween::kForever, LoopType::Yoyo);
@@ -36,7 +41,7 @@ void PathWarningOutlineController::StopWarning() {
 void PathWarningOutlineController::OnDisable() { StopTweens(*this); }
 
 void PathWarningOutlineController::SetOpacity(float opacity) {
-  if (_lr) _lr->SetColor(kWarningRed.WithAlpha(opacity));
+  if (_lr) _lr->SetColor(_warningRed.WithAlpha(opacity));
 }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
 
 namespace zv {
@@ -31,6 +32,7 @@ class PathWarningOutlineController final : public Component {
   Ref<LineRenderer> _lr;
   Ref<ZizoVazaPathCounterDisplay> _counter;
   bool _isWarning = false;
+  Color _warningRed{1, 0, 0, 1};
 };
 
 }  // namespace zv

@@ -28,8 +28,9 @@ bool IsFlying(const ItemRef& item) { return item && !item->IsOnPath() && item->R
 bool BoxReleaseOrchestrator::WaitReleaseClear() {
   const ZizoVazaItemController& next = *_session.Next();
   const bool blocked = IsBlockedByForeign(next);
-  const std::optional<float> lateness = PrevCarClearedFor(_session.Previous().Get(), next);
-  if (blocked || !lateness) {
+  float lateness = 0;
+  const bool cleared = IsPrevCarCleared(_session.Previous().Get(), next, lateness);
+  if (blocked || !cleared) {
     _heldByCadence = !blocked;
     BreakReleaseDeadlock();
     return false;
@@ -37,20 +38,24 @@ bool BoxReleaseOrchestrator::WaitReleaseClear() {
 
   // Only a car that was waiting for its beat makes up for having missed it.
   const float step = std::min(Time::Delta(), kMaxItemStep);
-  _releaseLateBy = Clamp(*lateness, -step, _heldByCadence ? step : 0);
+  _releaseLateBy = Clamp(lateness, -step, _heldByCadence ? step : 0);
   _heldByCadence = false;
   return true;
 }
 
 bool BoxReleaseOrchestrator::IsBlockedByForeign(const ZizoVazaItemController& next) const {
   if (_pathCtrl->IsLandingHeld(_entryDist, &_container, next.ExtraCenterSpacing())) return true;
+  return !IsEntryClear(next);
+}
+
+bool BoxReleaseOrchestrator::IsEntryClear(const ZizoVazaItemController& next) const {
   const ActiveGate* gate = Gate();
-  return gate && (!IsPathTrafficClear(*gate, next) || IsOtherLandingNear(*gate, next));
+  return !gate || (IsPathTrafficClear(*gate, next) && !IsOtherLandingNear(*gate, next));
 }
 
 bool BoxReleaseOrchestrator::IsPathTrafficClear(const ActiveGate& gate, const ZizoVazaItemController& next) const {
   const float arc = EstimateReleaseArc(next);
-  const float tolerance = _pathCtrl->EffectiveSpacing() * kLandingToleranceRatio;
+  const float tolerance = _pathCtrl->EffectiveSpacing() * LandingToleranceRatio;
   return std::ranges::none_of(_pathCtrl->Items(), [&](const ItemRef& car) {
     if (!car || !car->IsOnPath() || car->SourceBox() == &_container || gate.Blocks.contains(car)) return false;
     const float upstream = SignedPathDistance(gate.EntryDist, car->DistanceTraveled(), _pathCtrl->Length());
@@ -78,28 +83,30 @@ bool BoxReleaseOrchestrator::IsOtherLandingNear(const ActiveGate& gate, const Zi
   return false;
 }
 
-std::optional<float> BoxReleaseOrchestrator::PrevCarClearedFor(const ZizoVazaItemController* prev,
-                                                               const ZizoVazaItemController& next) const {
+bool BoxReleaseOrchestrator::IsPrevCarCleared(const ZizoVazaItemController* prev, const ZizoVazaItemController& next,
+                                              float& lateness) const {
+  lateness = 0;
   // One that has parked again, even in this very box, is out of the way.
-  if (!prev || !(prev->IsOnPath() || prev->IsReleaseRunning())) return 0;
+  if (!prev || !(prev->IsOnPath() || prev->IsReleaseRunning())) return true;
 
   const float arc = EstimateReleaseArc(next);
   float gap = 0;
   float speed = 0;
   if (prev->IsOnPath()) {
-    if (!_hasGate) return 0;
+    if (!_hasGate) return true;
     gap = AdvanceDuringFlight(*prev, arc) + _pathCtrl->ForwardArcDist(_entryDist, prev->DistanceTraveled());
     speed = prev->PathVelocity();
   } else {
-    if (prev->ReleaseArcRemaining() < 0) return std::nullopt;
+    if (prev->ReleaseArcRemaining() < 0) return false;
     gap = (arc - prev->ReleaseArcRemaining()) / FlightToCruiseRatio();
     speed = _pathCtrl->Speed();
   }
 
   const float spacing = _pathCtrl->EffectiveSpacing();
   const float needed = spacing + prev->ExtraCenterSpacing() + next.ExtraCenterSpacing();
-  if (gap + spacing * kLandingToleranceRatio < needed) return std::nullopt;
-  return speed > kCrawlSpeed ? (gap - needed) / speed : 0;
+  if (gap + spacing * LandingToleranceRatio < needed) return false;
+  if (speed > kCrawlSpeed) lateness = (gap - needed) / speed;
+  return true;
 }
 
 float BoxReleaseOrchestrator::EstimateReleaseArc(const ZizoVazaItemController& item) const {

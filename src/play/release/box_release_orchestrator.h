@@ -17,8 +17,8 @@ struct ActiveGate;
 class BoxReleaseOrchestrator : public Tracked {
  public:
   /// The second lane sets off after the time that a car needs for this much of the spacing.
-  static constexpr float kChainStaggerCadenceRatio = 1.0f / 3;
-  static constexpr float kLandingToleranceRatio = 0.02f;
+  static constexpr float ChainStaggerCadenceRatio = 1.0f / 3;
+  static constexpr float LandingToleranceRatio = 0.02f;
 
   /// The container must be a component, on which the routines run.
   explicit BoxReleaseOrchestrator(IContainerLike& container) : _container(container) {}
@@ -76,10 +76,12 @@ class BoxReleaseOrchestrator : public Tracked {
   void BrakeInBox(const ItemRef& item);
 
   bool IsBlockedByForeign(const ZizoVazaItemController& next) const;
+  /// No car on the path or about to land on it is in the window around the landing point. True without a gate.
+  bool IsEntryClear(const ZizoVazaItemController& next) const;
   bool IsPathTrafficClear(const ActiveGate& gate, const ZizoVazaItemController& next) const;
   bool IsOtherLandingNear(const ActiveGate& gate, const ZizoVazaItemController& next) const;
-  /// Seconds since there has been room behind `prev`; nothing while there is none.
-  std::optional<float> PrevCarClearedFor(const ZizoVazaItemController* prev, const ZizoVazaItemController& next) const;
+  /// There is room behind `prev`; `lateness` is the seconds since there has been.
+  bool IsPrevCarCleared(const ZizoVazaItemController* prev, const ZizoVazaItemController& next, float& lateness) const;
   float EstimateReleaseArc(const ZizoVazaItemController& item) const;
   /// How far a car on the path will move, at its present pace, during a flight of that length.
   float AdvanceDuringFlight(const ZizoVazaItemController& car, float arcLength) const;

@@ -30,7 +30,7 @@ struct LanePlace {
 
 float BoxReleaseOrchestrator::ChainStaggerDelay() const {
   const float cruise = _pathCtrl ? _pathCtrl->ToLevelSpeed(ConfigService::Get<ZizoVazaConfig>().car.itemSpeed) : 0;
-  return cruise > kMinSpeed ? _pathCtrl->EffectiveSpacing() / cruise * kChainStaggerCadenceRatio : 0;
+  return cruise > kMinSpeed ? _pathCtrl->EffectiveSpacing() / cruise * ChainStaggerCadenceRatio : 0;
 }
 
 void BoxReleaseOrchestrator::MoveChainToStaging(const ItemList& chain, float startDelay) {

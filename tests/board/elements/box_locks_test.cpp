@@ -4,6 +4,7 @@
 #include "board/elements/count_locker/count_locker.h"
 #include "board/elements/element_test.h"
 #include "board/elements/hidden_box/hidden_box.h"
+#include "board/elements/hidden_box/hidden_box_model.h"
 #include "board/elements/passage/garage_passage.h"
 #include "board/elements/passage/passage.h"
 #include "board/elements/passage/passage_layout.h"
@@ -125,7 +126,9 @@ TEST_F(BoxLocksTest, ABoxReusedWhileItOpensShowsItsNewLocksWhole) {
     box.GetOrAddElement<ColorLocker>().Apply(Red);
   };
   shut();
+  const auto crateSprite = [&box] { return box.GetNode().Find("crate")->Get<SpriteRenderer>()->GetSprite(); };
   EXPECT_EQ(box.GetNode().Find("crate")->LocalRotation(), 180);
+  EXPECT_EQ(crateSprite(), Art("Board/box_ver"));
   Complete(Red);
   RunFor(0.42f);
 
@@ -134,8 +137,29 @@ TEST_F(BoxLocksTest, ABoxReusedWhileItOpensShowsItsNewLocksWhole) {
   RunFor(2);
   for (const char* part : {"crate", "glass", "curtain"}) EXPECT_TRUE(Shows(box, part)) << part;
   EXPECT_EQ(box.GetNode().Find("crate")->LocalRotation(), 0);
+  EXPECT_EQ(crateSprite(), Art("Board/box_left"));
   ASSERT_NE(box.GetNode().Rotation(), 0);
   EXPECT_NEAR(box.GetNode().Find("badge")->Rotation(), 0, 1e-4f) << "the curtain's animal stays upright";
+}
+
+TEST_F(BoxLocksTest, ACrateSwellsBeforeItBreaksUnlessItsSwellIsTurnedOff) {
+  for (const float swell : {0.4f, 0.0f}) {
+    auto& crate = MakeBox(".. ..", GateDirection::Right).GetOrAddElement<HiddenBox>();
+    crate.Apply(1);
+    auto& model = *crate.GetNode().GetInChildren<HiddenBoxModel>(true);
+    const Node& count = *model.GetNode().Find("count");
+    EXPECT_NEAR(count.Position().y - crate.GetNode().Position().y, -model.count_right_offset.x, 1e-4f)
+        << "the count sits above the middle of a crate on its side";
+    EXPECT_EQ(model.GetNode().Find("crate")->Get<SpriteRenderer>()->GetSprite(), Art("Board/box_right"));
+    model.explodeDuration = swell;
+    Complete(Red);
+    RunFor(0.2f);
+    const Node& body = *model.GetNode().Find("crate");
+    EXPECT_EQ(body.IsActiveSelf(), swell > 0) << swell;
+    if (swell > 0) EXPECT_GT(body.LocalScale().x, 1);
+    RunFor(1);
+    EXPECT_FALSE(Shows(crate, Keys::HiddenBox));
+  }
 }
 
 TEST_F(BoxLocksTest, ALockWorksWithoutItsVisual) {
@@ -173,7 +197,8 @@ TEST_F(BoxLocksTest, AColourHolderPaintsItsBoxUntilItIsReused) {
   EXPECT_FALSE(box.IsLocked() || box.IsBoosterBlocked());
   EXPECT_TRUE(box.CanAccept(Purple, false));
   EXPECT_FALSE(box.CanAccept(Red, false));
-  EXPECT_NE(box.Model().Renderer().GetColor(), kWhite);
+  EXPECT_EQ(box.Model().Renderer().GetSprite(), Art("Board/pen_purple"));
+  EXPECT_EQ(box.GetNode().Find("decor")->Get<SpriteRenderer>()->GetSprite(), Art("Board/badge_horn_sheep"));
 
   holder.Clear();
   EXPECT_TRUE(box.CanAccept(Red, false));

@@ -101,7 +101,7 @@ TEST_F(ItemElementsTest, AFullSetOfTowelsComesOffWithoutCompletingAndStillTicksL
   EXPECT_FALSE(Shows(rearmost, "towel"));
 }
 
-TEST_F(ItemElementsTest, TheMagnetCountsEveryTowelItPeelsButFliesOnlyThoseInView) {
+TEST_F(ItemElementsTest, TheMagnetPeelsEveryTowelButCountsOnlyThoseThatFly) {
   Box& box = MakeBox(".. ..");
   Item& hidden = Wrap(Cover(Place(box, 0, Red), Blue));
   Item& other = Cover(Place(box, 1, Red), Green);
@@ -110,7 +110,7 @@ TEST_F(ItemElementsTest, TheMagnetCountsEveryTowelItPeelsButFliesOnlyThoseInView
 
   const BeginCoverMagnetFlightMessage begin{Blue};
   WorldMessenger::Pub(begin);
-  EXPECT_EQ(begin.Result->SlotCount, 4);
+  EXPECT_EQ(begin.Result->SlotCount, 3);
   ASSERT_EQ(begin.Result->FlightTransforms.size(), 2u);
   EXPECT_FALSE(hidden.IsCovered() || plain.IsCovered());
   EXPECT_TRUE(other.IsCovered());
@@ -182,7 +182,7 @@ TEST_F(ItemElementsTest, TheBarrierLiesAcrossTheGateWhicheverWayItFaces) {
     EXPECT_EQ(bar.LocalRotation(), turn) << NameOf(gate);
     EXPECT_EQ(bar.Get<SpriteRenderer>()->SortingOrder(), order) << NameOf(gate);
     // Lifted over every neighbour, from the animal's own order and not from its row's.
-    const int lifted = ZizoVazaItemModel::kAnimalOrder + ScrewUnit::kOrderOffset;
+    const int lifted = ZizoVazaItemModel::kAnimalOrder + ScrewUnit::OFFSETORDERLAYER;
     EXPECT_EQ(Animal(item).SortingOrder(), liftsItem ? lifted : before) << NameOf(gate);
   }
 }

@@ -1,6 +1,7 @@
 #include "board/path_visuals/path_visuals.h"
 
 #include "board/path_visuals/dot_path.h"
+#include "board/path_visuals/path_border_material.h"
 #include "campaign/level/theme_ref.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -61,6 +62,32 @@ TEST_F(PathVisualsTest, TheWarningPulsesOnceHoweverOftenItIsTriggered) {
   visuals.WarningOutline()->StopWarning();
   RunFor(0.3f);
   EXPECT_EQ(outline.Alpha(), 0);
+}
+
+TEST_F(PathVisualsTest, TheRoadTilesByItsSettingAndTheOutlineWearsTheBorder) {
+  Draw(PathType::Loop);
+  EXPECT_FLOAT_EQ(Line("PathVisual").tileLength, 0.5f);
+  EXPECT_FLOAT_EQ(Line("PathBorder").tileLength, 0.5f);
+  const LineRenderer& outline = Line("WarningOutline");
+  EXPECT_EQ(outline.sprite, theme.pathBorder);
+  EXPECT_EQ(outline.SortingOrder(), -1);
+  // The faint shadow art only lends its shape: the outline paints it in its own red.
+  const auto* shape = dynamic_cast<const PathBorderMaterial*>(outline.GetMaterial().get());
+  ASSERT_NE(shape, nullptr);
+  EXPECT_FALSE(shape->UseBackground());
+
+  theme.pathBorder = nullptr;
+  PathVisuals& bare = level.AddChild("Bare").Add<PathVisuals>();
+  bare.pathTileWorldSize = 0;
+  bare.outlineSprite = theme.dot_1;
+  const BakedPath path({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, PathType::Loop);
+  bare.BuildPathVisual(path, path, theme, 3, 2);
+  EXPECT_FLOAT_EQ(bare.GetNode().Get<LineRenderer>()->tileLength, 0.0001f);
+  EXPECT_EQ(bare.GetNode().Find("PathBorder"), nullptr);
+  const LineRenderer& plain = *bare.GetNode().Find("WarningOutline")->Get<LineRenderer>();
+  EXPECT_EQ(plain.sprite, theme.dot_1);
+  EXPECT_EQ(plain.SortingOrder(), 1);
+  EXPECT_EQ(plain.GetMaterial(), nullptr);
 }
 
 }  // namespace

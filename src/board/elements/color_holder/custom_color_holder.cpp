@@ -17,7 +17,7 @@ void CustomColorHolder::Apply(ItemColor color) {
   }
   if (_model) {
     _model->Show();
-    _model->ApplyToBox(color, Box().GateDir(), Box().Model());
+    _model->ApplyToBox(color, Box().GateDir(), &Box().Model());
   }
   Box().NotifyStateChanged();
 }
@@ -27,7 +27,7 @@ void CustomColorHolder::OnClear() {
   _lockedColor = ItemColor::None;
   if (!_model) return;
   _model->Hide();
-  if (wasActive) Box().Model().Init(Box().GateDir());
+  if (wasActive) _model->RestoreBox(Box().GateDir(), &Box().Model());
 }
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "board/elements/color_holder/custom_color_holder_model.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -19,7 +20,6 @@ namespace {
 constexpr Vec2 kFloorInset{1.2f, 1};
 constexpr Vec2 kFloorPosition{0, 0.1f};
 constexpr float kDecorScale = 0.7f;
-constexpr float kDecorInset = 0.3f;
 
 std::string BadgeArt(ZizoVazaItemSkin skin) {
   std::string art = fmt::format("Board/badge_{}", ZizoVazaItemSkinNames::NameOf(skin));
@@ -29,29 +29,66 @@ std::string BadgeArt(ZizoVazaItemSkin skin) {
 
 }  // namespace
 
+std::string CustomColorHolderModel::PenArt(ItemColor color) {
+  std::string art = "Board/pen";
+  for (const char letter : NameOf(color)) {
+    if (std::isupper(static_cast<unsigned char>(letter))) art += '_';
+    art += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  }
+  return art;
+}
+
 void CustomColorHolderModel::Build() {
   _floor = AddSpritePart(GetNode(), "floor", "Board/pen_tint_floor", ZizoVazaBoxModel::kSortingOrder + 1);
   _floor->drawMode = SpriteDrawMode::Sliced;
   _floor->GetNode().SetLocalPosition(kFloorPosition);
-  _decor =
+  decorRenderer =
       GetNode().AddChild("decor").SetLocalScale(kDecorScale).Add<SpriteRenderer>(nullptr, ElementOrder::kBoxCover - 1);
+
+  // The pens are lit from straight above, so one drawing of each colour serves every gate.
+  for (const ColorMapEntry& entry : ConfigService::Get<ZizoVazaConfig>().colorMap) {
+    if (entry.color == ItemColor::None || entry.color == ItemColor::Glass) continue;
+    const Sprite* pen = Art(PenArt(entry.color));
+    colorMap[entry.color] = {pen, pen, pen, Art(BadgeArt(entry.skin))};
+  }
 }
 
 void CustomColorHolderModel::Show() { GetNode().SetActive(true); }
 
 void CustomColorHolderModel::Hide() { GetNode().SetActive(false); }
 
-void CustomColorHolderModel::ApplyToBox(ItemColor color, GateDirection gate, ZizoVazaBoxModel& plate) {
-  const std::optional<ColorMapEntry> look = ConfigService::Get<ZizoVazaConfig>().TryGet(color);
-  if (!look) return Log::Warning(fmt::format("[CustomColorHolderModel] No sprite set for color={}", NameOf(color)));
+void CustomColorHolderModel::ApplyToBox(ItemColor color, GateDirection gate, ZizoVazaBoxModel* plate) {
+  const auto set = colorMap.find(color);
+  if (set == colorMap.end()) {
+    return Log::Warning(fmt::format("[CustomColorHolderModel] No sprite set for color={}", NameOf(color)));
+  }
 
-  const Sprite* pen = Art("Board/pen_tint");
-  plate.Apply(pen, pen, pen, gate);
-  plate.Renderer().SetColor(look->displayColor);
-  const Vec2 size = plate.Renderer().Size();
-  _floor->SetSize(size - kFloorInset);
-  _decor->SetSprite(Art(BadgeArt(look->skin)));
-  _decor->GetNode().SetLocalPosition(Vec2(0, kDecorInset - size.y / 2)).SetRotation(0);
+  if (plate) {
+    plate->Apply(set->second.spriteLeft, set->second.spriteUp, set->second.spriteDown, gate);
+    _floor->SetSize(plate->Renderer().Size() - kFloorInset);
+  }
+  if (decorRenderer) {
+    decorRenderer->SetSprite(set->second.spriteDecor);
+    decorRenderer->GetNode().SetLocalPosition(Vec3(GetDecorOffset(gate), 0)).SetRotation(0);
+  }
+}
+
+void CustomColorHolderModel::RestoreBox(GateDirection gate, ZizoVazaBoxModel* plate) {
+  if (plate) plate->Init(gate);
+}
+
+Vec2 CustomColorHolderModel::GetDecorOffset(GateDirection gate) const {
+  switch (gate) {
+    case GateDirection::Left:
+      return decorOffsetLeft;
+    case GateDirection::Right:
+      return decorOffsetRight;
+    case GateDirection::Top:
+      return decorOffsetUp;
+    case GateDirection::Bottom:
+      return decorOffsetDown;
+  }
+  return Vec2(0);
 }
 
 }  // namespace zv

@@ -18,7 +18,7 @@ void ColorLockerModel::OnLateUpdate() { _badge->GetNode().SetRotation(0); }
 
 void ColorLockerModel::Show() {
   GetNode().SetActive(true);
-  for (Rig* rig : {_curtain.Get(), _badge.Get()}) rig->Play("idle", true);
+  for (Rig* rig : {_curtain.Get(), _badge.Get()}) rig->Play(AnimIdle, true);
 }
 
 void ColorLockerModel::SetByColor(ItemColor color) {
@@ -27,9 +27,9 @@ void ColorLockerModel::SetByColor(ItemColor color) {
 }
 
 void ColorLockerModel::Hide() {
-  if (!GetNode().IsActiveSelf() || _curtain->CurrentClip() == "open") return;
-  _badge->Play("open");
-  if (!_curtain->Play("open", false, [this] { ResetForPool(); })) ResetForPool();
+  if (!GetNode().IsActiveSelf() || _curtain->CurrentClip() == AnimOpen) return;
+  _badge->Play(AnimOpen);
+  if (!_curtain->Play(AnimOpen, false, [this] { ResetForPool(); })) ResetForPool();
 }
 
 void ColorLockerModel::ResetForPool() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "board/level/level_enums.h"
 #include "engine/scene/component.h"
 
@@ -10,6 +12,8 @@ class Rig;
 /// The curtain, which shows the face of its colour's animal, upright.
 class ColorLockerModel final : public Component {
  public:
+  static constexpr std::string_view AnimIdle = "idle";
+  static constexpr std::string_view AnimOpen = "open";
   void Show();
   void SetByColor(ItemColor color);
   /// Opens, once.

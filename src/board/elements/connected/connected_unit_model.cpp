@@ -13,13 +13,13 @@ namespace zv {
 
 namespace {
 
-/// A tie is drawn at the animals' scale, and lies across their backs.
-constexpr float kRopeScale = 1.5f;
-constexpr float kRopeYOffset = -0.45f;
-/// It is drawn for two animals.
+/// A tie is drawn for two animals.
 constexpr float kLoneAnimalWidth = 0.55f;
+constexpr float kShortestLink = 0.0001f;
 
-void PlaceRope(Node& rope, const ConnectedUnitModel::Row& row) {
+}  // namespace
+
+void ConnectedUnitModel::PlaceRope(Node& rope, const Row& row) const {
   Vec2 sum{0};
   Vec3 scale{0};
   int count = 0;
@@ -30,11 +30,9 @@ void PlaceRope(Node& rope, const ConnectedUnitModel::Row& row) {
   }
   if (count == 0) return;
   rope.SetPosition(sum / static_cast<float>(count));
-  rope.SetLocalPosition(rope.LocalPosition() + Vec3(0, kRopeYOffset, 0));
-  rope.SetLocalScale(scale * kRopeScale * Vec3(count == 1 ? kLoneAnimalWidth : 1, 1, 1));
+  rope.SetLocalPosition(rope.LocalPosition() + Vec3(0, _ropeYOffset, 0));
+  rope.SetLocalScale(scale * _ropeScaleMultiplier * Vec3(count == 1 ? kLoneAnimalWidth : 1, 1, 1));
 }
-
-}  // namespace
 
 void ConnectedUnitModel::Build() {
   _midRope = AddSpritePart(GetNode(), "link", "Elements/rope_link", ElementOrder::kRope);
@@ -53,7 +51,7 @@ void ConnectedUnitModel::Apply(std::vector<Row> rowBodies) {
   CaptureSortingDefaults();
   for (std::size_t i = 0; i < _rowRopes.size(); ++i) {
     _rowRopes[i]->GetNode().SetActive(i < _rowBodies.size());
-    _rowRopes[i]->Play("idle", true);
+    _rowRopes[i]->Play(AnimIdle, true);
   }
   Layout();
 }
@@ -65,8 +63,10 @@ void ConnectedUnitModel::Layout() {
 }
 
 void ConnectedUnitModel::StretchMidRope(Vec2 from, Vec2 to) {
-  _midRope->GetNode().SetLocalPosition((from + to) / 2.0f).SetLocalRotation(AngleOf(to - from) - 90);
-  _midRope->SetSize({_midRope->Size().x, glm::distance(from, to)});
+  const float length = glm::distance(from, to);
+  _midRope->GetNode().SetLocalPosition((from + to) / 2.0f);
+  if (length > kShortestLink) _midRope->GetNode().SetLocalRotation(AngleOf(to - from) - 90);
+  _midRope->SetSize({_midRope->Size().x, std::max(0.0f, length - _midRopeLengthOffset)});
 }
 
 void ConnectedUnitModel::BreakRows(std::vector<int> ropeIndices) {
@@ -84,7 +84,7 @@ void ConnectedUnitModel::BreakRows(std::vector<int> ropeIndices) {
 
 void ConnectedUnitModel::BreakRope(Rig& rope) {
   _breakingRopes.emplace_back(rope);
-  if (!rope.Play("break", false, [this, &rope] { MakeSpare(rope); })) MakeSpare(rope);
+  if (!rope.Play(AnimBreak, false, [this, &rope] { MakeSpare(rope); })) MakeSpare(rope);
 }
 
 void ConnectedUnitModel::MakeSpare(Rig& rope) {
@@ -107,7 +107,7 @@ void ConnectedUnitModel::PlayBreakThenReset(Action onDone) {
   };
   bool breaking = false;
   for (const Ref<Rig>& rope : _rowRopes) {
-    if (rope->GetNode().IsActiveSelf()) breaking |= rope->Play("break", false, finish);
+    if (rope->GetNode().IsActiveSelf()) breaking |= rope->Play(AnimBreak, false, finish);
   }
   if (!breaking) finish();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "board/elements/item_element_model.h"
@@ -13,6 +14,8 @@ class SpriteRenderer;
 /// the last.
 class ConnectedUnitModel final : public ItemElementModel {
  public:
+  static constexpr std::string_view AnimIdle = "idle";
+  static constexpr std::string_view AnimBreak = "break";
   /// The bodies of the group's items in one row.
   using Row = std::vector<Ref<Node>>;
 
@@ -25,10 +28,18 @@ class ConnectedUnitModel final : public ItemElementModel {
   void ResetForPool();
   int ActiveRows() const { return static_cast<int>(_rowBodies.size()); }
 
+  /// How far a row's tie sits along the rope's up axis from the middle of its row, and its scale over the row's; the
+  /// defaults are those our tie art is drawn for, across the animals' backs.
+  float _ropeYOffset = -0.45f;
+  Vec3 _ropeScaleMultiplier{1.5f};
+  /// Taken off the length of the link from the first row to the last.
+  float _midRopeLengthOffset = 0;
+
  private:
   void Build() override;
   void OnLateUpdate() override { Layout(); }
   void Layout();
+  void PlaceRope(Node& rope, const Row& row) const;
   void StretchMidRope(Vec2 from, Vec2 to);
   void BreakRope(Rig& rope);
   void MakeSpare(Rig& rope);

@@ -3,13 +3,17 @@
 #include "board/builder/pool_key.h"
 #include "board/elements/count_locker/count_locker_model.h"
 #include "board/elements/element_parts.h"
+#include "play/containers/box_controller.h"
 #include "ui/audio/audio_utils.h"
 
 namespace zv {
 
 void CountLocker::ShowShut() {
   if (!_model) _model = SpawnElementModel<CountLockerModel>(ZizoVazaPoolKey::ElementModel::CountLocker, GetNode());
-  if (_model) _model->Show(Remaining());
+  if (!_model) return;
+  _model->Show(Remaining());
+  Node& visual = _model->GetNode();
+  visual.SetPosition(GetNode().Position() + _model->GetSpawnOffset(Box().GateDir()) * visual.WorldScale());
 }
 
 void CountLocker::ShowTick() {

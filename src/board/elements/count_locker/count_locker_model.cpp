@@ -12,7 +12,7 @@ void CountLockerModel::Build() {
   _shards = AddRigPart(GetNode(), "shards", "glass_stall_break", ElementOrder::kBoxEffect);
   _count = CountLabel::AddTo(GetNode(), ElementOrder::kBoxCount);
   _glass->OnEvent.Connect(this, [this](std::string_view event) {
-    if (event == "break") Shatter();
+    if (event == EventBreak) Shatter();
   });
 }
 
@@ -22,20 +22,34 @@ void CountLockerModel::Show(int count) {
   _count->SetCount(count);
   _glass->GetNode().SetActive(true);
   GetNode().SetActive(true);
-  _glass->Play("idle", true);
+  _glass->Play(AnimIdle, true);
+}
+
+Vec3 CountLockerModel::GetSpawnOffset(GateDirection gate) const {
+  switch (gate) {
+    case GateDirection::Right:
+      return spawnOffsetRight;
+    case GateDirection::Left:
+      return spawnOffsetLeft;
+    case GateDirection::Top:
+      return spawnOffsetTop;
+    case GateDirection::Bottom:
+      return spawnOffsetBottom;
+  }
+  return Vec3(0);
 }
 
 void CountLockerModel::TickCount(int count) { _count->TickCount(count); }
 
 void CountLockerModel::Hide() {
-  if (!GetNode().IsActiveSelf() || _glass->CurrentClip() == "break") return;
-  if (!_glass->Play("break", false, [this] { _glass->GetNode().SetActive(false); })) ResetForPool();
+  if (!GetNode().IsActiveSelf() || _glass->CurrentClip() == AnimBreak) return;
+  if (!_glass->Play(AnimBreak, false, [this] { _glass->GetNode().SetActive(false); })) ResetForPool();
 }
 
 void CountLockerModel::Shatter() {
   _count->Hide();
   _shards->GetNode().SetRotation(0).SetActive(true);
-  if (!_shards->Play("break", false, [this] { ResetForPool(); })) ResetForPool();
+  if (!_shards->Play(AnimBreak, false, [this] { ResetForPool(); })) ResetForPool();
 }
 
 void CountLockerModel::ResetForPool() {

@@ -86,9 +86,11 @@ void CoveredUnit::EnsureModel() {
 void CoveredUnit::OnMagnetBegan(const BeginCoverMagnetFlightMessage& message) {
   if (!_isActive || _coverColor != message.Color || Item().State() == ItemState::Done) return;
   if (Item().AssignedBox() && Item().AssignedBox()->IsComplete()) return;
-  // A towel under a mystery has nothing to fly, but it counts for ice and locks all the same.
+  // Only a towel that flies counts: the magnet's removal tallies what it was seen to take.
+  Node* towel = BeginMagnetFlight();
+  if (!towel) return;
+  message.Result->FlightTransforms.emplace_back(towel);
   message.Result->SlotCount += Item().IsLongItem() ? 2 : 1;
-  if (Node* towel = BeginMagnetFlight()) message.Result->FlightTransforms.emplace_back(towel);
 }
 
 void CoveredUnit::Uncover() {

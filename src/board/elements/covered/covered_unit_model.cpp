@@ -13,8 +13,8 @@ namespace zv {
 namespace {
 
 /// Lifts a leaving towel over its neighbours.
-constexpr int kAppearSortingBoost = 30;
-constexpr int kMagnetFlightSortingOrder = -1;
+constexpr int AppearSortingBoost = 30;
+constexpr int MagnetFlightSortingOrder = -1;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void CoveredUnitModel::OnLateUpdate() {
 void CoveredUnitModel::Show(ItemColor coverColor) {
   GetNode().SetActive(true);
   ApplySkin(coverColor);
-  for (const Ref<Rig>& towel : _towels) towel->Play("idle", true);
+  for (const Ref<Rig>& towel : _towels) towel->Play(AnimIdle, true);
 }
 
 void CoveredUnitModel::ApplySkin(ItemColor color) {
@@ -62,9 +62,9 @@ void CoveredUnitModel::Hide(float delay) {
 
 void CoveredUnitModel::PlayLeaving() {
   if (!GetNode().IsActiveSelf()) return;
-  SetSorting({}, kAppearSortingBoost);
+  SetSorting({}, AppearSortingBoost);
   for (const Ref<Rig>& towel : _towels) {
-    if (!towel->Play("appear", false, [this] { Deactivate(); })) Deactivate();
+    if (!towel->Play(AnimAppear, false, [this] { Deactivate(); })) Deactivate();
   }
 }
 
@@ -73,7 +73,7 @@ Node* CoveredUnitModel::PrepareMagnetFlight() {
   if (!GetNode().IsActiveSelf()) return nullptr;
   _flightOrigParent = GetNode().Parent();
   _isFlying = true;
-  SetSorting(SortingLayers::kUi, kMagnetFlightSortingOrder, true);
+  SetSorting(SortingLayers::kUi, MagnetFlightSortingOrder, true);
   return &GetNode();
 }
 

@@ -15,6 +15,8 @@ class Rig;
 /// The towel, in the pattern of its colour's animal.
 class CoveredUnitModel final : public ItemElementModel {
  public:
+  static constexpr std::string_view AnimIdle = "idle";
+  static constexpr std::string_view AnimAppear = "appear";
   static std::string_view TowelSkinName(ZizoVazaItemSkin skin);
 
   /// For a long item: a towel that keeps to that rear body, and one across the joint, which makes the three one load.

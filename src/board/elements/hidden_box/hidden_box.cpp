@@ -11,8 +11,12 @@ namespace zv {
 void HiddenBox::ShowShut() {
   if (!_model) _model = SpawnElementModel<HiddenBoxModel>(ZizoVazaPoolKey::ElementModel::HiddenBox, GetNode());
   if (!_model) return;
-  _model->SetModelbyDirection(Box().GateDir());
-  _model->Show(Remaining());
+  const GateDirection gate = Box().GateDir();
+  _model->SetModelbyDirection(gate);
+  _model->Show();
+  _model->SetCount(Remaining());
+  Node& visual = _model->GetNode();
+  visual.SetPosition(GetNode().Position() + _model->GetSpawnOffset(gate) * visual.WorldScale());
 }
 
 void HiddenBox::ShowTick() {

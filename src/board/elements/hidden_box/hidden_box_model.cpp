@@ -3,6 +3,7 @@
 #include "board/elements/count_label.h"
 #include "board/elements/element_order.h"
 #include "board/elements/element_parts.h"
+#include "engine/assets/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
@@ -11,52 +12,114 @@ namespace zv {
 
 namespace {
 
-constexpr float kSwellScale = 1.1f;
-constexpr float kSwellSeconds = 0.4f;
-constexpr float kBurstSeconds = 0.7f;
+constexpr const char* BreakAnim = "reveal";
 
 }  // namespace
 
 void HiddenBoxModel::Build() {
-  _crate = AddSpritePart(GetNode(), "crate", "Board/crate", ElementOrder::kBoxCover + 1).GetNode();
+  box_ver = Art("Board/box_ver");
+  box_left = Art("Board/box_left");
+  box_right = Art("Board/box_right");
+  _boxmodel = AddSpritePart(GetNode(), "crate", "Board/box_ver", ElementOrder::kBoxCover + 1);
+  _crateBaseScale = _boxmodel->GetNode().LocalScale();
   _splinters = AddRigPart(GetNode(), "splinters", "crate_break", ElementOrder::kBoxEffect);
   _count = CountLabel::AddTo(GetNode(), ElementOrder::kBoxCount);
 }
 
 void HiddenBoxModel::SetModelbyDirection(GateDirection gate) {
-  _crate->SetLocalRotation(gate == GateDirection::Bottom ? 180 : 0);
+  Node& crate = _boxmodel->GetNode();
+  switch (gate) {
+    case GateDirection::Right:
+      _boxmodel->SetSprite(box_right);
+      _count->GetNode().SetLocalPosition(count_right_offset);
+      break;
+    case GateDirection::Left:
+      _boxmodel->SetSprite(box_left);
+      _count->GetNode().SetLocalPosition(count_left_offset);
+      break;
+    case GateDirection::Top:
+      _boxmodel->SetSprite(box_ver);
+      _count->GetNode().SetLocalPosition(count_top_offset);
+      break;
+    case GateDirection::Bottom:
+      _boxmodel->SetSprite(box_ver);
+      _count->GetNode().SetLocalPosition(count_bottom_offset);
+      break;
+    default:
+      _count->GetNode().SetLocalPosition(Vec3(0));
+      break;
+  }
+  // The box is turned towards its gate; a bottom gate turns the crate back, so that its lit edge stays on top. A pooled
+  // crate must not keep that half turn for the next box.
+  crate.SetLocalRotation(gate == GateDirection::Bottom ? 180 : 0);
 }
 
-void HiddenBoxModel::Show(int count) {
-  ResetForPool();
+void HiddenBoxModel::Show() {
+  _hiding = false;
+  _hideTimer.Stop();
+  _hideSeq.Stop();
   _count->Show();
-  _count->SetCount(count);
+  _boxmodel->GetNode().SetLocalScale(_crateBaseScale).SetActive(true);
+  _splinters->Stop();
+  _splinters->GetNode().SetRotation(0).SetActive(false);
   GetNode().SetActive(true);
 }
 
+void HiddenBoxModel::SetCount(int count) { _count->SetCount(count); }
+
 void HiddenBoxModel::TickCount(int count) { _count->TickCount(count); }
 
-void HiddenBoxModel::Hide() {
-  if (!GetNode().IsActiveSelf() || _hideSeq.IsAlive()) return;
-  _count->Hide();
-  _hideSeq = Sequence(*this)
-                 .Append(tween::Scale(*_crate, Vec3(kSwellScale, kSwellScale, 1), kSwellSeconds))
-                 .AppendCallback([this] { Burst(); })
-                 .AppendInterval(kBurstSeconds)
-                 .OnComplete([this] { ResetForPool(); });
+void HiddenBoxModel::PlayPulse() { _count->TickCount(_count->Count()); }
+
+Vec3 HiddenBoxModel::GetSpawnOffset(GateDirection gate) const {
+  switch (gate) {
+    case GateDirection::Right:
+      return spawnOffsetRight;
+    case GateDirection::Left:
+      return spawnOffsetLeft;
+    case GateDirection::Top:
+      return spawnOffsetTop;
+    case GateDirection::Bottom:
+      return spawnOffsetBottom;
+  }
+  return Vec3(0);
 }
 
-void HiddenBoxModel::Burst() {
-  _crate->SetActive(false);
+void HiddenBoxModel::Hide() {
+  if (!GetNode().IsActiveSelf() || _hiding) return;
+  _hiding = true;
+  _count->Hide();
+  _hideSeq.Stop();
+  if (!_boxmodel->GetSprite() || explodeDuration <= 0 || explodeCycles <= 0) return Break();
+
+  Node& crate = _boxmodel->GetNode().SetLocalScale(_crateBaseScale);
+  const Vec3 swollen{_crateBaseScale.x * explodeGrowScale, _crateBaseScale.y * explodeGrowScale, _crateBaseScale.z};
+  _hideSeq = tween::Scale(crate, swollen, explodeDuration).Eased(Ease::OutQuad).OnComplete([this] { Break(); });
+}
+
+void HiddenBoxModel::Break() {
+  if (!_hiding) return;
+  _boxmodel->GetNode().SetLocalScale(_crateBaseScale).SetActive(false);
   _splinters->GetNode().SetRotation(0).SetActive(true);
-  _splinters->Play("reveal");
+  _splinters->Play(BreakAnim);
+  _hideTimer.Stop();
+  _hideTimer = tween::DelayedCall(*this, hideDuration, [this] { EndHide(); });
+}
+
+void HiddenBoxModel::EndHide() {
+  if (!std::exchange(_hiding, false)) return;
+  GetNode().SetActive(false);
 }
 
 void HiddenBoxModel::ResetForPool() {
+  _hiding = false;
+  _hideTimer.Stop();
   _hideSeq.Stop();
   _count->StopPulse();
-  _crate->SetLocalScale(1).SetActive(true);
+  _boxmodel->GetNode().SetLocalScale(_crateBaseScale).SetActive(true);
+  _splinters->Stop();
   _splinters->GetNode().SetActive(false);
+  _count->GetNode().SetActive(true);
   GetNode().SetActive(false);
 }
 

@@ -9,7 +9,7 @@ namespace zv {
 namespace {
 
 /// How far the curve bends sideways, as a fraction of the distance.
-constexpr float kCurveOffsetRatio = 0.25f;
+constexpr float CurveOffsetRatio = 0.25f;
 /// A target nearer than this has no direction.
 constexpr float kMinDistance = 0.01f;
 constexpr float kMinSeconds = 0.001f;
@@ -20,7 +20,7 @@ Vec3 ControlPoint(Vec3 from, Vec3 to) {
   const Vec3 way = to - from;
   const float distance = glm::length(way);
   const Vec3 left = distance > kMinDistance ? Vec3(-way.y, way.x, 0) / distance : Vec3(0, 1, 0);
-  return (from + to) / 2.0f + left * distance * kCurveOffsetRatio;
+  return (from + to) / 2.0f + left * distance * CurveOffsetRatio;
 }
 
 }  // namespace

@@ -11,13 +11,6 @@
 
 namespace zv {
 
-namespace {
-
-/// Of the key's rest scale.
-constexpr float kFlightScaleMultiplier = 1.5f;
-
-}  // namespace
-
 void KeyHolderUnit::Apply(ItemColor keyColor, ItemColor displayColor) {
   if (keyColor == ItemColor::None) return Clear();
   MarkApplied();
@@ -54,13 +47,14 @@ void KeyHolderUnit::PlayUnlockFlight(const Node* target, Action onArrive) {
 
   // As the item's sibling, the key neither drives on nor turns with it.
   Node& key = _model->DetachKey(*GetNode().Parent()).SetLocalScale(GetNode().LocalScale());
-  const float flightScale = kFlightScaleMultiplier * KeyHolderUnitModel::kKeyRestScale;
+  const float flightScale = _model->flightScaleMultiplier * KeyHolderUnitModel::kKeyRestScale;
+  KeyFlight flight = _model->flight;
+  flight.scalePopMult = key.LocalScale().x != 0 ? flightScale / key.LocalScale().x : 1;
   _flightFx = key.Add<KeyFlightFx>();
-  _flightFx->Play(target->Position(), {.scalePopMult = key.LocalScale().x != 0 ? flightScale / key.LocalScale().x : 1},
-                  [this, onArrive = std::move(onArrive)] {
-                    EndFlight();
-                    if (onArrive) onArrive();
-                  });
+  _flightFx->Play(target->Position(), std::move(flight), [this, onArrive = std::move(onArrive)] {
+    EndFlight();
+    if (onArrive) onArrive();
+  });
 }
 
 void KeyHolderUnit::SetSorting(std::optional<std::string_view> layerName, std::optional<int> order, bool isReplace) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/elements/item_element_model.h"
+#include "board/elements/key/key_flight_fx.h"
 #include "board/level/level_enums.h"
 #include "engine/tween/tween.h"
 
@@ -23,6 +24,11 @@ class KeyHolderUnitModel final : public ItemElementModel {
   /// Moves the key under `parent`, where it stays in view, with its trail, whatever becomes of the holder.
   Node& DetachKey(Node& parent);
   void ReattachKey();
+
+  /// How the key flies to a padlock; its pop is worked out from `flightScaleMultiplier` at each flight.
+  KeyFlight flight;
+  /// Of the key's rest scale, at the top of its lift.
+  float flightScaleMultiplier = 1.5f;
 
  private:
   void Build() override;

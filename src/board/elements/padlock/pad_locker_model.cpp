@@ -17,14 +17,15 @@ namespace {
 /// Longer than a key flies.
 constexpr float kKeyWaitSeconds = 1.6f;
 constexpr float kChainDelay = 0.1f;
-constexpr float kHidePopScale = 1.15f;
-constexpr float kHidePopSeconds = 0.08f;
-constexpr float kHideFadeSeconds = 0.2f;
 
 }  // namespace
 
 void PadLockerModel::Build() {
-  _chain = AddSpritePart(GetNode(), "chain", "Board/chain", ElementOrder::kPadlock);
+  for (const ItemColor color : ConfigService::Get<ZizoVazaConfig>().padlockAssetColors) {
+    chainByColor[color] = Art("Board/chain_" + LockArtName(color));
+    skinByColor[color] = LockArtName(color);
+  }
+  _chain = AddSpritePart(GetNode(), "chain", "Board/chain_red", ElementOrder::kPadlock);
   _padlock = AddRigPart(GetNode(), "padlock", "padlock", ElementOrder::kPadlock + 1);
 }
 
@@ -33,27 +34,34 @@ Node& PadLockerModel::LockTransform() const { return _padlock->GetNode(); }
 void PadLockerModel::Show() {
   Hide();
   _chain->GetNode().SetLocalScale(1);
-  _chain->SetAlpha(1);
+  SetChainReveal(ChainRevealShown);
   GetNode().SetActive(true);
   _padlock->GetNode().SetRotation(0);
-  _padlock->Play("idle", true);
+  _padlock->Play(AnimIdle, true);
 }
 
 void PadLockerModel::SetByColor(ItemColor color) {
-  _chain->SetColor(ConfigService::Get<ZizoVazaConfig>().GetDisplayColor(color));
-  _padlock->SetSkin(LockArtName(color));
+  if (const Sprite* chain = ElementSpriteFallback::Pick(chainByColor, color)) _chain->SetSprite(chain);
+  if (const std::string skin = PickSkin(color); !skin.empty()) _padlock->SetSkin(skin);
 }
+
+std::string PadLockerModel::PickSkin(ItemColor color) const { return ElementSpriteFallback::Pick(skinByColor, color); }
+
+void PadLockerModel::SetChainReveal(float value) { _chain->SetAlpha(Clamp01(value)); }
 
 void PadLockerModel::HideBounce() {
   if (!GetNode().IsActiveSelf() || _hideSeq.IsAlive()) return;
   AudioUtils::PlaySound(SoundEffectName::lock_and_key_complete).Forget();
-  _padlock->Play("unlock");
+  _padlock->Play(AnimUnlock);
+  SetChainReveal(ChainRevealShown);
   _hideSeq = Sequence(*this)
                  .AppendInterval(kChainDelay)
-                 .Append(tween::Scale(_chain->GetNode(), kHidePopScale, kHidePopSeconds))
-                 .Append(tween::Fade(*_chain, 0, kHideFadeSeconds).Eased(Ease::Linear))
+                 .Append(tween::Scale(_chain->GetNode(), hidePopScale, hidePopDuration))
+                 .Append(tween::Value(*this, ChainRevealShown, ChainRevealHidden, hideShrinkDuration,
+                                      [this](float value) { SetChainReveal(value); })
+                             .Eased(Ease::Linear))
                  // Makes the sequence last as long as the lock's own clip.
-                 .InsertCallback(_padlock->ClipDuration("unlock"), [] {})
+                 .InsertCallback(_padlock->ClipDuration(AnimUnlock), [] {})
                  .OnComplete([this] { Hide(); });
 }
 

@@ -11,16 +11,16 @@ namespace zv {
 namespace {
 
 /// Of the glass line's points, and of every probe.
-constexpr float kPointSpacing = 0.25f;
+constexpr float PointSpacing = 0.25f;
 /// An end this near to an open path's end runs into it and has no gate.
-constexpr float kTunnelGateDistance = 3;
+constexpr float TunnelGateDistance = 3;
 /// Kept clear before the next container.
-constexpr float kGateFootReach = 0.8f;
-constexpr float kEndOverhang = 0.95f;
-constexpr float kMaxRetreat = 1.5f;
-constexpr float kJoinGap = 3.8f;
-constexpr float kAxisTolerance = 0.0175f;
-constexpr float kLevelTolerance = 0.1f;
+constexpr float GateFootReach = 0.8f;
+constexpr float EndOverhang = 0.95f;
+constexpr float MaxRetreat = 1.5f;
+constexpr float JoinGap = 3.8f;
+constexpr float AxisTolerance = 0.0175f;
+constexpr float LevelTolerance = 0.1f;
 /// The path's full length would wrap to its start.
 constexpr float kShortOfEnd = 0.001f;
 
@@ -67,7 +67,7 @@ class Planner {
 
   bool IsAxisAligned(float arc) const {
     const Vec3 direction = _path.GetDirectionAtDistance(arc);
-    return std::min(std::abs(direction.x), std::abs(direction.y)) < kAxisTolerance;
+    return std::min(std::abs(direction.x), std::abs(direction.y)) < AxisTolerance;
   }
 
   PassageSpan SpanOver(std::vector<int> run) const {
@@ -89,7 +89,7 @@ class Planner {
     PassageSpan& next = _spans[nextIndex];
     const float distance = ForwardArc(LastArc(span), FirstArc(next));
     const float gap = distance - 2 * _margin;
-    if (gap >= kJoinGap) return;
+    if (gap >= JoinGap) return;
     for (int other = 0; other < ContainerCount(); ++other) {
       if (!Contains(span, other) && !Contains(next, other) && ForwardArc(LastArc(span), _arcs[other]) < distance)
         return;
@@ -104,7 +104,7 @@ class Planner {
   /// The middle of the gap, moved to the nearest straight stretch.
   float JointOffset(float end, float gap) const {
     const float half = gap / 2;
-    for (float probe = 0; probe <= half; probe += kPointSpacing) {
+    for (float probe = 0; probe <= half; probe += PointSpacing) {
       if (IsAxisAligned(end + half + probe)) return half + probe;
       if (IsAxisAligned(end + half - probe)) return half - probe;
     }
@@ -119,8 +119,8 @@ class Planner {
       back = std::min(back, ForwardArc(_arcs[other], FirstArc(span)));
       ahead = std::min(ahead, ForwardArc(LastArc(span), _arcs[other]));
     }
-    back -= 2 * _margin + kGateFootReach;
-    ahead -= 2 * _margin + kGateFootReach;
+    back -= 2 * _margin + GateFootReach;
+    ahead -= 2 * _margin + GateFootReach;
     if (!_isLoop) {
       back = std::min(back, span.From);
       ahead = std::min(ahead, _length - span.To);
@@ -131,25 +131,25 @@ class Planner {
 
   /// Pushes an end out, and on to a straight stretch if there is room; failing that, pulls it back to one.
   float ExtendEnd(float end, float sign, float room) const {
-    const float overhang = std::min(room, kEndOverhang);
+    const float overhang = std::min(room, EndOverhang);
     const float pushed = end + overhang * sign;
     if (IsAxisAligned(pushed)) return pushed;
     const float left = room - overhang;
-    for (float probe = kPointSpacing; probe <= left; probe += kPointSpacing) {
-      if (IsAxisAligned(pushed + probe * sign)) return pushed + std::min(probe + kPointSpacing, left) * sign;
+    for (float probe = PointSpacing; probe <= left; probe += PointSpacing) {
+      if (IsAxisAligned(pushed + probe * sign)) return pushed + std::min(probe + PointSpacing, left) * sign;
     }
-    for (float retreat = 0; retreat <= kMaxRetreat; retreat += kPointSpacing) {
+    for (float retreat = 0; retreat <= MaxRetreat; retreat += PointSpacing) {
       if (IsAxisAligned(end - retreat * sign)) return end - retreat * sign;
     }
     return pushed;
   }
 
   void RunIntoPathEnds(PassageSpan& span) const {
-    if (!span.Prev && span.From <= kTunnelGateDistance) {
+    if (!span.Prev && span.From <= TunnelGateDistance) {
       span.StartGate = false;
       span.From = 0;
     }
-    if (!span.Next && span.To >= _length - kTunnelGateDistance) {
+    if (!span.Next && span.To >= _length - TunnelGateDistance) {
       span.EndGate = false;
       span.To = _length - kShortOfEnd;
     }
@@ -186,7 +186,7 @@ std::vector<PassageSpan> PassageLayout::Plan(const BakedPath& path, const std::v
 }
 
 std::vector<Vec3> PassageLayout::GlassLine(const BakedPath& path, const PassageSpan& span, float centerOffset) {
-  const int count = std::max(2, CeilToInt((span.To - span.From) / kPointSpacing) + 1);
+  const int count = std::max(2, CeilToInt((span.To - span.From) / PointSpacing) + 1);
   std::vector<Vec3> middle;
   for (int i = 0; i < count; ++i) {
     const float along = static_cast<float>(i) / static_cast<float>(count - 1);
@@ -205,7 +205,7 @@ std::vector<Vec3> PassageLayout::GlassLine(const BakedPath& path, const PassageS
 PassageGatePoses PassageLayout::GatePoses(const BakedPath& path, const PassageSpan& span, float tubeEndY, float wideY,
                                           float scale) {
   const float drop = path.GetPositionAtDistance(span.From).y - path.GetPositionAtDistance(span.To).y;
-  const bool level = std::abs(drop) < kLevelTolerance;
+  const bool level = std::abs(drop) < LevelTolerance;
   // On a slope only the higher gate may flip.
   const bool startMayFlip = level || (span.StartGate && (!span.EndGate || drop > 0));
   const bool endMayFlip = level || !startMayFlip;

@@ -13,10 +13,6 @@ namespace zv {
 
 namespace {
 
-constexpr float kWidthRatio = 1.05f;
-constexpr float kGlassCenterOffset = 0;
-constexpr float kGateTubeEndY = 0.3f;
-constexpr float kGateWideY = -0.3f;
 constexpr float kCountScale = 0.9f;
 constexpr float kCountHideSeconds = 0.25f;
 constexpr float kFadeSeconds = 0.5f;
@@ -41,10 +37,11 @@ PassageModel::Gate PassageModel::AddGate(std::string name) {
 void PassageModel::Show(const BakedPath& path, const PassageSpan& span, int count, float pathWidth) {
   ResetForPool();
   GetNode().SetActive(true);
-  const PassageGatePoses poses = PassageLayout::GatePoses(path, span, kGateTubeEndY, kGateWideY, 1);
+  const PassageGatePoses poses =
+      PassageLayout::GatePoses(path, span, gateTubeEndY, gateWideY, _start.sprite->GetNode().LocalScale().y);
   PlaceGate(_start, span.StartGate, poses.Start);
   PlaceGate(_end, span.EndGate, poses.End);
-  for (const Vec3 point : PassageLayout::GlassLine(path, span, kGlassCenterOffset * pathWidth)) {
+  for (const Vec3 point : PassageLayout::GlassLine(path, span, glassCenterOffset * pathWidth)) {
     _glass->points.emplace_back(point);
   }
   _count->Show();
@@ -67,7 +64,7 @@ void PassageModel::JoinNext(PassageModel& next) {
   next._joinedPrev = this;
 }
 
-void PassageModel::SetWidth(float pathWidth) { _glass->width = kWidthRatio * pathWidth; }
+void PassageModel::SetWidth(float pathWidth) { _glass->width = widthRatio * pathWidth; }
 
 int PassageModel::Count() const { return _count->Count(); }
 

@@ -31,6 +31,14 @@ class PassageModel final : public Component {
   void Hide();
   void ResetForPool();
 
+  /// The glass's width, and its sideways offset, per unit of the road's width; the defaults are those our glass art is
+  /// drawn for.
+  float widthRatio = 1.05f;
+  float glassCenterOffset = 0;
+  /// Where the gate sprite's tube ends and where its mouth is widest, along its height.
+  float gateTubeEndY = 0.3f;
+  float gateWideY = -0.3f;
+
  private:
   struct Gate {
     Ref<SpriteRenderer> sprite;

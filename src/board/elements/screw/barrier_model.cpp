@@ -1,6 +1,7 @@
 #include "board/elements/screw/barrier_model.h"
 
 #include "board/elements/element_parts.h"
+#include "engine/assets/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 
@@ -8,7 +9,6 @@ namespace zv {
 
 namespace {
 
-constexpr Vec2 kToGate{0, 13.6f};
 constexpr int kSideGateOrder = 45;
 constexpr int kTopGateOrder = 40;
 constexpr int kDefaultOrder = 30;
@@ -20,12 +20,29 @@ int OrderFor(GateDirection gate) {
 
 }  // namespace
 
-void BarrierModel::Build() { _model = AddSpritePart(GetNode(), "bar", "Board/barrier", kDefaultOrder); }
+void BarrierModel::Build() {
+  // The box turns with its gate, so one drawing of the bar serves every side.
+  barrier_hor = barrier_ver = Art("Board/barrier");
+  _model = AddSpritePart(GetNode(), "bar", "Board/barrier", kDefaultOrder);
+  _defaultLocalScale = _model->GetNode().LocalScale();
+}
 
-// Boxes are symmetric, so one offset and one sprite serve every direction.
-Vec2 BarrierModel::ManualOffset(GateDirection /*gateDirection*/) const { return kToGate; }
+Vec2 BarrierModel::ManualOffset(GateDirection gateDirection) const {
+  switch (gateDirection) {
+    case GateDirection::Right:
+      return _manualOffset_right;
+    case GateDirection::Top:
+      return _manualOffset_top;
+    case GateDirection::Bottom:
+      return _manualOffset_down;
+    default:
+      return _manualOffset_left;
+  }
+}
 
 void BarrierModel::SetModel(GateDirection gateDirection) {
+  if (gateDirection == GateDirection::Right || gateDirection == GateDirection::Left) _model->SetSprite(barrier_hor);
+  if (gateDirection == GateDirection::Top || gateDirection == GateDirection::Bottom) _model->SetSprite(barrier_ver);
   SetRenderLayer(OrderFor(gateDirection), SortingLayer::kDefault);
   const bool turned = gateDirection == GateDirection::Left || gateDirection == GateDirection::Bottom;
   _model->GetNode().SetLocalRotation(turned ? 180 : 0);
@@ -36,10 +53,11 @@ void BarrierModel::SetRenderLayer(int index, std::string_view layerName) { _mode
 void BarrierModel::Bounce() {
   _bounce.Complete();
   Node& bar = _model->GetNode();
-  _bounce = Sequence(*this)
-                .AppendInterval(kHopSeconds)
-                .Append(tween::Scale(bar, kSquash, kSquashSeconds))
-                .Append(tween::Scale(bar, 1, kSpringSeconds).Eased(Ease::OutBack));
+  _bounce =
+      Sequence(*this)
+          .AppendInterval(kRunUpShare * _hitDuration)
+          .Append(tween::Scale(bar, _defaultLocalScale * kSquash, kSquashShare * _hitDuration).Eased(Ease::OutQuad))
+          .Append(tween::Scale(bar, _defaultLocalScale, kSpringShare * _hitDuration).Eased(Ease::OutBack));
 }
 
 void BarrierModel::Show() { GetNode().SetActive(true); }

@@ -12,12 +12,6 @@
 
 namespace zv {
 
-namespace {
-
-constexpr Vec3 kHop{0, 0.2f, 0};
-
-}  // namespace
-
 BarrierModel* ScrewUnit::SpawnBarrier(Node& parent) {
   return SpawnElementModel<BarrierModel>(ZizoVazaPoolKey::ElementModel::Barrier, parent);
 }
@@ -36,7 +30,7 @@ void ScrewUnit::Apply(ZizoVazaBoxController* box) {
   SetModelVisible(true);
   if (!box) return;
   if (!box->Barrier()) box->RegisterBarrier(SpawnBarrier(box->GetNode()));
-  if (box->GateDir() != GateDirection::Bottom) Item().SetSorting({}, kOrderOffset);
+  if (box->GateDir() != GateDirection::Bottom) Item().SetSorting({}, OFFSETORDERLAYER);
   box->RefreshBarrier();
 }
 
@@ -49,11 +43,16 @@ void ScrewUnit::OnReleaseBlocked() {
   }
   if (!Item().Model()) return;
   Node& animal = Item().Model()->Anim();
+  const float spring = BarrierModel::kSpringShare * _hitDuration;
   _bounce = Sequence(*this)
-                .Append(tween::LocalMove(animal, _defaultLocalPos + kHop, BarrierModel::kHopSeconds))
-                .Append(tween::Scale(animal, _defaultLocalScale * BarrierModel::kSquash, BarrierModel::kSquashSeconds))
-                .Append(tween::Scale(animal, _defaultLocalScale, BarrierModel::kSpringSeconds).Eased(Ease::OutBack))
-                .Join(tween::LocalMove(animal, _defaultLocalPos, BarrierModel::kSpringSeconds).Eased(Ease::OutBack));
+                .Append(tween::LocalMove(animal, _defaultLocalPos + Vec3(0, _hitHopHeight, 0),
+                                         BarrierModel::kRunUpShare * _hitDuration)
+                            .Eased(Ease::OutQuad))
+                .Append(tween::Scale(animal, _defaultLocalScale * BarrierModel::kSquash,
+                                     BarrierModel::kSquashShare * _hitDuration)
+                            .Eased(Ease::OutQuad))
+                .Append(tween::Scale(animal, _defaultLocalScale, spring).Eased(Ease::OutBack))
+                .Join(tween::LocalMove(animal, _defaultLocalPos, spring).Eased(Ease::OutBack));
 }
 
 void ScrewUnit::OnBind() { Item().OnTapBlocked.Connect(this, &ScrewUnit::OnReleaseBlocked); }
@@ -65,6 +64,7 @@ void ScrewUnit::OnClear() {
   _isActive = false;
   _bounce.Complete();
   SetModelVisible(false);
+  if (Item().Model()) Item().Model()->Anim().SetLocalScale(_defaultLocalScale).SetLocalPosition(_defaultLocalPos);
 }
 
 void ScrewUnit::EnsureModel() {

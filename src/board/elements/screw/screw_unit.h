@@ -14,7 +14,7 @@ class ZizoVazaBoxController;
 class ScrewUnit final : public ItemElement {
  public:
   /// Added to the item's sorting orders.
-  static constexpr int kOrderOffset = 20;
+  static constexpr int OFFSETORDERLAYER = 20;
 
   /// Null when the pool has none.
   static BarrierModel* SpawnBarrier(Node& parent);
@@ -26,6 +26,10 @@ class ScrewUnit final : public ItemElement {
 
   bool IsActive() const { return _isActive; }
   bool IsBlockingRelease() const override { return _isActive; }
+
+  /// The item's hop against the barrier: its length in seconds, and its height.
+  float _hitDuration = 0.3f;
+  float _hitHopHeight = 0.2f;
 
  private:
   void Build() override;
