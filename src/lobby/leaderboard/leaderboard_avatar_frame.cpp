@@ -15,7 +15,9 @@ void LeaderboardAvatarFrame::Build() {
 void LeaderboardAvatarFrame::SetFrame(int frameId) {
   const UserProfileService& profile = PlayerService::UserProfileService();
   _shinyEffect->SetActive(profile.IsPremiumFrame(frameId));
-  _frameImage->SetSprite(profile.GetFrameSprite(frameId));
+  const Sprite* sprite = profile.GetFrameSprite(frameId);
+  _frameImage->SetEnabled(sprite != nullptr);
+  if (sprite) _frameImage->SetSprite(sprite);
 }
 
 }  // namespace zv

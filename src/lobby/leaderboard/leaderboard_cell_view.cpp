@@ -49,7 +49,11 @@ void LeaderboardCellView::Build() {
 }
 
 void LeaderboardCellView::SetData(const LeaderboardData& row, bool isMe) {
+  LoadData(row, isMe);
   _holderBg->SetSprite(AssetService::LoadLeaderboardBackgroundImage(row.Rank, isMe));
+}
+
+void LeaderboardCellView::LoadData(const LeaderboardData& row, bool isMe) {
   _holderLevel->SetSprite(AssetService::LoadLeaderboardHolderLevel(row.Rank, isMe));
   _levelText->SetText(std::to_string(row.UserLevel));
   ShowRank(row.Rank);

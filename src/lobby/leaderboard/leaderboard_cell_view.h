@@ -18,10 +18,12 @@ class LeaderboardCellView final : public Component {
   static constexpr float kHeight = 180;
 
   void SetData(const LeaderboardData& row, bool isMe);
-  void SetDataCurrentPlayer(const LeaderboardData& row) { SetData(row, true); }
+  /// The pinned row keeps its own background.
+  void SetDataCurrentPlayer(const LeaderboardData& row) { LoadData(row, true); }
 
  private:
   void Build() override;
+  void LoadData(const LeaderboardData& row, bool isMe);
   void ShowRank(int rank);
   void ShowPlayer(const LeaderboardData& row);
 

@@ -16,15 +16,19 @@ Task<> LeaderboardHandler::SubmitData(LeaderboardData row, int wins, int playTim
                                        {"wins", wins},
                                        {"play_time", playTime},
                                        {"coin", coin}});
-  co_await FirebaseService::GetFunctions().Call(LeaderboardFunction::SUBMIT, payload);
+  co_await Call(LeaderboardFunction::SUBMIT, payload);
 }
 
 Task<LeaderboardResult> LeaderboardHandler::FetchData(LeaderboardScope scope, std::string country, int64_t sinceMs) {
   const Value payload = Value::Object(
       {{"scope", scope == LeaderboardScope::Global ? "global" : "country"}, {"country", country}, {"since", sinceMs}});
-  const Value reply = co_await FirebaseService::GetFunctions().Call(LeaderboardFunction::GET, payload);
+  const Value reply = co_await Call(LeaderboardFunction::GET, payload);
   if (!reply.IsMap()) throw SerialError("the reply is not a leaderboard");
   co_return FromCloudDocument<LeaderboardResult>(reply);
+}
+
+Task<Value> LeaderboardHandler::Call(std::string name, Value payload) {
+  co_return co_await FirebaseService::GetFunctions().Call(std::move(name), std::move(payload));
 }
 
 }  // namespace zv

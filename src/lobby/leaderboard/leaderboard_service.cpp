@@ -32,8 +32,11 @@ bool IsFresh(const std::optional<LeaderboardResult>& snapshot) {
   return snapshot && snapshot->CreatedAtMs > NowMs() - LeaderboardService::SNAPSHOT_TTL_MS;
 }
 
-bool Precedes(const LeaderboardData& a, const LeaderboardData& b) {
-  return std::tie(b.UserLevel, a.LevelTimeMs, a.UserId) < std::tie(a.UserLevel, b.LevelTimeMs, b.UserId);
+/// Negative when `a` ranks before `b`: the higher level first, then who reached it first, then the user id.
+int Compare(const LeaderboardData& a, const LeaderboardData& b) {
+  if (a.UserLevel != b.UserLevel) return a.UserLevel > b.UserLevel ? -1 : 1;
+  if (a.LevelTimeMs != b.LevelTimeMs) return a.LevelTimeMs < b.LevelTimeMs ? -1 : 1;
+  return a.UserId.compare(b.UserId);
 }
 
 LeaderboardData SavedRow() {
@@ -62,7 +65,7 @@ LeaderboardView BuildView(const LeaderboardResult& snapshot) {
   std::vector<LeaderboardData> rows = snapshot.Entries;
   std::erase_if(rows, [&](const LeaderboardData& row) { return row.UserId == me.UserId; });
 
-  const auto place = std::ranges::find_if(rows, [&](const LeaderboardData& row) { return Precedes(me, row); });
+  const auto place = std::ranges::find_if(rows, [&](const LeaderboardData& row) { return Compare(me, row) < 0; });
   if (const auto index = static_cast<int>(place - rows.begin()); index < kTopSize) {
     me.Rank = index + 1;
     rows.insert(place, me);

@@ -25,9 +25,6 @@
 namespace zv {
 namespace {
 
-/// How long the home sheet shows before the road takes over, the first time after an update.
-constexpr float kHomeFirstDuration = 1;
-
 struct Tab {
   SheetType type;
   /// Names the toggle, its icon and its label.
@@ -107,9 +104,9 @@ Task<> ScreenMainMenu::Initialize(ViewArgs) {
     co_await OpenAdventureByForce();
     co_return;
   }
-  SelectToggle(kDefaultOpenSheet, false);
+  SelectToggle(defaultOpenSheet, false);
   if (homeFirst) _home->BeginPreview();
-  co_await ShowSheet(kDefaultOpenSheet, true);
+  co_await ShowSheet(defaultOpenSheet, true);
   if (homeFirst) OpenAdventureAfterHome().Forget();
 }
 
@@ -132,8 +129,8 @@ Task<> ScreenMainMenu::ShowSheet(SheetType type, bool playAnimation) {
 }
 
 Task<> ScreenMainMenu::ShowHomeSheet() {
-  SelectToggle(kDefaultOpenSheet, false);
-  return ShowSheet(kDefaultOpenSheet, false);
+  SelectToggle(defaultOpenSheet, false);
+  return ShowSheet(defaultOpenSheet, false);
 }
 
 void ScreenMainMenu::SelectToggle(SheetType type, bool animate) {
@@ -161,7 +158,7 @@ Task<> ScreenMainMenu::OpenAdventureAfterHome() {
     RefreshInputBlocker();
   }));
   co_await UntilLobbyIsUncovered(DestroyToken());
-  co_await Delay(kHomeFirstDuration, DestroyToken());
+  co_await Delay(std::max(homeFirstDuration, 0.0f), DestroyToken());
   SelectToggle(SheetType::sheet_adventure_road, true);
   AudioUtils::PlaySound(SoundEffectName::ui_whoosh).Forget();
   co_await OpenAdventureByForce();

@@ -23,7 +23,10 @@ class SheetContainer;
 /// sheet, or on the road when something waits there. It takes no taps while the road or a new background is playing.
 class ScreenMainMenu final : public Screen {
  public:
-  static constexpr SheetType kDefaultOpenSheet = SheetType::sheet_adventure;
+  /// The sheet that opens when nothing waits on the road.
+  SheetType defaultOpenSheet = SheetType::sheet_adventure;
+  /// How long the home sheet shows before the road opens by force, after an update.
+  float homeFirstDuration = 1;
 
   /// Does nothing for the sheet that shows, or is about to.
   Task<> ShowSheet(SheetType type, bool playAnimation);

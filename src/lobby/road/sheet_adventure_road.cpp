@@ -22,23 +22,7 @@
 namespace zv {
 namespace {
 
-constexpr float kTrackEndExtension = 2000;
-/// The marker rests at this fraction of the window from its top, but with at least this much room below it.
-constexpr float kMarkerViewportOffset = 0.655f;
-constexpr float kMarkerMinBottomSpace = 810;
-constexpr float kMarkerMoveDelay = 0.35f;
-constexpr float kScrollOvershoot = 70;
-constexpr float kScrollSettleDuration = 0.3f;
-constexpr float kPassSoundInterval = 0.1f;
-
 AdventureService& Adventure() { return PlayerService::AdventureService(); }
-
-float MoveDuration(float distance) {
-  constexpr float kSpeed = 1500;
-  constexpr float kShortest = 0.6f;
-  constexpr float kLongest = 2.5f;
-  return Clamp(std::abs(distance) / kSpeed, kShortest, kLongest);
-}
 
 /// Tells the main menu to take no taps for as long as it lives.
 class ClaimFlowScope {
@@ -150,7 +134,7 @@ Component& SheetAdventureRoad::CellAt(RecyclingList& list, int index) {
     reward.SetGlow(index == _nextNodeIndex);
     cell = &reward;
   }
-  cell->SetTrackExtension(index == 0 ? kTrackEndExtension : 0, index == CellCount() - 1 ? kTrackEndExtension : 0);
+  cell->SetTrackExtension(index == 0 ? trackEndExtension : 0, index == CellCount() - 1 ? trackEndExtension : 0);
   cell->SetNode(node, _road.CellFill(index, _markerContentY));
   return *cell;
 }
@@ -172,7 +156,7 @@ void SheetAdventureRoad::SetMarkerLevel(int level) {
 
 float SheetAdventureRoad::ScrollPositionOf(float marker) const {
   const float viewport = _scroller->ViewportLength();
-  const float fromTop = std::min(viewport * kMarkerViewportOffset, viewport - kMarkerMinBottomSpace);
+  const float fromTop = std::min(viewport * markerViewportOffset, viewport - markerMinBottomSpace);
   return Clamp(marker - fromTop, 0.0f, std::max(_road.ContentLength() - viewport, 0.0f));
 }
 
@@ -245,7 +229,7 @@ Task<> SheetAdventureRoad::MoveMarker(int toLevel) {
   const float fromY = _markerContentY;
   const float toY = _road.MarkerPosition(toLevel);
   if (fromY != toY) {
-    co_await Delay(kMarkerMoveDelay, DestroyToken());
+    co_await Delay(markerMoveDelay, DestroyToken());
     const float targetScroll = ScrollPositionOf(toY);
     const float overshoot = Overshoot(_scroller->Position(), targetScroll);
     _nextPassIndex = _road.NextPassIndex(fromY);
@@ -255,7 +239,7 @@ Task<> SheetAdventureRoad::MoveMarker(int toLevel) {
       SetMarkerLevel(RoundToInt(Lerp(levels.x, levels.y, t)));
       PlaceMovingMarker(y, ScrollPositionOf(y) + overshoot * t);
     }).Eased(Ease::InOutSine);
-    co_await TweenScroll(targetScroll, kScrollSettleDuration, Ease::OutSine);
+    co_await TweenScroll(targetScroll, scrollSettleDuration, Ease::OutSine);
   }
   SetMarkerLevel(toLevel);
 }
@@ -267,7 +251,7 @@ void SheetAdventureRoad::PlaceMovingMarker(float y, float scrollPosition) {
     AdventureRoadCell* passed = cellAt(_nextPassIndex);
     if (!passed) continue;
     passed->PlayPassBounce();
-    AudioUtils::PlaySoundOnlyOne(SoundEffectName::ui_booster_to_ui, kPassSoundInterval).Forget();
+    AudioUtils::PlaySoundOnlyOne(SoundEffectName::ui_booster_to_ui, PassSoundInterval).Forget();
   }
   _scroller->SetPosition(scrollPosition);
   UpdateScrollVisuals();
@@ -292,12 +276,18 @@ Task<> SheetAdventureRoad::ScrollToCard(int index) {
   const float target = Clamp(_road.CellCenter(index) - _scroller->ViewportLength() / 2, 0.0f, _scroller->ScrollSize());
   if (Approximately(from, target)) co_return;
   co_await TweenScroll(target + Overshoot(from, target), MoveDuration(target - from), Ease::InOutSine);
-  co_await TweenScroll(target, kScrollSettleDuration, Ease::OutSine);
+  co_await TweenScroll(target, scrollSettleDuration, Ease::OutSine);
+}
+
+float SheetAdventureRoad::MoveDuration(float distance) const {
+  const float speed = std::max(markerMoveSpeed, 1.0f);
+  return Clamp(std::abs(distance) / speed, markerMoveMinDuration,
+               std::max(markerMoveMinDuration, markerMoveMaxDuration));
 }
 
 float SheetAdventureRoad::Overshoot(float from, float to) const {
   if (Approximately(from, to)) return 0;
-  return Clamp(to + std::copysign(kScrollOvershoot, to - from), 0.0f, _scroller->ScrollSize()) - to;
+  return Clamp(to + std::copysign(scrollOvershoot, to - from), 0.0f, _scroller->ScrollSize()) - to;
 }
 
 Task<> SheetAdventureRoad::TweenScroll(float to, float seconds, Ease ease) {

@@ -26,6 +26,20 @@ class SheetAdventureRoad final : public TabSheet, public IListSource {
   float CellSize(int index) const override { return _road.CellSize(index); }
   Component& CellAt(RecyclingList& list, int index) override;
 
+  /// How far the track runs on past the first and the last cell.
+  float trackEndExtension = 2000;
+  /// The marker rests at this fraction of the window from its top, but with at least this much room below it.
+  float markerViewportOffset = 0.655f;
+  float markerMinBottomSpace = 810;
+  float markerMoveDelay = 0.35f;
+  /// The marker's and the scroll's speed, and the bounds of one move, in seconds.
+  float markerMoveSpeed = 1500;
+  float markerMoveMinDuration = 0.6f;
+  float markerMoveMaxDuration = 2.5f;
+  float scrollOvershoot = 70;
+  float scrollSettleDuration = 0.3f;
+  static constexpr float PassSoundInterval = 0.1f;
+
  private:
   static constexpr int kNoNode = -1;
 
@@ -51,6 +65,7 @@ class SheetAdventureRoad final : public TabSheet, public IListSource {
   void OnRewardsClosed();
   Task<> PlayForcedBackgroundFlow();
   Task<> ScrollToCard(int index);
+  float MoveDuration(float distance) const;
   float Overshoot(float from, float to) const;
   Task<> TweenScroll(float to, float seconds, Ease ease);
 
