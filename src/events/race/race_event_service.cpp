@@ -368,7 +368,8 @@ bool RaceEventService::MakeAttempt(RaceBot& bot) {
   const RaceBotSpeedType mode = opponents.GetBotMode(Data().PlayerProgress, bot.Progress);
   const RaceBotSpeedConfigCsv speed = opponents.GetSpeedConfig(bot.BotType, mode);
 
-  const bool won = Random::Shared().Value() < speed.winRate;
+  // A missing speed row has a zero win rate, and such a bot never moves.
+  const bool won = speed.winRate > 0 && Random::Shared().Value() <= speed.winRate;
   if (won) {
     const int goal = GetStageLevelRequire();
     if (++bot.Progress >= goal) bot.FinishRank = GetNextFinishRank();
