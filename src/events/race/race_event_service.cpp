@@ -26,6 +26,12 @@ IEventDataRepository& RaceEventService::EventData() const { return Repository();
 
 std::string RaceEventService::LogPrefix() const { return fmt::format("[Event {}]", _identity.displayName); }
 
+void RaceEventService::LoadData() {
+  const RaceBotNameConfigData* names = ConfigService::Find<RaceBotNameConfigData>();
+  _botNameConfig = names ? *names : RaceBotNameConfigData{};
+  _config = ResolveConfig();
+}
+
 RaceRemoteData RaceEventService::ResolveConfig() const {
   if (auto remote = MFirebaseRemoteConfig::TryGetRemoteData<RaceRemoteData>(_identity.remoteKey)) {
     LogHelper::LogFormat("Load {} Remote Config", _identity.displayName);
@@ -90,8 +96,7 @@ bool RaceEventService::StartOrAdvanceStage() {
 void RaceEventService::BeginStage(int stage) {
   std::vector<RaceBot> bots;
   if (const RaceStageConfigCsv* config = FindStage(stage)) {
-    const auto* names = ConfigService::Find<RaceBotNameConfigData>();
-    bots = Opponents().CreateBotsForStage(*config, names ? names->botNames : std::vector<std::string>());
+    bots = Opponents().CreateBotsForStage(*config, _botNameConfig.botNames);
   }
   Repository().SetStage(stage, std::move(bots));
 }
