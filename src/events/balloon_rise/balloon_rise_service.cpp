@@ -50,6 +50,7 @@ void BalloonRiseService::LoadData() {
 IEventDataRepository& BalloonRiseService::EventData() const { return Repository(); }
 
 void BalloonRiseService::RegisterEvent() {
+  ScheduleEventService::RegisterEvent();
   WorldMessenger::Sub<StartLevelMessage>(this, &BalloonRiseService::HandleStartLevel);
   WorldMessenger::Sub<BoosterUsedMessage>(this, &BalloonRiseService::HandleBoosterUsed);
 }

@@ -26,6 +26,12 @@ IEventDataRepository& RaceEventService::EventData() const { return Repository();
 
 std::string RaceEventService::LogPrefix() const { return fmt::format("[Event {}]", _identity.displayName); }
 
+void RaceEventService::LoadData() {
+  const RaceBotNameConfigData* names = ConfigService::Find<RaceBotNameConfigData>();
+  _botNameConfig = names ? *names : RaceBotNameConfigData{};
+  _config = ResolveConfig();
+}
+
 RaceRemoteData RaceEventService::ResolveConfig() const {
   if (auto remote = MFirebaseRemoteConfig::TryGetRemoteData<RaceRemoteData>(_identity.remoteKey)) {
     LogHelper::LogFormat("Load {} Remote Config", _identity.displayName);
@@ -90,8 +96,7 @@ bool RaceEventService::StartOrAdvanceStage() {
 void RaceEventService::BeginStage(int stage) {
   std::vector<RaceBot> bots;
   if (const RaceStageConfigCsv* config = FindStage(stage)) {
-    const auto* names = ConfigService::Find<RaceBotNameConfigData>();
-    bots = Opponents().CreateBotsForStage(*config, names ? names->botNames : std::vector<std::string>());
+    bots = Opponents().CreateBotsForStage(*config, _botNameConfig.botNames);
   }
   Repository().SetStage(stage, std::move(bots));
 }
@@ -368,7 +373,8 @@ bool RaceEventService::MakeAttempt(RaceBot& bot) {
   const RaceBotSpeedType mode = opponents.GetBotMode(Data().PlayerProgress, bot.Progress);
   const RaceBotSpeedConfigCsv speed = opponents.GetSpeedConfig(bot.BotType, mode);
 
-  const bool won = Random::Shared().Value() < speed.winRate;
+  // A missing speed row has a zero win rate, and such a bot never moves.
+  const bool won = speed.winRate > 0 && Random::Shared().Value() <= speed.winRate;
   if (won) {
     const int goal = GetStageLevelRequire();
     if (++bot.Progress >= goal) bot.FinishRank = GetNextFinishRank();

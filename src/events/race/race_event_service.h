@@ -114,7 +114,7 @@ class RaceEventService : public ScheduleEventService {
   static constexpr int kPlayer = -1;
   static constexpr float SAVE_INTERVAL_SECONDS = 5;
 
-  void LoadData() final { _config = ResolveConfig(); }
+  void LoadData() final;
   const IEventConfig& EventConfig() const final { return _config; }
   IEventDataRepository& EventData() const final;
   void OnEndEventLastSeason() final { LogEventEnd(); }
@@ -145,6 +145,8 @@ class RaceEventService : public ScheduleEventService {
   bool MakeAttempt(RaceBot& bot);
 
   Identity _identity;
+  /// The opponents' names; empty when the asset is not registered.
+  RaceBotNameConfigData _botNameConfig;
   RaceRemoteData _config = RaceRemoteData::Disabled();
   float _saveTimer = 0;
   float _savePlayTimer = 0;
