@@ -62,6 +62,12 @@ void TimeUpdateService::ModuleSet<Interface>::Run(void (Interface::*update)(floa
 
 void TimeUpdateService::OnStart() { StartRoutine(RunRealTime()); }
 
+void TimeUpdateService::OnDestroy() {
+  _perFrame.modules.clear();
+  _inGame.modules.clear();
+  _realTime.modules.clear();
+}
+
 void TimeUpdateService::OnUpdate() {
   _perFrame.Run(&IUpdatePerFrame::UpdatePerFrame, Time::Delta());
 

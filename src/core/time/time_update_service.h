@@ -54,6 +54,8 @@ class TimeUpdateService final : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  /// Forgets the modules; commands not yet applied stay as they are.
+  void OnDestroy() override;
   Routine RunRealTime();
   void AnnounceNewDay();
 
