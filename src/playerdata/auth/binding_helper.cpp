@@ -34,7 +34,7 @@ void SelectLocal() {
 }
 
 /// Everything on the screen shows the old save, so the lobby is built anew behind the cover.
-Task<> SelectCloud() {
+Task<> OnSelectCloudAsync() {
   PlayerDataContext::SelectSnapshot(false);
   // The cloud knows nothing of unlocked boosters, and may have no hearts.
   PlayerService::BoosterService().CheckUnlocksWithoutGrant();
@@ -52,6 +52,8 @@ Task<> SelectCloud() {
   co_await TransitionUI::Instance().RevealAsync();
 }
 
+void SelectCloud() { OnSelectCloudAsync().Forget(); }
+
 /// False when the account could not be linked, or its save could not be read.
 Task<bool> LinkAndLoad(std::function<void()> onLinked) {
   if (!(co_await FirebaseService::Binding()).IsSuccess()) co_return false;
@@ -59,7 +61,7 @@ Task<bool> LinkAndLoad(std::function<void()> onLinked) {
 
   const ResultCode loaded = co_await PlayerDataContext::LoadDataAfterBinding();
   if (loaded.LogicCode == LogicCode::DATA_CONFLICTED) {
-    BindingHelper::HandleConflictData([] { SelectCloud().Forget(); }, SelectLocal);
+    BindingHelper::HandleConflictData(SelectCloud, SelectLocal);
     co_return true;
   }
   if (!loaded.IsSuccess()) co_return false;

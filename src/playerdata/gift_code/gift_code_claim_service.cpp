@@ -74,7 +74,10 @@ Task<ResultCode> GiftCodeClaimService::ClaimGiftCode(std::string code) {
   if (!InternetChecker::HaveInternet) co_return ResultCode{LogicCode::NEED_CONNECT_INTERNET};
 
   const std::string token = co_await GetToken();
-  const GiftCodeOutbound outbound{.Token = token, .Code = code, .CreateTime = TimeService::DeviceTime().UnixSeconds()};
+  const GiftCodeOutbound outbound{.Provider = GetDefaultAuthProvider(),
+                                  .Token = token,
+                                  .Code = code,
+                                  .CreateTime = TimeService::DeviceTime().UnixSeconds()};
   HandleAnswer(GiftCodeService(settings.GiftCode, settings.GameId).ClaimGiftCode(outbound), code).Forget();
   co_return ResultCode{};
 }

@@ -4,6 +4,7 @@
 
 #include "core/result/result_code.h"
 #include "engine/task/task.h"
+#include "playerdata/gift_code/gift_code_service.h"
 
 namespace zv {
 
@@ -12,6 +13,8 @@ class GiftCodeClaimService {
  public:
   /// SUCCESS says only that the claim has gone out. Its reward, or the toast of its refusal, follows by itself.
   static Task<ResultCode> ClaimGiftCode(std::string code);
+  /// The sign-in the gift-code server is told the player used.
+  static AuthProvider GetDefaultAuthProvider() { return AuthProvider::ANDROID_DEVICE; }
 };
 
 }  // namespace zv

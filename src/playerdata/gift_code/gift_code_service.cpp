@@ -11,6 +11,22 @@ namespace zv {
 
 namespace {
 
+/// Field names of the gift-code exchange.
+struct BasicTag {
+  static constexpr std::string_view INBOUND_HASH_TAG = "hash";
+  static constexpr std::string_view API_VERSION = "api_version";
+  static constexpr std::string_view AUTH_PROVIDER_TAG = "auth_provider";
+  static constexpr std::string_view AUTH_TOKEN_TAG = "auth_token";
+  static constexpr std::string_view GIFT_CODE_TAG = "code";
+  static constexpr std::string_view GAME_ID_TAG = "game_id";
+  static constexpr std::string_view CREATE_TIME_TAG = "create_time";
+};
+
+struct Route {
+  static constexpr std::string_view CHECK_ROUTE = "giftcode/check";
+  static constexpr std::string_view CLAIM_ROUTE = "giftcode/claim";
+};
+
 Task<GiftCodeInbound> Refuse(int code) { co_return GiftCodeInbound{.Code = code}; }
 
 Task<GiftCodeInbound> Exchange(WebRequest request) {
@@ -34,26 +50,26 @@ std::string GiftCodeOutbound::CreateHash(std::string_view secret, int gameId) co
 }
 
 Task<GiftCodeInbound> GiftCodeService::ClaimGiftCode(const GiftCodeOutbound& outbound) const {
-  return MakeRequest("/giftcode/claim", outbound);
+  return MakeRequest(fmt::format("/{}", Route::CLAIM_ROUTE), outbound);
 }
 
 Task<GiftCodeInbound> GiftCodeService::CheckGiftCode(const GiftCodeOutbound& outbound) const {
-  return MakeRequest("/giftcode/check", outbound);
+  return MakeRequest(fmt::format("/{}", Route::CHECK_ROUTE), outbound);
 }
 
 Task<GiftCodeInbound> GiftCodeService::MakeRequest(std::string route, const GiftCodeOutbound& outbound) const {
   if (!outbound.IsValid()) return Refuse(gift_code::LogicCode::INVALID_INPUT_DATA);
-  const WebFields form{{"auth_provider", std::to_string(static_cast<int>(outbound.Provider))},
-                       {"auth_token", outbound.Token},
-                       {"code", outbound.Code},
-                       {"game_id", std::to_string(_gameId)},
-                       {"create_time", std::to_string(outbound.CreateTime)},
-                       {"hash", outbound.CreateHash(_server.SecretKey, _gameId)}};
+  const WebFields form{{std::string(BasicTag::AUTH_PROVIDER_TAG), std::to_string(static_cast<int>(outbound.Provider))},
+                       {std::string(BasicTag::AUTH_TOKEN_TAG), outbound.Token},
+                       {std::string(BasicTag::GIFT_CODE_TAG), outbound.Code},
+                       {std::string(BasicTag::GAME_ID_TAG), std::to_string(_gameId)},
+                       {std::string(BasicTag::CREATE_TIME_TAG), std::to_string(outbound.CreateTime)},
+                       {std::string(BasicTag::INBOUND_HASH_TAG), outbound.CreateHash(_server.SecretKey, _gameId)}};
   return Exchange({.service = OutsideService::GiftCode,
                    .method = HttpMethod::Post,
                    .address = WebAddress("http", _server.Host, _server.Port),
                    .path = std::move(route),
-                   .headers = {{"api_version", std::to_string(_server.ApiVersion)},
+                   .headers = {{std::string(BasicTag::API_VERSION), std::to_string(_server.ApiVersion)},
                                {"Content-Type", "application/x-www-form-urlencoded"},
                                {"Connection", "close"}},
                    .body = EncodeForm(form)});

@@ -17,23 +17,26 @@ namespace zv {
 
 namespace {
 
-constexpr float kTimeoutSeconds = 5;
-
 struct LocationData {
   std::string CountryCode;
 
   static constexpr auto Fields = std::tuple{Field{"3", &LocationData::CountryCode}};
 };
 
-WebRequest CreateRequest(const APIConfig& api) {
+void PrepareHeader(WebRequest& request, const APIConfig& api) {
   const int64_t createdTime = TimeService::CurrentTime().UnixSeconds();
-  return {.service = OutsideService::Location,
-          .address = WebAddress("https", api.url, api.apiPort),
-          .path = "/location/get",
-          .headers = {{"api_version", std::to_string(api.apiVersion)},
-                      {"created_time", std::to_string(createdTime)},
-                      {"hash", HashService::Hash(std::to_string(createdTime + api.apiVersion) + api.apiSecretKey)}},
-          .timeoutSeconds = kTimeoutSeconds};
+  request.headers = {{"api_version", std::to_string(api.apiVersion)},
+                     {"created_time", std::to_string(createdTime)},
+                     {"hash", HashService::Hash(std::to_string(createdTime + api.apiVersion) + api.apiSecretKey)}};
+}
+
+WebRequest CreateRequest(const APIConfig& api) {
+  WebRequest request{.service = OutsideService::Location,
+                     .address = WebAddress("https", api.url, api.apiPort),
+                     .path = "/location/get",
+                     .timeoutSeconds = IpCountry::TIME_OUT};
+  PrepareHeader(request, api);
+  return request;
 }
 
 void StoreAnswer(const std::string& body) {

@@ -12,6 +12,8 @@ class IpCountry {
  public:
   static constexpr std::string_view COUNTRY_CODE_PREF = "location_country_code";
   static constexpr std::string_view FALLBACK_COUNTRY_CODE = "ZZ";
+  /// Seconds the location service has to answer.
+  static constexpr float TIME_OUT = 5;
 
   /// Two capital letters.
   static std::string Code();

@@ -80,9 +80,12 @@ struct Services {
                                       &adventure};
 };
 
+/// Constructs every service, in the order of the fields above. Never destroyed: at the end of the process the engine
+/// and the platform, which services lean on, are gone already.
+Services& CreateServices() { return *new Services; }
+
 Services& Get() {
-  // Never destroyed: at the end of the process the engine and the platform, which services lean on, are gone already.
-  static Services& services = *new Services;
+  static Services& services = CreateServices();
   return services;
 }
 
