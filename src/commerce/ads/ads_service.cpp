@@ -28,7 +28,7 @@
 namespace zv {
 namespace {
 
-constexpr float kForceShowTimeoutSeconds = 30;
+constexpr int FORCE_SHOW_TIMEOUT_SECONDS = 30;
 
 template <class... Args>
 void Trace(fmt::format_string<Args...> format, Args&&... args) {
@@ -205,7 +205,7 @@ Task<bool> AdsService::ForceShowInterstitialAd() {
   const auto isReady = [&controller] { return controller.IsInterstitialAdReady(); };
   if (!isReady()) {
     controller.ForceLoadInterstitial();
-    if (!co_await WaitUntilOrTimeout(isReady, kForceShowTimeoutSeconds)) co_return false;
+    if (!co_await WaitUntilOrTimeout(isReady, FORCE_SHOW_TIMEOUT_SECONDS)) co_return false;
   }
   co_return controller.ShowInterstitialAd(InterstitialAdPlacement::win_inter);
 }
@@ -244,7 +244,10 @@ void AdsService::OnRewardedAdRevenuePaid(const std::string& placementLabel, doub
   if (isCounted) EvaluateSegments(true);
 }
 
-bool AdsService::CanActiveRemoveAd() const { return AdsData().RemoveAdRemainTime() != 0; }
+bool AdsService::CanActiveRemoveAd() const {
+  const auto remain = AdsData().RemoveAdRemainTime();
+  return remain > 0 || remain == AdConstant::INFINITY_DURATION;
+}
 
 bool AdsService::HasPermanentRemoveAd() const {
   return AdsData().RemoveAdRemainTime() == AdConstant::INFINITY_DURATION;
