@@ -10,8 +10,6 @@
 namespace zv {
 namespace {
 
-constexpr float kFadeDuration = 0.3f;
-
 Ref<LoadingScreen> s_instance;
 
 }  // namespace
@@ -61,7 +59,7 @@ Task<> LoadingScreen::FadeTo(float alpha, Ease ease) {
   if (!_fade.IsAlive() || _fadeTarget != alpha) {
     _fade.Stop();
     _fadeTarget = alpha;
-    _fade = tween::Fade(*_canvasGroup, alpha, kFadeDuration).Eased(ease);
+    _fade = tween::Fade(*_canvasGroup, alpha, fadeDuration).Eased(ease);
   }
   co_await _fade;
 }

@@ -21,6 +21,9 @@ class LoadingScreen final : public Component {
   /// Where no scene has brought one, a hidden one is made.
   static LoadingScreen& Instance();
 
+  /// Of the fade in, and of the fade out.
+  float fadeDuration = 0.3f;
+
   bool IsShowing() const;
   void SetVisibleImmediate(bool visible);
   /// Input is blocked from the start of the fade in to the end of the fade out.

@@ -11,8 +11,6 @@ namespace zv {
 namespace {
 
 constexpr int kSortOrder = LoadingScreen::MAX_SORTORDER - 1;
-/// Lets the long frame in which a level is built pass before anything moves.
-constexpr int kFramesBeforeReveal = 2;
 
 Ref<TransitionUI> s_instance;
 
@@ -49,7 +47,7 @@ Task<> TransitionUI::CoverAsync(bool instant) {
 Task<> TransitionUI::RevealAsync() {
   if (!_isCovered) co_return;
   _isCovered = false;
-  co_await WaitFrames(kFramesBeforeReveal, DestroyToken());
+  co_await WaitFrames(framesBeforeReveal, DestroyToken());
   if (_isCovered) co_return;
 
   AudioUtils::PlaySound(SoundEffectName::ui_scene_whoosh_out).Forget();

@@ -12,6 +12,9 @@ class TransitionUI final : public Component {
   /// Where no scene has brought one, one is made.
   static TransitionUI& Instance();
 
+  /// Lets the long frame in which a level is built pass before anything moves.
+  int framesBeforeReveal = 2;
+
   /// The screen is covered, or being covered.
   bool IsCovered() const { return _isCovered; }
   /// From the start of a cover to the end of its reveal.

@@ -69,9 +69,16 @@ void PoolService::ReleasePool(std::string_view key) {
 }
 
 void PoolService::ReleaseAllPool() {
-  const PoolService* service = Instance();
+  PoolService* service = Instance();
   if (!service) return;
-  for (const std::string& key : service->_poolDictionary.Keys()) ReleasePool(key);
+  // Clearing a pool destroys its objects, whose handlers may reach the pools again: walk a copy.
+  const std::vector<std::pair<std::string, std::shared_ptr<PoolHolder>>> pools(service->_poolDictionary.begin(),
+                                                                               service->_poolDictionary.end());
+  for (const auto& [key, pool] : pools) {
+    AssetService::Unload(key);
+    pool->Clear();
+  }
+  service->_poolDictionary.clear();
 }
 
 }  // namespace zv

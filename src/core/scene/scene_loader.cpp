@@ -25,13 +25,25 @@ struct Scenes {
 
 Scenes& State() { return Engine::Get().System<Scenes>(); }
 
+std::string_view NameOf(AssetStatus status) {
+  switch (status) {
+    case AssetStatus::Succeeded:
+      return "Succeeded";
+    case AssetStatus::Failed:
+      return "Failed";
+    case AssetStatus::None:
+      break;
+  }
+  return "None";
+}
+
 Task<std::shared_ptr<SceneAsset>> WaitForLoad(AssetHandle handle, float fromProgress) {
   while (!handle.IsDone()) {
     LoadingScreen::Instance().SetProgress(Lerp(fromProgress, kLoadedProgress, handle.PercentComplete()));
     co_await NextFrame();
   }
-  if (handle.Status() != AssetStatus::Succeeded) {
-    LogHelper::LogError("[SceneLoader] Failed to load scene. Status: Failed");
+  if (const AssetStatus status = handle.Status(); status != AssetStatus::Succeeded) {
+    LogHelper::LogErrorFormat("[SceneLoader] Failed to load scene. Status: {0}", NameOf(status));
   }
   co_return handle.Asset<SceneAsset>();
 }
