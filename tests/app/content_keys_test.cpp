@@ -648,7 +648,7 @@ TEST_F(ContentKeysTest, EverySpriteMadeFromAnIdIsDrawn) {
   }
   for (const ItemColor color : EnumValues<ItemColor>()) {
     art("Elements/key_" + LockArtName(color));
-    art("Board/chain_" + LockArtName(color));
+    art("BoardColours/chain_" + LockArtName(color));
   }
   for (const ColorMapEntry& entry : ConfigService::Get<ZizoVazaConfig>().colorMap) {
     if (entry.color != ItemColor::Glass) art(CustomColorHolderModel::PenArt(entry.color));

@@ -197,7 +197,7 @@ TEST_F(BoxLocksTest, AColourHolderPaintsItsBoxUntilItIsReused) {
   EXPECT_FALSE(box.IsLocked() || box.IsBoosterBlocked());
   EXPECT_TRUE(box.CanAccept(Purple, false));
   EXPECT_FALSE(box.CanAccept(Red, false));
-  EXPECT_EQ(box.Model().Renderer().GetSprite(), Art("Board/pen_purple"));
+  EXPECT_EQ(box.Model().Renderer().GetSprite(), Art("BoardColours/pen_purple"));
   EXPECT_EQ(box.GetNode().Find("decor")->Get<SpriteRenderer>()->GetSprite(), Art("Board/badge_horn_sheep"));
 
   holder.Clear();

@@ -30,12 +30,12 @@ std::string BadgeArt(ZizoVazaItemSkin skin) {
 }  // namespace
 
 std::string CustomColorHolderModel::PenArt(ItemColor color) {
-  std::string art = "Board/pen";
+  std::string name;
   for (const char letter : NameOf(color)) {
-    if (std::isupper(static_cast<unsigned char>(letter))) art += '_';
-    art += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (std::isupper(static_cast<unsigned char>(letter)) && !name.empty()) name += '_';
+    name += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   }
-  return art;
+  return fmt::format("BoardColours/pen_{}", name);
 }
 
 void CustomColorHolderModel::Build() {

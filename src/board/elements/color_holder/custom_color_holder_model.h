@@ -32,7 +32,7 @@ class CustomColorHolderModel final : public Component {
   void RestoreBox(GateDirection gate, ZizoVazaBoxModel* plate);
   Vec2 GetDecorOffset(GateDirection gate) const;
   SpriteRenderer* DecorRenderer() const { return decorRenderer.Get(); }
-  /// The art of a pen of that colour: "DarkGreen" is "Board/pen_dark_green".
+  /// The art of a pen of that colour: "DarkGreen" is "BoardColours/pen_dark_green".
   static std::string PenArt(ItemColor color);
 
   Ref<SpriteRenderer> decorRenderer;

@@ -22,10 +22,10 @@ constexpr float kChainDelay = 0.1f;
 
 void PadLockerModel::Build() {
   for (const ItemColor color : ConfigService::Get<ZizoVazaConfig>().padlockAssetColors) {
-    chainByColor[color] = Art("Board/chain_" + LockArtName(color));
+    chainByColor[color] = Art("BoardColours/chain_" + LockArtName(color));
     skinByColor[color] = LockArtName(color);
   }
-  _chain = AddSpritePart(GetNode(), "chain", "Board/chain_red", ElementOrder::kPadlock);
+  _chain = AddSpritePart(GetNode(), "chain", "BoardColours/chain_red", ElementOrder::kPadlock);
   _padlock = AddRigPart(GetNode(), "padlock", "padlock", ElementOrder::kPadlock + 1);
 }
 
