@@ -15,6 +15,22 @@ ZV_ENUM(PathType, Loop, Tunnel);
 /// The side of a box that its gate is on.
 ZV_ENUM(GateDirection, Right, Left, Top, Bottom);
 
+/// Of four values given for the four gates, the one for `gate`; `otherwise` for a number that names no gate.
+template <class T>
+T ByGate(GateDirection gate, const T& right, const T& left, const T& top, const T& bottom, const T& otherwise = T{}) {
+  switch (gate) {
+    case GateDirection::Right:
+      return right;
+    case GateDirection::Left:
+      return left;
+    case GateDirection::Top:
+      return top;
+    case GateDirection::Bottom:
+      return bottom;
+  }
+  return otherwise;
+}
+
 /// A kind of container: `Default`, `Barn` (a garage), `ExtraHolder` or `Blooming_Stall` (expandable). Also the tag of a
 /// box element: `Curtain` (colour locker), `Glass_Stall` (count locker), `Colored_Stall` (custom colour holder),
 /// `PadLockHolder`, `Surprise_Crate` (hidden box) or `Passage`. `Cache` and `KeyHolderUnit` are built like `Default`.

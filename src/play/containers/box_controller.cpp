@@ -78,21 +78,8 @@ void ZizoVazaBoxController::ResetStorage() {
 
 // The pens are drawn from straight above, so an item parks on its very slot whichever way the gate faces.
 Vec3 ZizoVazaBoxController::GetSpawnOffset() const {
-  Vec3 authored{0};
-  switch (GateDir()) {
-    case GateDirection::Right:
-      authored = spawnOffsetRight;
-      break;
-    case GateDirection::Left:
-      authored = spawnOffsetLeft;
-      break;
-    case GateDirection::Top:
-      authored = spawnOffsetTop;
-      break;
-    case GateDirection::Bottom:
-      authored = spawnOffsetBottom;
-      break;
-  }
+  const Vec3 authored =
+      ByGate(GateDir(), spawnOffsetRight, spawnOffsetLeft, spawnOffsetTop, spawnOffsetBottom, Vec3(0));
   return authored * GetNode().WorldScale() / std::max(kMinLevelScale, LevelSpace::Scale());
 }
 

@@ -78,17 +78,7 @@ void CustomColorHolderModel::RestoreBox(GateDirection gate, ZizoVazaBoxModel* pl
 }
 
 Vec2 CustomColorHolderModel::GetDecorOffset(GateDirection gate) const {
-  switch (gate) {
-    case GateDirection::Left:
-      return decorOffsetLeft;
-    case GateDirection::Right:
-      return decorOffsetRight;
-    case GateDirection::Top:
-      return decorOffsetUp;
-    case GateDirection::Bottom:
-      return decorOffsetDown;
-  }
-  return Vec2(0);
+  return ByGate(gate, decorOffsetRight, decorOffsetLeft, decorOffsetUp, decorOffsetDown, Vec2(0));
 }
 
 }  // namespace zv

@@ -26,17 +26,7 @@ void CountLockerModel::Show(int count) {
 }
 
 Vec3 CountLockerModel::GetSpawnOffset(GateDirection gate) const {
-  switch (gate) {
-    case GateDirection::Right:
-      return spawnOffsetRight;
-    case GateDirection::Left:
-      return spawnOffsetLeft;
-    case GateDirection::Top:
-      return spawnOffsetTop;
-    case GateDirection::Bottom:
-      return spawnOffsetBottom;
-  }
-  return Vec3(0);
+  return ByGate(gate, spawnOffsetRight, spawnOffsetLeft, spawnOffsetTop, spawnOffsetBottom, Vec3(0));
 }
 
 void CountLockerModel::TickCount(int count) { _count->TickCount(count); }

@@ -72,17 +72,7 @@ void HiddenBoxModel::TickCount(int count) { _count->TickCount(count); }
 void HiddenBoxModel::PlayPulse() { _count->TickCount(_count->Count()); }
 
 Vec3 HiddenBoxModel::GetSpawnOffset(GateDirection gate) const {
-  switch (gate) {
-    case GateDirection::Right:
-      return spawnOffsetRight;
-    case GateDirection::Left:
-      return spawnOffsetLeft;
-    case GateDirection::Top:
-      return spawnOffsetTop;
-    case GateDirection::Bottom:
-      return spawnOffsetBottom;
-  }
-  return Vec3(0);
+  return ByGate(gate, spawnOffsetRight, spawnOffsetLeft, spawnOffsetTop, spawnOffsetBottom, Vec3(0));
 }
 
 void HiddenBoxModel::Hide() {

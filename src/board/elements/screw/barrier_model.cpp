@@ -28,16 +28,8 @@ void BarrierModel::Build() {
 }
 
 Vec2 BarrierModel::ManualOffset(GateDirection gateDirection) const {
-  switch (gateDirection) {
-    case GateDirection::Right:
-      return _manualOffset_right;
-    case GateDirection::Top:
-      return _manualOffset_top;
-    case GateDirection::Bottom:
-      return _manualOffset_down;
-    default:
-      return _manualOffset_left;
-  }
+  return ByGate(gateDirection, _manualOffset_right, _manualOffset_left, _manualOffset_top, _manualOffset_down,
+                _manualOffset_left);
 }
 
 void BarrierModel::SetModel(GateDirection gateDirection) {
