@@ -37,6 +37,25 @@ TEST_F(TrackerTest, QueuedEventsLeaveOneAFrameBehindForcedOnesAndAllOnPause) {
   EXPECT_EQ(Take("analytics"), (Lines{"c {}", "d {}"}));
 }
 
+TEST_F(TrackerTest, AFailingEventIsLostAndTheOthersStillGo) {
+  Tracker::LogEvent([] { throw 7; }, true);
+  EXPECT_EQ(log.Count("unknown error"), 1);
+
+  Tracker::LogEvent("a");
+  Tracker::LogEvent([] { throw std::runtime_error("service down"); }, false);
+  Tracker::LogEvent("b");
+  Tracker::LogEvent("c");
+  engine.SetPaused(true);
+  EXPECT_EQ(Take("analytics"), Lines{"a {}"});
+  const std::vector<std::string> uncaught = log.TakeUncaught();
+  ASSERT_EQ(uncaught.size(), 1u);
+  EXPECT_TRUE(uncaught[0].contains("service down"));
+  Step();
+  EXPECT_EQ(Take("analytics"), Lines{"b {}"});
+  Step();
+  EXPECT_EQ(Take("analytics"), Lines{"c {}"});
+}
+
 /// Logs an event from its quit hook, which runs after the queue's.
 class LateReporter final : public Component {
   void OnAppQuit() override { Tracker::LogEvent("late"); }
