@@ -112,6 +112,13 @@ TEST_F(TrackerTest, BalancesAreRefreshedBeforeEachEventOnceTheDataHasLoaded) {
   EXPECT_EQ(Take("user_property"), (Lines{R"(coin_total {"value":"5"})", R"(booster_balance_1 {"value":"77"})"}));
 }
 
+TEST_F(TrackerTest, AFirstStartTargetsLevelOneAndNoPurchasesOrAds) {
+  Take("user_property");
+  Tracker::SetPreFetchUserProperties();
+  EXPECT_EQ(Take("user_property"), (Lines{R"(max_level {"value":"1"})", R"(iap_count {"value":"0"})",
+                                          R"(rewarded_count {"value":"0"})", R"(inter_count {"value":"0"})"}));
+}
+
 TEST_F(TrackerTest, ParametersComeInOrderAndOnlyWhenTheyApply) {
   Tracker::LogLevelEnd({.levelId = 7,
                         .levelIndex = 8,
