@@ -246,9 +246,9 @@ void AdsService::OnRewardedAdRevenuePaid(const std::string& placementLabel, doub
   const TimeSpan elapsed = TimeService::CurrentTime() - AdsData().FirstPlayTime();
   const bool isCounted = elapsed.TotalHours() < AdConstant::REWARDED_REVENUE_WINDOW_HOURS &&
                          AdsData().TryAddRewardedAdRevenue(revenue, static_cast<int64_t>(elapsed.TotalSeconds()));
-  Trace("[Ads] Rewarded ad revenue={}, placement={}, counted={}, ads={}/{}, elapsedHours={:.1f}", revenue, placementLabel,
-        isCounted ? "True" : "False", AdsData().RewardedAdHistory().Count(), AdConstant::REWARDED_REVENUE_MAX_ADS,
-        elapsed.TotalHours());
+  Trace("[Ads] Rewarded ad revenue={}, placement={}, counted={}, ads={}/{}, elapsedHours={:.1f}", revenue,
+        placementLabel, isCounted ? "True" : "False", AdsData().RewardedAdHistory().Count(),
+        AdConstant::REWARDED_REVENUE_MAX_ADS, elapsed.TotalHours());
   if (isCounted) EvaluateSegments(true);
 }
 
