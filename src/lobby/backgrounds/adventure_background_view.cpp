@@ -1,5 +1,6 @@
 #include "lobby/backgrounds/adventure_background_view.h"
 
+#include "engine/render/reveal_material.h"
 #include "engine/render/subtree_effect.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/node.h"
@@ -41,6 +42,11 @@ void AdventureBackgroundView::SetGray(bool grey) { _effect->grey = grey ? 1 : 0;
 
 void AdventureBackgroundView::SetMaterial(std::shared_ptr<const Material> material) {
   _effect->material = std::move(material);
+}
+
+std::shared_ptr<RevealMaterial> AdventureBackgroundView::CreateRevealMaterial(
+    const RevealMaterial& colorRevealMaterial) const {
+  return std::make_shared<RevealMaterial>(colorRevealMaterial);
 }
 
 void AdventureBackgroundView::Fit() {

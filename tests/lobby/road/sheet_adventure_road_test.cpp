@@ -2,11 +2,14 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/render/reveal_material.h"
 #include "engine/render/subtree_effect.h"
 #include "lobby/adventure/adventure_data_repository.h"
 #include "lobby/adventure/adventure_service.h"
 #include "lobby/backgrounds/adventure_background_view.h"
+#include "lobby/menu/screen_main_menu.h"
 #include "playerdata/services/player_service.h"
+#include "support/engine_test.h"
 #include "support/lobby_test.h"
 
 namespace zv {
@@ -134,6 +137,28 @@ TEST_F(AdventureRoadTest, ASkipDuringTheRevealBringsTheInterfaceBack) {
   RunUntil([this] { return IsRevealing(); }, 3);
   Drive("wait 0.8\n tap input_blocker\n gone input_blocker 1");
   ExpectHomeAtRest();
+}
+
+TEST_F(AdventureRoadTest, TheDevelopersReplayNeedsACardInSightAndTakesTheChosenReveal) {
+  SeedLevel(2);
+  Drive("until sheet_adventure/play\n wait 3");
+  const LogCapture log;
+  auto* menu = UIService::GetScreen<ScreenMainMenu>(ScreenType::screen_main_menu);
+  ASSERT_TRUE(menu);
+  menu->TestBackgroundTransition(AdventureColorRevealMode::diagonal, false);
+  RunFor(0.2f);
+  EXPECT_EQ(log.Count("Mở tab Adventure và cuộn tới một card trước khi thử."), 1);
+  EXPECT_FALSE(Shown("input_blocker"));
+
+  Drive("tap tab_road\n wait 1");
+  menu->TestBackgroundTransition(AdventureColorRevealMode::diagonal, false);
+  RunUntil([this] { return IsRevealing(); }, 3);
+  const auto reveal = std::dynamic_pointer_cast<const RevealMaterial>(Background().Get<SubtreeEffect>()->material);
+  ASSERT_TRUE(reveal);
+  EXPECT_EQ(reveal->mode, RevealMode::Diagonal);
+  EXPECT_FALSE(reveal->solidEdge);
+  Drive("gone input_blocker 4");
+  EXPECT_FALSE(IsRevealing());
 }
 
 }  // namespace
