@@ -54,6 +54,7 @@ class AdventureRoadTest : public LobbyTest {
     EXPECT_FALSE(IsRevealing());
     EXPECT_EQ(Background().LocalScale().x, 1);
     EXPECT_FALSE(Background().Get<AdventureBackgroundView>()->HasSkeleton());
+    EXPECT_EQ(Shown("screen_main_menu/safe_area/bottom_bar")->AnchoredPosition(), Vec2(0));
     Drive(
         "tap tab_road\n wait 1\n until card/in_use 0\n tap tab_home\n wait 1\n tap top_bar/settings\n until "
         "modal_setting");
