@@ -7,6 +7,7 @@
 #include "lobby/adventure/adventure_data_repository.h"
 #include "lobby/adventure/adventure_service.h"
 #include "lobby/backgrounds/adventure_background_view.h"
+#include "lobby/backgrounds/adventure_card_photo.h"
 #include "lobby/menu/screen_main_menu.h"
 #include "playerdata/services/player_service.h"
 #include "support/engine_test.h"
@@ -138,6 +139,30 @@ TEST_F(AdventureRoadTest, ASkipDuringTheRevealBringsTheInterfaceBack) {
   RunUntil([this] { return IsRevealing(); }, 3);
   Drive("wait 0.8\n tap input_blocker\n gone input_blocker 1");
   ExpectHomeAtRest();
+}
+
+TEST_F(AdventureRoadTest, ACardGreysARigByTheRevealMaterialAndAPictureByTheFilter) {
+  SeedLevel(2);
+  Drive("until screen_main_menu");
+  auto& photo = Shown("screen_main_menu")->AddChild("probe").Add<AdventureCardPhoto>();
+  const SubtreeEffect& effect =
+      *photo.GetNode().GetInChildren<AdventureBackgroundView>()->GetNode().Get<SubtreeEffect>();
+  struct Case {
+    AdventureBackgroundType type;
+    bool grey;
+    bool revealMaterial;
+    float filter;
+  };
+  for (const Case& c : {Case{bg_1, true, true, 0}, Case{bg_1, false, false, 0}, Case{bg_2, true, false, 1},
+                        Case{bg_1, true, true, 0}, Case{bg_2, false, false, 0}}) {
+    photo.SetBackground(*Adventure().GetBackground(c.type), c.grey);
+    const auto reveal = std::dynamic_pointer_cast<const RevealMaterial>(effect.material);
+    EXPECT_EQ(reveal != nullptr, c.revealMaterial) << NameOf(c.type) << c.grey;
+    if (reveal) EXPECT_EQ(reveal->progress, 0);
+    EXPECT_EQ(effect.material != nullptr, c.revealMaterial);
+    EXPECT_EQ(effect.grey, c.filter) << NameOf(c.type) << c.grey;
+  }
+  photo.Release();
 }
 
 TEST_F(AdventureRoadTest, TheDevelopersReplayNeedsACardInSightAndTakesTheChosenReveal) {
