@@ -63,6 +63,7 @@ void AdventureBackgroundView::Draw() {
   _image->SetSprite(_assets.Lobby);
   _image->GetNode().SetActive(_assets.Lobby != nullptr);
   _skeleton->SetData(_assets.Skeleton);
+  _skeleton->GetNode().SetActive(_assets.Skeleton != nullptr);
 }
 
 void AdventureBackgroundView::ReleaseHeld() {
