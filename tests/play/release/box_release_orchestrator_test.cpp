@@ -1,6 +1,7 @@
 #include "play/release/box_release_orchestrator.h"
 
 #include "board/level/item_slot_data.h"
+#include "board/models/item_model.h"
 #include "play/containers/garage_controller.h"
 #include "play/release/garage_box_release_orchestrator.h"
 #include "support/item_test.h"
@@ -70,6 +71,15 @@ TEST_F(ReleaseTest, TwoBoxesAndAGarageShareThePathWithoutOverlapping) {
   }));
   EXPECT_EQ(path.ItemCount(), 8);
   EXPECT_GT(closest, ZizoVazaPathController::CarBodyLength * config.level.itemScale);
+}
+
+TEST_F(ReleaseTest, ACarLandsSquareOnThePathWithNoTurnLeftToShow) {
+  auto& box = AddBox("RR RR", 0);
+  OpenPath();
+  const ItemList cars = Tap(box);
+  ASSERT_TRUE(RunUntil([&] { return cars.front()->IsOnPath(); }));
+  Step();
+  EXPECT_EQ(cars.front()->Model()->GetNode().LocalRotation(), 0);
 }
 
 TEST_F(ReleaseTest, ATapThatJoinsASessionWithoutAGateGetsOneAgain) {
