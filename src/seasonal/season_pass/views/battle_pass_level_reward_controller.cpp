@@ -1,6 +1,7 @@
 #include "seasonal/season_pass/views/battle_pass_level_reward_controller.h"
 
 #include "core/assets/asset_service.h"
+#include "core/helpers/game_extension.h"
 #include "core/helpers/scroll_rect_extension.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/task/wait.h"
@@ -64,8 +65,8 @@ void BattlePassLevelRewardController::Initialize() {
                      .Add<BonusBankUI>();
 
   ReloadAllItem();
-  ScrollRectExtension::ScrollSetUp(*_scroll,
-                                   Pass().IsShowTutorial() ? Pass().VerticalNormalizedPosition() : kTutorialPosition);
+  GameExtension::ScrollSetUp(*_scroll,
+                             Pass().IsShowTutorial() ? Pass().VerticalNormalizedPosition() : kTutorialPosition);
 }
 
 void BattlePassLevelRewardController::AddTracks(float length) {
@@ -116,7 +117,7 @@ void BattlePassLevelRewardController::AddLevelMarker(int level, bool reached) {
 void BattlePassLevelRewardController::EnableScroll() { _scroll->SetEnabled(true); }
 
 Task<> BattlePassLevelRewardController::ScrollToTop(float seconds) {
-  ScrollRectExtension::ScrollToTop(*_scroll, seconds);
+  ScrollRectExtension::ScrollToTop(*_scroll, ScrollDirection::VERTICAL, seconds);
   co_await WaitUntil([this] { return !_scroll->IsMoving(); }, DestroyToken());
 }
 
