@@ -173,6 +173,32 @@ TEST_F(BattlePassTest, AChestShowsItsContentUntilTheNextTap) {
   EXPECT_EQ(Pass().GetRewardState(5, true), LOCKED);
 }
 
+// The dimming starts at the line under the level reached wherever the list stands, and the markers ahead have numbers.
+TEST_F(BattlePassTest, WhatLiesBelowTheLevelReachedStaysDimmedAsTheListScrolls) {
+  BattlePassCollection season = Season();
+  season.Level = 4;
+  Seed(season);
+  Enter();
+  OpenPass();
+  EXPECT_FALSE(Shown("marker_4/holder/number"));
+  Drive("expect marker_5/holder/number 5");
+
+  const Node& view = *Shown("rewards");
+  const float tolerance = view.WorldRect().Height() / 200;
+  const auto expectDimmedFrom = [&](float top) {
+    const Node* overlay = Shown("rewards/locked_overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_NEAR(overlay->WorldRect().max.y, top, tolerance);
+    EXPECT_NEAR(overlay->WorldRect().min.y, view.WorldRect().min.y, tolerance);
+  };
+  for (const char* level : {"level_3/free", "level_20/free", "level_5/free"}) {
+    Drive(fmt::format("scroll {}\n wait 0.2", level));
+    const float line = view.Find("boundary")->Position().y;
+    SCOPED_TRACE(level);
+    expectDimmedFrom(std::min(line, view.WorldRect().max.y));
+  }
+}
+
 TEST_F(BattlePassTest, TheBankStopsAtItsCapacityAndPaysOnlyPremium) {
   Configure();
   Enter();
