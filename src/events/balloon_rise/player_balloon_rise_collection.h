@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "events/framework/base_player_event_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The player's balloon-rise season, and the rewards left over from the last one.
 struct PlayerBalloonRiseCollection : BasePlayerEventComponent {
-  static constexpr std::string_view kCollection = "player_balloon_rise";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_BALLOON_RISE;
 
   /// Counts the seasons; 0 before the first.
   int EventIndex = 0;
