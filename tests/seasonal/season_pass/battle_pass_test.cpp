@@ -2,6 +2,7 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_service.h"
 #include "engine/serial/json.h"
+#include "engine/ui/text.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/season_pass/battle_pass_collection.h"
 #include "seasonal/season_pass/battle_pass_service.h"
@@ -149,12 +150,17 @@ TEST_F(BattlePassTest, PremiumPaysItsFirstRewardAndOpensTheOthers) {
       "tap level_1/premium\n tap level_2/free\n wait 0.5\n tap level_1/free\n wait 0.5\n tap level_1/free\n wait 0.5");
   EXPECT_EQ(CoinsHeld(), coins + 2);
   EXPECT_FALSE(Shown("claim_all"));
+  const auto bankText = [this] {
+    return Shown("rewards")->Find("bonus_bank")->Find("description")->Get<Text>()->PlainText();
+  };
+  EXPECT_TRUE(bankText().starts_with("Activate the Revivu Zuza")) << bankText();
 
   Drive("tap activate\n wait 1\n tap modal_battle_pass_purchase/buy\n until purchase_sheet\n tap purchase_sheet/buy");
   TakeRewards();
   Drive("gone modal_battle_pass_purchase\n until level_0/premium/claimed 0\n until level_1/premium/claim 0");
   EXPECT_EQ(CoinsHeld(), coins + 2 + 100);
   EXPECT_EQ(Pass().GetRewardState(2, true), CAN_NOT_CLAIM);
+  EXPECT_TRUE(bankText().starts_with("Finish all stages")) << bankText();
 
   Drive("tap claim_all");
   TakeRewards();
