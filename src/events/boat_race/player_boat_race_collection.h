@@ -5,7 +5,7 @@
 namespace zv {
 
 /// The player's boat-race season.
-struct PlayerBoatRaceCollection : RaceCollection {
+struct PlayerBoatRaceCollection : IRaceCollection {
   static constexpr std::string_view kCollection = "player_boat_race";
 
   static constexpr auto Fields = FieldsWith();

@@ -37,16 +37,17 @@ struct PlayerHalloweenCollection : BasePlayerEventComponent {
 
   static constexpr auto Fields = FieldsOver<BasePlayerEventComponent>(
       Field{"EventIndex", &PlayerHalloweenCollection::EventIndex}.Cloud("event_index"),
-      Field{"IsShowTutorial", &PlayerHalloweenCollection::IsShowTutorial}.Cloud("is_show_tutorial"),
+      Field{"IsShowTutorial", &PlayerHalloweenCollection::IsShowTutorial}.Cloud(EventTag::IS_SHOW_TUTORIAL),
       Field{"EventStarted", &PlayerHalloweenCollection::EventStarted}.Cloud("event_started"),
       Field{"DusterCount", &PlayerHalloweenCollection::DusterCount}.Cloud("duster_count"),
       Field{"CompletedStage", &PlayerHalloweenCollection::CompletedStage}.Cloud("completed_stage"),
       Field{"ClaimedStage", &PlayerHalloweenCollection::ClaimedStage}.Cloud("claimed_stage"),
       Field{"RevealedCells", &PlayerHalloweenCollection::RevealedCells}.Cloud("revealed_cells"),
       Field{"PendingFlyDuster", &PlayerHalloweenCollection::PendingFlyDuster}.Cloud("pending_fly_duster"),
-      Field{"IsOldUserChecked", &PlayerHalloweenCollection::IsOldUserChecked}.Cloud("is_old_user_checked"),
-      Field{"IsOldUserPending", &PlayerHalloweenCollection::IsOldUserPending}.Cloud("is_old_user_pending"),
-      Field{"OldUserUnlockLevel", &PlayerHalloweenCollection::OldUserUnlockLevel}.Cloud("old_user_unlock_level"),
+      Field{"IsOldUserChecked", &PlayerHalloweenCollection::IsOldUserChecked}.Cloud(EventTag::IS_OLD_USER_CHECKED),
+      Field{"IsOldUserPending", &PlayerHalloweenCollection::IsOldUserPending}.Cloud(EventTag::IS_OLD_USER_PENDING),
+      Field{"OldUserUnlockLevel", &PlayerHalloweenCollection::OldUserUnlockLevel}.Cloud(
+          EventTag::OLD_USER_UNLOCK_LEVEL),
       Field{"IsStartDusterReceived", &PlayerHalloweenCollection::IsStartDusterReceived}.Cloud("start_duster_received"));
 };
 
