@@ -31,16 +31,16 @@ void RaceEventService::LoadData() {
 }
 
 RaceRemoteData RaceEventService::ChooseConfig(std::optional<RaceRemoteData> remote, std::optional<RaceRemoteData> local,
-                                              std::string_view title) const {
+                                              const ConfigLog& log) {
   if (remote) {
-    LogHelper::LogFormat("Load {} Remote Config", title);
+    LogHelper::Log(log.remote);
     return *std::move(remote);
   }
   if (!local) {
-    LogHelper::LogErrorFormat("{} Config missing - event disabled this session", LogPrefix());
+    LogHelper::LogError(log.missing);
     return RaceRemoteData::Disabled();
   }
-  LogHelper::LogFormat("Load {} Local Config", title);
+  LogHelper::Log(log.local);
   return *std::move(local);
 }
 
