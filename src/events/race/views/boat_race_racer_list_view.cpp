@@ -50,7 +50,7 @@ Routine BoatRaceRacerListView::ShowAsync(RaceInfo info, std::function<bool()> ca
   if (claimReward) claimReward();
 }
 
-Routine BoatRaceRacerListView::BindRacers(const RaceInfo& info) {
+Routine BoatRaceRacerListView::BindRacers(RaceInfo info) {
   const std::vector<RacerInfo> racers = RacersOf(info);
   _activeCount = static_cast<int>(racers.size());
   for (int lane = static_cast<int>(_views.size()); lane < _activeCount; ++lane) {

@@ -23,7 +23,7 @@ class BoatRaceRacerListView final : public Component {
  private:
   void Build() override;
   /// Done a frame after the rows are there.
-  Routine BindRacers(const RaceInfo& info);
+  Routine BindRacers(RaceInfo info);
   void ShowFinishMark(int lane, int rank, int topRank);
 
   RaceLook _look;
