@@ -45,6 +45,8 @@ void FirebaseTracker::LogEvent(Action onLog, bool forcePush) {
     }
   } catch (const std::exception& error) {
     LogHelper::LogException(error);
+  } catch (...) {
+    LogHelper::LogError("FirebaseTracker: an event failed with an unknown error");
   }
 }
 
@@ -69,9 +71,11 @@ void FirebaseTracker::FirstSetUserProperties() {
   UpdateIapCount();
   UpdateRewardedCount();
   UpdateInterCount();
+  const std::string installId(Platform::Get().Attribution().InstallId());
+  const std::string playerId(PlayerAuthService::GetPlayerId());
   SetAttributionUserProperties();
-  SetUserProperty("appsflyer_id", Platform::Get().Attribution().InstallId());
-  SetUserProperty("player_id", PlayerAuthService::GetPlayerId());
+  SetUserProperty("appsflyer_id", installId);
+  SetUserProperty("player_id", playerId);
 }
 
 void FirebaseTracker::UpdateMaxLevel() { SetNumber(kMaxLevel, PlayerDataContext::CampaignData().CurrentLevel()); }

@@ -17,7 +17,7 @@ void FirebaseUpdater::CreateInstance() {
 FirebaseUpdater* FirebaseUpdater::TryGetInstance() { return s_instance ? &*s_instance : nullptr; }
 
 void FirebaseUpdater::Enqueue(Action onLog) {
-  _queue.push_back(std::move(onLog));
+  _queue.push_back({.onLog = std::move(onLog)});
   // The quit hooks that run after ours have no later frame to wait for.
   if (_hasQuit) Flush();
 }
@@ -40,10 +40,10 @@ void FirebaseUpdater::OnAppQuit() {
 }
 
 void FirebaseUpdater::SendOldest() {
-  const Action onLog = std::move(_queue.front());
+  const FirebaseQueueData entry = std::move(_queue.front());
   _queue.pop_front();
   FirebaseTracker::SetBalanceUserProperties();
-  if (onLog) onLog();
+  if (entry.onLog) entry.onLog();
 }
 
 }  // namespace zv

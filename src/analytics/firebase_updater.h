@@ -6,6 +6,11 @@
 
 namespace zv {
 
+/// One waiting event: what hands it to the service. It may be empty.
+struct FirebaseQueueData {
+  Action onLog;
+};
+
 /// The queue of analytics events. It sends one a frame, so that a burst costs no hitch, and all of them when the app
 /// pauses or quits.
 class FirebaseUpdater final : public Component {
@@ -24,7 +29,7 @@ class FirebaseUpdater final : public Component {
   void OnAppQuit() override;
   void SendOldest();
 
-  std::deque<Action> _queue;
+  std::deque<FirebaseQueueData> _queue;
   bool _hasQuit = false;
 };
 

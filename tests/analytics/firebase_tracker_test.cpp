@@ -37,6 +37,25 @@ TEST_F(TrackerTest, QueuedEventsLeaveOneAFrameBehindForcedOnesAndAllOnPause) {
   EXPECT_EQ(Take("analytics"), (Lines{"c {}", "d {}"}));
 }
 
+TEST_F(TrackerTest, AFailingEventIsLostAndTheOthersStillGo) {
+  Tracker::LogEvent([] { throw 7; }, true);
+  EXPECT_EQ(log.Count("unknown error"), 1);
+
+  Tracker::LogEvent("a");
+  Tracker::LogEvent([] { throw std::runtime_error("service down"); }, false);
+  Tracker::LogEvent("b");
+  Tracker::LogEvent("c");
+  engine.SetPaused(true);
+  EXPECT_EQ(Take("analytics"), Lines{"a {}"});
+  const std::vector<std::string> uncaught = log.TakeUncaught();
+  ASSERT_EQ(uncaught.size(), 1u);
+  EXPECT_TRUE(uncaught[0].contains("service down"));
+  Step();
+  EXPECT_EQ(Take("analytics"), Lines{"b {}"});
+  Step();
+  EXPECT_EQ(Take("analytics"), Lines{"c {}"});
+}
+
 /// Logs an event from its quit hook, which runs after the queue's.
 class LateReporter final : public Component {
   void OnAppQuit() override { Tracker::LogEvent("late"); }
@@ -91,6 +110,13 @@ TEST_F(TrackerTest, BalancesAreRefreshedBeforeEachEventOnceTheDataHasLoaded) {
   PlayerDataContext::BoosterData().PlayerData().BoosterInGame[BoosterType::SHUFFLE] = 77;
   Step();
   EXPECT_EQ(Take("user_property"), (Lines{R"(coin_total {"value":"5"})", R"(booster_balance_1 {"value":"77"})"}));
+}
+
+TEST_F(TrackerTest, AFirstStartTargetsLevelOneAndNoPurchasesOrAds) {
+  Take("user_property");
+  Tracker::SetPreFetchUserProperties();
+  EXPECT_EQ(Take("user_property"), (Lines{R"(max_level {"value":"1"})", R"(iap_count {"value":"0"})",
+                                          R"(rewarded_count {"value":"0"})", R"(inter_count {"value":"0"})"}));
 }
 
 TEST_F(TrackerTest, ParametersComeInOrderAndOnlyWhenTheyApply) {

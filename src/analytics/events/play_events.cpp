@@ -24,13 +24,6 @@ void QueueEarnOrSpend(std::string_view name, const ResourceEvent& change) {
   event.Queue();
 }
 
-std::string Describe(const ResourceEvent& change) {
-  return fmt::format(
-      "resourceType: {}, resourceId: {}, source: {}, sourceId: {}, value: {}, remainingValue: {}, placement: {}",
-      change.resourceType, change.resourceId, change.source, change.sourceId, change.value, change.remainingValue,
-      change.placement);
-}
-
 }  // namespace
 
 void FirebaseTracker::LogLevelStart(int levelId, int levelIndex, uint32_t levelVersion, int attemptCount) {
@@ -71,9 +64,8 @@ void FirebaseTracker::LogBoosterClick(BoosterType boosterId, BoosterStatus boost
 
 void FirebaseTracker::LogBoosterClickedCoin(BoosterType boosterId, std::string_view levelTracking, bool status,
                                             BoosterClickSource placement) {
-  LogHelper::LogWarningFormat(
-      "LogBoosterClickedCoin: boosterId: {0}, levelTracking: {1}, status: {2:d}, placement: {3}", boosterId,
-      levelTracking, status, placement);
+  LogHelper::LogWarningFormat("LogBoosterClickedCoin: boosterId: {0}, levelTracking: {1}, status: {2}, placement: {3}",
+                              boosterId, levelTracking, status, placement);
   AnalyticsEvent("booster_clicked_coin", {{"booster_id", std::to_underlying(boosterId)},
                                           {"level", levelTracking},
                                           {"status", status},
@@ -102,7 +94,11 @@ void FirebaseTracker::LogTutorial(std::string_view tutorialStatus, TutorialType 
 }
 
 void FirebaseTracker::LogResource(const ResourceEvent& event) {
-  LogHelper::LogWarningFormat("LogResource: event: earn_resource, {}", Describe(event));
+  LogHelper::LogWarningFormat(
+      "LogResource: event: {0}, resourceType: {1}, resourceId: {2}, source: {3}, sourceId: {4}, value: {5}, "
+      "remainingValue: {6}, placement: {7}",
+      "earn_resource", event.resourceType, event.resourceId, event.source, event.sourceId, event.value,
+      event.remainingValue, event.placement);
   QueueEarnOrSpend("earn_resource", event);
 }
 
@@ -113,7 +109,11 @@ void FirebaseTracker::LogBuyResource(const ResourceEvent& event, std::string_vie
 }
 
 void FirebaseTracker::LogSpendResource(const ResourceEvent& event) {
-  LogHelper::LogWarningFormat("LogSpendResource: {}", Describe(event));
+  LogHelper::LogWarningFormat(
+      "LogSpendResource: resourceType: {0}, resourceId: {1}, source: {2}, sourceId: {3}, value: {4}, remainingValue: "
+      "{5}, placement: {6}",
+      event.resourceType, event.resourceId, event.source, event.sourceId, event.value, event.remainingValue,
+      event.placement);
   QueueEarnOrSpend("spend_resource", event);
 }
 

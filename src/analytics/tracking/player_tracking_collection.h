@@ -4,6 +4,7 @@
 
 #include "engine/values/enum.h"
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
@@ -14,7 +15,7 @@ ZV_ENUM(AfInterState, None, Pending_Send_First, Sent_First, Pending_Send_Second,
 
 /// The lifetime counters that analytics report.
 struct PlayerTrackingCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_tracking";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_TRACKING;
 
   int IAPCount = 0;
   int RewardedCount = 0;

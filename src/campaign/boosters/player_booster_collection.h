@@ -7,6 +7,7 @@
 #include "campaign/boosters/booster_type.h"
 #include "engine/values/ordered_map.h"
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
@@ -18,7 +19,7 @@ struct BoosterTag {
 
 /// The boosters that the player holds and has unlocked.
 struct PlayerBoosterCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_booster";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_BOOSTER;
 
   /// The stock; a type never granted has no entry.
   OrderedMap<BoosterType, int> BoosterInGame;

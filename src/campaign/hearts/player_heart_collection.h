@@ -1,12 +1,13 @@
 #pragma once
 
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The player's hearts and their timers.
 struct PlayerHeartCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_heart";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_HEART;
 
   /// When all hearts will be back; unset while they are full.
   DateTime HeartUpdateTime;

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// How far the player has come, and how the current level has gone.
 struct PlayerCampaignCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_campaign";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_CAMPAIGN;
 
   /// The number that the player sees. A stored one below 1 reads as 1.
   int CurrentLevel = 1;

@@ -4,6 +4,7 @@
 #include "engine/serial/serializer_fwd.h"
 #include "engine/values/ordered_map.h"
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
@@ -27,7 +28,7 @@ struct Serializer<MoneyBalances> {
 
 /// The player's balances.
 struct PlayerMoneyCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_money";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_MONEY;
 
   MoneyBalances Moneys;
 

@@ -6,6 +6,7 @@
 #include "campaign/tutorial/tutorial_type.h"
 #include "engine/values/ordered_map.h"
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
@@ -16,7 +17,7 @@ struct TutorialTag {
 
 /// The tutorials that have been shown.
 struct TutorialCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_tutorial";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_TUTORIAL;
 
   OrderedMap<TutorialType, bool> TutHasShowed;
 

@@ -8,12 +8,13 @@
 #include "core/time/time_service.h"
 #include "engine/values/ordered_map.h"
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The remove-ads period, the day's ad counters and the rewarded-ad history.
 struct PlayerAdsCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_ads";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_ADS;
 
   DateTime RemoveAdActiveTime;
   /// Seconds from `RemoveAdActiveTime`; -1 is for good.

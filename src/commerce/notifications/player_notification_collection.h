@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The local notifications of this device.
 struct PlayerNotificationCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_notification";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_NOTIFICATION;
 
   /// The local day that `FiredCountToday` counts, as the number yyyymmdd.
   int LocalDayKey = 0;

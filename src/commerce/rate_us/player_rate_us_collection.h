@@ -1,12 +1,13 @@
 #pragma once
 
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// When this device last asked for a rating, and whether it got one.
 struct PlayerRateUsCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_rate_us";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_RATE_US;
 
   DateTime LastTimeShowRateUs;
   bool HasRated = false;

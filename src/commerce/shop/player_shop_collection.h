@@ -4,6 +4,7 @@
 #include "engine/serial/serializer_fwd.h"
 #include "engine/values/ordered_map.h"
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
@@ -21,7 +22,7 @@ struct Serializer<ProductDurationInfo> {
 
 /// What the player has been offered and has bought.
 struct PlayerShopCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_shop";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_SHOP;
 
   /// The pack's lobby button has been unlocked once.
   OrderedMap<GameProductId, bool> ProductTrigger;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "events/framework/base_player_event_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
@@ -33,7 +34,7 @@ struct BalloonRiseTag {
 
 /// The player's balloon-rise season, and the rewards left over from the last one.
 struct PlayerBalloonRiseCollection : BasePlayerEventComponent {
-  static constexpr std::string_view kCollection = "player_balloon_rise";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_BALLOON_RISE;
 
   /// Counts the seasons; 0 before the first.
   int EventIndex = 0;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "events/race/race_collection.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The player's sky-race season.
 struct PlayerSkyRaceCollection : IRaceCollection {
-  static constexpr std::string_view kCollection = "player_sky_race";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_SKY_RACE;
 
   /// Levels started, and won, during this season's race.
   int LevelCountPlay = 0;

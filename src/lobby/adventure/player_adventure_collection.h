@@ -4,12 +4,13 @@
 
 #include "lobby/adventure/adventure_background_type.h"
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The player's way along the adventure road.
 struct PlayerAdventureCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_adventure";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_ADVENTURE;
 
   std::vector<int> ClaimedNodeIds;
   AdventureBackgroundType SelectedBackground = AdventureBackgroundType::none;

@@ -5,12 +5,13 @@
 
 #include "core/time/time_service.h"
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The player's name, looks and statistics.
 struct UserProfileCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_user_profile";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_USER_PROFILE;
 
   std::string PlayerName = fmt::format("Player_{0}", TimeService::CurrentTime().UnixSeconds());
   int AvatarId = 0;

@@ -5,12 +5,13 @@
 
 #include "core/time/time_service.h"
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// Who plays, and on which device. By the device, a cloud save is recognised as another one's.
 struct PlayerAuthCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_auth";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_AUTH;
 
   std::optional<std::string> PlayerName;
   std::optional<std::string> DeviceId;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "events/framework/base_player_event_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The player's chain-offer season.
 struct PlayerChainOfferCollection : BasePlayerEventComponent {
-  static constexpr std::string_view kCollection = "player_chain_offer";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_CHAIN_OFFER;
 
   /// How many steps have been taken.
   int StepBought = 0;

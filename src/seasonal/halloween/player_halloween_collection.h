@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "events/framework/base_player_event_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The player's Halloween season.
 struct PlayerHalloweenCollection : BasePlayerEventComponent {
-  static constexpr std::string_view kCollection = "player_halloween";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_HALLOWEEN;
 
   /// Counts the seasons; 0 before the first.
   int EventIndex = 0;

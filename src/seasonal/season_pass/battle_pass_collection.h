@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The player's season pass.
 struct BattlePassCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_battle_pass";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_BATTLE_PASS;
 
   DateTime TimeStartEvent;
   int Level = 0;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The player's win-streak season.
 struct PlayerWinStreakCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_win_streak";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_WIN_STREAK;
 
   bool HasOpenWinStreak = false;
   int CurrentConsecutiveWin = 0;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "playerdata/records/base_player_component.h"
+#include "playerdata/records/player_collection_name.h"
 
 namespace zv {
 
 /// The switches of the settings modal.
 struct SettingCollection : BasePlayerComponent {
-  static constexpr std::string_view kCollection = "player_setting";
+  static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_SETTING;
 
   bool SettingSound = true;
   bool SettingMusic = true;
