@@ -51,16 +51,17 @@ struct PlayerHalloweenCollection : BasePlayerEventComponent {
 
   static constexpr auto Fields = FieldsOver<BasePlayerEventComponent>(
       Field{"EventIndex", &PlayerHalloweenCollection::EventIndex}.Cloud(HalloweenTag::EVENT_INDEX),
-      Field{"IsShowTutorial", &PlayerHalloweenCollection::IsShowTutorial}.Cloud("is_show_tutorial"),
+      Field{"IsShowTutorial", &PlayerHalloweenCollection::IsShowTutorial}.Cloud(EventTag::IS_SHOW_TUTORIAL),
       Field{"EventStarted", &PlayerHalloweenCollection::EventStarted}.Cloud(HalloweenTag::EVENT_STARTED),
       Field{"DusterCount", &PlayerHalloweenCollection::DusterCount}.Cloud(HalloweenTag::DUSTER_COUNT),
       Field{"CompletedStage", &PlayerHalloweenCollection::CompletedStage}.Cloud(HalloweenTag::COMPLETED_STAGE),
       Field{"ClaimedStage", &PlayerHalloweenCollection::ClaimedStage}.Cloud(HalloweenTag::CLAIMED_STAGE),
       Field{"RevealedCells", &PlayerHalloweenCollection::RevealedCells}.Cloud(HalloweenTag::REVEALED_CELLS),
       Field{"PendingFlyDuster", &PlayerHalloweenCollection::PendingFlyDuster}.Cloud(HalloweenTag::PENDING_FLY_DUSTER),
-      Field{"IsOldUserChecked", &PlayerHalloweenCollection::IsOldUserChecked}.Cloud("is_old_user_checked"),
-      Field{"IsOldUserPending", &PlayerHalloweenCollection::IsOldUserPending}.Cloud("is_old_user_pending"),
-      Field{"OldUserUnlockLevel", &PlayerHalloweenCollection::OldUserUnlockLevel}.Cloud("old_user_unlock_level"),
+      Field{"IsOldUserChecked", &PlayerHalloweenCollection::IsOldUserChecked}.Cloud(EventTag::IS_OLD_USER_CHECKED),
+      Field{"IsOldUserPending", &PlayerHalloweenCollection::IsOldUserPending}.Cloud(EventTag::IS_OLD_USER_PENDING),
+      Field{"OldUserUnlockLevel", &PlayerHalloweenCollection::OldUserUnlockLevel}.Cloud(
+          EventTag::OLD_USER_UNLOCK_LEVEL),
       Field{"IsStartDusterReceived", &PlayerHalloweenCollection::IsStartDusterReceived}.Cloud(
           HalloweenTag::START_DUSTER_RECEIVED));
 };
