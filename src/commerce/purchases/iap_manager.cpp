@@ -169,7 +169,7 @@ void OnPurchasePending(const StoreOrder& order) {
   s_state.heldOrders.push_back(order);
 }
 
-void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
+void PurchaseFail(const StoreProduct& product, PurchaseFailureReason reason) {
   LogHelper::LogFormat(kLog, "The purchase of {} failed: {}", product.id, reason);
   Complete(IAPOperationStatus::Fail, "Error: " + NameOf(reason), nullptr);
 }
@@ -188,23 +188,29 @@ Task<> LoadCatalogue() {
 
 void ListenToStore() {
   TheStore().OnPurchasePending.Connect(&OnPurchasePending);
-  TheStore().OnPurchaseFailed.Connect(&OnPurchaseFailed);
+  TheStore().OnPurchaseFailed.Connect(&PurchaseFail);
   TheStore().OnPurchaseDeferred.Connect(&OnPurchaseDeferred);
   Prefs().OnSavedAgain.Connect(&ConfirmGrantedOrders);
   s_state.isListening = true;
 }
 
-Task<> FetchProducts() {
+/// One consumable definition per catalogue row, under the store id that every platform shares.
+std::vector<StoreProductDefinition> InitCatalog() {
   std::vector<StoreProductDefinition> definitions;
   for (const IAPProductCsv& row : s_state.productConfigs->products)
     definitions.push_back({NameOf(row.gameProductId), row.googlePlayId, row.googlePlayPrice});
+  return definitions;
+}
 
-  std::vector<StoreProduct> products = co_await TheStore().FetchProducts(std::move(definitions));
-  if (products.empty() || IAPManager::IsReady()) co_return;
+/// The first fetch that lists any product makes the store ready; later ones change nothing.
+void OnProductsFetchResult(std::vector<StoreProduct> products) {
+  if (products.empty() || IAPManager::IsReady()) return;
   s_state.products = std::move(products);
   ConfirmGrantedOrders();
   WorldMessenger::Pub<IAPReadyMessage>();
 }
+
+Task<> FetchProducts() { OnProductsFetchResult(co_await TheStore().FetchProducts(InitCatalog())); }
 
 Task<> FetchExistingOrders() try {
   const std::vector<StoreOrder> orders = co_await TheStore().FetchPurchases();

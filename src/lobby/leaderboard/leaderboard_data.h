@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/serial/field.h"
@@ -35,6 +36,15 @@ struct LeaderboardData {
                                             Field{"Rank", &LeaderboardData::Rank}.Cloud("rank")};
 };
 
+/// The keys of the back end's reply to a board fetch.
+struct LeaderboardTag {
+  static constexpr std::string_view CREATED_AT_MS = "created_at_ms";
+  static constexpr std::string_view SERVER_TIME_MS = "server_time_ms";
+  static constexpr std::string_view NOT_MODIFIED = "not_modified";
+  static constexpr std::string_view ENTRIES = "entries";
+  static constexpr std::string_view ME = "me";
+};
+
 /// A snapshot of one board, as the back end made it.
 struct LeaderboardResult {
   /// Tells its age, and is the stamp by which the back end knows it again.
@@ -45,11 +55,12 @@ struct LeaderboardResult {
   std::vector<LeaderboardData> Entries;
   std::optional<LeaderboardData> Me;
 
-  static constexpr auto Fields = std::tuple{
-      Field{"CreatedAtMs", &LeaderboardResult::CreatedAtMs}.Cloud("created_at_ms"),
-      Field{"ServerTimeMs", &LeaderboardResult::ServerTimeMs}.Cloud("server_time_ms"),
-      Field{"NotModified", &LeaderboardResult::NotModified}.Cloud("not_modified"),
-      Field{"Entries", &LeaderboardResult::Entries}.Cloud("entries"), Field{"Me", &LeaderboardResult::Me}.Cloud("me")};
+  static constexpr auto Fields =
+      std::tuple{Field{"CreatedAtMs", &LeaderboardResult::CreatedAtMs}.Cloud(LeaderboardTag::CREATED_AT_MS),
+                 Field{"ServerTimeMs", &LeaderboardResult::ServerTimeMs}.Cloud(LeaderboardTag::SERVER_TIME_MS),
+                 Field{"NotModified", &LeaderboardResult::NotModified}.Cloud(LeaderboardTag::NOT_MODIFIED),
+                 Field{"Entries", &LeaderboardResult::Entries}.Cloud(LeaderboardTag::ENTRIES),
+                 Field{"Me", &LeaderboardResult::Me}.Cloud(LeaderboardTag::ME)};
 };
 
 /// The wins that have not been submitted yet.

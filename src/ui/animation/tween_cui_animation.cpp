@@ -7,7 +7,7 @@
 namespace zv {
 
 AnimationList TweenCUIAnimation::BuildAnimations() {
-  return UIAnimationBuilder::Build(UISetting::SharedFactory(), UIAnimationData.get(), GetNode(), IgnoreTimeScale);
+  return UIAnimationBuilder::Build(UISetting::AnimationFactory(), UIAnimationData.get(), GetNode(), IgnoreTimeScale);
 }
 
 void TweenCUIAnimation::CloneTo(Node& node) const { node.Add<TweenCUIAnimation>(UIAnimationData, IgnoreTimeScale); }

@@ -7,7 +7,7 @@
 
 namespace zv {
 
-std::shared_ptr<IWorldAnimationFactory>& TweenWorldAnimation::Factory() {
+std::shared_ptr<IWorldAnimationFactory>& TweenWorldAnimation::AnimationFactory() {
   static std::shared_ptr<IWorldAnimationFactory> factory = std::make_shared<SequenceWorldAnimationFactory>();
   return factory;
 }
@@ -25,7 +25,7 @@ AnimationList TweenWorldAnimation::BuildAnimations() {
 }
 
 AnimationPtr TweenWorldAnimation::BuildEffect(const UIEffectData& effect) const {
-  const IWorldAnimationFactory& factory = *Factory();
+  const IWorldAnimationFactory& factory = *AnimationFactory();
   Drawable* renderer = targetRenderer.Get();
   switch (effect.type) {
     case TRIGGEREFFECT::Move:

@@ -13,7 +13,7 @@ class TweenWorldAnimation final : public TweenAnimationBase {
   using TweenAnimationBase::TweenAnimationBase;
 
   /// Shared by all of them, and replaceable.
-  static std::shared_ptr<IWorldAnimationFactory>& Factory();
+  static std::shared_ptr<IWorldAnimationFactory>& AnimationFactory();
 
   /// For Fade and Color, which are skipped without one; by default the first one at or below the node.
   Ref<Drawable> targetRenderer;

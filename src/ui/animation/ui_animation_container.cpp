@@ -15,7 +15,7 @@ void UIAnimationContainer::RebuildKey(const std::string& key) {
   const AnimationAsset data = DataFor(key);
   if (key.empty() || !data) return;
   Stop(key);
-  _runtime[key] = UIAnimationBuilder::Build(UISetting::SharedFactory(), data.get(), GetNode(), false);
+  _runtime[key] = UIAnimationBuilder::Build(UISetting::AnimationFactory(), data.get(), GetNode(), false);
 }
 
 void UIAnimationContainer::Play(const std::string& key, Action onStart, Action onComplete) {

@@ -14,7 +14,7 @@ const UISetting& UISetting::Instance() {
   return instance;
 }
 
-const IUIAnimationFactory& UISetting::SharedFactory() {
+const IUIAnimationFactory& UISetting::AnimationFactory() {
   static const auto factory = Instance().GetFactory();
   return *factory;
 }

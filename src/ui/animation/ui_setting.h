@@ -21,7 +21,7 @@ struct UISetting {
   /// Loaded on first use and kept.
   static const UISetting& Instance();
   /// The instance's factory, made on first use and kept.
-  static const IUIAnimationFactory& SharedFactory();
+  static const IUIAnimationFactory& AnimationFactory();
   std::shared_ptr<IUIAnimationFactory> GetFactory() const;
 
   static constexpr auto Fields = std::tuple{Field{"provider", &UISetting::provider}};
