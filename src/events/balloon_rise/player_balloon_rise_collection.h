@@ -1,11 +1,37 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "events/framework/base_player_event_component.h"
 #include "playerdata/records/player_collection_name.h"
 
 namespace zv {
+
+/// The keys of the saved balloon-rise record in the cloud document.
+struct BalloonRiseTag {
+  static constexpr std::string_view EVENT_INDEX = "event_index";
+  static constexpr std::string_view IS_SHOW_TUTORIAL = "is_show_tutorial";
+  static constexpr std::string_view MILESTONE_REACHED = "milestone_reached";
+  static constexpr std::string_view CURRENT_WIN_STREAK = "current_win_streak";
+  static constexpr std::string_view CLAIMED_MILESTONE = "claimed_milestone";
+  static constexpr std::string_view LAST_MILESTONE = "last_milestone";
+  static constexpr std::string_view LAST_WIN_STREAK = "last_win_streak";
+  static constexpr std::string_view LOBBY_LAST_MILESTONE = "lobby_last_milestone";
+  static constexpr std::string_view LOBBY_LAST_WIN_STREAK = "lobby_last_win_streak";
+  static constexpr std::string_view HAS_LAST_REWARD = "has_last_reward";
+  static constexpr std::string_view EVENT_STARTED = "event_started";
+  static constexpr std::string_view PENDING_REWARD_FROM = "pending_reward_from";
+  static constexpr std::string_view PENDING_REWARD_TO = "pending_reward_to";
+  static constexpr std::string_view LEVEL_COUNT_PLAY = "level_count_play";
+  static constexpr std::string_view BOOSTER_USED = "booster_used";
+  static constexpr std::string_view FIRE_END_EVENT = "fire_end_event";
+  static constexpr std::string_view VALUE_TOUCH_COUNTS = "value_touch_counts";
+  static constexpr std::string_view CLAIMED_MILESTONES_ABOVE = "claimed_milestones_above";
+  static constexpr std::string_view PENDING_CLAIMED_MILESTONES = "pending_claimed_milestones";
+  static constexpr std::string_view BANNER_SHOWN = "banner_shown";
+  static constexpr std::string_view BANNER_EVER_SHOWN = "banner_ever_shown";
+};
 
 /// The player's balloon-rise season, and the rewards left over from the last one.
 struct PlayerBalloonRiseCollection : BasePlayerEventComponent {
@@ -56,29 +82,36 @@ struct PlayerBalloonRiseCollection : BasePlayerEventComponent {
   }
 
   static constexpr auto Fields = FieldsOver<BasePlayerEventComponent>(
-      Field{"EventIndex", &PlayerBalloonRiseCollection::EventIndex}.Cloud("event_index"),
-      Field{"IsShowTutorial", &PlayerBalloonRiseCollection::IsShowTutorial}.Cloud("is_show_tutorial"),
-      Field{"MilestoneReached", &PlayerBalloonRiseCollection::MilestoneReached}.Cloud("milestone_reached"),
-      Field{"CurrentWinStreak", &PlayerBalloonRiseCollection::CurrentWinStreak}.Cloud("current_win_streak"),
-      Field{"ClaimedMilestone", &PlayerBalloonRiseCollection::ClaimedMilestone}.Cloud("claimed_milestone"),
-      Field{"LastMilestone", &PlayerBalloonRiseCollection::LastMilestone}.Cloud("last_milestone"),
-      Field{"LastWinStreak", &PlayerBalloonRiseCollection::LastWinStreak}.Cloud("last_win_streak"),
-      Field{"LobbyLastMilestone", &PlayerBalloonRiseCollection::LobbyLastMilestone}.Cloud("lobby_last_milestone"),
-      Field{"LobbyLastWinStreak", &PlayerBalloonRiseCollection::LobbyLastWinStreak}.Cloud("lobby_last_win_streak"),
-      Field{"HasLastReward", &PlayerBalloonRiseCollection::HasLastReward}.Cloud("has_last_reward"),
-      Field{"EventStarted", &PlayerBalloonRiseCollection::EventStarted}.Cloud("event_started"),
-      Field{"PendingRewardFrom", &PlayerBalloonRiseCollection::PendingRewardFrom}.Cloud("pending_reward_from"),
-      Field{"PendingRewardTo", &PlayerBalloonRiseCollection::PendingRewardTo}.Cloud("pending_reward_to"),
-      Field{"LevelCountPlay", &PlayerBalloonRiseCollection::LevelCountPlay}.Cloud("level_count_play"),
-      Field{"BoosterUsed", &PlayerBalloonRiseCollection::BoosterUsed}.Cloud("booster_used"),
-      Field{"FireEndEvent", &PlayerBalloonRiseCollection::FireEndEvent}.Cloud("fire_end_event"),
-      Field{"ValueTouchCounts", &PlayerBalloonRiseCollection::ValueTouchCounts}.Cloud("value_touch_counts"),
+      Field{"EventIndex", &PlayerBalloonRiseCollection::EventIndex}.Cloud(BalloonRiseTag::EVENT_INDEX),
+      Field{"IsShowTutorial", &PlayerBalloonRiseCollection::IsShowTutorial}.Cloud(BalloonRiseTag::IS_SHOW_TUTORIAL),
+      Field{"MilestoneReached", &PlayerBalloonRiseCollection::MilestoneReached}.Cloud(
+          BalloonRiseTag::MILESTONE_REACHED),
+      Field{"CurrentWinStreak", &PlayerBalloonRiseCollection::CurrentWinStreak}.Cloud(
+          BalloonRiseTag::CURRENT_WIN_STREAK),
+      Field{"ClaimedMilestone", &PlayerBalloonRiseCollection::ClaimedMilestone}.Cloud(
+          BalloonRiseTag::CLAIMED_MILESTONE),
+      Field{"LastMilestone", &PlayerBalloonRiseCollection::LastMilestone}.Cloud(BalloonRiseTag::LAST_MILESTONE),
+      Field{"LastWinStreak", &PlayerBalloonRiseCollection::LastWinStreak}.Cloud(BalloonRiseTag::LAST_WIN_STREAK),
+      Field{"LobbyLastMilestone", &PlayerBalloonRiseCollection::LobbyLastMilestone}.Cloud(
+          BalloonRiseTag::LOBBY_LAST_MILESTONE),
+      Field{"LobbyLastWinStreak", &PlayerBalloonRiseCollection::LobbyLastWinStreak}.Cloud(
+          BalloonRiseTag::LOBBY_LAST_WIN_STREAK),
+      Field{"HasLastReward", &PlayerBalloonRiseCollection::HasLastReward}.Cloud(BalloonRiseTag::HAS_LAST_REWARD),
+      Field{"EventStarted", &PlayerBalloonRiseCollection::EventStarted}.Cloud(BalloonRiseTag::EVENT_STARTED),
+      Field{"PendingRewardFrom", &PlayerBalloonRiseCollection::PendingRewardFrom}.Cloud(
+          BalloonRiseTag::PENDING_REWARD_FROM),
+      Field{"PendingRewardTo", &PlayerBalloonRiseCollection::PendingRewardTo}.Cloud(BalloonRiseTag::PENDING_REWARD_TO),
+      Field{"LevelCountPlay", &PlayerBalloonRiseCollection::LevelCountPlay}.Cloud(BalloonRiseTag::LEVEL_COUNT_PLAY),
+      Field{"BoosterUsed", &PlayerBalloonRiseCollection::BoosterUsed}.Cloud(BalloonRiseTag::BOOSTER_USED),
+      Field{"FireEndEvent", &PlayerBalloonRiseCollection::FireEndEvent}.Cloud(BalloonRiseTag::FIRE_END_EVENT),
+      Field{"ValueTouchCounts", &PlayerBalloonRiseCollection::ValueTouchCounts}.Cloud(
+          BalloonRiseTag::VALUE_TOUCH_COUNTS),
       Field{"ClaimedMilestonesAbove", &PlayerBalloonRiseCollection::ClaimedMilestonesAbove}.Cloud(
-          "claimed_milestones_above"),
+          BalloonRiseTag::CLAIMED_MILESTONES_ABOVE),
       Field{"PendingClaimedMilestones", &PlayerBalloonRiseCollection::PendingClaimedMilestones}.Cloud(
-          "pending_claimed_milestones"),
-      Field{"BannerShown", &PlayerBalloonRiseCollection::BannerShown}.Cloud("banner_shown"),
-      Field{"BannerEverShown", &PlayerBalloonRiseCollection::BannerEverShown}.Cloud("banner_ever_shown"));
+          BalloonRiseTag::PENDING_CLAIMED_MILESTONES),
+      Field{"BannerShown", &PlayerBalloonRiseCollection::BannerShown}.Cloud(BalloonRiseTag::BANNER_SHOWN),
+      Field{"BannerEverShown", &PlayerBalloonRiseCollection::BannerEverShown}.Cloud(BalloonRiseTag::BANNER_EVER_SHOWN));
 };
 
 }  // namespace zv
