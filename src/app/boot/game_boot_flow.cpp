@@ -146,18 +146,17 @@ Task<> LoadConfigs() {
   LogHelper::Log("[Bootstrap] Configs loaded");
 }
 
-Task<> HandleConflictData() {
-  const auto isHandled = std::make_shared<bool>(false);
-  const auto select = [isHandled](bool selectLocal) {
+Task<bool> LoadPlayerData(std::string playerId) { co_return co_await PlayerDataContext::Initialize(playerId); }
+
+/// The player chooses a save before anything else reads it. `onSelected` follows either choice, once the services run.
+void HandleConflictData(Action onSelected) {
+  const auto select = [onSelected](bool selectLocal) {
     PlayerDataContext::SelectSnapshot(selectLocal);
     PlayerService::ChangeServiceState(ServiceState::INITIALIZED);
     StoreDataService::canAutoSave = true;
-    LoadingScreen::Instance().ResetSortOrder();
-    *isHandled = true;
+    onSelected();
   };
-  LetModalsShow();
   BindingHelper::HandleConflictData([select] { select(false); }, [select] { select(true); });
-  co_await WaitUntil([&isHandled] { return *isHandled; });
 }
 
 /// The campaign that brought a new player chooses among the remote configuration's variants, so it is worth a wait.
@@ -233,8 +232,15 @@ Task<> GameBootFlow::InitApplovin() {
 }
 
 Task<> GameBootFlow::LoadPlayer() {
-  const bool hasConflict = co_await PlayerDataContext::Initialize(_playerId);
-  if (hasConflict) co_await HandleConflictData();
+  if (co_await LoadPlayerData(_playerId)) {
+    LetModalsShow();
+    const auto isHandled = std::make_shared<bool>(false);
+    HandleConflictData([isHandled] {
+      LoadingScreen::Instance().ResetSortOrder();
+      *isHandled = true;
+    });
+    co_await WaitUntil([&isHandled] { return *isHandled; });
+  }
 
   co_await WaitFirstInstallAttribution();
   FirebaseService::ReapplyCampaignRemoteConfig();

@@ -24,7 +24,6 @@ constexpr std::string_view kAnimDisappear = "disapear";
 
 constexpr float kPulsesPerSecond = 6;
 constexpr float kPulseGrowth = 0.25f;
-constexpr float kSwingSeconds = 0.14f;
 /// Where the dust rises, just behind the hind feet.
 constexpr float kDustY = -0.7f;
 
@@ -238,8 +237,6 @@ void ZizoVazaItemModel::StopRevealPulse() {
   _pulse.Stop();
   if (const auto scale = std::exchange(_scaleBeforePulse, std::nullopt)) GetNode().SetLocalScale(*scale);
 }
-
-void ZizoVazaItemModel::SoftenTurn(float degrees) { tween::Rotate(GetNode(), 0, kSwingSeconds).From(-degrees); }
 
 void ZizoVazaItemModel::SetShadowActive(bool active) {
   if (_shadow) _shadow->GetNode().SetActive(active);

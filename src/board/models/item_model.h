@@ -65,8 +65,6 @@ class ZizoVazaItemModel : public Component {
   /// Replaces a reaction that is playing, whose callback is dropped. Without data `onComplete` runs at once.
   void PlayReaction(std::shared_ptr<UIAnimationData> data, Action onComplete = {});
   void PlayRevealPulse();
-  /// Hides a sudden turn of the item: the visual keeps its old heading, then swings round.
-  void SoftenTurn(float degrees);
 
   // Sorting.
 

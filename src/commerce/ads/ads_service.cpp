@@ -32,7 +32,7 @@ constexpr int FORCE_SHOW_TIMEOUT_SECONDS = 30;
 
 template <class... Args>
 void Trace(fmt::format_string<Args...> format, Args&&... args) {
-  Log::Info("[Ads] " + fmt::format(format, std::forward<Args>(args)...));
+  Log::Info(fmt::format(format, std::forward<Args>(args)...));
 }
 
 AdsDataRepository& AdsData() { return PlayerDataContext::AdsRepo(); }
@@ -49,7 +49,11 @@ const AdsRemoteConfig& SettingsInForce() {
 RemoveAdsPopupConfigCsv ResolveRemoveAdsPopupConfig() {
   const auto remote = MFirebaseRemoteConfig::TryGetRemoteData<RemoveAdsPopupConfigCsv>(
       RemoteConfigParam::GetRemoteConfigKey(RemoteConfigParam::REMOVE_ADS_POPUP_REMOTE_CONFIG));
-  Trace("Load Remove Ads Popup {} Config", remote ? "Remote" : "Local");
+  if (remote) {
+    Trace("[Ads] Load Remove Ads Popup Remote Config");
+  } else {
+    Trace("[Ads] Load Remove Ads Popup Local Config");
+  }
   return remote ? *remote : ConfigService::Get<AdsConfigData>().RemoveAdsPopupConfig();
 }
 
@@ -84,7 +88,7 @@ std::optional<std::string> FindNewcomerBlock(const AdsRemoteConfig& settings) {
 void AdsService::Initialize(std::shared_ptr<ApplovinController> controller) {
   _applovinController = std::move(controller);
   const DateTime now = TimeService::CurrentTime();
-  if (AdsData().EnsureFirstPlayTime(now)) Trace("FirstPlayTime initialized: {}", now);
+  if (AdsData().EnsureFirstPlayTime(now)) Trace("[Ads] FirstPlayTime initialized: {}", now);
   _removeAdsPopupConfig = ResolveRemoveAdsPopupConfig();
   _timeOnline = now;
   _lastTimeShowInterstitial = DateTime::MinValue();
@@ -108,7 +112,11 @@ void AdsService::UpdateRealTime(float /*deltaTime*/) {
 
 void AdsService::TryShowBannerAuto() {
   if (_applovinController->IsShowingFullscreenAd()) return;
-  CanShowBanner() ? ShowBanner() : HideBanner();
+  if (CanShowBanner()) {
+    _bannerShown = ShowBanner();
+  } else if (_bannerShown) {
+    HideBanner();
+  }
 }
 
 std::optional<std::string> AdsService::FindInterstitialBlock(InterstitialAdPlacement placement) const {
@@ -140,21 +148,21 @@ std::optional<std::string> AdsService::FindInterstitialBlock(InterstitialAdPlace
 bool AdsService::CanShowInterstitialAd(InterstitialAdPlacement placement) const {
   const std::optional<std::string> block = FindInterstitialBlock(placement);
   if (block) {
-    Trace("Block inter {}: {}", placement, *block);
+    Trace("[Ads] Block inter {}: {}", placement, *block);
   } else {
-    Trace("Show inter {}: all guards passed", placement);
+    Trace("[Ads] Show inter {}: all guards passed", placement);
   }
   return !block;
 }
 
 void AdsService::ShowInterstitialAd(InterstitialAdPlacement placement) {
-  Trace("ShowInterstitialAd called: placement={}, firstPlay={}", placement, AdsData().FirstPlayTime());
+  Trace("[Ads] ShowInterstitialAd called: placement={}, firstPlay={}", placement, AdsData().FirstPlayTime());
   if (CanShowInterstitialAd(placement)) ShowInterstitialAdInternal(placement);
 }
 
 void AdsService::ShowInterstitialAdInternal(InterstitialAdPlacement placement) {
   _applovinController->ShowInterstitialAd(placement, [this](bool wasShown) {
-    Trace("Applovin show result: {}", wasShown ? "True" : "False");
+    Trace("[Ads] Applovin show result: {}", wasShown ? "True" : "False");
     if (!wasShown) return;
     _lastTimeShowInterstitial = TimeService::CurrentTime();
     ++_interShownInSession;
@@ -171,17 +179,17 @@ bool AdsService::TryConsumeRemoveAdsPopup(InterstitialAdPlacement placement) {
   if (!isDue || !PlayerService::ShopService().CanBuyProduct(GameProductId::remove_ad)) return false;
   if (!CanShowInterstitialAd(placement)) return false;
   if (!_applovinController->IsInterstitialAdReady()) {
-    Trace("Skip remove ads popup before {}: inter not ready", placement);
+    Trace("[Ads] Skip remove ads popup before {}: inter not ready", placement);
     return false;
   }
   AdsData().AddRemoveAdsPopupShownInDay();
-  Trace("Show remove ads popup before inter #{} in day ({}/{})", nextInter, AdsData().RemoveAdsPopupShownInDay(),
+  Trace("[Ads] Show remove ads popup before inter #{} in day ({}/{})", nextInter, AdsData().RemoveAdsPopupShownInDay(),
         rule.dailyShowRemoveAdsMaxCount);
   return true;
 }
 
 void AdsService::ShowInterstitialAdAfterRemoveAdsPopup(InterstitialAdPlacement placement) {
-  if (CanActiveRemoveAd()) return Trace("Skip inter {} after remove ads popup: RemoveAd is active", placement);
+  if (CanActiveRemoveAd()) return Trace("[Ads] Skip inter {} after remove ads popup: RemoveAd is active", placement);
   ShowInterstitialAdInternal(placement);
 }
 
@@ -238,9 +246,9 @@ void AdsService::OnRewardedAdRevenuePaid(const std::string& placementLabel, doub
   const TimeSpan elapsed = TimeService::CurrentTime() - AdsData().FirstPlayTime();
   const bool isCounted = elapsed.TotalHours() < AdConstant::REWARDED_REVENUE_WINDOW_HOURS &&
                          AdsData().TryAddRewardedAdRevenue(revenue, static_cast<int64_t>(elapsed.TotalSeconds()));
-  Trace("Rewarded ad revenue={}, placement={}, counted={}, ads={}/{}, elapsedHours={:.1f}", revenue, placementLabel,
-        isCounted ? "True" : "False", AdsData().RewardedAdHistory().Count(), AdConstant::REWARDED_REVENUE_MAX_ADS,
-        elapsed.TotalHours());
+  Trace("[Ads] Rewarded ad revenue={}, placement={}, counted={}, ads={}/{}, elapsedHours={:.1f}", revenue,
+        placementLabel, isCounted ? "True" : "False", AdsData().RewardedAdHistory().Count(),
+        AdConstant::REWARDED_REVENUE_MAX_ADS, elapsed.TotalHours());
   if (isCounted) EvaluateSegments(true);
 }
 
@@ -269,16 +277,19 @@ bool AdsService::IsShowingBanner() const { return _applovinController->IsShowing
 
 Rect AdsService::GetBannerRect() const { return _applovinController->GetRectBanner(); }
 
-void AdsService::ShowBanner() {
-  if (IsShowingBanner() || !_applovinController->ShowBannerAds()) return;
-  _bannerShown = true;
-  WorldMessenger::Pub(BannerVisibilityChangedMessage{GetBannerRect().Size().y});
+bool AdsService::ShowBanner() {
+  if (!CanShowBanner()) return false;
+  const bool wasShowing = IsShowingBanner();
+  if (!_applovinController->ShowBannerAds()) return false;
+  if (!wasShowing) WorldMessenger::Pub(BannerVisibilityChangedMessage{GetBannerRect().Size().y});
+  return true;
 }
 
 void AdsService::HideBanner() {
-  if (!std::exchange(_bannerShown, false)) return;
-  _applovinController->HideBanner();
-  WorldMessenger::Pub<BannerVisibilityChangedMessage>();
+  const bool wasShowing = IsShowingBanner();
+  if (wasShowing) _applovinController->HideBanner();
+  // A full-screen ad hides the banner but leaves its room kept, which has to be given back all the same.
+  if (std::exchange(_bannerShown, false) || wasShowing) WorldMessenger::Pub<BannerVisibilityChangedMessage>();
 }
 
 }  // namespace zv

@@ -76,7 +76,8 @@ class AdsService final : public Tracked, public IUpdateRealTime {
   std::optional<std::string> FindInterstitialBlock(InterstitialAdPlacement placement) const;
   void ShowInterstitialAdInternal(InterstitialAdPlacement placement);
   bool CanShowBanner() const;
-  void ShowBanner();
+  /// False unless the banner may show and has loaded.
+  bool ShowBanner();
   void HideBanner();
 
   std::shared_ptr<ApplovinController> _applovinController;
@@ -85,7 +86,7 @@ class AdsService final : public Tracked, public IUpdateRealTime {
   DateTime _lastTimeShowInterstitial;
   DateTime _lastTimeShowRewardAd;
   int _interShownInSession = 0;
-  /// The views keep room for the banner. They go on doing so while a full-screen ad hides it.
+  /// The last automatic pass showed the banner, so the views keep room for it, also while a full-screen ad hides it.
   bool _bannerShown = false;
   bool _isForceShowingInter = false;
 };

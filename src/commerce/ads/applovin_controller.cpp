@@ -21,7 +21,8 @@ std::vector<AdsInterWaterfallCsv> ResolveWaterfall(const AdsConfigData& local) {
   const std::string key = RemoteConfigParam::GetRemoteConfigKey(RemoteConfigParam::ADS_INTER_WATERFALL_REMOTE_CONFIG);
   const auto remote = MFirebaseRemoteConfig::TryGetRemoteData<std::vector<AdsInterWaterfallCsv>>(key);
   const bool isUsable = remote && std::ranges::any_of(*remote, [](auto& row) { return !row.adUnitAndroid.empty(); });
-  LogHelper::LogFormat("[Ads] Load Inter Waterfall {} Config (key={})", isUsable ? "Remote" : "Local", key);
+  LogHelper::Log(isUsable ? "[Ads] Load Inter Waterfall Remote Config (key=" + key + ")"
+                          : "[Ads] Load Inter Waterfall Local Config (key=" + key + ")");
   return isUsable ? *remote : local.interWaterfallCsv;
 }
 

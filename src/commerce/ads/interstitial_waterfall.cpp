@@ -214,7 +214,7 @@ void InterstitialWaterfall::Show(const std::string& placement) {
   _showingPlacement = placement;
   ++_shown;
   Trace("SHOW {} placement={}", unit.Describe(), placement);
-  if (!InterstitialWaterfallSimulator::TryFailDisplay()) Interstitials().Show(unit.Id, placement);
+  if (!InterstitialWaterfallSimulator::TryFailDisplay(unit.Id)) Interstitials().Show(unit.Id, placement);
 }
 
 AdShowFailReason InterstitialWaterfall::NotReadyReason() const {

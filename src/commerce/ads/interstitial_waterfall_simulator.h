@@ -17,7 +17,7 @@ class InterstitialWaterfallSimulator {
 
   /// True when a failure is on its way, and the network is not to be asked.
   static bool TryFailLoad(const std::string& unitId);
-  static bool TryFailDisplay();
+  static bool TryFailDisplay(const std::string& unitId);
 };
 
 }  // namespace zv

@@ -8,17 +8,18 @@ namespace zv {
 
 void BaseNotification::PushNotification() const {
   const BaseNotification* root = this;
-  while (root->_parentNotification) root = root->_parentNotification;
+  while (root->ParentNotificationType() != zv::NotificationType::None && root->ParentNotification)
+    root = root->ParentNotification;
   root->ShowNotification();
 }
 
 void BaseNotification::ShowNotification() const {
   WorldMessenger::Pub(NotificationMessage{NotificationType(), GetShowNotificationType()});
-  for (const BaseNotification* child : _childNotifications) child->ShowNotification();
+  for (const BaseNotification* child : ChildNotifications) child->ShowNotification();
 }
 
 bool BaseNotification::GetChildNotification() const {
-  return std::ranges::any_of(_childNotifications, &BaseNotification::GetShowNotificationType);
+  return std::ranges::any_of(ChildNotifications, &BaseNotification::GetShowNotificationType);
 }
 
 }  // namespace zv

@@ -24,12 +24,12 @@ class BaseNotification {
   bool GetChildNotification() const;
   bool CheckCanShowNotification() const { return GetShowNotificationType(); }
 
-  void SetParentNotification(const BaseNotification& parent) { _parentNotification = &parent; }
-  void AddChildNotification(const BaseNotification& child) { _childNotifications.push_back(&child); }
+  void SetParentNotification(const BaseNotification& parent) { ParentNotification = &parent; }
+  void AddChildNotification(const BaseNotification& child) { ChildNotifications.push_back(&child); }
 
- private:
-  const BaseNotification* _parentNotification = nullptr;
-  std::vector<const BaseNotification*> _childNotifications;
+  /// Null for a root.
+  const BaseNotification* ParentNotification = nullptr;
+  std::vector<const BaseNotification*> ChildNotifications;
 };
 
 }  // namespace zv

@@ -143,9 +143,11 @@ Routine MiniPackController::AutoSwipe() {
 
 void MiniPackController::OnDragEnd(const PointerEvent& event) {
   const float distance = event.position.x - event.pressPosition.x;
-  if (std::abs(distance) < SwipeDragThreshold) return;
+  if (_tabs.size() < 2 || std::abs(distance) < SwipeDragThreshold) return;
+  const int next = NextValidTab(_currentTabIndex, distance < 0 ? 1 : -1);
+  if (next < 0) return;
   ResetAutoSwipe();
-  SlideTo(NextValidTab(_currentTabIndex, distance < 0 ? 1 : -1));
+  SlideTo(next);
 }
 
 void MiniPackController::SlideTo(int index) {

@@ -61,7 +61,7 @@ void ShopController::AddSection(const std::string& key) {
 
 void ShopController::OnEnable() {
   ReloadData();
-  ScrollRectExtension::ScrollSetUp(*_scrollRect, 1);
+  ScrollRectExtension::ScrollSetUp(*_scrollRect, ScrollDirection::VERTICAL, 1);
   // Or the cards would report one view while the shop slides in, and another after `OnShow`.
   for (const Section& section : _sections) {
     for (const auto& card : section.cards) card->HoldTrackingProductShow();

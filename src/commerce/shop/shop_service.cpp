@@ -22,10 +22,6 @@
 namespace zv {
 namespace {
 
-/// The packs that are sold only inside a live-ops window.
-const OrderedMap<GameProductId, LiveOpsEventType> kScheduledPacks{
-    {GameProductId::black_friday, LiveOpsEventType::black_friday}};
-
 ShopDataRepository& Repository() { return PlayerDataContext::ShopRepo(); }
 
 bool HasLobbyOffer(GameProductId id) { return PlayerService::ShopUnlockFeatureService().HasLobbyOffer(id); }
@@ -47,10 +43,13 @@ std::vector<BundlePackCsv> ResolvePacks() {
 
 }  // namespace
 
+const OrderedMap<GameProductId, LiveOpsEventType> ShopService::ScheduledPacks{
+    {GameProductId::black_friday, LiveOpsEventType::black_friday}};
+
 Task<> ShopService::Initialize() {
   _bundlePacks = ResolvePacks();
   _openScheduledPacks.clear();
-  for (const auto& [id, type] : kScheduledPacks) {
+  for (const auto& [id, type] : ScheduledPacks) {
     if (IsInSchedule(type)) _openScheduledPacks.insert(id);
   }
   TimeUpdateService::RegisterUpdateRealTime(this);
@@ -72,7 +71,7 @@ void ShopService::UpdateRealTime(float) {
 bool ShopService::IsPurchasable(GameProductId id) const {
   if (SellsRemoveAds(id) && PlayerService::AdsService().HasPermanentRemoveAd()) return false;
   if (!IsUnlockPack(id)) return false;
-  if (const LiveOpsEventType* type = kScheduledPacks.Find(id); type && !IsInSchedule(*type)) return false;
+  if (const LiveOpsEventType* type = ScheduledPacks.Find(id); type && !IsInSchedule(*type)) return false;
   const BundlePackCsv& pack = GetBundlePackCsvById(id);
   return pack.UnlimitedBuy() || GetNumberBought(id) < pack.limitedBuy;
 }
@@ -98,7 +97,7 @@ const BundlePackCsv& ShopService::GetBundlePackCsvById(GameProductId id) const {
 }
 
 DateTime ShopService::GetTimeEndPack(GameProductId id) const {
-  if (const LiveOpsEventType* type = kScheduledPacks.Find(id)) {
+  if (const LiveOpsEventType* type = ScheduledPacks.Find(id)) {
     const auto window = EventScheduleWindow::TryGetWindow(*type);
     return window ? window->end : DateTime::MinValue();
   }
@@ -137,7 +136,7 @@ void ShopService::OnUnlockPack(const ShopUnlockPackMessage& message) {
 }
 
 void ShopService::WatchScheduledPacks() {
-  for (const auto& [id, type] : kScheduledPacks) {
+  for (const auto& [id, type] : ScheduledPacks) {
     if (IsInSchedule(type)) {
       if (_openScheduledPacks.insert(id).second) WorldMessenger::Pub(ShopUnlockPackMessage{id});
     } else if (_openScheduledPacks.erase(id)) {
@@ -150,7 +149,7 @@ void ShopService::WatchScheduledPacks() {
 void ShopService::EndElapsedSales() {
   // Over a copy of the keys, because whoever hears of a time-out may start another sale.
   for (const GameProductId id : Repository().ProductDuration().Keys()) {
-    if (kScheduledPacks.contains(id) || Repository().IsProductTimeOut(id)) continue;
+    if (ScheduledPacks.contains(id) || Repository().IsProductTimeOut(id)) continue;
     if (Repository().GetProductTimeEnd(id, GetBundlePackCsvById(id).duration) < TimeService::CurrentTime())
       SetProductTimeout(id);
   }

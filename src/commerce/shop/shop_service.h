@@ -8,6 +8,7 @@
 #include "commerce/shop/shop_messages.h"
 #include "core/time/update_modules.h"
 #include "engine/values/date_time.h"
+#include "engine/values/ordered_map.h"
 #include "events/schedule/live_ops_event_type.h"
 #include "playerdata/services/base_service.h"
 
@@ -17,6 +18,9 @@ namespace zv {
 /// until it times out, which is for good; a scheduled one is on sale while its live-ops window is open.
 class ShopService final : public BaseService, public IUpdateRealTime {
  public:
+  /// The packs that are sold only inside a live-ops window of theirs.
+  static const OrderedMap<GameProductId, LiveOpsEventType> ScheduledPacks;
+
   Task<> Initialize() override;
   void UpdateRealTime(float deltaTime) override;
 

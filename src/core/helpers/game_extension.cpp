@@ -4,6 +4,7 @@
 #include <locale>
 #include <utility>
 
+#include "core/helpers/scroll_rect_extension.h"
 #include "engine/scene/node.h"
 #include "engine/values/text.h"
 #include "platform/device_info.h"
@@ -46,6 +47,15 @@ int GameExtension::GetBundleCode(std::string_view version) {
 
 bool GameExtension::CheckVersion(std::string_view version) {
   return GetBundleCode(version) >= GetBundleCode(Platform::Get().Device().AppVersion);
+}
+
+void GameExtension::ScrollSetUp(ScrollView& view, float verticalPosition) {
+  ScrollRectExtension::ScrollSetUp(view, ScrollDirection::VERTICAL, verticalPosition);
+}
+
+void GameExtension::ScrollToTop(ScrollView& view, float duration) {
+  constexpr float kMiddle = 0.5f;
+  view.ScrollTo(view.GetAxis() == Axis::Vertical ? 0 : view.ScrollSize() * kMiddle, duration);
 }
 
 Vec3 GameExtension::ToPosition(SheetAlignment alignment, const Node& rect) {

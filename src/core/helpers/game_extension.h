@@ -10,6 +10,7 @@
 namespace zv {
 
 class Node;
+class ScrollView;
 
 enum class SheetAlignment { Left, Top, Right, Bottom, Center };
 
@@ -27,6 +28,11 @@ class GameExtension {
   static int GetBundleCode(std::string_view version);
   /// Whether `version` is the app's own or a later one.
   static bool CheckVersion(std::string_view version);
+
+  /// Holds a vertical list still at `verticalPosition` (1 is the top), until it is enabled again.
+  static void ScrollSetUp(ScrollView& view, float verticalPosition);
+  /// Glides to the top of a vertical list, or to the middle of a horizontal one.
+  static void ScrollToTop(ScrollView& view, float duration);
 
   /// Where a sheet on that side waits to slide in.
   static Vec3 ToPosition(SheetAlignment alignment, const Node& rect);

@@ -9,15 +9,8 @@
 namespace zv {
 namespace {
 
-constexpr float kDuration = 0.8f;
 /// Keeps the rounding in a sum of steps from costing an extra frame.
 constexpr float kTimeTolerance = 1e-4f;
-
-// The pattern rushes in with the cover, comes to rest, and then picks up its idle drift.
-constexpr Vec2 kIntroSpeed{-1.2f, 1.2f};
-constexpr Vec2 kSlowSpeed{0, 0};
-constexpr float kSlowHold = 0.6f;
-constexpr float kLerpToIdle = 0.4f;
 
 }  // namespace
 
@@ -61,8 +54,9 @@ void BackgroundRevealController::SetCovered() {
 
 Task<bool> BackgroundRevealController::Animate(float from, float to) {
   const int version = ++_animVersion;
-  for (float elapsed = 0; elapsed < kDuration - kTimeTolerance; elapsed += Step()) {
-    _material->revealProgress = Lerp(from, to, Evaluate(Ease::InOutQuad, elapsed / kDuration));
+  const float length = std::max(duration, 0.0f);
+  for (float elapsed = 0; elapsed < length - kTimeTolerance; elapsed += Step()) {
+    _material->revealProgress = Lerp(from, to, Evaluate(ease, elapsed / length));
     co_await NextFrame();
     if (version != _animVersion || IsDestroyed()) co_return false;
   }
@@ -79,11 +73,14 @@ void BackgroundRevealController::TickDecor() {
 
 Vec2 BackgroundRevealController::AdvanceIntro(float step) {
   _decorPhaseTime += step;
-  if (_decorPhaseTime < kDuration) return Lerp(kIntroSpeed, kSlowSpeed, _decorPhaseTime / kDuration);
+  const float intro = std::max(duration, 0.0f);
+  if (_decorPhaseTime < intro) return Lerp(introSpeed, slowSpeed, _decorPhaseTime / intro);
+  const float sinceHold = _decorPhaseTime - intro - std::max(slowHold, 0.0f);
+  if (sinceHold < 0) return slowSpeed;
 
-  const float blend = (_decorPhaseTime - kDuration - kSlowHold) / kLerpToIdle;
+  const float blend = lerpToIdle > 0 ? sinceHold / lerpToIdle : 1;
   if (blend >= 1) _decorPhase = DecorPhase::Idle;
-  return Lerp(kSlowSpeed, _material->decorScrollSpeed, blend);
+  return Lerp(slowSpeed, _material->decorScrollSpeed, blend);
 }
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
 
 namespace zv {
 
@@ -18,6 +19,17 @@ class BackgroundRevealController final : public Component {
   static constexpr float MaxStep = 1.0f / 30;
   /// The frame's real time, at most `MaxStep`.
   static float Step();
+
+  /// Of a reveal animation, and of the first phase of the pattern; none below 0.
+  float duration = 0.8f;
+  Ease ease = Ease::InOutQuad;
+  // The pattern rushes in with the cover at `introSpeed` and slows to `slowSpeed` over `duration`. It holds that speed
+  // for `slowHold` seconds and then takes `lerpToIdle` seconds to reach the material's idle drift; a time below 0
+  // counts as 0.
+  Vec2 introSpeed{-1.2f, 1.2f};
+  Vec2 slowSpeed{0, 0};
+  float slowHold = 0.6f;
+  float lerpToIdle = 0.4f;
 
   /// Closes the cover, which then stays.
   Task<> PlayRevealIn();

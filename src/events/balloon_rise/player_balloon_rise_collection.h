@@ -8,10 +8,9 @@
 
 namespace zv {
 
-/// The keys of the saved balloon-rise record in the cloud document.
+/// The cloud names of the fields of the balloon-rise record.
 struct BalloonRiseTag {
   static constexpr std::string_view EVENT_INDEX = "event_index";
-  static constexpr std::string_view IS_SHOW_TUTORIAL = "is_show_tutorial";
   static constexpr std::string_view MILESTONE_REACHED = "milestone_reached";
   static constexpr std::string_view CURRENT_WIN_STREAK = "current_win_streak";
   static constexpr std::string_view CLAIMED_MILESTONE = "claimed_milestone";
@@ -83,7 +82,7 @@ struct PlayerBalloonRiseCollection : BasePlayerEventComponent {
 
   static constexpr auto Fields = FieldsOver<BasePlayerEventComponent>(
       Field{"EventIndex", &PlayerBalloonRiseCollection::EventIndex}.Cloud(BalloonRiseTag::EVENT_INDEX),
-      Field{"IsShowTutorial", &PlayerBalloonRiseCollection::IsShowTutorial}.Cloud(BalloonRiseTag::IS_SHOW_TUTORIAL),
+      Field{"IsShowTutorial", &PlayerBalloonRiseCollection::IsShowTutorial}.Cloud(EventTag::IS_SHOW_TUTORIAL),
       Field{"MilestoneReached", &PlayerBalloonRiseCollection::MilestoneReached}.Cloud(
           BalloonRiseTag::MILESTONE_REACHED),
       Field{"CurrentWinStreak", &PlayerBalloonRiseCollection::CurrentWinStreak}.Cloud(

@@ -5,41 +5,44 @@
 #include "core/messenger/world_messenger.h"
 #include "events/boat_race/boat_race_data_repository.h"
 #include "playerdata/context/player_data_context.h"
+#include "remoteconfig/m_firebase_remote_config.h"
 #include "remoteconfig/remote_config_param.h"
 
 namespace zv {
 
-BoatRaceService::BoatRaceService()
-    : RaceEventService({.token = ResourceType::boat_race_token,
-                        .earnSourceName = "boat_race",
-                        .displayName = "Boat Race",
-                        .remoteKey = RemoteConfigParam::BOAT_RACE_REMOTE_CONFIG}) {}
+RaceEventDataRepository& BoatRaceService::ResolvePlayerData() const { return PlayerDataContext::BoatRaceData(); }
 
-RaceEventDataRepository& BoatRaceService::Repository() const { return PlayerDataContext::BoatRaceData(); }
+RaceRemoteData BoatRaceService::ResolveConfig() const {
+  const BoatRaceConfigData* local = ConfigService::Find<BoatRaceConfigData>();
+  return ChooseConfig(
+      MFirebaseRemoteConfig::TryGetRemoteData<BoatRaceRemoteData>(RemoteConfigParam::BOAT_RACE_REMOTE_CONFIG),
+      local && !local->commonConfigData.empty() ? std::optional(local->ToRemoteData()) : std::nullopt,
+      {.remote = "Load Boat Race Remote Config",
+       .local = "Load Boat Race Local Config",
+       .missing = "[Event Boat Race] Config missing - event disabled this session"});
+}
 
-const RaceConfigData* BoatRaceService::LocalConfig() const { return ConfigService::Find<BoatRaceConfigData>(); }
-
-void BoatRaceService::TrackEventPopup() const { FirebaseTracker::LogBoatRaceEventPopup(Data().EventIndex); }
+void BoatRaceService::TrackEventPopup() const { FirebaseTracker::LogBoatRaceEventPopup(Data().EventIndex()); }
 
 void BoatRaceService::TrackStageEnd() const {
-  const RaceCollection& data = Data();
-  FirebaseTracker::LogBoatRaceEventStageEnd({.eventIndex = data.EventIndex,
-                                             .stageId = data.CurrentStageIndex,
-                                             .progression = data.PlayerProgress,
-                                             .finishTime = data.TotalPlayStage,
-                                             .rank = data.FinishRank});
+  const IRaceEventDataRepository& data = Data();
+  FirebaseTracker::LogBoatRaceEventStageEnd({.eventIndex = data.EventIndex(),
+                                             .stageId = data.StageIndex(),
+                                             .progression = data.PlayerProgress(),
+                                             .finishTime = data.TotalPlayStage(),
+                                             .rank = data.FinishRank()});
 }
 
 void BoatRaceService::TrackEventEnd() const {
-  const RaceCollection& data = Data();
-  FirebaseTracker::LogBoatRaceEventEnd({.eventIndex = data.EventIndex,
-                                        .stageId = data.CurrentStageIndex,
+  const IRaceEventDataRepository& data = Data();
+  FirebaseTracker::LogBoatRaceEventEnd({.eventIndex = data.EventIndex(),
+                                        .stageId = data.StageIndex(),
                                         .userStatus = UserStatus(),
-                                        .progression = data.TotalProcess,
-                                        .totalPlayTime = data.TotalPlayTime});
+                                        .progression = data.TotalProcess(),
+                                        .totalPlayTime = data.TotalPlayTime()});
 }
 
-void BoatRaceService::TrackEventStart() const { FirebaseTracker::LogBoatRaceEventStart(Data().EventIndex); }
+void BoatRaceService::TrackEventStart() const { FirebaseTracker::LogBoatRaceEventStart(Data().EventIndex()); }
 
 void BoatRaceService::PublishEventStarted() const { WorldMessenger::Pub<StartBoatRaceEventMessage>(); }
 

@@ -5,21 +5,24 @@
 
 namespace zv {
 
-struct BoatRaceConfigData : RaceConfigData {
+struct BoatRaceRemoteData final : RaceRemoteData {};
+
+struct BoatRaceConfigData : RaceConfigData<BoatRaceRemoteData> {
   static constexpr std::string_view kAssetKey = "BoatRace.Data.BoatRaceConfigData";
 };
 
 /// The boat race, whose stages follow one another.
 class BoatRaceService final : public RaceEventService {
  public:
-  BoatRaceService();
-
   LiveOpsEventType EventType() const override { return LiveOpsEventType::boat_race; }
   void TrackEventPopup() const;
 
  private:
-  RaceEventDataRepository& Repository() const override;
-  const RaceConfigData* LocalConfig() const override;
+  ResourceType ResourceTypeToken() const override { return ResourceType::boat_race_token; }
+  RaceEventDataRepository& ResolvePlayerData() const override;
+  RaceRemoteData ResolveConfig() const override;
+  std::string_view EarnSourceName() const override { return "boat_race"; }
+  std::string_view LogPrefix() const override { return "[Event Boat Race]"; }
   void TrackEventStart() const override;
   void TrackStageEnd() const override;
   void TrackEventEnd() const override;

@@ -6,7 +6,7 @@
 namespace zv {
 
 /// The player's boat-race season.
-struct PlayerBoatRaceCollection : RaceCollection {
+struct PlayerBoatRaceCollection : IRaceCollection {
   static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_BOAT_RACE;
 
   static constexpr auto Fields = FieldsWith();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/event_tag.h"
 #include "playerdata/records/base_player_component.h"
 
 namespace zv {
@@ -21,10 +22,10 @@ struct BasePlayerEventComponent : BasePlayerComponent {
   }
 
   static constexpr auto Fields = FieldsOver<BasePlayerComponent>(
-      Field{"TimeStartEvent", &BasePlayerEventComponent::TimeStartEvent}.Cloud("time_start_event"),
-      Field{"IsUnlockEvent", &BasePlayerEventComponent::IsUnlockEvent}.Cloud("is_unlock_event"),
-      Field{"LegacyEventEndTime", &BasePlayerEventComponent::LegacyEventEndTime}.Cloud("legacy_event_end_time"),
-      Field{"IsMigratedLiveOps", &BasePlayerEventComponent::IsMigratedLiveOps}.Cloud("is_migrated_live_ops"));
+      Field{"TimeStartEvent", &BasePlayerEventComponent::TimeStartEvent}.Cloud(EventTag::TIME_START_EVENT),
+      Field{"IsUnlockEvent", &BasePlayerEventComponent::IsUnlockEvent}.Cloud(EventTag::IS_UNLOCK_EVENT),
+      Field{"LegacyEventEndTime", &BasePlayerEventComponent::LegacyEventEndTime}.Cloud(EventTag::LEGACY_EVENT_END_TIME),
+      Field{"IsMigratedLiveOps", &BasePlayerEventComponent::IsMigratedLiveOps}.Cloud(EventTag::IS_MIGRATED_LIVE_OPS));
 };
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 
 #include "engine/serial/field.h"
 #include "engine/values/enum.h"
+#include "events/race/race_tag.h"
 
 namespace zv {
 
@@ -25,14 +26,14 @@ struct RaceBot {
   /// 0 until it has finished.
   int FinishRank = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"BotType", &RaceBot::BotType}.Cloud("bot_type"),
-                                            Field{"Progress", &RaceBot::Progress}.Cloud("progress"),
-                                            Field{"Counter", &RaceBot::Counter}.Cloud("counter"),
-                                            Field{"CompleteTime", &RaceBot::CompleteTime}.Cloud("complete_time"),
-                                            Field{"BotName", &RaceBot::BotName}.Cloud("bot_name"),
-                                            Field{"AvatarId", &RaceBot::AvatarId}.Cloud("avatar_id"),
-                                            Field{"LastProgress", &RaceBot::LastProgress}.Cloud("last_progress"),
-                                            Field{"FinishRank", &RaceBot::FinishRank}.Cloud("finish_rank")};
+  static constexpr auto Fields = std::tuple{Field{"BotType", &RaceBot::BotType}.Cloud(RaceTag::BOT_TYPE),
+                                            Field{"Progress", &RaceBot::Progress}.Cloud(RaceTag::PROGRESS),
+                                            Field{"Counter", &RaceBot::Counter}.Cloud(RaceTag::COUNTER),
+                                            Field{"CompleteTime", &RaceBot::CompleteTime}.Cloud(RaceTag::COMPLETE_TIME),
+                                            Field{"BotName", &RaceBot::BotName}.Cloud(RaceTag::BOT_NAME),
+                                            Field{"AvatarId", &RaceBot::AvatarId}.Cloud(RaceTag::AVATAR_ID),
+                                            Field{"LastProgress", &RaceBot::LastProgress}.Cloud(RaceTag::LAST_PROGRESS),
+                                            Field{"FinishRank", &RaceBot::FinishRank}.Cloud(RaceTag::FINISH_RANK)};
 };
 
 }  // namespace zv

@@ -4,11 +4,12 @@
 
 #include "events/framework/base_player_event_component.h"
 #include "events/race/race_bot.h"
+#include "events/race/race_tag.h"
 
 namespace zv {
 
 /// What the records of both races hold.
-struct RaceCollection : BasePlayerEventComponent {
+struct IRaceCollection : BasePlayerEventComponent {
   int CurrentStageIndex = 0;
   std::vector<RaceBot> Bots;
   bool IsShowTutorial = false;
@@ -48,23 +49,23 @@ struct RaceCollection : BasePlayerEventComponent {
   /// The field list of one race, whose own fields are stored in the middle of the shared ones.
   static constexpr auto FieldsWith(auto... own) {
     return FieldsOver<BasePlayerEventComponent>(
-        Field{"CurrentStageIndex", &RaceCollection::CurrentStageIndex}.Cloud("stage_index"),
-        Field{"Bots", &RaceCollection::Bots}.Cloud("bots"),
-        Field{"IsShowTutorial", &RaceCollection::IsShowTutorial}.Cloud("is_show_tutorial"),
-        Field{"EventIndex", &RaceCollection::EventIndex}.Cloud("event_index"),
-        Field{"PlayerProgress", &RaceCollection::PlayerProgress}.Cloud("player_progress"),
-        Field{"LastProgress", &RaceCollection::LastProgress}.Cloud("last_progress"),
-        Field{"FinishRank", &RaceCollection::FinishRank}.Cloud("finish_rank"),
-        Field{"RewardClaimed", &RaceCollection::RewardClaimed}.Cloud("reward_claimed"),
-        Field{"StageStarted", &RaceCollection::StageStarted}.Cloud("stage_started"),
-        Field{"StageFinished", &RaceCollection::StageFinished}.Cloud("stage_finished"),
-        Field{"LobbyLastProgress", &RaceCollection::LobbyLastProgress}.Cloud("lobby_last_progress"),
-        Field{"TotalProcess", &RaceCollection::TotalProcess}.Cloud("total_process"),
-        Field{"FireEndEvent", &RaceCollection::FireEndEvent}.Cloud("fire_end_event"),
-        Field{"TotalPlayStage", &RaceCollection::TotalPlayStage}.Cloud("total_play_stage"),
-        Field{"TotalPlayTime", &RaceCollection::TotalPlayTime}.Cloud("total_play_time"),
-        Field{"LobbyLastRank", &RaceCollection::LobbyLastRank}.Cloud("lobby_last_rank"), own...,
-        Field{"BannerShown", &RaceCollection::BannerShown}.Cloud("banner_shown"));
+        Field{"CurrentStageIndex", &IRaceCollection::CurrentStageIndex}.Cloud(RaceTag::STAGE_INDEX),
+        Field{"Bots", &IRaceCollection::Bots}.Cloud(RaceTag::BOTS),
+        Field{"IsShowTutorial", &IRaceCollection::IsShowTutorial}.Cloud(EventTag::IS_SHOW_TUTORIAL),
+        Field{"EventIndex", &IRaceCollection::EventIndex}.Cloud(RaceTag::EVENT_INDEX),
+        Field{"PlayerProgress", &IRaceCollection::PlayerProgress}.Cloud(RaceTag::PLAYER_PROGRESS),
+        Field{"LastProgress", &IRaceCollection::LastProgress}.Cloud(RaceTag::LAST_PROGRESS),
+        Field{"FinishRank", &IRaceCollection::FinishRank}.Cloud(RaceTag::FINISH_RANK),
+        Field{"RewardClaimed", &IRaceCollection::RewardClaimed}.Cloud(RaceTag::REWARD_CLAIMED),
+        Field{"StageStarted", &IRaceCollection::StageStarted}.Cloud(RaceTag::STAGE_STARTED),
+        Field{"StageFinished", &IRaceCollection::StageFinished}.Cloud(RaceTag::STAGE_FINISHED),
+        Field{"LobbyLastProgress", &IRaceCollection::LobbyLastProgress}.Cloud(RaceTag::LOBBY_LAST_PROGRESS),
+        Field{"TotalProcess", &IRaceCollection::TotalProcess}.Cloud(RaceTag::TOTAL_PROCESS),
+        Field{"FireEndEvent", &IRaceCollection::FireEndEvent}.Cloud(RaceTag::FIRE_END_EVENT),
+        Field{"TotalPlayStage", &IRaceCollection::TotalPlayStage}.Cloud(RaceTag::TOTAL_PLAY_STAGE),
+        Field{"TotalPlayTime", &IRaceCollection::TotalPlayTime}.Cloud(RaceTag::TOTAL_PLAY_TIME),
+        Field{"LobbyLastRank", &IRaceCollection::LobbyLastRank}.Cloud(RaceTag::LOBBY_LAST_RANK), own...,
+        Field{"BannerShown", &IRaceCollection::BannerShown}.Cloud(RaceTag::BANNER_SHOWN));
   }
 };
 

@@ -102,10 +102,26 @@ struct RaceTables {
                  Field{"levelCoefficients", &RaceTables::levelCoefficients}};
 };
 
-/// The configuration that a race runs on, and its remote record.
-struct RaceRemoteData : RaceTables, IEventConfig {
+/// What a race's stages and opponents run on.
+class IRaceEventConfig {
+ public:
+  virtual ~IRaceEventConfig() = default;
+  virtual const std::vector<RaceStageConfigCsv>& StageConfigs() const = 0;
+  virtual const std::vector<RaceBotConfigCsv>& BotConfigs() const = 0;
+  virtual const std::vector<RaceLevelCoefficientCsv>& LevelCoefficients() const = 0;
+  virtual int BotPerStage() const = 0;
+  /// The lead that changes a bot's `RaceBotSpeedType`.
+  virtual int LeadLevelThreshold() const = 0;
+  /// The last stage repeats.
+  virtual bool IsLoop() const = 0;
+  virtual int AvatarCount() const = 0;
+};
+
+/// The configuration that a race runs on, in the shape of its remote record.
+struct RaceRemoteData : RaceTables, IEventConfig, IRaceEventConfig {
   RaceCommonConfigCsv commonConfigData;
 
+  /// Switched off, for a race without any configuration.
   static RaceRemoteData Disabled() {
     RaceRemoteData data;
     data.commonConfigData.levelUnlock = -1;
@@ -116,16 +132,25 @@ struct RaceRemoteData : RaceTables, IEventConfig {
   int EventDuration() const override { return commonConfigData.duration; }
   int Interval() const override { return commonConfigData.interval; }
 
+  const std::vector<RaceStageConfigCsv>& StageConfigs() const override { return stageConfigs; }
+  const std::vector<RaceBotConfigCsv>& BotConfigs() const override { return botConfigs; }
+  const std::vector<RaceLevelCoefficientCsv>& LevelCoefficients() const override { return levelCoefficients; }
+  int BotPerStage() const override { return commonConfigData.botPerStage; }
+  int LeadLevelThreshold() const override { return commonConfigData.leadLevelThreshold; }
+  bool IsLoop() const override { return commonConfigData.isLoop; }
+  int AvatarCount() const override { return commonConfigData.avatarCount; }
+
   static constexpr auto Fields = FieldsOver<RaceTables>(Field{"commonConfigData", &RaceRemoteData::commonConfigData});
 };
 
-/// The packaged configuration of a race.
+/// The packaged configuration of a race, which builds its remote record `TRemoteData`.
+template <class TRemoteData>
 struct RaceConfigData : RaceTables {
   /// A table of one row.
   std::vector<RaceCommonConfigCsv> commonConfigData;
 
-  RaceRemoteData ToRemoteData() const {
-    RaceRemoteData data;
+  TRemoteData ToRemoteData() const {
+    TRemoteData data;
     static_cast<RaceTables&>(data) = *this;
     data.commonConfigData = commonConfigData.at(0);
     return data;
@@ -134,12 +159,26 @@ struct RaceConfigData : RaceTables {
   static constexpr auto Fields = FieldsOver<RaceTables>(Field{"commonConfigData", &RaceConfigData::commonConfigData});
 };
 
+struct RaceBotNameCsv {
+  std::string botName;
+
+  static constexpr auto Fields = std::tuple{Field{"botName", &RaceBotNameCsv::botName}};
+};
+
+/// The names that a race's opponents are given.
 struct RaceBotNameConfigData {
   static constexpr std::string_view kAssetKey = "RaceEvent.Data.RaceBotNameConfigData";
 
+  /// The rows as the table holds them.
+  std::vector<RaceBotNameCsv> _botNames;
   std::vector<std::string> botNames;
 
-  static constexpr auto Fields = std::tuple{Field{"botNames", &RaceBotNameConfigData::botNames}};
+  void OnLoaded() {
+    botNames.clear();
+    for (const RaceBotNameCsv& row : _botNames) botNames.push_back(row.botName);
+  }
+
+  static constexpr auto Fields = std::tuple{Field{"_botNames", &RaceBotNameConfigData::_botNames}};
 };
 
 }  // namespace zv

@@ -3,7 +3,7 @@
 namespace zv {
 
 void RaceEventDataRepository::SetStage(int stageIndex, std::vector<RaceBot> bots) {
-  RaceCollection& record = PlayerData();
+  IRaceCollection& record = PlayerData();
   record.CurrentStageIndex = stageIndex;
   record.Bots = std::move(bots);
   record.PlayerProgress = 0;
@@ -18,7 +18,7 @@ void RaceEventDataRepository::SetStage(int stageIndex, std::vector<RaceBot> bots
 }
 
 void RaceEventDataRepository::SetFirstStageStarted() {
-  RaceCollection& record = PlayerData();
+  IRaceCollection& record = PlayerData();
   record.StageStarted = true;
   record.IsShowTutorial = true;
   record.TotalProcess = 0;
@@ -51,14 +51,14 @@ void RaceEventDataRepository::SetBannerShown() {
 }
 
 void RaceEventDataRepository::SaveDisplaySnapshot() {
-  RaceCollection& record = PlayerData();
+  IRaceCollection& record = PlayerData();
   record.LastProgress = record.PlayerProgress;
   for (RaceBot& bot : record.Bots) bot.LastProgress = bot.Progress;
   Save();
 }
 
 void RaceEventDataRepository::SaveLobbyProgressSnapshot(int currentRank) {
-  RaceCollection& record = PlayerData();
+  IRaceCollection& record = PlayerData();
   if (record.LobbyLastProgress == record.PlayerProgress && record.LobbyLastRank == currentRank) return;
   record.LobbyLastProgress = record.PlayerProgress;
   record.LobbyLastRank = currentRank;

@@ -20,11 +20,9 @@
 
 namespace zv {
 
-const RaceCollection& RaceEventService::Data() const { return Repository().PlayerData(); }
+const IRaceEventDataRepository& RaceEventService::Data() const { return ResolvePlayerData(); }
 
-IEventDataRepository& RaceEventService::EventData() const { return Repository(); }
-
-std::string RaceEventService::LogPrefix() const { return fmt::format("[Event {}]", _identity.displayName); }
+IEventDataRepository& RaceEventService::EventData() const { return ResolvePlayerData(); }
 
 void RaceEventService::LoadData() {
   const RaceBotNameConfigData* names = ConfigService::Find<RaceBotNameConfigData>();
@@ -32,18 +30,18 @@ void RaceEventService::LoadData() {
   _config = ResolveConfig();
 }
 
-RaceRemoteData RaceEventService::ResolveConfig() const {
-  if (auto remote = MFirebaseRemoteConfig::TryGetRemoteData<RaceRemoteData>(_identity.remoteKey)) {
-    LogHelper::LogFormat("Load {} Remote Config", _identity.displayName);
+RaceRemoteData RaceEventService::ChooseConfig(std::optional<RaceRemoteData> remote, std::optional<RaceRemoteData> local,
+                                              const ConfigLog& log) {
+  if (remote) {
+    LogHelper::Log(log.remote);
     return *std::move(remote);
   }
-  const RaceConfigData* local = LocalConfig();
-  if (!local || local->commonConfigData.empty()) {
-    LogHelper::LogErrorFormat("{} Config missing - event disabled this session", LogPrefix());
+  if (!local) {
+    LogHelper::LogError(log.missing);
     return RaceRemoteData::Disabled();
   }
-  LogHelper::LogFormat("Load {} Local Config", _identity.displayName);
-  return local->ToRemoteData();
+  LogHelper::Log(log.local);
+  return *std::move(local);
 }
 
 // Seasons.
@@ -60,14 +58,14 @@ void RaceEventService::OnEventEnded() {
 }
 
 void RaceEventService::LogEventEnd() {
-  if (Data().EventIndex == 0 || Data().FireEndEvent) return;
-  Repository().SetFireEndEvent();
+  if (Data().EventIndex() == 0 || Data().FireEndEvent()) return;
+  ResolvePlayerData().SetFireEndEvent();
   TrackEventEnd();
 }
 
 RaceUserStatus RaceEventService::UserStatus() const {
-  if (!Data().StageStarted) return RaceUserStatus::no_enter;
-  const int rank = Data().FinishRank;
+  if (!Data().StageStarted()) return RaceUserStatus::no_enter;
+  const int rank = Data().FinishRank();
   return rank >= 1 && rank <= GetCurrentStageTopRank() ? RaceUserStatus::win : RaceUserStatus::lose;
 }
 
@@ -76,15 +74,13 @@ RaceUserStatus RaceEventService::UserStatus() const {
 bool RaceEventService::StartOrAdvanceStage() {
   switch (GetCurrentStageState()) {
     case StageState::notStarted:
-      TrackEventStart();
-      BeginStage(0);
-      Repository().SetFirstStageStarted();
+      StartFirstStage();
       return true;
     case StageState::canNextStage:
-      BeginStage(GetNextStageIndex(Data().CurrentStageIndex));
+      GoToNextStage();
       return true;
     case StageState::resetStage:
-      BeginStage(Data().CurrentStageIndex);
+      ResetStage(Data().StageIndex());
       return true;
     case StageState::racing:
     case StageState::finishedAll:
@@ -93,25 +89,37 @@ bool RaceEventService::StartOrAdvanceStage() {
   return false;
 }
 
+void RaceEventService::StartFirstStage() {
+  TrackEventStart();
+  BeginStage(0);
+  ResolvePlayerData().SetFirstStageStarted();
+}
+
+void RaceEventService::GoToNextStage() {
+  if (const int next = GetNextStageIndex(Data().StageIndex()); next >= 0) BeginStage(next);
+}
+
+void RaceEventService::ResetStage(int stage) { BeginStage(stage); }
+
 void RaceEventService::BeginStage(int stage) {
   std::vector<RaceBot> bots;
   if (const RaceStageConfigCsv* config = FindStage(stage)) {
-    bots = Opponents().CreateBotsForStage(*config, _botNameConfig.botNames);
+    bots = Opponents().CreateBotsForStage(*config, 0, _botNameConfig.botNames);
   }
-  Repository().SetStage(stage, std::move(bots));
+  ResolvePlayerData().SetStage(stage, std::move(bots));
 }
 
 void RaceEventService::HandleResultAfterEndLevel(EndGameStatus status) {
   if (status != EndGameStatus::WIN || !IsRacing()) return;
 
-  const int steps = PlayerService::CampaignService().GetWinRewardMultiplier(_identity.token);
-  ApplovinTracker::LogVirtualResourceTransaction(_identity.token, 0, steps);
-  Repository().IncreaseTotalProcess();
+  const int steps = PlayerService::CampaignService().GetWinRewardMultiplier(ResourceTypeToken());
+  ApplovinTracker::LogVirtualResourceTransaction(ResourceTypeToken(), 0, steps);
+  ResolvePlayerData().IncreaseTotalProcess();
   TrackEventUpdate();
 
   const int goal = GetStageLevelRequire();
-  if (Data().PlayerProgress >= goal) return Repository().Save();
-  for (int step = 0; step < steps && Data().PlayerProgress < goal; ++step) Repository().AddPlayerProgress();
+  if (Data().PlayerProgress() >= goal) return ResolvePlayerData().SaveState();
+  for (int step = 0; step < steps && Data().PlayerProgress() < goal; ++step) ResolvePlayerData().AddPlayerProgress();
   FinishIfAtGoal(true);
 }
 
@@ -119,54 +127,62 @@ bool RaceEventService::CheatAddToken(int amount) {
   if (!IsRacing() || amount <= 0) return false;
 
   const int goal = GetStageLevelRequire();
-  for (int step = 0; step < amount && Data().PlayerProgress < goal; ++step) {
-    Repository().IncreaseTotalProcess();
-    Repository().AddPlayerProgress();
+  for (int step = 0; step < amount && Data().PlayerProgress() < goal; ++step) {
+    ResolvePlayerData().IncreaseTotalProcess();
+    ResolvePlayerData().AddPlayerProgress();
   }
   FinishIfAtGoal(false);
   LogHelper::LogFormat("{0}: Cheat add {1} token -> progress {2}/{3}, finishRank: {4}", LogPrefix(), amount,
-                       Data().PlayerProgress, goal, Data().FinishRank);
+                       Data().PlayerProgress(), goal, Data().FinishRank());
   return true;
 }
 
 void RaceEventService::FinishIfAtGoal(bool track) {
-  if (Data().PlayerProgress < GetStageLevelRequire()) return;
-  Repository().SetFinishRank(GetNextFinishRank());
+  if (Data().PlayerProgress() < GetStageLevelRequire()) return;
+  ResolvePlayerData().SetFinishRank(GetNextFinishRank());
   TryFinishStage(track);
 }
 
 bool RaceEventService::TryFinishStage(bool track) {
-  const bool playerFinished = Data().FinishRank > 0;
-  if (Data().StageFinished || (!playerFinished && CountFinishedRacers() < GetCurrentStageTopRank())) return false;
+  const bool playerFinished = Data().FinishRank() > 0;
+  if (Data().StageFinished() || (!playerFinished && CountFinishedRacers() < GetCurrentStageTopRank())) return false;
 
-  Repository().SetStageFinished();
+  ResolvePlayerData().SetStageFinished();
   if (track) TrackStageEnd();
-  if (playerFinished && GetNextStageIndex(Data().CurrentStageIndex) < 0) PublishCompletedAllStage();
+  CheckCompletedAllStage();
   return true;
 }
 
-bool RaceEventService::IsRacing() const { return IsOpenEvent() && Data().StageStarted && !Data().StageFinished; }
+void RaceEventService::CheckCompletedAllStage() const {
+  const IRaceEventDataRepository& data = Data();
+  if (data.StageStarted() && data.FinishRank() > 0 && GetNextStageIndex(data.StageIndex()) < 0) {
+    PublishCompletedAllStage();
+  }
+}
+
+bool RaceEventService::IsRacing() const { return IsOpenEvent() && Data().StageStarted() && !Data().StageFinished(); }
 
 StageState RaceEventService::GetCurrentStageState() const {
-  const RaceCollection& data = Data();
-  if (!data.StageStarted) return StageState::notStarted;
-  if (data.FinishRank <= 0) return data.StageFinished ? StageState::resetStage : StageState::racing;
+  const IRaceEventDataRepository& data = Data();
+  if (!data.StageStarted()) return StageState::notStarted;
+  if (data.FinishRank() <= 0) return data.StageFinished() ? StageState::resetStage : StageState::racing;
   if (HasUnclaimedReward()) return StageState::racing;
-  return GetNextStageIndex(data.CurrentStageIndex) < 0 ? StageState::finishedAll : StageState::canNextStage;
+  return GetNextStageIndex(data.StageIndex()) < 0 ? StageState::finishedAll : StageState::canNextStage;
 }
 
 const RaceStageConfigCsv* RaceEventService::FindStage(int stage) const {
-  return stage >= 0 && stage < std::ssize(_config.stageConfigs) ? &_config.stageConfigs[stage] : nullptr;
+  const std::vector<RaceStageConfigCsv>& stages = _config.StageConfigs();
+  return stage >= 0 && stage < std::ssize(stages) ? &stages[stage] : nullptr;
 }
 
 int RaceEventService::GetNextStageIndex(int completedStage) const {
-  const int last = static_cast<int>(_config.stageConfigs.size()) - 1;
+  const int last = static_cast<int>(_config.StageConfigs().size()) - 1;
   if (completedStage < last) return completedStage + 1;
-  return _config.commonConfigData.isLoop ? last : -1;
+  return _config.IsLoop() ? last : -1;
 }
 
 int RaceEventService::GetStageLevelRequire() const {
-  const RaceStageConfigCsv* stage = FindStage(Data().CurrentStageIndex);
+  const RaceStageConfigCsv* stage = FindStage(Data().StageIndex());
   return stage ? stage->levelRequire : std::numeric_limits<int>::max();
 }
 
@@ -175,11 +191,11 @@ int RaceEventService::GetLevelRequireForStage(int stage) const {
   return config ? config->levelRequire : -1;
 }
 
-bool RaceEventService::IsStageCleared() const { return Data().FinishRank > 0 && !HasUnclaimedReward(); }
+bool RaceEventService::IsStageCleared() const { return Data().FinishRank() > 0 && !HasUnclaimedReward(); }
 
 // Ranks.
 
-int RaceEventService::RacerCount() const { return static_cast<int>(Data().Bots.size()) + 1; }
+int RaceEventService::RacerCount() const { return static_cast<int>(Data().Bots().size()) + 1; }
 
 int RaceEventService::GetStageTopRank(int stage) const {
   const RaceStageConfigCsv* config = FindStage(stage);
@@ -187,20 +203,20 @@ int RaceEventService::GetStageTopRank(int stage) const {
   return config->rewardThird.empty() ? 2 : 3;
 }
 
-int RaceEventService::GetCurrentStageTopRank() const { return GetStageTopRank(Data().CurrentStageIndex); }
+int RaceEventService::GetCurrentStageTopRank() const { return GetStageTopRank(Data().StageIndex()); }
 
 int RaceEventService::GetRacerRank(int racer) const {
-  const RaceCollection& data = Data();
-  if (!data.StageStarted) return 0;
+  const IRaceEventDataRepository& data = Data();
+  if (!data.StageStarted()) return 0;
   const auto standingOf = [&data](int index) {
-    return index == kPlayer ? std::pair(data.PlayerProgress, data.FinishRank)
-                            : std::pair(data.Bots[index].Progress, data.Bots[index].FinishRank);
+    return index == kPlayer ? std::pair(data.PlayerProgress(), data.FinishRank())
+                            : std::pair(data.Bots()[index].Progress, data.Bots()[index].FinishRank);
   };
 
   const auto [progress, finishRank] = standingOf(racer);
   if (finishRank > 0) return finishRank;
   int rank = 1;
-  for (int other = kPlayer; other < std::ssize(data.Bots); ++other) {
+  for (int other = kPlayer; other < std::ssize(data.Bots()); ++other) {
     const auto [otherProgress, otherFinishRank] = standingOf(other);
     if (otherFinishRank > 0 || otherProgress > progress || (otherProgress == progress && other < racer)) ++rank;
   }
@@ -209,13 +225,13 @@ int RaceEventService::GetRacerRank(int racer) const {
 
 int RaceEventService::GetNextFinishRank() const {
   const int goal = GetStageLevelRequire();
-  const auto bots = std::ranges::count_if(Data().Bots, [goal](const RaceBot& bot) { return bot.Progress >= goal; });
-  return static_cast<int>(bots) + (Data().PlayerProgress >= goal ? 1 : 0);
+  const auto bots = std::ranges::count_if(Data().Bots(), [goal](const RaceBot& bot) { return bot.Progress >= goal; });
+  return static_cast<int>(bots) + (Data().PlayerProgress() >= goal ? 1 : 0);
 }
 
 int RaceEventService::CountFinishedRacers() const {
-  const auto bots = std::ranges::count_if(Data().Bots, [](const RaceBot& bot) { return bot.FinishRank > 0; });
-  return static_cast<int>(bots) + (Data().FinishRank > 0 ? 1 : 0);
+  const auto bots = std::ranges::count_if(Data().Bots(), [](const RaceBot& bot) { return bot.FinishRank > 0; });
+  return static_cast<int>(bots) + (Data().FinishRank() > 0 ? 1 : 0);
 }
 
 // Rewards.
@@ -232,58 +248,62 @@ std::optional<std::vector<ResourceItem>> RaceEventService::GetStageRewardsByRank
   return rows ? std::optional(ResourceService::GetRewardFromCsv(*rows)) : std::nullopt;
 }
 
+std::vector<ResourceItem> RaceEventService::GetStageRewardFirst(int stage) const {
+  return GetStageRewardsByRank(stage, 1).value_or(std::vector<ResourceItem>());
+}
+
 RaceRewardInfo RaceEventService::GetRewardInfo() const {
-  auto rewards = GetStageRewardsByRank(Data().CurrentStageIndex, Data().FinishRank);
-  return rewards ? RaceRewardInfo{*std::move(rewards), !Data().RewardClaimed} : RaceRewardInfo{};
+  auto rewards = GetStageRewardsByRank(Data().StageIndex(), Data().FinishRank());
+  return rewards ? RaceRewardInfo{*std::move(rewards), !Data().RewardClaimed()} : RaceRewardInfo{};
 }
 
 bool RaceEventService::PlayerHasReward() const {
-  return GetRewardCsvByRank(Data().CurrentStageIndex, Data().FinishRank) != nullptr;
+  return GetRewardCsvByRank(Data().StageIndex(), Data().FinishRank()) != nullptr;
 }
 
-bool RaceEventService::HasUnclaimedReward() const { return !Data().RewardClaimed && PlayerHasReward(); }
+bool RaceEventService::HasUnclaimedReward() const { return !Data().RewardClaimed() && PlayerHasReward(); }
 
-bool RaceEventService::IsClaimedReward() const { return Data().RewardClaimed && Data().StageStarted; }
+bool RaceEventService::IsClaimedReward() const { return Data().RewardClaimed() && Data().StageStarted(); }
 
 bool RaceEventService::TryClaimReward() {
-  const auto rewards = ClaimReward(Data().EventIndex);
+  const auto rewards = ClaimReward(Data().EventIndex());
   if (rewards) UIService::ShowRewards(*rewards).Forget();
   return rewards.has_value();
 }
 
 std::optional<std::vector<ResourceItem>> RaceEventService::TryClaimRewardLastEvent() {
-  return Data().StageStarted ? std::nullopt : ClaimReward(Data().EventIndex - 1);
+  return Data().StageStarted() ? std::nullopt : ClaimReward(Data().EventIndex() - 1);
 }
 
 std::optional<std::vector<ResourceItem>> RaceEventService::ClaimReward(int eventIndex) {
   RaceRewardInfo info = GetRewardInfo();
   if (!info.canClaim) return std::nullopt;
-  ResourceService::AddAll(info.rewards, fmt::format("{0}_{1}", _identity.earnSourceName, eventIndex),
-                          fmt::format("{0}_{1}", Data().CurrentStageIndex, Data().FinishRank));
-  Repository().SetRewardClaimed();
+  ResourceService::AddAll(info.rewards, fmt::format("{0}_{1}", EarnSourceName(), eventIndex),
+                          fmt::format("{0}_{1}", Data().StageIndex(), Data().FinishRank()));
+  ResolvePlayerData().SetRewardClaimed();
   return std::move(info.rewards);
 }
 
 // The lobby and the screens.
 
-bool RaceEventService::CanShowPopup() const { return !Data().BannerShown && !Data().StageStarted; }
+bool RaceEventService::CanShowPopup() const { return !Data().BannerShown() && !Data().StageStarted(); }
 
-void RaceEventService::ShowPopup() { Repository().SetBannerShown(); }
+void RaceEventService::ShowPopup() { ResolvePlayerData().SetBannerShown(); }
 
-bool RaceEventService::CanShowTutorial() const { return !Data().IsShowTutorial; }
+bool RaceEventService::CanShowTutorial() const { return !Data().IsShowTutorial(); }
 
-bool RaceEventService::IsBannerNextStage() const { return Data().StageStarted && IsStageCleared(); }
+bool RaceEventService::IsBannerNextStage() const { return Data().StageStarted() && IsStageCleared(); }
 
 RaceBannerInfo RaceEventService::GetBannerInfo() const {
-  RaceBannerInfo info{.nextReward = GetStageRewardsByRank(0, 1).value_or(std::vector<ResourceItem>()),
-                      .levelRequire = GetLevelRequireForStage(0)};
-  if (!Data().StageStarted) return info;
+  RaceBannerInfo info{.nextReward = GetStageRewardFirst(0), .levelRequire = GetLevelRequireForStage(0)};
+  if (!Data().StageStarted()) return info;
 
-  info.nextStageIndex = Data().CurrentStageIndex;
+  info.nextStageIndex = Data().StageIndex();
   info.levelRequire = GetStageLevelRequire();
   if (const int next = GetNextStageIndex(info.nextStageIndex); IsBannerNextStage() && next >= 0) {
     info.nextStageIndex = next;
-    info.nextReward = GetStageRewardsByRank(next, 1).value_or(info.nextReward);
+    if (std::vector<ResourceItem> rewards = GetStageRewardFirst(next); !rewards.empty())
+      info.nextReward = std::move(rewards);
   }
   return info;
 }
@@ -297,38 +317,40 @@ RaceLobbyState RaceEventService::GetLobbyState() const {
 }
 
 RaceLobbyInfo RaceEventService::GetLobbyInfo() const {
-  return {GetLobbyState(), Data().PlayerProgress, GetStageLevelRequire(), GetCurrentPlayerRank()};
+  return {GetLobbyState(), Data().PlayerProgress(), GetStageLevelRequire(), GetCurrentPlayerRank()};
 }
 
 RaceLobbyLastState RaceEventService::GetLobbyLastState() const {
-  const RaceCollection& data = Data();
+  const IRaceEventDataRepository& data = Data();
   RaceLobbyState state = GetLobbyState();
-  if (state == RaceLobbyState::hasReward && data.LobbyLastProgress < GetStageLevelRequire()) {
+  if (state == RaceLobbyState::hasReward && data.LobbyLastProgress() < GetStageLevelRequire()) {
     state = RaceLobbyState::racing;
   }
-  return {state, data.LobbyLastProgress, data.LobbyLastRank > 0 ? data.LobbyLastRank : GetCurrentPlayerRank()};
+  return {state, data.LobbyLastProgress(), data.LobbyLastRank() > 0 ? data.LobbyLastRank() : GetCurrentPlayerRank()};
 }
 
-int RaceEventService::PendingLobbyProgress() const { return Data().PlayerProgress - Data().LobbyLastProgress; }
+int RaceEventService::PendingLobbyProgress() const { return Data().PlayerProgress() - Data().LobbyLastProgress(); }
 
-bool RaceEventService::HasShowFlyReward() const { return Data().StageStarted && PendingLobbyProgress() > 0; }
+bool RaceEventService::HasShowFlyReward() const { return Data().StageStarted() && PendingLobbyProgress() > 0; }
 
-void RaceEventService::SaveLobbyProgressSnapshot() { Repository().SaveLobbyProgressSnapshot(GetCurrentPlayerRank()); }
+void RaceEventService::SaveLobbyProgressSnapshot() {
+  ResolvePlayerData().SaveLobbyProgressSnapshot(GetCurrentPlayerRank());
+}
 
 RaceInfo RaceEventService::GetRaceDisplayInfo() {
-  const RaceCollection& data = Data();
-  RaceInfo info{.userFromProgress = data.LastProgress,
-                .userToProgress = data.PlayerProgress,
+  const IRaceEventDataRepository& data = Data();
+  RaceInfo info{.userFromProgress = data.LastProgress(),
+                .userToProgress = data.PlayerProgress(),
                 .userToRank = GetCurrentPlayerRank(),
                 .levelRequire = GetStageLevelRequire(),
-                .stageIndex = data.CurrentStageIndex,
-                .stageCount = static_cast<int>(_config.stageConfigs.size()),
+                .stageIndex = data.StageIndex(),
+                .stageCount = static_cast<int>(_config.StageConfigs().size()),
                 .topRank = GetCurrentStageTopRank(),
-                .isFinish = data.StageFinished};
-  for (int index = 0; const RaceBot& bot : data.Bots) {
+                .isFinish = data.StageFinished()};
+  for (int index = 0; const RaceBot& bot : data.Bots()) {
     info.bots.push_back({bot.BotName, bot.AvatarId, bot.LastProgress, bot.Progress, GetRacerRank(index++)});
   }
-  Repository().SaveDisplaySnapshot();
+  ResolvePlayerData().SaveDisplaySnapshot();
   return info;
 }
 
@@ -339,21 +361,21 @@ RaceOpponents RaceEventService::Opponents() const {
 }
 
 void RaceEventService::OnUpdateEvent(float deltaTime) {
-  if (!Data().StageStarted) return;
+  if (!Data().StageStarted()) return;
 
-  Repository().UpdatePlayTime(deltaTime);
+  ResolvePlayerData().UpdatePlayTime(deltaTime);
   _savePlayTimer += deltaTime;
   if (_savePlayTimer >= SAVE_INTERVAL_SECONDS) {
     _savePlayTimer = 0;
-    Repository().Save();
+    ResolvePlayerData().SaveState();
   }
-  if (!Data().Bots.empty() && !Data().StageFinished && Data().FinishRank <= 0) UpdateBots(deltaTime);
+  if (!Data().Bots().empty() && !Data().StageFinished() && Data().FinishRank() <= 0) UpdateBots(deltaTime);
 }
 
 void RaceEventService::UpdateBots(float deltaTime) {
-  Repository().UpdatePlayStage(deltaTime);
+  ResolvePlayerData().UpdatePlayStage(deltaTime);
   bool anyMoved = false;
-  for (RaceBot& bot : Repository().Bots()) {
+  for (RaceBot& bot : ResolvePlayerData().Bots()) {
     if (bot.Progress >= GetStageLevelRequire()) continue;
     bot.Counter += deltaTime;
     if (bot.Counter >= bot.CompleteTime && MakeAttempt(bot)) anyMoved = true;
@@ -364,13 +386,13 @@ void RaceEventService::UpdateBots(float deltaTime) {
     _saveTimer = 0;
   } else if (anyMoved || _saveTimer >= SAVE_INTERVAL_SECONDS) {
     _saveTimer = 0;
-    Repository().Save();
+    ResolvePlayerData().SaveState();
   }
 }
 
 bool RaceEventService::MakeAttempt(RaceBot& bot) {
   const RaceOpponents opponents = Opponents();
-  const RaceBotSpeedType mode = opponents.GetBotMode(Data().PlayerProgress, bot.Progress);
+  const RaceBotSpeedType mode = opponents.GetBotMode(Data().PlayerProgress(), bot.Progress);
   const RaceBotSpeedConfigCsv speed = opponents.GetSpeedConfig(bot.BotType, mode);
 
   // A missing speed row has a zero win rate, and such a bot never moves.

@@ -9,9 +9,9 @@
 
 namespace zv {
 
+class IRaceEventDataRepository;
 class RaceEventDataRepository;
 class RaceOpponents;
-struct RaceCollection;
 enum class RaceUserStatus : int;
 
 /// A race against simulated opponents to win a number of levels first. A season is a chain of stages; a stage ends
@@ -23,6 +23,10 @@ class RaceEventService : public ScheduleEventService {
 
   /// Starts the first stage, the next one, or a lost one again, with new opponents. False when there is none to start.
   bool StartOrAdvanceStage();
+  void StartFirstStage();
+  /// Nothing when no stage follows.
+  void GoToNextStage();
+  void ResetStage(int stage);
   void HandleResultAfterEndLevel(EndGameStatus status);
   /// Steps forward without a level and without analytics. False unless a stage is under way.
   bool CheatAddToken(int amount);
@@ -54,6 +58,8 @@ class RaceEventService : public ScheduleEventService {
 
   RaceRewardInfo GetRewardInfo() const;
   std::optional<std::vector<ResourceItem>> GetStageRewardsByRank(int stage, int rank) const;
+  /// What the winner of a stage gets; empty when the stage rewards nobody.
+  std::vector<ResourceItem> GetStageRewardFirst(int stage) const;
   bool PlayerHasReward() const;
   bool HasUnclaimedReward() const;
   bool IsClaimedReward() const;
@@ -79,20 +85,17 @@ class RaceEventService : public ScheduleEventService {
   RaceInfo GetRaceDisplayInfo();
 
  protected:
-  /// What tells one race from the other.
-  struct Identity {
-    ResourceType token;
-    std::string_view earnSourceName;
-    /// As the log spells it.
-    std::string_view displayName;
-    std::string_view remoteKey;
-  };
+  // What tells one race from the other.
 
-  explicit RaceEventService(Identity identity) : _identity(identity) {}
-
-  virtual RaceEventDataRepository& Repository() const = 0;
-  /// Null when there is none.
-  virtual const RaceConfigData* LocalConfig() const = 0;
+  /// The resource that a won level brings the race.
+  virtual ResourceType ResourceTypeToken() const = 0;
+  virtual RaceEventDataRepository& ResolvePlayerData() const = 0;
+  /// Runs once, at the start.
+  virtual RaceRemoteData ResolveConfig() const = 0;
+  /// Where the rewards are said to come from.
+  virtual std::string_view EarnSourceName() const = 0;
+  /// Starts the race's log lines.
+  virtual std::string_view LogPrefix() const = 0;
 
   virtual void TrackEventStart() const = 0;
   /// At every win that counts.
@@ -104,7 +107,19 @@ class RaceEventService : public ScheduleEventService {
   virtual void PublishEventEnded() const = 0;
   virtual void PublishCompletedAllStage() const = 0;
 
-  const RaceCollection& Data() const;
+  /// What the log says of the configuration that the race runs on.
+  struct ConfigLog {
+    std::string_view remote;
+    std::string_view local;
+    std::string_view missing;
+  };
+  /// The remote record when there is one, else the packaged configuration, else none: the race is then switched off
+  /// for this session.
+  static RaceRemoteData ChooseConfig(std::optional<RaceRemoteData> remote, std::optional<RaceRemoteData> local,
+                                     const ConfigLog& log);
+
+  /// The record, as the race reads it.
+  const IRaceEventDataRepository& Data() const;
   /// The race is open, and a stage has started and is not over.
   bool IsRacing() const;
   RaceUserStatus UserStatus() const;
@@ -122,14 +137,13 @@ class RaceEventService : public ScheduleEventService {
   void OnUpdateEvent(float deltaTime) final;
   void OnEventEnded() final;
 
-  RaceRemoteData ResolveConfig() const;
-  std::string LogPrefix() const;
   void LogEventEnd();
 
   const RaceStageConfigCsv* FindStage(int stage) const;
   void BeginStage(int stage);
   void FinishIfAtGoal(bool track);
   bool TryFinishStage(bool track);
+  void CheckCompletedAllStage() const;
 
   int GetRacerRank(int racer) const;
   /// The place of the racer who has just reached the finish.
@@ -144,7 +158,6 @@ class RaceEventService : public ScheduleEventService {
   /// True when it gained a step.
   bool MakeAttempt(RaceBot& bot);
 
-  Identity _identity;
   /// The opponents' names; empty when the asset is not registered.
   RaceBotNameConfigData _botNameConfig;
   RaceRemoteData _config = RaceRemoteData::Disabled();

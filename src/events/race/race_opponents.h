@@ -10,10 +10,12 @@ class RaceOpponents {
   /// No configuration gets a larger field than this.
   static constexpr int kMaxBots = 99;
 
-  RaceOpponents(const RaceRemoteData& config, int campaignLevel) : _config(config), _campaignLevel(campaignLevel) {}
+  RaceOpponents(const IRaceEventConfig& config, int campaignLevel) : _config(config), _campaignLevel(campaignLevel) {}
 
-  /// A field on the starting line, with no name twice while the names last.
-  std::vector<RaceBot> CreateBotsForStage(const RaceStageConfigCsv& stage, const std::vector<std::string>& names) const;
+  /// A field on the starting line, with no name twice while the names last, each bot's first wait drawn for a player
+  /// at `playerProgress`.
+  std::vector<RaceBot> CreateBotsForStage(const RaceStageConfigCsv& stage, int playerProgress,
+                                          const std::vector<std::string>& names) const;
 
   RaceBotSpeedType GetBotMode(int playerProgress, int botProgress) const;
   /// All zero when there is no such row.
@@ -21,12 +23,17 @@ class RaceOpponents {
   float GetLevelCoefficient() const;
   /// Seconds to a bot's next attempt.
   float RollCompleteTime(const RaceBotSpeedConfigCsv& speed) const;
+  float GetBotCompletionTime(const RaceBot& bot, int playerProgress, int botProgress) const;
+
+  /// Whole shuffled copies of the names, at least `count` of them; none without names.
+  static std::vector<std::string> BuildShuffledNamePool(const std::vector<std::string>& names, std::size_t count);
 
  private:
   std::vector<RaceBot> GenerateBots(const RaceStageConfigCsv& stage) const;
+  static void AddBots(std::vector<RaceBot>& bots, RaceBotType type, int count);
   void AssignBotIdentities(std::vector<RaceBot>& bots, const std::vector<std::string>& names) const;
 
-  const RaceRemoteData& _config;
+  const IRaceEventConfig& _config;
   int _campaignLevel;
 };
 

@@ -6,7 +6,7 @@
 namespace zv {
 
 /// The player's sky-race season.
-struct PlayerSkyRaceCollection : RaceCollection {
+struct PlayerSkyRaceCollection : IRaceCollection {
   static constexpr std::string_view kCollection = PlayerCollectionName::PLAYER_SKY_RACE;
 
   /// Levels started, and won, during this season's race.
@@ -14,14 +14,14 @@ struct PlayerSkyRaceCollection : RaceCollection {
   int LevelCountWin = 0;
 
   void StartEvent(DateTime start) override {
-    RaceCollection::StartEvent(start);
+    IRaceCollection::StartEvent(start);
     LevelCountPlay = 0;
     LevelCountWin = 0;
   }
 
   static constexpr auto Fields =
-      FieldsWith(Field{"LevelCountPlay", &PlayerSkyRaceCollection::LevelCountPlay}.Cloud("level_count_play"),
-                 Field{"LevelCountWin", &PlayerSkyRaceCollection::LevelCountWin}.Cloud("level_count_win"));
+      FieldsWith(Field{"LevelCountPlay", &PlayerSkyRaceCollection::LevelCountPlay}.Cloud(SkyRaceTag::LEVEL_COUNT_PLAY),
+                 Field{"LevelCountWin", &PlayerSkyRaceCollection::LevelCountWin}.Cloud(SkyRaceTag::LEVEL_COUNT_WIN));
 };
 
 }  // namespace zv

@@ -6,19 +6,22 @@
 #include "core/messenger/world_messenger.h"
 #include "events/sky_race/sky_race_data_repository.h"
 #include "playerdata/context/player_data_context.h"
+#include "remoteconfig/m_firebase_remote_config.h"
 #include "remoteconfig/remote_config_param.h"
 
 namespace zv {
 
-SkyRaceService::SkyRaceService()
-    : RaceEventService({.token = ResourceType::sky_race_token,
-                        .earnSourceName = "sky_race",
-                        .displayName = "Sky Race",
-                        .remoteKey = RemoteConfigParam::SKY_RACE_REMOTE_CONFIG}) {}
+RaceEventDataRepository& SkyRaceService::ResolvePlayerData() const { return PlayerDataContext::SkyRaceData(); }
 
-RaceEventDataRepository& SkyRaceService::Repository() const { return PlayerDataContext::SkyRaceData(); }
-
-const RaceConfigData* SkyRaceService::LocalConfig() const { return ConfigService::Find<SkyRaceConfigData>(); }
+RaceRemoteData SkyRaceService::ResolveConfig() const {
+  const SkyRaceConfigData* local = ConfigService::Find<SkyRaceConfigData>();
+  return ChooseConfig(
+      MFirebaseRemoteConfig::TryGetRemoteData<SkyRaceRemoteData>(RemoteConfigParam::SKY_RACE_REMOTE_CONFIG),
+      local && !local->commonConfigData.empty() ? std::optional(local->ToRemoteData()) : std::nullopt,
+      {.remote = "Load Sky Race Remote Config",
+       .local = "Load Sky Race Local Config",
+       .missing = "[Event Sky Race] Config missing - event disabled this session"});
+}
 
 void SkyRaceService::RegisterEvent() {
   RaceEventService::RegisterEvent();
@@ -30,7 +33,7 @@ void SkyRaceService::HandleStartLevel() {
 }
 
 void SkyRaceService::TrackEventPopup(EventPopupName popupName) const {
-  FirebaseTracker::LogSkyRaceEventPopup(Data().EventIndex, popupName);
+  FirebaseTracker::LogSkyRaceEventPopup(Data().EventIndex(), popupName);
 }
 
 void SkyRaceService::TrackEventUpdate() const {
@@ -51,7 +54,7 @@ void SkyRaceService::TrackEventEnd() const {
                                        .rankId = data.FinishRank});
 }
 
-void SkyRaceService::TrackEventStart() const { FirebaseTracker::LogSkyRaceEventStart(Data().EventIndex); }
+void SkyRaceService::TrackEventStart() const { FirebaseTracker::LogSkyRaceEventStart(Data().EventIndex()); }
 
 void SkyRaceService::PublishEventStarted() const { WorldMessenger::Pub<StartSkyRaceEventMessage>(); }
 

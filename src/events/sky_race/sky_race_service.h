@@ -7,21 +7,24 @@ namespace zv {
 
 enum class EventPopupName : int;
 
-struct SkyRaceConfigData : RaceConfigData {
+struct SkyRaceRemoteData final : RaceRemoteData {};
+
+struct SkyRaceConfigData : RaceConfigData<SkyRaceRemoteData> {
   static constexpr std::string_view kAssetKey = "SkyRace.Data.SkyRaceConfigData";
 };
 
 /// The sky race, which also counts the levels started and won during it.
 class SkyRaceService final : public RaceEventService {
  public:
-  SkyRaceService();
-
   LiveOpsEventType EventType() const override { return LiveOpsEventType::sky_race; }
   void TrackEventPopup(EventPopupName popupName) const;
 
  private:
-  RaceEventDataRepository& Repository() const override;
-  const RaceConfigData* LocalConfig() const override;
+  ResourceType ResourceTypeToken() const override { return ResourceType::sky_race_token; }
+  RaceEventDataRepository& ResolvePlayerData() const override;
+  RaceRemoteData ResolveConfig() const override;
+  std::string_view EarnSourceName() const override { return "sky_race"; }
+  std::string_view LogPrefix() const override { return "[Event Sky Race]"; }
   void RegisterEvent() override;
   void HandleStartLevel();
   void TrackEventUpdate() const override;

@@ -13,21 +13,6 @@
 namespace zv {
 namespace {
 
-constexpr float kCardFadeDuration = 0.2f;
-constexpr float kCardMoveDuration = 0.6f;
-constexpr float kBeforeFrameZoomDelay = 0.3f;
-constexpr float kFrameZoomDuration = 0.5f;
-constexpr float kBeforeColorRevealDelay = 0.6f;
-constexpr float kColorRevealDuration = 1;
-constexpr float kZoomBackDuration = 0.8f;
-constexpr float kBeforeUiShowDelay = 0.5f;
-constexpr float kColorRevealZoom = 1.03f;
-/// How far past the screen's edges the frame's window grows.
-constexpr float kFrameZoomMargin = 1.15f;
-
-constexpr float kSparksPerSecond = 260;
-constexpr float kMinSparkSpeed = 60;
-constexpr float kMaxSparkSpeed = 240;
 constexpr int kSparkPlacementTries = 40;
 /// How near to the front, in reveal order, a spark is born.
 constexpr float kFrontTolerance = 0.02f;
@@ -63,17 +48,17 @@ Task<> AdventureBackgroundTransition::PlayCardToFullScreen(Ref<Node> source, flo
 
   AudioUtils::PlaySound(SoundEffectName::lock_and_key_complete).Forget();
   AudioUtils::PlaySound(SoundEffectName::ui_scene_whoosh_in).Forget();
-  _tween = tween::Value(*_card, 0, 1, kCardMoveDuration, [=, this](float t) {
+  _tween = tween::Value(*_card, 0, 1, cardMoveDuration, [=, this](float t) {
              _card->SetLocalScale(Lerp(1.0f, alignedZoom, t)).SetLocalPosition(Lerp(start, aligned, t));
            }).Eased(Ease::InOutSine);
   co_await _tween.Finished(cancel);
-  co_await Delay(kBeforeFrameZoomDelay, cancel);
+  co_await Delay(beforeFrameZoomDelay, cancel);
 
   // The picture stands still while the frame grows around it.
   const Vec2 holeCenter = aligned + hole * alignedZoom;
-  const Vec2 zoomToClear = (screen / 2.0f + glm::abs(holeCenter)) / AdventureCardPhoto::kHoleHalfSize;
-  const float targetZoom = kFrameZoomMargin * std::max(zoomToClear.x, zoomToClear.y);
-  _tween = tween::Value(*_card, alignedZoom, targetZoom, kFrameZoomDuration, [=, this](float zoom) {
+  const Vec2 zoomToClear = (screen / 2.0f + glm::abs(holeCenter)) / holeHalfSize;
+  const float targetZoom = frameZoomMargin * std::max(zoomToClear.x, zoomToClear.y);
+  _tween = tween::Value(*_card, alignedZoom, targetZoom, frameZoomDuration, [=, this](float zoom) {
              _card->SetLocalScale(zoom).SetLocalPosition(holeCenter - hole * zoom);
              photo->SetLocalScale(alignedZoom / zoom).SetAnchoredPosition((lobbyCenter - holeCenter) / zoom);
            }).Eased(Ease::InCubic);
@@ -83,7 +68,7 @@ Task<> AdventureBackgroundTransition::PlayCardToFullScreen(Ref<Node> source, flo
 void AdventureBackgroundTransition::FadeDecorations(const Node& picture) {
   _cardFade = Sequence(*_card);
   for (Drawable* drawable : _card->GetAllInChildren<Drawable>()) {
-    if (!drawable->GetNode().IsUnder(picture)) _cardFade.Join(tween::Fade(*drawable, 0, kCardFadeDuration));
+    if (!drawable->GetNode().IsUnder(picture)) _cardFade.Join(tween::Fade(*drawable, 0, cardFadeDuration));
   }
 }
 
@@ -94,8 +79,8 @@ void AdventureBackgroundTransition::ClearCard() {
 }
 
 void AdventureBackgroundTransition::PrepareColorReveal(AdventureBackgroundView& view) {
-  _colorReveal = std::make_shared<RevealMaterial>();
-  _colorReveal->mode = colorRevealMode;
+  _colorReveal = view.CreateRevealMaterial(colorRevealMaterial);
+  _colorReveal->mode = static_cast<RevealMode>(colorRevealMode);
   _colorReveal->solidEdge = colorRevealSolidEdge;
   _colorReveal->aspect = view.Aspect();
   _colorReveal->revealRect = view.GetNode().WorldRect();
@@ -103,11 +88,11 @@ void AdventureBackgroundTransition::PrepareColorReveal(AdventureBackgroundView& 
 }
 
 Task<> AdventureBackgroundTransition::PlayColorReveal(Ref<AdventureBackgroundView> view, CancelToken cancel) {
-  co_await Delay(kBeforeColorRevealDelay, cancel);
+  co_await Delay(beforeColorRevealDelay, cancel);
   _sparkBudget = 0;
   AudioUtils::PlaySound(SoundEffectName::confetti).Forget();
-  _zoomTween = tween::Scale(view->GetNode(), kColorRevealZoom, kColorRevealDuration).Eased(Ease::OutSine);
-  _tween = tween::Value(*this, 0, 1, kColorRevealDuration, [this, view](float progress) {
+  _zoomTween = tween::Scale(view->GetNode(), colorRevealZoom, colorRevealDuration).Eased(Ease::OutSine);
+  _tween = tween::Value(*this, 0, 1, colorRevealDuration, [this, view](float progress) {
              _colorReveal->progress = progress;
              _colorReveal->revealRect = view->GetNode().WorldRect();
              EmitSparks(GetNode().WorldTransform().Inverse().Bounds(_colorReveal->revealRect));
@@ -116,13 +101,14 @@ Task<> AdventureBackgroundTransition::PlayColorReveal(Ref<AdventureBackgroundVie
 }
 
 void AdventureBackgroundTransition::EmitSparks(const Rect& picture) {
-  _sparkBudget += kSparksPerSecond * Time::Delta();
+  _sparkBudget += sparksPerSecond * Time::Delta();
   if (_colorReveal->Front() <= 0) return;
   for (; _sparkBudget >= 1; --_sparkBudget) {
     const std::optional<Vec2> point = FindRevealPoint(picture);
     if (!point) continue;
-    const Vec2 direction = colorRevealMode == RevealMode::Center ? *point - picture.Center() : Vec2(1, -1);
-    _revealSparks->EmitOne(*point, Normalized(direction) * Random::Cosmetic().Range(kMinSparkSpeed, kMaxSparkSpeed));
+    const Vec2 direction =
+        colorRevealMode == AdventureColorRevealMode::center ? *point - picture.Center() : Vec2(1, -1);
+    _revealSparks->EmitOne(*point, Normalized(direction) * Random::Cosmetic().Range(sparkSpeed.min, sparkSpeed.max));
   }
 }
 
@@ -145,11 +131,11 @@ void AdventureBackgroundTransition::EndColorReveal(AdventureBackgroundView& view
 
 Task<> AdventureBackgroundTransition::PlayZoomBack(Node& picture) {
   AudioUtils::PlaySound(SoundEffectName::ui_scene_whoosh_out).Forget();
-  return AsTask(tween::Scale(picture, 1, kZoomBackDuration).Eased(Ease::OutCubic).Finished());
+  return AsTask(tween::Scale(picture, 1, zoomBackDuration).Eased(Ease::OutCubic).Finished());
 }
 
 Task<> AdventureBackgroundTransition::WaitBeforeUiShow(CancelToken cancel) {
-  return AsTask(Delay(kBeforeUiShowDelay, std::move(cancel)));
+  return AsTask(Delay(beforeUiShowDelay, std::move(cancel)));
 }
 
 }  // namespace zv

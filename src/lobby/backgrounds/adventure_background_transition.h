@@ -3,15 +3,21 @@
 #include <memory>
 #include <optional>
 
+#include "engine/particles/particle_settings.h"
 #include "engine/render/reveal_material.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
 #include "engine/tween/tween.h"
+#include "engine/values/enum.h"
 
 namespace zv {
 
 class AdventureBackgroundView;
 class ParticleSystem;
+
+/// Where the colour starts to spread over a new background: from the middle of the picture outwards, or from one
+/// corner to the opposite one.
+ZV_ENUM(AdventureColorRevealMode, center, diagonal);
 
 /// The phases in which a milestone's card becomes the lobby's background, on a node that fills the screen. The main
 /// menu runs them in turn. A phase whose token fires ends with `Cancelled`.
@@ -29,8 +35,36 @@ class AdventureBackgroundTransition final : public Component {
   Task<> PlayZoomBack(Node& picture);
   Task<> WaitBeforeUiShow(CancelToken cancel);
 
-  RevealMode colorRevealMode = RevealMode::Center;
+  void ColorRevealMode(AdventureColorRevealMode mode) { colorRevealMode = mode; }
+  /// A hard front in place of a soft one.
+  void ColorRevealSolidEdge(bool solid) { colorRevealSolidEdge = solid; }
+
+  /// The softness of the front, and the noise that roughens it, for each reveal.
+  RevealMaterial colorRevealMaterial;
+  AdventureColorRevealMode colorRevealMode = AdventureColorRevealMode::center;
   bool colorRevealSolidEdge = true;
+  /// The fade of the card's decorations.
+  float cardFadeDuration = 0.2f;
+  /// The card's flight to where its picture lies over the lobby's.
+  float cardMoveDuration = 0.6f;
+  float beforeFrameZoomDelay = 0.3f;
+  float frameZoomDuration = 0.5f;
+  float beforeColorRevealDelay = 0.6f;
+  /// Of the colour's spread, and of the background's zoom meanwhile.
+  float colorRevealDuration = 1;
+  /// The background's zoom back to its size.
+  float zoomBackDuration = 0.8f;
+  /// Before the lobby's buttons come back.
+  float beforeUiShowDelay = 0.5f;
+  /// The background's scale at the end of the spread.
+  float colorRevealZoom = 1.03f;
+  float sparksPerSecond = 260;
+  /// In canvas units a second.
+  FloatRange sparkSpeed{60, 240};
+  /// Half the size of the window of a card's frame, at the card's own scale.
+  Vec2 holeHalfSize{260, 236.5f};
+  /// How far past the screen's edges the frame's window grows.
+  float frameZoomMargin = 1.15f;
 
  private:
   void Build() override;

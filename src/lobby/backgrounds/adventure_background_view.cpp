@@ -1,5 +1,6 @@
 #include "lobby/backgrounds/adventure_background_view.h"
 
+#include "engine/render/reveal_material.h"
 #include "engine/render/subtree_effect.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/node.h"
@@ -43,6 +44,11 @@ void AdventureBackgroundView::SetMaterial(std::shared_ptr<const Material> materi
   _effect->material = std::move(material);
 }
 
+std::shared_ptr<RevealMaterial> AdventureBackgroundView::CreateRevealMaterial(
+    const RevealMaterial& colorRevealMaterial) const {
+  return std::make_shared<RevealMaterial>(colorRevealMaterial);
+}
+
 void AdventureBackgroundView::Fit() {
   Node& node = GetNode();
   if (coverParent) {
@@ -57,6 +63,7 @@ void AdventureBackgroundView::Draw() {
   _image->SetSprite(_assets.Lobby);
   _image->GetNode().SetActive(_assets.Lobby != nullptr);
   _skeleton->SetData(_assets.Skeleton);
+  _skeleton->GetNode().SetActive(_assets.Skeleton != nullptr);
 }
 
 void AdventureBackgroundView::ReleaseHeld() {

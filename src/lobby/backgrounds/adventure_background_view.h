@@ -9,6 +9,7 @@ namespace zv {
 
 class Image;
 class Material;
+class RevealMaterial;
 class Rig;
 class SubtreeEffect;
 
@@ -29,6 +30,8 @@ class AdventureBackgroundView final : public Component {
   void SetGray(bool grey);
   /// Null for the usual look.
   void SetMaterial(std::shared_ptr<const Material> material);
+  /// A reveal material of its own, with the settings of `colorRevealMaterial`. A rig and a picture take the same one.
+  std::shared_ptr<RevealMaterial> CreateRevealMaterial(const RevealMaterial& colorRevealMaterial) const;
 
   /// Sizes the node to cover its parent, in place of leaving that to the owner.
   bool coverParent = false;

@@ -19,7 +19,17 @@ void AdventureCardPhoto::SetBackground(const AdventureBackgroundRef& background,
   const Vec2 size(background.cardWidth, background.cardWidth / background.lobbyAspect);
   _view->GetNode().SetSize(size).SetAnchoredPosition((background.cardCenter - 0.5f) * Vec2(-size.x, size.y));
   _view->Show(background, false);
-  _view->SetGray(grey);
+  SetGray(grey);
+}
+
+void AdventureCardPhoto::SetGray(bool grey) {
+  const bool isRig = _view->HasSkeleton();
+  _view->SetGray(grey && !isRig);
+  if (isRig && grey && !_skeletonGray) {
+    _skeletonGray = _view->CreateRevealMaterial(colorRevealMaterial);
+    _skeletonGray->progress = 0;
+  }
+  _view->SetMaterial(isRig && grey ? _skeletonGray : nullptr);
 }
 
 void AdventureCardPhoto::Release() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/render/reveal_material.h"
 #include "engine/scene/component.h"
 #include "lobby/backgrounds/adventure_background_config.h"
 
@@ -16,12 +19,19 @@ class AdventureCardPhoto final : public Component {
   static constexpr const char* kPhotoName = "photo";
 
   void SetBackground(const AdventureBackgroundRef& background, bool grey);
+  /// A rig is drawn grey by the reveal material at its start, a still picture by a grey filter.
+  void SetGray(bool grey);
   void Release();
+
+  /// What greys a rig.
+  RevealMaterial colorRevealMaterial;
 
  private:
   void Build() override;
 
   Ref<AdventureBackgroundView> _view;
+  /// Made when a rig is first greyed.
+  std::shared_ptr<RevealMaterial> _skeletonGray;
 };
 
 }  // namespace zv

@@ -1,5 +1,7 @@
 #include "lobby/menu/screen_main_menu.h"
 
+#include <algorithm>
+
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/base/scope_exit.h"
@@ -97,16 +99,20 @@ Task<> ScreenMainMenu::Initialize(ViewArgs) {
   AdventureService& adventure = PlayerService::AdventureService();
   const bool force = adventure.ShouldForceOpen();
   const bool homeFirst = adventure.ConsumeFirstOpenAfterUpdate() && force;
+  const SheetType openSheet = force && !homeFirst ? SheetType::sheet_adventure_road : defaultOpenSheet;
   co_await RegisterSheets();
 
-  if (force && !homeFirst) {
-    SelectToggle(SheetType::sheet_adventure_road, false);
-    co_await OpenAdventureByForce();
+  if (std::ranges::none_of(_toggles, [&](const auto& toggle) { return toggle->SheetType() == openSheet; })) {
+    LogHelper::LogErrorFormat("Sheet not exist: {0}", openSheet);
     co_return;
   }
-  SelectToggle(defaultOpenSheet, false);
+  SelectToggle(openSheet, false);
   if (homeFirst) _home->BeginPreview();
-  co_await ShowSheet(defaultOpenSheet, true);
+  if (openSheet == SheetType::sheet_adventure_road) {
+    co_await OpenAdventureByForce();
+  } else {
+    co_await ShowSheet(openSheet, true);
+  }
   if (homeFirst) OpenAdventureAfterHome().Forget();
 }
 
@@ -178,15 +184,15 @@ Task<> ScreenMainMenu::PlayForcedBackground(AdventureBackgroundForcedMessage mes
 
 Task<> ScreenMainMenu::PlayBackgroundTransition(Ref<Node> card, AdventureBackgroundRef background, bool canSkip) {
   {
+    // The card lets go of the picture before the home sheet has taken it.
+    PlayerService::AdventureService().AcquireBackground(background);
+    const ScopeExit release([&] { PlayerService::AdventureService().ReleaseBackground(background.type); });
     _isBackgroundTransitionPlaying = true;
     RefreshInputBlocker();
     const ScopeExit unblock(Bind(this, [this] {
       _isBackgroundTransitionPlaying = false;
       RefreshInputBlocker();
     }));
-    // The card lets go of the picture before the home sheet has taken it.
-    PlayerService::AdventureService().AcquireBackground(background);
-    const ScopeExit release([&] { PlayerService::AdventureService().ReleaseBackground(background.type); });
     co_await RevealBackground(card, background, canSkip ? _skipTransition.Token() : DestroyToken());
   }
   _home->FinishBackgroundReveal();
@@ -231,13 +237,13 @@ Task<bool> ScreenMainMenu::IsSkipped(Task<> step) {
   }
 }
 
-void ScreenMainMenu::TestBackgroundTransition(RevealMode mode, bool solidEdge) {
+void ScreenMainMenu::TestBackgroundTransition(AdventureColorRevealMode mode, bool solidEdge) {
   const AdventureMilestoneCell* cell = _road->TryGetVisibleCard();
   const auto* background =
       cell ? PlayerService::AdventureService().GetBackground(cell->RoadNode().background) : nullptr;
   if (!background) return LogHelper::LogError("Mở tab Adventure và cuộn tới một card trước khi thử.");
-  _backgroundTransition->colorRevealMode = mode;
-  _backgroundTransition->colorRevealSolidEdge = solidEdge;
+  _backgroundTransition->ColorRevealMode(mode);
+  _backgroundTransition->ColorRevealSolidEdge(solidEdge);
   PlayBackgroundTransition(cell->Card(), *background, true).Forget();
 }
 

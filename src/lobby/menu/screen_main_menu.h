@@ -5,14 +5,13 @@
 
 #include "core/messenger/subscription.h"
 #include "engine/navigation/view.h"
-#include "engine/render/reveal_material.h"
 #include "lobby/adventure/adventure_messages.h"
 #include "lobby/backgrounds/adventure_background_config.h"
+#include "lobby/backgrounds/adventure_background_transition.h"
 #include "ui/service/view_types.h"
 
 namespace zv {
 
-class AdventureBackgroundTransition;
 class LobbyHudAnimator;
 class MenuToggleUI;
 class SheetAdventure;
@@ -35,7 +34,7 @@ class ScreenMainMenu final : public Screen {
   /// Turns a card of the road into the home sheet's background.
   Task<> PlayBackgroundTransition(Ref<Node> card, AdventureBackgroundRef background, bool canSkip);
   /// For developers: plays that for the card in the middle of the road.
-  void TestBackgroundTransition(RevealMode mode, bool solidEdge);
+  void TestBackgroundTransition(AdventureColorRevealMode mode, bool solidEdge);
 
  private:
   void Build() override;

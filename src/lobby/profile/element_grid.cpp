@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/helpers/game_extension.h"
 #include "engine/scene/node.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/scroll_view.h"
@@ -28,7 +29,7 @@ void ElementGrid::Build() {
   auto& grid = _scrollRect->Content().Add<GridLayout>(Vec2(kCellSize), Vec2(kCellSpacing), kColumns);
   grid.fitToContent = true;
   grid.padding = {.top = kEndPadding, .bottom = kEndPadding};
-  EnableScrollRect(false);
+  GameExtension::ScrollSetUp(*_scrollRect, 1);
 }
 
 void ElementGrid::EnableScrollRect(bool enabled) { _scrollRect->SetEnabled(enabled); }

@@ -10,7 +10,8 @@ namespace zv {
 /// Switches the `Text` of its node between the look that it has at the first use and golden lettering.
 class PremiumNameStyle final : public Component {
  public:
-  static constexpr Color SHADOW_COLOR = Color::Rgb(0x5F0000);
+  /// A red of 95 in 255, taken from gamma to linear space.
+  static constexpr Color SHADOW_COLOR{0.11444f, 0, 0, 1};
 
   void SetPremium(bool premium);
 

@@ -1,6 +1,7 @@
 #include "lobby/road/sheet_adventure_road.h"
 
 #include "analytics/firebase_tracker.h"
+#include "cheats/panel/button_cheat.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/base/time.h"
 #include "engine/tween/tweens.h"
@@ -10,6 +11,7 @@
 #include "lobby/adventure/adventure_messages.h"
 #include "lobby/adventure/adventure_service.h"
 #include "lobby/menu/lobby_cover.h"
+#include "lobby/menu/lobby_layout.h"
 #include "lobby/road/adventure_milestone_cell.h"
 #include "lobby/road/adventure_reward_cell.h"
 #include "playerdata/services/player_service.h"
@@ -67,6 +69,8 @@ void SheetAdventureRoad::Build() {
       .SetSizeDelta({kShelfReach, kShelfHeight + kShelfReach})
       .At(0, -kShelfHeight);
   kit::Ribbon(safe, "title", Localized("adventure_title"), kit::Tone::Blue).Anchor(anchor::kTop).At(0, -130);
+  // Where the home sheet has it, for the tools that need a card of the road in sight.
+  safe.AddChild("cheats").Anchor(anchor::kBottomLeft).At(135, lobby_layout::kBottomBarHeight + 70).Add<ButtonCheat>();
 
   _preview = node.AddChild("preview").Add<PreviewItemRewardUI>();
   HidePreview();

@@ -1,5 +1,6 @@
 #include "platform/ads/ads_sdk.h"
 
+#include "engine/base/log.h"
 #include "engine/serial/serializer.h"
 #include "platform/event_log.h"
 #include "platform/local/system_sheet.h"
@@ -67,6 +68,17 @@ void AdsSdk::SetExtraParameter(std::string_view name, std::string_view value) {
 
 void AdsSdk::SetInterstitialExtraParameter(std::string_view unitId, std::string_view name, std::string_view value) {
   _events.Record(kSetupSink, name, Value::Object({{"ad_unit", unitId}, {"value", value}}));
+}
+
+void AdsSdk::ForwardEvent(const Value& record) {
+  const std::string& name = record["name"].AsText();
+  const AdErrorInfo error{.code = static_cast<AdErrorCode>(record["errorCode"].AsInt()),
+                          .message = record["errorMessage"].AsText(),
+                          .latencyMillis = record["latencyMillis"].AsLong()};
+  if (name == "OnInterstitialLoadFailedEvent")
+    return Interstitial.OnLoadFailed.Emit(record["adUnitId"].AsText(), error);
+  if (name == "OnInterstitialAdFailedToDisplayEvent") return Interstitial.OnDisplayFailed.Emit(error);
+  Log::Warning(fmt::format("[Ads] The network sends no event called {}", name));
 }
 
 void AdsSdk::TrackEvent(std::string_view name, const AdEventParams& params) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/serial/serializer_fwd.h"
 #include "engine/values/ordered_map.h"
 #include "platform/ads/ads_sdk_configuration.h"
 #include "platform/ads/banner_ads.h"
@@ -38,6 +39,10 @@ class AdsSdk {
   void SetInterstitialExtraParameter(std::string_view unitId, std::string_view name, std::string_view value);
 
   void TrackEvent(std::string_view name, const AdEventParams& params = {});
+  /// Raises an event from its record as the network's native side sends one: "name" says which, and "adUnitId",
+  /// "errorCode", "errorMessage" and "latencyMillis" describe the failure. The failures of interstitials are known;
+  /// another name is logged and dropped.
+  void ForwardEvent(const Value& record);
   /// For developers: a sheet that lists the ad units in use.
   void ShowMediationDebugger() const;
 

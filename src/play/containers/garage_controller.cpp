@@ -108,6 +108,7 @@ int ZizoVazaGarageController::RefillDoor() {
     ZizoVazaItemController* item = slot < 0 ? nullptr : _storage.TryPopBacklogNext();
     if (!item) break;
     PlaceItemDirectly(*item, slot);
+    std::erase_if(_showAnims, [](const Slide& slide) { return !slide.routine.IsRunning(); });
     _showAnims.push_back({item, StartRoutine(SlideToDoor(item, slot))});
   }
   RefreshCount();

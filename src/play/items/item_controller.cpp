@@ -133,7 +133,7 @@ float ZizoVazaItemController::GateAngle(GateDirection gate) { return BoxLayout::
 
 ReleaseArc ZizoVazaItemController::ReleaseArcTo(const IContainerLike& container, Vec3 entryLevel,
                                                 float entryRot) const {
-  const Vec3 gate(Vec2(container.GetReleaseGateLevel(*this)), entryLevel.z);
+  const Vec3 gate = container.GetReleaseGateLevel(*this);
   const Vec3 out = LevelSpace::DirToLevel(Vec3(container.Transform().Up(), 0));
   return BezierUtil::BuildReleaseArc(GetNode().LocalPosition(), gate, entryLevel, out, LevelSpace::RotToDir(entryRot));
 }

@@ -4,7 +4,6 @@
 
 #include "board/config/zizo_vaza_config.h"
 #include "board/layout/level_space.h"
-#include "board/models/item_model.h"
 #include "core/config/config_service.h"
 #include "play/items/bezier_util.h"
 #include "play/items/item_motion.h"
@@ -16,6 +15,7 @@ namespace {
 
 constexpr float kMinArcLength = 0.001f;
 constexpr float kMinSqrHeading = 0.0001f;
+constexpr float kMinSpeed = 0.001f;
 
 bool IsCancelled(const ItemReleaseAnimator::Params& p) { return p.IsCancelled && p.IsCancelled(); }
 
@@ -38,6 +38,8 @@ struct ItemReleaseAnimator::Leg {
   const BakedPath* frontPath;
 
   float Duration() const { return TravelTime(length, speed); }
+  /// Without the floor of `Duration`, so that an arc of no length adds nothing.
+  float ExpectedSeconds() const { return length / std::max(speed, kMinSpeed); }
 };
 
 Routine ItemReleaseAnimator::Run(Params p) {
@@ -55,7 +57,7 @@ Routine ItemReleaseAnimator::Run(Params p) {
   _turnSpeed = p.PathCtrl->ToLevelTurnSpeed(car.turnSpeed);
   _carryT = p.LateBy;
   _wallClockT = 0;
-  _wallBypassThreshold = (toGate.Duration() + toPath.Duration()) * WallBypassFactor;
+  _wallBypassThreshold = (toGate.ExpectedSeconds() + toPath.ExpectedSeconds()) * WallBypassFactor;
   _owner.SetTrailActive(true);
   _owner.GetNode().SetLocalRotation(LevelSpace::RotToLevel(p.Box->Transform().Rotation()));
 
@@ -105,7 +107,6 @@ void ItemReleaseAnimator::Land(const Params& p) {
   if (_owner.IsLongItem()) {
     _owner.ApplyPathPose(path.Path(), p.EntryDist, 0, true);
   } else {
-    if (auto* model = _owner.Model()) model->SoftenTurn(DeltaAngle(_owner.GetNode().LocalRotation(), p.EntryRot));
     _owner.GetNode().SetLocalPosition(p.EntryLevel).SetLocalRotation(p.EntryRot);
   }
 

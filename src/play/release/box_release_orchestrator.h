@@ -94,7 +94,8 @@ class BoxReleaseOrchestrator : public Tracked {
   Vec3 _entryLevel{0};
   float _entryRot = 0;
   bool _hasGate = false;
-  RoutineHandle _releaseRoutine;
+  /// The release monitor.
+  RoutineHandle ReleaseRoutine;
   std::vector<StagingMove> _stagingMoves;
   bool _heldByForeign = false;
   /// The last test failed only for the spacing to the previous car.

@@ -24,11 +24,7 @@ bool AuthDataRepository::IsConflicted() const {
 }
 
 void AuthDataRepository::CreateNewPlayer() {
-  PlayerAuthCollection& record = PlayerData();
-  record.RegisterTime = TimeService::CurrentTime();
-  if (record.PlayerName.value_or("").empty())
-    record.PlayerName = fmt::format("Player_{0}", record.RegisterTime.UnixSeconds());
-  StampDevice(record);
+  PlayerData().OnRegister();
   Save();
 }
 
@@ -41,12 +37,16 @@ void AuthDataRepository::SetLocalDeviceId() {
 }
 
 void AuthDataRepository::SelectSnapshot(bool selectLocal, bool saveOnline) {
+  SetDeviceId();
+  BaseDataRepository::SelectSnapshot(selectLocal, saveOnline);
+}
+
+void AuthDataRepository::SetDeviceId() {
   for (PlayerAuthCollection* copy : {SnapshotFromDevice(), SnapshotFromFirestore()}) {
     if (!copy) continue;
     StampDevice(*copy);
     copy->IsSelectedConflictData = true;
   }
-  BaseDataRepository::SelectSnapshot(selectLocal, saveOnline);
 }
 
 }  // namespace zv

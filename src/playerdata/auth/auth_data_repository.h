@@ -26,6 +26,8 @@ class AuthDataRepository final : public BaseDataRepository<PlayerAuthCollection>
   void SetLocalDeviceId();
   /// Whichever copy is chosen belongs to this device from now on.
   void SelectSnapshot(bool selectLocal, bool saveOnline) override;
+  /// Both copies, where they exist, belong to this device and settle the choice.
+  void SetDeviceId();
 };
 
 }  // namespace zv

@@ -13,6 +13,7 @@
 #include "playerdata/cloud/store_data_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
+#include "ui/localization/localize_service.h"
 #include "ui/modals/conflict_data.h"
 #include "ui/service/ui_service.h"
 
@@ -27,20 +28,61 @@ void ResumeServices() {
   StoreDataService::canAutoSave = true;
 }
 
-void SelectLocal() {
+}  // namespace
+
+Task<> BindingHelper::Binding(std::function<void(bool)> showLoading, std::function<void()> onSuccess) {
+  StoreDataService::canAutoSave = false;
+  if (showLoading) showLoading(true);
+  // The cover of the account screen must go whatever happens, or the player is stuck behind it.
+  try {
+    if ((co_await FirebaseService::Binding()).IsSuccess()) {
+      if (onSuccess) onSuccess();
+      co_await OnBindingSuccess();
+    } else {
+      UIService::ShowToast(Localized("binding_failed"));
+    }
+  } catch (const std::exception& error) {
+    LogHelper::LogException(error);
+    UIService::ShowToast(Localized("binding_failed"));
+  }
+  if (showLoading) showLoading(false);
+}
+
+Task<> BindingHelper::OnBindingSuccess() {
+  const ResultCode loaded = co_await PlayerDataContext::LoadDataAfterBinding();
+  if (loaded.LogicCode == LogicCode::DATA_CONFLICTED) co_return HandleConflictData(SelectCloud, SelectLocal);
+  // A save that could not be read is neither kept nor replaced, and the player is told so.
+  if (!loaded.IsSuccess()) co_return UIService::ShowToast(Localized("binding_failed"));
+
+  SelectLocal();
+  UIService::ShowToast(Localized("binding_success"));
+  co_await UIService::CloseModalAsync();
+}
+
+void BindingHelper::HandleConflictData(std::function<void()> onConfirm, std::function<void()> onCancel) {
+  PlayerService::ChangeServiceState(ServiceState::PENDING);
+  const int level = PlayerDataContext::CampaignData().CloudCurrentLevel();
+  const DifficultyType difficulty = ConfigService::Get<CampaignConfigData>().GetDifficultyForDisplay(level);
+  UIService::OpenModal(ModalType::modal_conflict_data,
+                       {.args = ConflictData{std::move(onConfirm), std::move(onCancel), level, difficulty}});
+}
+
+void BindingHelper::SelectLocal() {
   PlayerDataContext::SelectSnapshot(true);
   WorldMessenger::Pub(BindingDataSelectedMessage{.SelectLocal = true});
   ResumeServices();
 }
 
-/// Everything on the screen shows the old save, so the lobby is built anew behind the cover.
-Task<> OnSelectCloudAsync() {
+void BindingHelper::SelectCloud() { OnSelectCloudAsync().Forget(); }
+
+Task<> BindingHelper::OnSelectCloudAsync() {
   PlayerDataContext::SelectSnapshot(false);
   // The cloud knows nothing of unlocked boosters, and may have no hearts.
   PlayerService::BoosterService().CheckUnlocksWithoutGrant();
   PlayerService::HeartService().FillIfNeverFilled();
   WorldMessenger::Pub(BindingDataSelectedMessage{.SelectLocal = false});
 
+  // Everything on the screen shows the old save.
   co_await NextFrame();
   co_await TransitionUI::Instance().CoverAsync();
   co_await UIService::CloseScreenAsync(true);
@@ -50,48 +92,6 @@ Task<> OnSelectCloudAsync() {
   co_await NextFrame();
   co_await UIService::OpenScreenAsync(ScreenType::screen_main_menu, false);
   co_await TransitionUI::Instance().RevealAsync();
-}
-
-void SelectCloud() { OnSelectCloudAsync().Forget(); }
-
-/// False when the account could not be linked, or its save could not be read.
-Task<bool> LinkAndLoad(std::function<void()> onLinked) {
-  if (!(co_await FirebaseService::Binding()).IsSuccess()) co_return false;
-  if (onLinked) onLinked();
-
-  const ResultCode loaded = co_await PlayerDataContext::LoadDataAfterBinding();
-  if (loaded.LogicCode == LogicCode::DATA_CONFLICTED) {
-    BindingHelper::HandleConflictData(SelectCloud, SelectLocal);
-    co_return true;
-  }
-  if (!loaded.IsSuccess()) co_return false;
-  SelectLocal();
-  UIService::ShowToast("Binding successful");
-  co_await UIService::CloseModalAsync();
-  co_return true;
-}
-
-}  // namespace
-
-Task<> BindingHelper::Binding(std::function<void(bool)> showLoading, std::function<void()> onSuccess) {
-  StoreDataService::canAutoSave = false;
-  if (showLoading) showLoading(true);
-  bool succeeded = false;
-  try {
-    succeeded = co_await LinkAndLoad(std::move(onSuccess));
-  } catch (const std::exception& error) {
-    LogHelper::LogException(error);
-  }
-  if (!succeeded) UIService::ShowToast("Binding failed");
-  if (showLoading) showLoading(false);
-}
-
-void BindingHelper::HandleConflictData(std::function<void()> onConfirm, std::function<void()> onCancel) {
-  PlayerService::ChangeServiceState(ServiceState::PENDING);
-  const int level = PlayerDataContext::CampaignData().CloudCurrentLevel();
-  const DifficultyType difficulty = ConfigService::Get<CampaignConfigData>().GetDifficultyForDisplay(level);
-  UIService::OpenModal(ModalType::modal_conflict_data,
-                       {.args = ConflictData{std::move(onConfirm), std::move(onCancel), level, difficulty}});
 }
 
 }  // namespace zv

@@ -17,14 +17,29 @@ Task<ResultCode> MFirebaseAuth::LoginGuest() {
 }
 
 Task<ResultCode> MFirebaseAuth::LoginGoogle(std::string webClientId) {
-  const Task<Credential> picking = _picker.Pick(std::move(webClientId));
-  if (!co_await Attempt(picking)) co_return ResultCode{LogicCode::LOGIN_GOOGLE_FAILED};
+  const std::optional<Credential> credential = co_await SignInGoogle(std::move(webClientId));
+  if (!credential) co_return ResultCode{LogicCode::LOGIN_GOOGLE_FAILED};
 
   // Linking comes first, because it keeps the player id.
-  const Credential credential = picking.Result();
-  if (co_await Attempt(_auth.Link(credential))) co_return ResultCode{};
-  if (co_await Attempt(_auth.SignIn(credential))) co_return ResultCode{};
+  if (co_await BindingWithFirebase(*credential)) co_return ResultCode{};
+  if (co_await LoginWithFirebase(*credential)) co_return ResultCode{};
   co_return ResultCode{LogicCode::BINDING_GOOGLE_FAILED};
+}
+
+Task<std::optional<Credential>> MFirebaseAuth::SignInGoogle(std::string webClientId) {
+  const Task<Credential> picking = _picker.Pick(std::move(webClientId));
+  if (!co_await Attempt(picking)) co_return std::nullopt;
+  co_return picking.Result();
+}
+
+Task<std::optional<CloudUser>> MFirebaseAuth::BindingWithFirebase(Credential credential) {
+  if (!co_await Attempt(_auth.Link(std::move(credential)))) co_return std::nullopt;
+  co_return CurrentUser();
+}
+
+Task<std::optional<CloudUser>> MFirebaseAuth::LoginWithFirebase(Credential credential) {
+  if (!co_await Attempt(_auth.SignIn(std::move(credential)))) co_return std::nullopt;
+  co_return CurrentUser();
 }
 
 Task<ResultCode> MFirebaseAuth::UnbindingGoogleAccount() {

@@ -30,6 +30,13 @@ class MFirebaseAuth {
   }
 
  private:
+  /// The account the player picks in the sign-in dialog; none when it was cancelled or failed.
+  Task<std::optional<Credential>> SignInGoogle(std::string webClientId);
+  /// Adds the identity to the current user, who keeps the player id. The user, or none when that failed.
+  Task<std::optional<CloudUser>> BindingWithFirebase(Credential credential);
+  /// Signs in to the account that already owns the identity, which changes the player id.
+  Task<std::optional<CloudUser>> LoginWithFirebase(Credential credential);
+
   Task<bool> Attempt(Task<> step);
   void FollowUser();
 

@@ -22,6 +22,9 @@ struct PlayerAuthCollection : BasePlayerComponent {
   /// False while the choice between the device's save and the cloud's is open.
   bool IsSelectedConflictData = true;
 
+  /// A new player: a name unless one was given, this device, and now.
+  void OnRegister();
+
   static constexpr auto Fields = FieldsOver<BasePlayerComponent>(
       Field{"PlayerName", &PlayerAuthCollection::PlayerName}.Cloud(),
       Field{"DeviceId", &PlayerAuthCollection::DeviceId}.Cloud(),

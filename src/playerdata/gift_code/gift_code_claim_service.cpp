@@ -16,6 +16,7 @@
 #include "playerdata/gift_code/gift_code_message.h"
 #include "playerdata/gift_code/gift_code_service.h"
 #include "playerdata/services/player_service.h"
+#include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -28,7 +29,8 @@ void ToggleDeveloperMode() {
   PlayerService::ChangeCheatStatus();
   LogHelper::ShowLog = !LogHelper::ShowLog;
   if (DebugConsole* console = DebugConsole::Instance()) console->SetPopupVisible(!console->IsPopupVisible());
-  UIService::ShowToast(PlayerService::IsCheating ? "Cheat ACTIVE" : "Cheat NOT ACTIVE");
+  UIService::ShowToast(PlayerService::IsCheating ? Localized("gift_code_cheat_active")
+                                                 : Localized("gift_code_cheat_inactive"));
 }
 
 Task<std::string> GetToken() {
@@ -38,26 +40,9 @@ Task<std::string> GetToken() {
   co_return FirebaseService::GetPlayerId();
 }
 
-void AddGiftCodeReward(const GiftCodeMessage& gift, const std::string& code) {
-  if (gift.Level > 0) PlayerService::CampaignService().SetLevel(gift.Level);
-  if (const std::vector<ResourceItem> rewards = ResourceService::GetRewardConverted(gift.GetRewards());
-      !rewards.empty()) {
-    ResourceService::AddAll(rewards, "gift_code", code, ResourceFromType::normal, "");
-    UIService::ShowRewards(rewards).Forget();
-  }
-  if (!gift.IAPPack.empty()) IAPManager::GiftCodeIAPPack(gift.IAPPack);
-}
-
 Task<> HandleAnswer(Task<GiftCodeInbound> claim, std::string code) {
   const GiftCodeInbound answer = co_await claim;
-  if (answer.Code != gift_code::LogicCode::SUCCESS) co_return UIService::ShowLogicCodePopup(answer.Code);
-  try {
-    const auto gift = IsBlank(answer.Data) ? std::nullopt : FromJson<std::optional<GiftCodeMessage>>(answer.Data);
-    if (!gift) co_return UIService::ShowLogicCodePopup(gift_code::LogicCode::GIFT_CODE_REWARD_IS_EMPTY);
-    AddGiftCodeReward(*gift, code);
-  } catch (const std::exception& error) {
-    LogHelper::LogException(error);
-  }
+  GiftCodeClaimService::OnClaimGiftCode(answer.Code, answer.Data, std::move(code));
 }
 
 }  // namespace
@@ -80,6 +65,27 @@ Task<ResultCode> GiftCodeClaimService::ClaimGiftCode(std::string code) {
                                   .CreateTime = TimeService::DeviceTime().UnixSeconds()};
   HandleAnswer(GiftCodeService(settings.GiftCode, settings.GameId).ClaimGiftCode(outbound), code).Forget();
   co_return ResultCode{};
+}
+
+void GiftCodeClaimService::OnClaimGiftCode(int logicCode, std::string data, std::string code) {
+  if (logicCode != gift_code::LogicCode::SUCCESS) return UIService::ShowLogicCodePopup(logicCode);
+  try {
+    const auto gift = IsBlank(data) ? std::nullopt : FromJson<std::optional<GiftCodeMessage>>(data);
+    if (!gift) return UIService::ShowLogicCodePopup(gift_code::LogicCode::GIFT_CODE_REWARD_IS_EMPTY);
+    AddGiftCodeReward(*gift, code);
+  } catch (const std::exception& error) {
+    LogHelper::LogException(error);
+  }
+}
+
+void GiftCodeClaimService::AddGiftCodeReward(const GiftCodeMessage& gift, const std::string& code) {
+  if (gift.Level > 0) PlayerService::CampaignService().SetLevel(gift.Level);
+  if (const std::vector<ResourceItem> rewards = ResourceService::GetRewardConverted(gift.GetRewards());
+      !rewards.empty()) {
+    ResourceService::AddAll(rewards, "gift_code", code, ResourceFromType::normal, "");
+    UIService::ShowRewards(rewards).Forget();
+  }
+  if (!gift.IAPPack.empty()) IAPManager::GiftCodeIAPPack(gift.IAPPack);
 }
 
 }  // namespace zv

@@ -44,9 +44,12 @@ Task<GiftCodeInbound> Exchange(WebRequest request) {
 
 }  // namespace
 
+std::string GiftCodeOutbound::GetSignature(int gameId) const {
+  return fmt::format("{}{}{}{}{}", static_cast<int>(Provider), Token, ToUpper(Trim(Code)), gameId, CreateTime);
+}
+
 std::string GiftCodeOutbound::CreateHash(std::string_view secret, int gameId) const {
-  return HashService::Hash(
-      fmt::format("{}{}{}{}{}{}", static_cast<int>(Provider), Token, ToUpper(Trim(Code)), gameId, CreateTime, secret));
+  return HashService::Hash(GetSignature(gameId) + std::string(secret));
 }
 
 Task<GiftCodeInbound> GiftCodeService::ClaimGiftCode(const GiftCodeOutbound& outbound) const {

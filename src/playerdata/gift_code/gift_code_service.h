@@ -23,7 +23,9 @@ struct GiftCodeOutbound {
   int64_t CreateTime = 0;
 
   bool IsValid() const { return !Token.empty() && !Code.empty(); }
-  /// The code is sent as it is, but signed trimmed and in capitals.
+  /// What is signed: the code is sent as it is, but signed trimmed and in capitals.
+  std::string GetSignature(int gameId) const;
+  /// The signature, with the secret after it, as lower-case hexadecimal SHA-256.
   std::string CreateHash(std::string_view secret, int gameId) const;
 };
 

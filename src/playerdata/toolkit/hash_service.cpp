@@ -5,7 +5,7 @@
 namespace zv {
 namespace {
 
-DigestKind DigestOf(HashType type) {
+DigestKind CreateHashAlgorithm(HashType type) {
   switch (type) {
     case HashType::MD5:
       return DigestKind::Md5;
@@ -20,7 +20,7 @@ DigestKind DigestOf(HashType type) {
 }  // namespace
 
 std::string HashService::Hash(HashType type, std::string_view text) {
-  return ToHex(Digest(DigestOf(type), AsBytes(text)));
+  return ToHex(Digest(CreateHashAlgorithm(type), AsBytes(text)));
 }
 
 }  // namespace zv

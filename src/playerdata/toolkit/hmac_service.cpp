@@ -5,7 +5,7 @@
 namespace zv {
 namespace {
 
-DigestKind DigestOf(HMacType type) {
+DigestKind CreateHMacAlgorithm(HMacType type) {
   switch (type) {
     case HMacType::HMAC_MD5:
       return DigestKind::Md5;
@@ -20,7 +20,7 @@ DigestKind DigestOf(HMacType type) {
 }  // namespace
 
 std::string HMacService::HMac(HMacType type, std::string_view key, std::string_view text) {
-  return ToHex(KeyedDigest(DigestOf(type), AsBytes(key), AsBytes(text)));
+  return ToHex(KeyedDigest(CreateHMacAlgorithm(type), AsBytes(key), AsBytes(text)));
 }
 
 }  // namespace zv

@@ -36,24 +36,29 @@ std::optional<std::string> HalloweenBoard::Validate() const {
   if (_width < 1 || _height < 1) return fmt::format("Bảng {0}x{1} không hợp lệ", _width, _height);
   if (_items.empty()) return "Bảng chưa có vật phẩm nào";
   for (int i = 0; i < ItemCount(); ++i) {
-    if (const auto fault = FaultOfItem(i)) return fmt::format("Vật phẩm #{0} ({1}) {2}", i + 1, _items[i].id, *fault);
+    if (auto fault = FaultOfItem(i)) return fault;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> HalloweenBoard::FaultOfItem(int itemIndex) const {
   const HalloweenPlacedItem& item = _items[itemIndex];
-  if (item.width < 1 || item.height < 1)
-    return fmt::format("có kích thước {0}x{1} không hợp lệ", item.width, item.height);
+  const int number = itemIndex + 1;
+  if (item.width < 1 || item.height < 1) {
+    return fmt::format("Vật phẩm #{0} ({1}) có kích thước {2}x{3} không hợp lệ", number, item.id, item.width,
+                       item.height);
+  }
   if (item.rotation % 90 != 0 || item.bubbleRotation % 90 != 0) {
-    return fmt::format("có góc xoay {0}/{1} không phải bội số của 90", item.rotation, item.bubbleRotation);
+    return fmt::format("Vật phẩm #{0} ({1}) có góc xoay {2}/{3} ", number, item.id, item.rotation,
+                       item.bubbleRotation) +
+           "không phải bội số của 90";
   }
   if (item.x < 0 || item.y < 0 || item.x > _width - item.width || item.y > _height - item.height)
-    return "nằm ngoài bảng";
+    return fmt::format("Vật phẩm #{0} ({1}) nằm ngoài bảng", number, item.id);
   for (int y = item.y; y < item.y + item.height; ++y) {
     for (int x = item.x; x < item.x + item.width; ++x) {
       if (const int first = FindItemAt(x, y); first != itemIndex)
-        return fmt::format("chồng lên vật phẩm #{0}", first + 1);
+        return fmt::format("Vật phẩm #{0} ({1}) chồng lên vật phẩm #{2}", number, item.id, first + 1);
     }
   }
   return std::nullopt;

@@ -33,10 +33,10 @@ struct HalloweenItemCatalog {
 
   static constexpr std::string_view kAssetKey = "Halloween.Data.HalloweenItemCatalog";
 
-  /// The first of that id, or null.
+  /// The first of that id, or null. Blank entries are passed over.
   const HalloweenItemDefinition* TryGet(std::string_view id) const {
     for (const HalloweenItemDefinition& item : items) {
-      if (item.id == id) return &item;
+      if (!item.id.empty() && item.id == id) return &item;
     }
     return nullptr;
   }

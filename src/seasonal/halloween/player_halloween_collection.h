@@ -1,11 +1,24 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "events/framework/base_player_event_component.h"
 #include "playerdata/records/player_collection_name.h"
 
 namespace zv {
+
+/// The cloud keys of the Halloween record's own fields.
+struct HalloweenTag {
+  static constexpr std::string_view EVENT_INDEX = "event_index";
+  static constexpr std::string_view EVENT_STARTED = "event_started";
+  static constexpr std::string_view DUSTER_COUNT = "duster_count";
+  static constexpr std::string_view COMPLETED_STAGE = "completed_stage";
+  static constexpr std::string_view CLAIMED_STAGE = "claimed_stage";
+  static constexpr std::string_view REVEALED_CELLS = "revealed_cells";
+  static constexpr std::string_view PENDING_FLY_DUSTER = "pending_fly_duster";
+  static constexpr std::string_view START_DUSTER_RECEIVED = "start_duster_received";
+};
 
 /// The player's Halloween season.
 struct PlayerHalloweenCollection : BasePlayerEventComponent {
@@ -37,18 +50,20 @@ struct PlayerHalloweenCollection : BasePlayerEventComponent {
   }
 
   static constexpr auto Fields = FieldsOver<BasePlayerEventComponent>(
-      Field{"EventIndex", &PlayerHalloweenCollection::EventIndex}.Cloud("event_index"),
-      Field{"IsShowTutorial", &PlayerHalloweenCollection::IsShowTutorial}.Cloud("is_show_tutorial"),
-      Field{"EventStarted", &PlayerHalloweenCollection::EventStarted}.Cloud("event_started"),
-      Field{"DusterCount", &PlayerHalloweenCollection::DusterCount}.Cloud("duster_count"),
-      Field{"CompletedStage", &PlayerHalloweenCollection::CompletedStage}.Cloud("completed_stage"),
-      Field{"ClaimedStage", &PlayerHalloweenCollection::ClaimedStage}.Cloud("claimed_stage"),
-      Field{"RevealedCells", &PlayerHalloweenCollection::RevealedCells}.Cloud("revealed_cells"),
-      Field{"PendingFlyDuster", &PlayerHalloweenCollection::PendingFlyDuster}.Cloud("pending_fly_duster"),
-      Field{"IsOldUserChecked", &PlayerHalloweenCollection::IsOldUserChecked}.Cloud("is_old_user_checked"),
-      Field{"IsOldUserPending", &PlayerHalloweenCollection::IsOldUserPending}.Cloud("is_old_user_pending"),
-      Field{"OldUserUnlockLevel", &PlayerHalloweenCollection::OldUserUnlockLevel}.Cloud("old_user_unlock_level"),
-      Field{"IsStartDusterReceived", &PlayerHalloweenCollection::IsStartDusterReceived}.Cloud("start_duster_received"));
+      Field{"EventIndex", &PlayerHalloweenCollection::EventIndex}.Cloud(HalloweenTag::EVENT_INDEX),
+      Field{"IsShowTutorial", &PlayerHalloweenCollection::IsShowTutorial}.Cloud(EventTag::IS_SHOW_TUTORIAL),
+      Field{"EventStarted", &PlayerHalloweenCollection::EventStarted}.Cloud(HalloweenTag::EVENT_STARTED),
+      Field{"DusterCount", &PlayerHalloweenCollection::DusterCount}.Cloud(HalloweenTag::DUSTER_COUNT),
+      Field{"CompletedStage", &PlayerHalloweenCollection::CompletedStage}.Cloud(HalloweenTag::COMPLETED_STAGE),
+      Field{"ClaimedStage", &PlayerHalloweenCollection::ClaimedStage}.Cloud(HalloweenTag::CLAIMED_STAGE),
+      Field{"RevealedCells", &PlayerHalloweenCollection::RevealedCells}.Cloud(HalloweenTag::REVEALED_CELLS),
+      Field{"PendingFlyDuster", &PlayerHalloweenCollection::PendingFlyDuster}.Cloud(HalloweenTag::PENDING_FLY_DUSTER),
+      Field{"IsOldUserChecked", &PlayerHalloweenCollection::IsOldUserChecked}.Cloud(EventTag::IS_OLD_USER_CHECKED),
+      Field{"IsOldUserPending", &PlayerHalloweenCollection::IsOldUserPending}.Cloud(EventTag::IS_OLD_USER_PENDING),
+      Field{"OldUserUnlockLevel", &PlayerHalloweenCollection::OldUserUnlockLevel}.Cloud(
+          EventTag::OLD_USER_UNLOCK_LEVEL),
+      Field{"IsStartDusterReceived", &PlayerHalloweenCollection::IsStartDusterReceived}.Cloud(
+          HalloweenTag::START_DUSTER_RECEIVED));
 };
 
 }  // namespace zv

@@ -23,8 +23,6 @@
 namespace zv {
 namespace {
 
-constexpr LiveOpsEventType EVENT_TYPE = LiveOpsEventType::win_streak;
-
 WinStreakDataRepository& Repository() { return PlayerDataContext::WinStreakData(); }
 const PlayerWinStreakCollection& Data() { return Repository().PlayerData(); }
 int CurrentLevel() { return PlayerDataContext::CampaignData().CurrentLevel(); }

@@ -7,6 +7,7 @@
 #include "core/time/update_modules.h"
 #include "engine/values/date_time.h"
 #include "events/framework/event_unlock.h"
+#include "events/schedule/live_ops_event_type.h"
 #include "playerdata/services/base_service.h"
 #include "seasonal/win_streak/win_streak_config.h"
 
@@ -19,6 +20,9 @@ namespace zv {
 /// A reward's index counts from 0, and a step of the streak from 1.
 class WinStreakService final : public BaseService, public IUpdateRealTime, public IEventUnlock {
  public:
+  /// Its windows in the schedule.
+  static constexpr LiveOpsEventType EVENT_TYPE = LiveOpsEventType::win_streak;
+
   Task<> Initialize() override;
   void UpdateRealTime(float deltaTime) override;
   const WinStreakRemoteData& GetConfigData() const { return _configData; }

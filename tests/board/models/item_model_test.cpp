@@ -2,6 +2,7 @@
 
 #include "board/models/long_item_model.h"
 #include "engine/rig/rig.h"
+#include "engine/tween/tweens.h"
 #include "support/item_test.h"
 
 namespace zv {
@@ -73,7 +74,7 @@ TEST_F(ItemModelTest, ComesOutOfThePoolAsNew) {
   model.PlayRevealPulse();
   model.PlayReaction(config.car.tapAnim);
   model.PlayWaterRun();
-  model.SoftenTurn(45);
+  tween::Rotate(model.GetNode(), 0, 1).From(-45);
   Step(3);
   model.PauseAnimation();
   model.SetSkeletonsHidden(1, true);

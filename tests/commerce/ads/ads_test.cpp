@@ -254,6 +254,25 @@ TEST_F(AdsTest, AnExpiredAdIsReportedAndReplacedDownTheChain) {
   EXPECT_EQ(Reported("ad_request_status").back()["ad_tier"].AsText(), "med#1");
 }
 
+TEST_F(AdsTest, AFakedDisplayFailureArrivesAsTheNetworksOwnAndStartsAPass) {
+  Start();
+  LogHelper::ShowLog = true;
+  InterstitialWaterfallSimulator::DisplayFail = true;
+  Ads().ShowInterstitialAd(lose_inter);
+  RunFor(0.2f);
+  EXPECT_TRUE(EventParams("analytics", "ad_show_fail").empty()) << "it takes as long as the network would";
+  RunFor(0.2f);
+  EXPECT_FALSE(Shown("interstitial_ad"));
+  EXPECT_EQ(LastShowFailure(), "display_fail");
+  EXPECT_EQ(log.Count("DISPLAY FAIL high#1 code=-4205 AdDisplayFailed"), 1);
+  EXPECT_EQ(Ads().InterShownInSession(), 0);
+
+  InterstitialWaterfallSimulator::DisplayFail = false;
+  RunFor(0.5f);
+  WatchInterstitial();
+  EXPECT_EQ(Ads().InterShownInSession(), 1);
+}
+
 TEST_F(AdsTest, AForcedShowPassesEveryRuleAndIsNotCounted) {
   Start();
   Ads().OnAddNewRemoveAd(-1);

@@ -51,6 +51,15 @@ TEST_F(ShopTest, TheStarterPackIsOnSaleFromItsFirstShowingUntilItsTimeIsUp) {
   EXPECT_FALSE(Rules().CanShowButton(starter_pack));
 }
 
+TEST_F(ShopTest, RemoveAdsKeepsItsModalWhenAPeriodOfSaleGivenToItEnds) {
+  SetRemoteConfig("shop_remote_config", R"({"bundlePacks": [{"gameProductId": 0, "limitedBuy": 1, "duration": 100}]})");
+  EnterLobby(12);
+  ShopNews news;
+  Drive("tap screen_main_menu/remove_ads\n until modal_remove_ads\n clock +200\n wait 2");
+  EXPECT_EQ(news.text, "end remove_ad;");
+  EXPECT_TRUE(Shown("modal_remove_ads"));
+}
+
 TEST_F(ShopTest, ASaleEndsOnceButNotDuringASaveConflict) {
   SetRemoteConfig("shop_remote_config",
                   R"({"bundlePacks": [{"gameProductId": 2, "limitedBuy": -1, "duration": 100}]})");

@@ -1,9 +1,11 @@
 #include "core/helpers/collection_extension.h"
 #include "core/helpers/extension.h"
 #include "core/helpers/game_extension.h"
+#include "core/helpers/scroll_rect_extension.h"
 #include "core/helpers/serializable_dictionary.h"
 #include "engine/serial/json.h"
 #include "support/engine_test.h"
+#include "support/ui_test.h"
 
 namespace zv {
 namespace {
@@ -52,6 +54,36 @@ TEST_F(HelpersTest, ADelayedCallNeedsAnActiveOwner) {
   Extension::StartDelayMethod(owner, 0.1f, [&] { ++calls; });
   RunFor(0.2f);
   EXPECT_EQ(calls, 1);
+}
+
+using ScrollHelpersTest = UiTest;
+
+TEST_F(ScrollHelpersTest, AViewIsSetAndGlidesOnlyAlongItsOwnAxis) {
+  ScrollView& list = canvas.AddChild("list").Sized(500, 500).Add<ScrollView>();
+  ScrollView& row = canvas.AddChild("row").Sized(500, 500).Add<ScrollView>(Axis::Horizontal);
+  for (ScrollView* view : {&list, &row}) view->SetContentLength(1500);
+
+  ScrollRectExtension::ScrollSetUp(list, ScrollDirection::VERTICAL, 0);
+  ScrollRectExtension::ScrollSetUp(row, ScrollDirection::VERTICAL, 1);
+  EXPECT_FALSE(list.IsEnabled());
+  EXPECT_FALSE(row.IsEnabled());
+  EXPECT_EQ(list.NormalizedPosition(), 0);
+  EXPECT_EQ(row.Position(), 0) << "a horizontal row has no vertical position";
+  GameExtension::ScrollSetUp(list, 0.25f);
+  EXPECT_FLOAT_EQ(list.NormalizedPosition(), 0.25f);
+
+  for (ScrollView* view : {&list, &row}) view->SetEnabled(true);
+  ScrollRectExtension::ScrollToTop(list, ScrollDirection::VERTICAL, 0.5f);
+  ScrollRectExtension::ScrollToTop(row, ScrollDirection::VERTICAL, 0.5f);
+  RunFor(1);
+  EXPECT_EQ(list.NormalizedPosition(), 1);
+  EXPECT_EQ(row.Position(), 0);
+  GameExtension::ScrollToTop(row, 0.5f);
+  RunFor(1);
+  EXPECT_FLOAT_EQ(row.NormalizedPosition(), 0.5f);
+
+  const std::tuple<int, int, int> rows[] = {{7, 3, 3}, {6, 3, 2}, {0, 3, 0}, {1, 4, 1}};
+  for (const auto& [count, columns, expected] : rows) EXPECT_EQ(ScrollRectExtension::GetRow(count, columns), expected);
 }
 
 }  // namespace

@@ -54,6 +54,38 @@ TEST_F(OverlayTest, SlowFramesStretchTheCoverAndAPauseDoesNotStopIt) {
   EXPECT_EQ(frames, 24);
 }
 
+TEST_F(OverlayTest, TheCoverAndItsPatternFollowTheirSettings) {
+  constexpr float kStep = BackgroundRevealController::MaxStep;
+  const auto offset = [] { return Reveal().GetMaterial().decorScrollOffset; };
+  const auto coverFrames = [this] {
+    const Task<> cover = Cover().CoverAsync();
+    int frames = 0;
+    for (; !cover.IsDone() && frames < 100; ++frames) engine.Step(kStep);
+    return frames;
+  };
+
+  // By default the pattern has slowed to rest when the cover has closed, and holds still for a while.
+  EXPECT_EQ(coverFrames(), 24);
+  engine.Step(kStep);
+  const Vec2 resting = offset();
+  for (int frame = 0; frame < 5; ++frame) engine.Step(kStep);
+  EXPECT_EQ(offset(), resting);
+  Await(Cover().RevealAsync());
+
+  Reveal().duration = 0.4f;
+  EXPECT_EQ(coverFrames(), 12);
+  Await(Cover().RevealAsync());
+
+  // With no time for any phase the cover closes at once and the pattern drifts at its idle speed.
+  Reveal().duration = Reveal().slowHold = Reveal().lerpToIdle = -1;
+  EXPECT_EQ(coverFrames(), 0);
+  const Vec2 before = offset();
+  engine.Step(kStep);
+  const Vec2 moved = before + Reveal().GetMaterial().decorScrollSpeed * kStep;
+  EXPECT_NEAR(offset().x, Repeat(moved.x, 1), 1e-4f);
+  EXPECT_NEAR(offset().y, Repeat(moved.y, 1), 1e-4f);
+}
+
 TEST_F(OverlayTest, TheLastRequestToTheLoadingScreenWins) {
   LoadingScreen& screen = Node::Create("first").Add<LoadingScreen>();
   const Ref<Node> second = Node::Create("second");

@@ -12,7 +12,7 @@ TEST(RaceOpponents, FillsTheFieldByTypeAndRepeatsNoNameWhileTheyLast) {
   config.commonConfigData = {.botPerStage = 5, .avatarCount = 1};
   const auto draw = [&config](int first, int second) {
     return RaceOpponents(config, 1).CreateBotsForStage(
-        {.bot1MinCount = first, .bot1MaxCount = first, .bot2MinCount = second, .bot2MaxCount = second},
+        {.bot1MinCount = first, .bot1MaxCount = first, .bot2MinCount = second, .bot2MaxCount = second}, 0,
         {"a", "b", "c"});
   };
   const auto typesOf = [](const std::vector<RaceBot>& bots) {

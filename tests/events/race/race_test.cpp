@@ -58,7 +58,7 @@ class RaceTest : public SharedUiTest {
 
   static BoatRaceService& Boat() { return PlayerService::BoatRaceService(); }
   static SkyRaceService& Sky() { return PlayerService::SkyRaceService(); }
-  static RaceCollection& BoatRecord() { return PlayerDataContext::BoatRaceData().PlayerData(); }
+  static IRaceCollection& BoatRecord() { return PlayerDataContext::BoatRaceData().PlayerData(); }
   static int Coins() { return MoneyService::GetMoney(MoneyType{}); }
 };
 
@@ -69,7 +69,7 @@ TEST_F(RaceTest, AWeekendWindowUnlocksCountsDownAndClosesItsScreen) {
   Tap("race_button");
   EXPECT_EQ(TextOf("activity_toast"), "Unlock at level 36");
 
-  const RaceCollection& record = PlayerDataContext::SkyRaceData().PlayerData();
+  const IRaceCollection& record = PlayerDataContext::SkyRaceData().PlayerData();
   EXPECT_EQ(record.EventIndex, 0) << "no season opens below the level";
   PlayerDataContext::CampaignData().SetLevel(36);
   EXPECT_EQ(record.EventIndex, 1);
@@ -229,7 +229,7 @@ class RaceGallery : public RaceTest, public testing::WithParamInterface<Vec2> {
     Look(name);
     Await(UIService::CloseAllModalsAsync());
   }
-  static void Spread(RaceCollection& record, int goal) {
+  static void Spread(IRaceCollection& record, int goal) {
     for (int i = 0; i < 4; ++i) record.Bots[i].Progress = (goal - 1) * i / 3;
     record.Bots[1].Progress = goal;
     record.Bots[1].FinishRank = 1;

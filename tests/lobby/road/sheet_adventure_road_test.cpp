@@ -2,11 +2,15 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/render/reveal_material.h"
 #include "engine/render/subtree_effect.h"
 #include "lobby/adventure/adventure_data_repository.h"
 #include "lobby/adventure/adventure_service.h"
 #include "lobby/backgrounds/adventure_background_view.h"
+#include "lobby/backgrounds/adventure_card_photo.h"
+#include "lobby/menu/screen_main_menu.h"
 #include "playerdata/services/player_service.h"
+#include "support/engine_test.h"
 #include "support/lobby_test.h"
 
 namespace zv {
@@ -51,6 +55,7 @@ class AdventureRoadTest : public LobbyTest {
     EXPECT_FALSE(IsRevealing());
     EXPECT_EQ(Background().LocalScale().x, 1);
     EXPECT_FALSE(Background().Get<AdventureBackgroundView>()->HasSkeleton());
+    EXPECT_EQ(Shown("screen_main_menu/safe_area/bottom_bar")->AnchoredPosition(), Vec2(0));
     Drive(
         "tap tab_road\n wait 1\n until card/in_use 0\n tap tab_home\n wait 1\n tap top_bar/settings\n until "
         "modal_setting");
@@ -134,6 +139,52 @@ TEST_F(AdventureRoadTest, ASkipDuringTheRevealBringsTheInterfaceBack) {
   RunUntil([this] { return IsRevealing(); }, 3);
   Drive("wait 0.8\n tap input_blocker\n gone input_blocker 1");
   ExpectHomeAtRest();
+}
+
+TEST_F(AdventureRoadTest, ACardGreysARigByTheRevealMaterialAndAPictureByTheFilter) {
+  SeedLevel(2);
+  Drive("until screen_main_menu");
+  auto& photo = Shown("screen_main_menu")->AddChild("probe").Add<AdventureCardPhoto>();
+  const SubtreeEffect& effect =
+      *photo.GetNode().GetInChildren<AdventureBackgroundView>()->GetNode().Get<SubtreeEffect>();
+  struct Case {
+    AdventureBackgroundType type;
+    bool grey;
+    bool revealMaterial;
+    float filter;
+  };
+  for (const Case& c : {Case{bg_1, true, true, 0}, Case{bg_1, false, false, 0}, Case{bg_2, true, false, 1},
+                        Case{bg_1, true, true, 0}, Case{bg_2, false, false, 0}}) {
+    photo.SetBackground(*Adventure().GetBackground(c.type), c.grey);
+    const auto reveal = std::dynamic_pointer_cast<const RevealMaterial>(effect.material);
+    EXPECT_EQ(reveal != nullptr, c.revealMaterial) << NameOf(c.type) << c.grey;
+    if (reveal) EXPECT_EQ(reveal->progress, 0);
+    EXPECT_EQ(effect.material != nullptr, c.revealMaterial);
+    EXPECT_EQ(effect.grey, c.filter) << NameOf(c.type) << c.grey;
+  }
+  photo.Release();
+}
+
+TEST_F(AdventureRoadTest, TheDevelopersReplayNeedsACardInSightAndTakesTheChosenReveal) {
+  SeedLevel(2);
+  Drive("until sheet_adventure/play\n wait 3");
+  const LogCapture log;
+  auto* menu = UIService::GetScreen<ScreenMainMenu>(ScreenType::screen_main_menu);
+  ASSERT_TRUE(menu);
+  menu->TestBackgroundTransition(AdventureColorRevealMode::diagonal, false);
+  RunFor(0.2f);
+  EXPECT_EQ(log.Count("Mở tab Adventure và cuộn tới một card trước khi thử."), 1);
+  EXPECT_FALSE(Shown("input_blocker"));
+
+  Drive("tap tab_road\n wait 1");
+  menu->TestBackgroundTransition(AdventureColorRevealMode::diagonal, false);
+  RunUntil([this] { return IsRevealing(); }, 3);
+  const auto reveal = std::dynamic_pointer_cast<const RevealMaterial>(Background().Get<SubtreeEffect>()->material);
+  ASSERT_TRUE(reveal);
+  EXPECT_EQ(reveal->mode, RevealMode::Diagonal);
+  EXPECT_FALSE(reveal->solidEdge);
+  Drive("gone input_blocker 4");
+  EXPECT_FALSE(IsRevealing());
 }
 
 }  // namespace

@@ -80,6 +80,22 @@ TEST_F(ItemTest, AReturnThatInterruptsAnotherEndsAtTheTrueScale) {
   EXPECT_EQ(item.GetNode().LocalPosition(), Vec3(3, 4, 0));
 }
 
+TEST_F(ItemTest, AReturnShrinksAwayThenPopsPastItsSizeAndSettles) {
+  Item& item = Spawn();
+  const float size = item.GetNode().LocalScale().x;
+  item.PlayReturnToBox({1, 2, 0});
+  float least = size;
+  float most = 0;
+  for (int frame = 0; frame < 30; ++frame, Step()) {
+    least = std::min(least, item.GetNode().LocalScale().x);
+    most = std::max(most, item.GetNode().LocalScale().x);
+  }
+  EXPECT_EQ(least, 0);
+  // The pop overshoots by a tenth at its peak.
+  EXPECT_NEAR(most / size, 1.1f, 0.01f);
+  EXPECT_EQ(item.GetNode().LocalScale(), Vec3(size));
+}
+
 TEST_F(ItemTest, AJumpIsDrawnOverItsNeighboursUntilItLands) {
   auto& box = AddBox(".. R.", 0);
   Item& item = *box.PeakItem();

@@ -1,7 +1,9 @@
 #include "play/release/box_release_orchestrator.h"
 
 #include "board/level/item_slot_data.h"
+#include "board/models/item_model.h"
 #include "play/containers/garage_controller.h"
+#include "play/items/bezier_util.h"
 #include "play/release/garage_box_release_orchestrator.h"
 #include "support/item_test.h"
 
@@ -70,6 +72,38 @@ TEST_F(ReleaseTest, TwoBoxesAndAGarageShareThePathWithoutOverlapping) {
   }));
   EXPECT_EQ(path.ItemCount(), 8);
   EXPECT_GT(closest, ZizoVazaPathController::CarBodyLength * config.level.itemScale);
+}
+
+TEST_F(ReleaseTest, ACarLandsSquareOnThePathWithNoTurnLeftToShow) {
+  auto& box = AddBox("RR RR", 0);
+  OpenPath();
+  const ItemList cars = Tap(box);
+  ASSERT_TRUE(RunUntil([&] { return cars.front()->IsOnPath(); }));
+  Step();
+  EXPECT_EQ(cars.front()->Model()->GetNode().LocalRotation(), 0);
+}
+
+TEST_F(ReleaseTest, ACarThatStandsAtItsGateFliesOnlyTheArcToThePath) {
+  auto& box = AddBox(".. ..", 0);
+  OpenPath();
+  Item& car = Spawn();
+  car.GetNode().SetLocalPosition(box.GetReleaseGateLevel(car));
+  const float entryDist = path.Path().FindNearestDistance(box.GetReleaseGateLevel(car));
+  const Vec3 entry(Vec2(path.Path().GetPositionAtDistance(entryDist)), -0.5f);
+  const float entryRot = LevelSpace::DirToRot(path.Path().GetDirectionAtDistance(entryDist));
+  const float toPath = BezierUtil::ArcLength(car.ReleaseArcTo(box, entry, entryRot).ToPath);
+
+  car.BeginRelease(&box, {.EntryLevel = entry,
+                          .EntryRot = entryRot,
+                          .EntryDist = entryDist,
+                          .ExitSpeed = path.ToLevelSpeed(config.car.boxExitSpeed_bezier),
+                          .CarLength = car.LengthAlongForwardinLevel(),
+                          .Box = box,
+                          .PathCtrl = path});
+  Step();
+  EXPECT_GT(car.ReleaseArcRemaining(), 0);
+  EXPECT_LT(car.ReleaseArcRemaining(), toPath);
+  EXPECT_TRUE(RunUntil([&] { return car.IsOnPath(); }));
 }
 
 TEST_F(ReleaseTest, ATapThatJoinsASessionWithoutAGateGetsOneAgain) {

@@ -3,7 +3,9 @@
 #include "campaign/level/campaign_service.h"
 #include "commerce/purchases/iap_manager.h"
 #include "core/messenger/world_messenger.h"
+#include "core/overlay/loading_screen.h"
 #include "engine/serial/json.h"
+#include "engine/ui/canvas.h"
 #include "platform/cloud/cloud_user.h"
 #include "playerdata/account_game_test.h"
 #include "playerdata/auth/binding_data_selected_message.h"
@@ -141,9 +143,15 @@ TEST_F(StartUpConflictTest, ACloudSaveWithoutACampaignIsAtLevelOne) {
   Boot();
   Backend().Put("player_auth", kOwner, Value::Object({{"DeviceId", "another device"}}));
 
+  const auto loadingOrder = [] { return LoadingScreen::Instance().GetNode().Get<Canvas>()->SortingOrder(); };
   Drive("until modal_conflict_data\n wait 1\n expect modal_conflict_data/level 1");
+  EXPECT_EQ(loadingOrder(), LoadingScreen::kBehindModalsSortOrder) << "the choice shows above the loading screen";
+  EXPECT_EQ(PlayerService::HeartService().State(), ServiceState::PENDING);
+
   Drive("tap modal_conflict_data/cancel\n until screen_main_menu");
+  EXPECT_EQ(loadingOrder(), LoadingScreen::MAX_SORTORDER);
   EXPECT_EQ(Level(), 3);
+  EXPECT_EQ(PlayerService::HeartService().State(), ServiceState::INITIALIZED);
   EXPECT_TRUE(StoreDataService::canAutoSave);
 }
 

@@ -1,5 +1,8 @@
+#include "engine/values/text.h"
+#include "platform/device_info.h"
 #include "playerdata/auth/firebase_apple_utils.h"
 #include "playerdata/auth/m_firebase_auth.h"
+#include "playerdata/auth/player_auth_collection.h"
 #include "playerdata/auth/player_auth_service.h"
 #include "playerdata/player_data_test.h"
 
@@ -42,6 +45,25 @@ TEST_F(SignInTest, ARefusalHasALogicCode) {
     FAIL() << "the identity was linked twice";
   } catch (const AuthError& error) {
     EXPECT_EQ(MFirebaseAuth::ToLogicCode(error), LogicCode::BINDING_GOOGLE_CREDENTIAL_ALREADY_IN_USE);
+  }
+}
+
+TEST_F(SignInTest, ARegisteredPlayerKeepsAGivenNameAndBelongsToThisDevice) {
+  for (const std::optional<std::string>& given :
+       {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("Mai")}) {
+    PlayerAuthCollection record;
+    record.PlayerName = given;
+    const DateTime before = TimeService::CurrentTime();
+    record.OnRegister();
+    const std::string name = record.PlayerName.value_or("");
+    if (given.value_or("").empty()) {
+      EXPECT_TRUE(name.starts_with("Player_") && ParseInt(name.substr(7))) << name;
+    } else {
+      EXPECT_EQ(name, *given);
+    }
+    EXPECT_EQ(record.DeviceId, platform.Device().Id);
+    EXPECT_EQ(record.DeviceModel, platform.Device().Model);
+    EXPECT_TRUE(before <= record.RegisterTime && record.RegisterTime <= TimeService::CurrentTime());
   }
 }
 

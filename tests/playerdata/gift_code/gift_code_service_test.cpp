@@ -28,6 +28,7 @@ TEST_F(GiftCodeServiceTest, TheCodeIsSentAsTypedAndSignedInCapitals) {
                                                  {"game_id", "7"},
                                                  {"create_time", "99"},
                                                  {"hash", HashService::Hash("20meA&B799hush")}}));
+  EXPECT_EQ((GiftCodeOutbound{.Token = "me", .Code = " a&b ", .CreateTime = 99}.GetSignature(7)), "20meA&B799");
 }
 
 TEST_F(GiftCodeServiceTest, TheBodyCarriesTheVerdictWhateverTheStatus) {

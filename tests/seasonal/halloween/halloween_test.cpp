@@ -15,11 +15,13 @@ namespace {
 
 TEST(HalloweenBoardTest, ValidationNamesTheFirstFault) {
   HalloweenItemCatalog catalog;
+  catalog.items.push_back({});
   catalog.items.push_back({.id = "bar", .width = 2});
   const std::pair<std::vector<HalloweenItemCsv>, std::string> cases[] = {
       {{{"bar", 1, 0}, {"bar", 2, 1, -90}}, ""},
       {{}, "Bảng chưa có vật phẩm nào"},
       {{{"bar", 9, 9}, {"gum"}}, "Không có vật phẩm 'gum' trong catalog"},
+      {{{""}}, "Không có vật phẩm '' trong catalog"},
       {{{"bar", 2, 0}}, "Vật phẩm #1 (bar) nằm ngoài bảng"},
       {{{"bar", 0, 0, 45}}, "Vật phẩm #1 (bar) có góc xoay 45/0 không phải bội số của 90"},
       {{{"bar", 0, 1}, {"bar", 1, 0, 90}}, "Vật phẩm #2 (bar) chồng lên vật phẩm #1"}};

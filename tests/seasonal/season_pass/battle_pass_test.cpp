@@ -2,6 +2,7 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_service.h"
 #include "engine/serial/json.h"
+#include "engine/ui/text.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/season_pass/battle_pass_collection.h"
 #include "seasonal/season_pass/battle_pass_service.h"
@@ -149,12 +150,17 @@ TEST_F(BattlePassTest, PremiumPaysItsFirstRewardAndOpensTheOthers) {
       "tap level_1/premium\n tap level_2/free\n wait 0.5\n tap level_1/free\n wait 0.5\n tap level_1/free\n wait 0.5");
   EXPECT_EQ(CoinsHeld(), coins + 2);
   EXPECT_FALSE(Shown("claim_all"));
+  const auto bankText = [this] {
+    return Shown("rewards")->Find("bonus_bank")->Find("description")->Get<Text>()->PlainText();
+  };
+  EXPECT_TRUE(bankText().starts_with("Activate the Revivu Zuza")) << bankText();
 
   Drive("tap activate\n wait 1\n tap modal_battle_pass_purchase/buy\n until purchase_sheet\n tap purchase_sheet/buy");
   TakeRewards();
   Drive("gone modal_battle_pass_purchase\n until level_0/premium/claimed 0\n until level_1/premium/claim 0");
   EXPECT_EQ(CoinsHeld(), coins + 2 + 100);
   EXPECT_EQ(Pass().GetRewardState(2, true), CAN_NOT_CLAIM);
+  EXPECT_TRUE(bankText().starts_with("Finish all stages")) << bankText();
 
   Drive("tap claim_all");
   TakeRewards();
@@ -171,6 +177,32 @@ TEST_F(BattlePassTest, AChestShowsItsContentUntilTheNextTap) {
   OpenPass();
   Drive("tap level_5/premium\n until rewards/preview 1\n wait 0.5\n tap level_5/premium\n gone rewards/preview 1");
   EXPECT_EQ(Pass().GetRewardState(5, true), LOCKED);
+}
+
+// The dimming starts at the line under the level reached wherever the list stands, and the markers ahead have numbers.
+TEST_F(BattlePassTest, WhatLiesBelowTheLevelReachedStaysDimmedAsTheListScrolls) {
+  BattlePassCollection season = Season();
+  season.Level = 4;
+  Seed(season);
+  Enter();
+  OpenPass();
+  EXPECT_FALSE(Shown("marker_4/holder/number"));
+  Drive("expect marker_5/holder/number 5");
+
+  const Node& view = *Shown("rewards");
+  const float tolerance = view.WorldRect().Height() / 200;
+  const auto expectDimmedFrom = [&](float top) {
+    const Node* overlay = Shown("rewards/locked_overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_NEAR(overlay->WorldRect().max.y, top, tolerance);
+    EXPECT_NEAR(overlay->WorldRect().min.y, view.WorldRect().min.y, tolerance);
+  };
+  for (const char* level : {"level_3/free", "level_20/free", "level_5/free"}) {
+    Drive(fmt::format("scroll {}\n wait 0.2", level));
+    const float line = view.Find("boundary")->Position().y;
+    SCOPED_TRACE(level);
+    expectDimmedFrom(std::min(line, view.WorldRect().max.y));
+  }
 }
 
 TEST_F(BattlePassTest, TheBankStopsAtItsCapacityAndPaysOnlyPremium) {

@@ -7,7 +7,8 @@ namespace zv {
 /// Sells the removal of ads. Its argument, if any, is a `ProductPosition`.
 class ModalRemoveAds final : public OfferModal {
  public:
-  ModalRemoveAds() : OfferModal(GameProductId::remove_ad) {}
+  /// The pack is on offer for as long as ads may be removed, so a sale period of its own does not close the modal.
+  ModalRemoveAds() : OfferModal(std::nullopt) {}
 
  private:
   void Build() override;

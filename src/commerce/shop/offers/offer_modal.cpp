@@ -8,8 +8,9 @@ namespace zv {
 
 Task<> OfferModal::Initialize(ViewArgs) {
   WorldMessenger::Sub<ModalRewardClosedMessage>(this, [this] { Close(); });
+  if (!_timedProductId) return {};
   WorldMessenger::Sub<ShopBundleTimeoutMessage>(this, [this](const ShopBundleTimeoutMessage& message) {
-    if (message.gameProductId == _productId) Close();
+    if (message.gameProductId == _timedProductId) Close();
   });
   return {};
 }

@@ -1,20 +1,23 @@
 #pragma once
 
+#include <optional>
+
 #include "commerce/shop/game_product_id.h"
 #include "engine/navigation/view.h"
 
 namespace zv {
 
-/// A modal that sells one pack. It closes once the rewards of a purchase have been dismissed, or the pack's time is up.
+/// A modal that sells one pack. It closes once the rewards of a purchase have been dismissed, and, for a pack sold for
+/// a time, when that time is up.
 class OfferModal : public Modal {
  protected:
-  explicit OfferModal(GameProductId productId) : _productId(productId) {}
+  explicit OfferModal(std::optional<GameProductId> timedProductId) : _timedProductId(timedProductId) {}
 
   /// An override awaits this one.
   Task<> Initialize(ViewArgs args) override;
 
  private:
-  GameProductId _productId;
+  std::optional<GameProductId> _timedProductId;
 };
 
 }  // namespace zv

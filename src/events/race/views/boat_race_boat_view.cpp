@@ -1,5 +1,8 @@
 #include "events/race/views/boat_race_boat_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
 #include "ui/kit/kit.h"
@@ -41,16 +44,21 @@ void BoatRaceBoatView::PlayStopToIdleAnimation() {
   _skeleton->Queue(idleAnimationName, true);
 }
 
-void BoatRaceBoatView::Initialize(std::string_view skin, int fromProgress, int levelRequire) {
-  _skeleton->SetSkin(skin);
-  PlayAnimation(idleAnimationName, true);
+void BoatRaceBoatView::Initialize(bool isPlayer, int fromProgress, int levelRequire) {
+  _skeleton->SetSkin(isPlayer ? playerSkin : botSkin);
   _currentProgress->SetActive(false);
-  _boat->SetActive(!IsFinished(fromProgress, levelRequire));
+  const bool finished = IsFinished(fromProgress, levelRequire);
+  _boat->SetActive(!finished);
+  if (finished) return;
+  PlayAnimation(idleAnimationName, true);
   Place(GetTargetT(fromProgress, levelRequire), fromProgress);
 }
 
 Routine BoatRaceBoatView::PlayAsync(int fromProgress, int toProgress, int levelRequire, Action onFinished) {
-  if (IsFinished(fromProgress, levelRequire)) co_return onFinished();
+  if (IsFinished(fromProgress, levelRequire)) {
+    if (onFinished) onFinished();
+    co_return;
+  }
 
   const float fromT = GetTargetT(fromProgress, levelRequire);
   const float toT = GetTargetT(toProgress, levelRequire);
@@ -60,16 +68,19 @@ Routine BoatRaceBoatView::PlayAsync(int fromProgress, int toProgress, int levelR
     _currentProgress->SetActive(true);
     co_return;
   }
-  if (toT > fromT) {
+  if (const float duration = fullTrackDuration * std::abs(toT - fromT); fromProgress < toProgress && duration > 0) {
     PlayAnimation(runAnimationName, true);
-    co_await tween::Value(*this, 0.0f, 1.0f, fullTrackDuration * (toT - fromT), [=, this](float k) {
-      Place(Lerp(fromT, toT, k), RoundToInt(Lerp(static_cast<float>(fromProgress), static_cast<float>(toProgress), k)));
+    co_await tween::Value(*this, 0.0f, 1.0f, duration, [=, this](float k) {
+      const float shown =
+          Lerp(static_cast<float>(fromProgress), static_cast<float>(toProgress), std::clamp(k, 0.0f, 1.0f));
+      Place(Lerp(fromT, toT, k), RoundToInt(shown));
     });
   }
 
   if (IsFinished(toProgress, levelRequire)) {
+    if (onFinished) onFinished();
     _boat->SetActive(false);
-    co_return onFinished();
+    co_return;
   }
   PlayStopToIdleAnimation();
   Place(toT, toProgress);

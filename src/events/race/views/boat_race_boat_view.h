@@ -16,7 +16,7 @@ class BoatRaceBoatView final : public Component {
   explicit BoatRaceBoatView(std::string_view rig) : _rigKey(rig) {}
 
   /// A racer who had already finished is not shown.
-  void Initialize(std::string_view skin, int fromProgress, int levelRequire);
+  void Initialize(bool isPlayer, int fromProgress, int levelRequire);
   /// `onFinished` runs for a racer who reaches the finish, or had reached it before.
   Routine PlayAsync(int fromProgress, int toProgress, int levelRequire, Action onFinished);
 
@@ -33,6 +33,8 @@ class BoatRaceBoatView final : public Component {
   std::string idleAnimationName = "idle";
   std::string stopAnimationName = "stop";
   std::string runAnimationName = "run";
+  std::string playerSkin = "player";
+  std::string botSkin = "cow";
   /// Seconds from the start to the finish.
   float fullTrackDuration = 1.5f;
   /// How far a racer runs on past the finish, as a fraction of the track.

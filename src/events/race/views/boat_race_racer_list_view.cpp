@@ -31,48 +31,47 @@ std::vector<RacerInfo> RacersOf(const RaceInfo& info) {
 
 void BoatRaceRacerListView::Build() {
   _racerContainer = GetNode().Sized(kLaneSize.x, kLaneSize.y * kLaneCount).AddChild("racers").Anchor(anchor::kTop);
-  for (int lane = 0; lane < kLaneCount; ++lane) {
-    _finishLaneImages.push_back(
-        kit::Picture(*_racerContainer, fmt::format("mark_{}", lane), nullptr).At(14, LaneY(lane)).Sized(600, 160));
-  }
 }
 
 Routine BoatRaceRacerListView::ShowAsync(RaceInfo info, std::function<bool()> canPlayProcess, Action claimReward) {
-  for (const Ref<Image>& mark : _finishLaneImages) mark->GetNode().SetActive(false);
-  BindRacers(info);
-  co_await NextFrame();
+  for (const Ref<Image>& mark : _finishLaneImages) mark->SetColor(kWhite.WithAlpha(0));
+  co_await BindRacers(info);
   if (canPlayProcess) co_await WaitUntil(canPlayProcess);
   co_await NextFrame();
 
+  const int topRank = info.topRank;
   std::vector<RoutineHandle> runs;
   for (int lane = 0; lane < _activeCount; ++lane) {
     BoatRaceRacerView& view = *_views[lane];
-    runs.push_back(view.StartRoutine(view.PlayProgressAsync(Bind(this, [this, lane] { ShowFinishMark(lane); }))));
+    runs.push_back(view.StartRoutine(view.PlayProgressAsync(
+        Bind(this, [this, topRank](int row, int rank) { ShowFinishMark(row, rank, topRank); }))));
   }
   co_await WaitUntil([&runs] { return std::ranges::none_of(runs, &RoutineHandle::IsRunning); });
   if (claimReward) claimReward();
 }
 
-void BoatRaceRacerListView::BindRacers(const RaceInfo& info) {
+Routine BoatRaceRacerListView::BindRacers(RaceInfo info) {
   const std::vector<RacerInfo> racers = RacersOf(info);
   _activeCount = static_cast<int>(racers.size());
   for (int lane = static_cast<int>(_views.size()); lane < _activeCount; ++lane) {
+    // The lane's finish mark lies under its row.
+    _finishLaneImages.push_back(
+        kit::Picture(*_racerContainer, fmt::format("mark_{}", lane), nullptr).At(14, LaneY(lane)).Sized(600, 160));
+    _finishLaneImages.back()->SetColor(kWhite.WithAlpha(0));
     Node& row = _racerContainer->AddChild(fmt::format("lane_{}", lane)).At(0, LaneY(lane));
     _views.emplace_back(row.Add<BoatRaceRacerView>(_look));
   }
-  for (int lane = 0; lane < std::ssize(_views); ++lane) {
-    _views[lane]->GetNode().SetActive(lane < _activeCount);
-    if (lane < _activeCount) _views[lane]->Initialize(lane, racers[lane], onRankClicked);
-  }
+  for (int lane = 0; lane < std::ssize(_views); ++lane) _views[lane]->GetNode().SetActive(lane < _activeCount);
   _racerContainer->SetLocalScale(std::min(1.0f, kLaneCount / static_cast<float>(_activeCount)));
+  co_await NextFrame();
+  for (int lane = 0; lane < _activeCount; ++lane) _views[lane]->Initialize(lane, racers[lane], onRankClicked);
 }
 
-void BoatRaceRacerListView::ShowFinishMark(int lane) {
-  const RacerInfo& racer = _views[lane]->Racer();
-  if (!racer.IsRewarded() || lane >= kLaneCount) return;
+void BoatRaceRacerListView::ShowFinishMark(int lane, int rank, int topRank) {
+  if (rank < 1 || rank > topRank || lane >= std::ssize(_finishLaneImages)) return;
   Image& mark = *_finishLaneImages[lane];
-  mark.SetSprite(AssetService::LoadBoatRaceFinishLine(racer.Rank));
-  tween::Scale(mark.GetNode().SetActive(true), 1, 0.3f).From(0.6f).Eased(Ease::OutBack);
+  mark.SetSprite(AssetService::LoadBoatRaceFinishLine(rank));
+  mark.SetColor(kWhite);
 }
 
 }  // namespace zv

@@ -10,7 +10,7 @@ namespace zv {
 /// The lanes of a stage, the player's on top. Its node is five lanes high, and a larger field shrinks to fit.
 class BoatRaceRacerListView final : public Component {
  public:
-  /// Only this many lanes have a finish mark.
+  /// The lanes that fit at full size.
   static constexpr int kLaneCount = 5;
 
   explicit BoatRaceRacerListView(RaceLook look) : _look(look) {}
@@ -22,8 +22,9 @@ class BoatRaceRacerListView final : public Component {
 
  private:
   void Build() override;
-  void BindRacers(const RaceInfo& info);
-  void ShowFinishMark(int lane);
+  /// Done a frame after the rows are there.
+  Routine BindRacers(RaceInfo info);
+  void ShowFinishMark(int lane, int rank, int topRank);
 
   RaceLook _look;
   Ref<Node> _racerContainer;

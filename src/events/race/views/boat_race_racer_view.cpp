@@ -117,6 +117,7 @@ void BoatRaceRacerView::BuildTrophy() {
 }
 
 void BoatRaceRacerView::Initialize(int index, RacerInfo racerInfo, RankHandler onRankClicked) {
+  _index = index;
   _racerInfo = std::move(racerInfo);
   _onRankClicked = std::move(onRankClicked);
 
@@ -132,11 +133,14 @@ void BoatRaceRacerView::Initialize(int index, RacerInfo racerInfo, RankHandler o
   _playerFrame->SetActive(_racerInfo.IsPlayer);
   _playerArrow->SetActive(_racerInfo.IsPlayer);
   _rank->SetActive(false);
-  _boatView->Initialize(CrewOfLane(index), _racerInfo.FromProgress, _racerInfo.LevelRequire);
+  _boatView->Initialize(_racerInfo.IsPlayer, _racerInfo.FromProgress, _racerInfo.LevelRequire);
 }
 
-Routine BoatRaceRacerView::PlayProgressAsync(Action onFinished) {
-  co_await _boatView->PlayAsync(_racerInfo.FromProgress, _racerInfo.ToProgress, _racerInfo.LevelRequire, onFinished);
+Routine BoatRaceRacerView::PlayProgressAsync(std::function<void(int, int)> onFinished) {
+  co_await _boatView->PlayAsync(_racerInfo.FromProgress, _racerInfo.ToProgress, _racerInfo.LevelRequire,
+                                [this, onFinished = std::move(onFinished)] {
+                                  if (onFinished) onFinished(_index, _racerInfo.Rank);
+                                });
   ShowRank();
 }
 

@@ -38,8 +38,8 @@ class BoatRaceRacerView final : public Component {
   explicit BoatRaceRacerView(RaceLook look) : _look(look) {}
 
   void Initialize(int index, RacerInfo racerInfo, RankHandler onRankClicked);
-  /// `onFinished` runs for a racer at the finish.
-  Routine PlayProgressAsync(Action onFinished);
+  /// `onFinished` gets the row and the rank of a racer at the finish.
+  Routine PlayProgressAsync(std::function<void(int, int)> onFinished);
   const RacerInfo& Racer() const { return _racerInfo; }
 
  private:
@@ -50,6 +50,7 @@ class BoatRaceRacerView final : public Component {
 
   RaceLook _look;
   RacerInfo _racerInfo;
+  int _index = 0;
   RankHandler _onRankClicked;
   Ref<Node> _namePlate;
   Ref<Text> _name;

@@ -1,13 +1,17 @@
 #include "seasonal/season_pass/views/battle_pass_level_reward_controller.h"
 
-#include "core/assets/asset_service.h"
+#include <algorithm>
+
+#include "core/helpers/game_extension.h"
 #include "core/helpers/scroll_rect_extension.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/task/wait.h"
 #include "engine/ui/pointer_listener.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/season_pass/battle_pass_messages.h"
-#include "seasonal/season_pass/views/battle_pass_reward_ui.h"
+#include "seasonal/season_pass/battle_pass_service.h"
+#include "seasonal/season_pass/views/battle_pass_level_element_ui.h"
+#include "seasonal/season_pass/views/battle_pass_level_holder_ui.h"
 #include "seasonal/season_pass/views/bonus_bank_ui.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/kit/kit.h"
@@ -16,11 +20,11 @@
 namespace zv {
 namespace {
 
-constexpr float kListWidth = 1080;
+constexpr float kListWidth = BattlePassLevelElementUI::kWidth;
 constexpr float kTopMargin = 30;
-constexpr float kRowHeight = 296;
-constexpr float kCellX = 290;
+constexpr float kRowHeight = BattlePassLevelElementUI::kHeight;
 constexpr float kBankMargin = 90;
+constexpr float kBarThickness = 56;
 /// It stays on the screen over either track.
 constexpr float kPreviewWidth = 470;
 /// The tracks go on past both ends, for when the list is pulled beyond them.
@@ -41,31 +45,64 @@ void BattlePassLevelRewardController::Build() {
   Node& node = GetNode();
   node.Add<PointerListener>().OnClick.Connect(this, &BattlePassLevelRewardController::HandleOnHidePreview);
   _scroll = node.AddChild("list").Stretch().Add<ScrollView>();
-  _scroll->OnValueChanged.Connect(this, [this](float) { HandleOnHidePreview(); });
+  _scroll->OnValueChanged.Connect(this, [this](float) {
+    HandleOnHidePreview();
+    UpdateLockedOverlay();
+  });
+  _containerHolderLevel = _scroll->Content().AddChild("level_holders").Stretch();
+  _progressSlider = kit::ProgressBar(*_containerHolderLevel, "level_bar", kit::Tone::Yellow).SetPivot({0, 0.5f});
+  _progressSlider->GetNode().SetLocalRotation(-90);
+  _boundaryLine = kit::Picture(*_containerHolderLevel, "boundary", "BattlePass_Atlas/boundary").GetNode();
+  _lockedOverlay = node.AddChild("locked_overlay").Stretch();
+  _lockedOverlay->Add<Image>(kit::kNight.WithAlpha(kLockedAlpha));
   _previewRewardUI = node.AddChild("preview").SetActive(false).Add<PreviewItemRewardUI>();
   _previewRewardUI->maxWidth = kPreviewWidth;
 }
 
-void BattlePassLevelRewardController::Initialize() {
+Task<> BattlePassLevelRewardController::Initialize() {
+  HandleOnHidePreview();
+  _scroll->SetEnabled(false);
+  co_await SetUpLevelRewards();
+  GameExtension::ScrollSetUp(*_scroll,
+                             Pass().IsShowTutorial() ? Pass().VerticalNormalizedPosition() : kTutorialPosition);
+  UpdateLockedOverlay();
+}
+
+Task<> BattlePassLevelRewardController::SetUpLevelRewards() {
+  Node& container = _scroll->Content();
   const int levelCount = Pass().MaxLevel() + 1;
-  const int reached = std::min(Pass().Level(), Pass().MaxLevel());
   const float length = RowTop(levelCount) + BonusBankUI::kHeight + 2 * kBankMargin;
   _scroll->SetContentLength(length);
-
   AddTracks(length);
-  for (int level = 0; level < levelCount; ++level) AddRow(level);
-  AddLockedOverlay(reached, length);
-  AddProgressBar(reached);
-  for (int level = 0; level < levelCount; ++level) AddLevelMarker(level, level <= reached);
-  _bonusBankUI = _scroll->Content()
-                     .AddChild("bonus_bank")
+
+  const ClaimRewardHandler handler = [this](int level, bool isPremium, const Node& anchor) {
+    return HandleOnClick(level, isPremium, anchor);
+  };
+  for (int level = 0; level < levelCount; ++level) {
+    auto& row = container.AddChild(fmt::format("level_{}", level))
+                    .Anchor(anchor::kTop)
+                    .At(0, -RowCentre(level))
+                    .Add<BattlePassLevelElementUI>();
+    row.Initialize(level, handler);
+    _levelElements.emplace_back(row);
+  }
+  _bonusBankUI = container.AddChild("bonus_bank")
                      .Anchor(anchor::kBottom)
                      .At(0, kBankMargin + BonusBankUI::kHeight / 2)
                      .Add<BonusBankUI>();
+  _bonusBankUI->UpdateUI();
 
-  ReloadAllItem();
-  ScrollRectExtension::ScrollSetUp(*_scroll,
-                                   Pass().IsShowTutorial() ? Pass().VerticalNormalizedPosition() : kTutorialPosition);
+  co_await NextFrame(DestroyToken());
+  const int reached = Pass().Level();
+  for (const Ref<BattlePassLevelElementUI>& row : _levelElements) {
+    _containerHolderLevel->SetAsLastSibling();
+    auto& marker =
+        _containerHolderLevel->AddChild(fmt::format("marker_{}", row->Level())).Add<BattlePassLevelHolderUI>();
+    marker.Initialize(row->Level(), reached >= row->Level());
+    marker.SetPosition(row->LevelAnchor().Position());
+  }
+  SetUpProgressBar(reached);
+  SetUpBoundaryLine(reached);
 }
 
 void BattlePassLevelRewardController::AddTracks(float length) {
@@ -78,78 +115,93 @@ void BattlePassLevelRewardController::AddTracks(float length) {
   }
 }
 
-void BattlePassLevelRewardController::AddRow(int level) {
-  Node& row = _scroll->Content().AddChild(fmt::format("level_{}", level)).Anchor(anchor::kTop).At(0, -RowCentre(level));
-  for (const bool isPremium : {false, true}) {
-    auto& cell = row.AddChild(isPremium ? "premium" : "free")
-                     .At(isPremium ? kCellX : -kCellX, 6)
-                     .Add<BattlePassRewardUI>(level, isPremium);
-    cell.LoadValue(Pass().GetDisplayRewardItem(level, isPremium));
-    cell.OnClickClaim.Connect(this, [this, &cell] { HandleOnClick(cell); });
-    _cells.emplace_back(cell);
-  }
+// A level past the last one stands at the last.
+void BattlePassLevelRewardController::SetUpProgressBar(int level) {
+  const Rect rect = _scroll->Content().WorldRect();
+  _corners = {Vec3(rect.min, 0), Vec3(rect.min.x, rect.max.y, 0), Vec3(rect.max, 0), Vec3(rect.max.x, rect.min.y, 0)};
+  const Node& holder = *_containerHolderLevel;
+  const auto yOf = [&holder](Vec3 world) { return holder.ToLocal(world).y; };
+  const float top = yOf(_corners[1]);
+  const float bottom = yOf(_levelElements.back()->LevelAnchor().Position());
+  const int row = std::clamp(level, 0, static_cast<int>(_levelElements.size()) - 1);
+  const float current = yOf(_levelElements[row]->LevelAnchor().Position());
+
+  Node& slider = _progressSlider->GetNode();
+  slider.At(0, top).Sized(top - bottom, kBarThickness);
+  _progressSlider->SetValue(top > bottom ? (top - current) / (top - bottom) : 1);
 }
 
-void BattlePassLevelRewardController::AddLockedOverlay(int level, float length) {
-  Node& content = _scroll->Content();
-  const float boundary = RowTop(level + 1);
-  Node& overlay = content.AddChild("locked_overlay").Anchor(anchor::kTop).SetPivot(anchor::kTop).At(0, -boundary);
-  overlay.Sized(kListWidth, length - boundary + kOverscroll).Add<Image>(kit::kNight.WithAlpha(kLockedAlpha));
-  kit::Picture(content, "boundary", "BattlePass_Atlas/boundary").Anchor(anchor::kTop).At(0, -boundary);
+void BattlePassLevelRewardController::SetUpBoundaryLine(int level) {
+  const Node& row = _levelElements[std::clamp(level, 0, static_cast<int>(_levelElements.size()) - 1)]->GetNode();
+  const Rect rect = row.WorldRect();
+  const float y = _containerHolderLevel->ToLocal(Vec3(rect.min, 0)).y;
+  _boundaryLine->At(0, y).Sized(_scroll->Content().Size().x, _boundaryLine->Size().y);
 }
 
-void BattlePassLevelRewardController::AddProgressBar(int level) {
-  // Its round upper end stays out of sight.
-  const float length = kOverscroll + RowCentre(Pass().MaxLevel());
-  const auto bar = kit::ProgressBar(_scroll->Content(), "level_bar", kit::Tone::Yellow).Sized(length, 56);
-  bar.Anchor(anchor::kTop).At(0, kOverscroll - length / 2).GetNode().SetLocalRotation(-90);
-  bar->SetValue((kOverscroll + RowCentre(level)) / length);
-}
-
-void BattlePassLevelRewardController::AddLevelMarker(int level, bool reached) {
-  const auto marker = kit::Picture(_scroll->Content(), fmt::format("marker_{}", level),
-                                   AssetService::LoadBattlePassHolderLevel(reached));
-  marker.Anchor(anchor::kTop).At(0, -RowCentre(level));
-  if (!reached) kit::Label(marker.GetNode(), "number", std::to_string(level), kit::kNumber).Stretch(16, 10, 16, 20);
+// The overlay stays over the view, from the boundary line down.
+void BattlePassLevelRewardController::UpdateLockedOverlay() {
+  Node& parent = *_lockedOverlay->Parent();
+  const Rect rect = parent.LocalRect();
+  const float height = rect.Height();
+  const float y = parent.ToLocal(_boundaryLine->Position()).y - (height + rect.min.y);
+  _lockedOverlay->Stretch(0, -std::clamp(y, -height, 0.0f), 0, 0);
 }
 
 void BattlePassLevelRewardController::EnableScroll() { _scroll->SetEnabled(true); }
 
 Task<> BattlePassLevelRewardController::ScrollToTop(float seconds) {
-  ScrollRectExtension::ScrollToTop(*_scroll, seconds);
+  ScrollRectExtension::ScrollToTop(*_scroll, ScrollDirection::VERTICAL, seconds);
   co_await WaitUntil([this] { return !_scroll->IsMoving(); }, DestroyToken());
 }
 
 void BattlePassLevelRewardController::ReloadAllItem() {
-  for (const auto& cell : _cells) cell->SetStateReward(Pass().GetRewardState(cell->Level(), cell->IsPremium()));
+  for (const Ref<BattlePassLevelElementUI>& row : _levelElements) row->ReloadRewards();
   _bonusBankUI->UpdateUI();
 }
 
-void BattlePassLevelRewardController::HandleOnClick(BattlePassRewardUI& cell) {
-  const int level = cell.Level();
-  const bool isPremium = cell.IsPremium();
-  const bool wasPreviewed = _previewed.Get() == &cell;
-  HandleOnHidePreview();
-  if (Pass().GetRewardState(level, isPremium) == BattlePassRewardState::CAN_CLAIM) {
-    Pass().ClaimReward(level, isPremium, cell.PreviewPoint().Position());
-    AudioUtils::PlaySound(SoundEffectName::ui_winstreak_crown_multiplier).Forget();
-    cell.SetStateReward(Pass().GetRewardState(level, isPremium));
-  } else if (!wasPreviewed &&
-             Pass().GetDisplayRewardItem(level, isPremium).ResourceType == ResourceType::chest_display) {
-    HandleOnShowPreview(cell);
-  }
-  WorldMessenger::Pub<UpdateModalBattlePassMessage>();
+void BattlePassLevelRewardController::ReloadPremiumReward() {
+  for (const Ref<BattlePassLevelElementUI>& row : _levelElements) row->ReloadPremiumReward();
 }
 
-void BattlePassLevelRewardController::HandleOnShowPreview(BattlePassRewardUI& cell) {
+void BattlePassLevelRewardController::HandleOnPurchasePremiumPass() {
+  ReloadPremiumReward();
+  _bonusBankUI->UpdateUI();
+}
+
+BattlePassLevelElementUI& BattlePassLevelRewardController::FirstLevelElementUI() const { return *_levelElements.at(0); }
+
+bool BattlePassLevelRewardController::HandleOnClick(int level, bool isPremium, const Node& anchor) {
+  bool claimed = false;
+  if (Pass().GetRewardState(level, isPremium) == BattlePassRewardState::CAN_CLAIM) {
+    Pass().ClaimReward(level, isPremium, anchor.Position());
+    AudioUtils::PlaySound(SoundEffectName::ui_winstreak_crown_multiplier).Forget();
+    HandleOnHidePreview();
+    claimed = true;
+  } else if (Pass().GetDisplayRewardItem(level, isPremium).ResourceType != ResourceType::chest_display ||
+             _index == IndexPreviewReward{level, isPremium}) {
+    HandleOnHidePreview();
+  } else {
+    HandleOnShowPreview(level, isPremium, anchor);
+  }
+  WorldMessenger::Pub<UpdateModalBattlePassMessage>();
+  return claimed;
+}
+
+void BattlePassLevelRewardController::HandleOnShowPreview(int level, bool isPremium, const Node& anchor) {
   _previewRewardUI->GetNode().SetActive(true);
-  _previewRewardUI->InitData(Pass().GetPreviewRewardItems(cell.Level(), cell.IsPremium()), cell.PreviewPoint());
-  _previewed = cell;
+  _previewRewardUI->InitData(Pass().GetPreviewRewardItems(level, isPremium), anchor);
+  RecordPreview({level, isPremium}).Forget();
+}
+
+// A frame later, when the tap that opened the bubble is over.
+Task<> BattlePassLevelRewardController::RecordPreview(IndexPreviewReward index) {
+  co_await NextFrame(DestroyToken());
+  if (_previewRewardUI->GetNode().IsActiveSelf()) _index = index;
 }
 
 void BattlePassLevelRewardController::HandleOnHidePreview() {
   _previewRewardUI->GetNode().SetActive(false);
-  _previewed = nullptr;
+  _index = IndexPreviewReward::None;
 }
 
 }  // namespace zv

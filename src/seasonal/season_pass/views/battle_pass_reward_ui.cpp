@@ -3,6 +3,7 @@
 #include "campaign/resources/resource_service.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "seasonal/season_pass/views/battle_pass_look.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/press_feedback.h"
 #include "ui/localization/localize_service.h"
@@ -19,7 +20,7 @@ void BattlePassRewardUI::Build() {
   Node& node = GetNode().SetSize(kCellSize);
   auto& button = node.Add<Button>();
   kit::MakeResponsive(button);
-  button.OnClick.Connect(this, [this] { OnClickClaim.Emit(); });
+  button.OnClick.Connect(this, &BattlePassRewardUI::OnClickClaim);
 
   kit::Picture(node, "plate", _isPremium ? "BattlePass_Atlas/cell_premium" : "BattlePass_Atlas/cell_free").Stretch();
   _glow = kit::SunRays(node, "rays", kit::kSunDark).At(0, 12).Sized(230, 230).GetNode();
@@ -35,6 +36,20 @@ void BattlePassRewardUI::Build() {
       .Stretch(16, 4, 16, 14);
   tween::Scale(*_canClaimObj, 1.08f, 0.6f).Eased(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);
 }
+
+void BattlePassRewardUI::Initialize(const ResourceItem& item, BattlePassRewardState state,
+                                    std::function<void(int, bool, const Node&)> onClickClaim) {
+  _onClickClaim = std::move(onClickClaim);
+  LoadValue(item);
+  SetStateReward(state);
+  SetFocus(false);
+}
+
+void BattlePassRewardUI::OnClickClaim() {
+  if (_onClickClaim) _onClickClaim(_level, _isPremium, *_previewPoint);
+}
+
+void BattlePassRewardUI::SetFocus(bool focus) { RaiseAboveOverlays(GetNode(), focus); }
 
 void BattlePassRewardUI::LoadValue(const ResourceItem& item) {
   using enum ResourceType;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <functional>
+
 #include "campaign/resources/item_reward.h"
-#include "engine/base/signal.h"
 #include "seasonal/season_pass/battle_pass_service.h"
 
 namespace zv {
@@ -16,16 +17,21 @@ class BattlePassRewardUI final : public Component {
   /// Where the chest's bubble points, and the claim's toast starts.
   const Node& PreviewPoint() const { return *_previewPoint; }
 
+  /// A tap reports the cell's level, track and preview point to `onClickClaim`.
+  void Initialize(const ResourceItem& item, BattlePassRewardState state,
+                  std::function<void(int level, bool isPremium, const Node& anchor)> onClickClaim);
   void LoadValue(const ResourceItem& item);
   void SetStateReward(BattlePassRewardState state);
-
-  Signal<> OnClickClaim;
+  /// Lifts the cell above the list's overlays, or puts it back.
+  void SetFocus(bool focus);
+  void OnClickClaim();
 
  private:
   void Build() override;
 
   int _level;
   bool _isPremium;
+  std::function<void(int, bool, const Node&)> _onClickClaim;
   Ref<ItemReward> _item;
   Ref<Node> _previewPoint;
   Ref<Node> _lockObj;

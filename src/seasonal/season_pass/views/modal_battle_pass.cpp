@@ -5,10 +5,12 @@
 #include "engine/ui/hit_area.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/season_pass/battle_pass_messages.h"
+#include "seasonal/season_pass/battle_pass_service.h"
+#include "seasonal/season_pass/views/battle_pass_level_element_ui.h"
 #include "seasonal/season_pass/views/battle_pass_level_process_ui.h"
 #include "seasonal/season_pass/views/battle_pass_level_reward_controller.h"
 #include "seasonal/season_pass/views/battle_pass_look.h"
-#include "seasonal/season_pass/views/battle_pass_reward_ui.h"
+#include "seasonal/season_pass/views/battle_pass_premium_state_ui.h"
 #include "ui/counters/time_remain_ui.h"
 #include "ui/kit/page.h"
 #include "ui/localization/localize_service.h"
@@ -45,8 +47,7 @@ Vec2 SizeOn(const Node& screen, const Node& target) {
   return target.WorldRect().Size() * screen.Size() / screen.WorldRect().Size();
 }
 
-void PointAt(const Node& screen, Node& target, float focusScale, std::string_view hintKey, Action onTap) {
-  RaiseAboveOverlays(target, true);
+void PointAt(const Node& screen, const Node& target, float focusScale, std::string_view hintKey, Action onTap) {
   UIService::ShowHandPointToItem({.direction = TutorialHandDirection::right_up,
                                   .focusSize = SizeOn(screen, target) * focusScale,
                                   .focusPos = UIService::ScreenPointOf(target),
@@ -112,8 +113,7 @@ void ModalBattlePass::BuildBoard(Node& page) {
                                         Art("BattlePass_Atlas/ticket"))
                             .At(280, -56)
                             .Sized(440, 132);
-  activate->OnClick.Connect(this, &ModalBattlePass::OpenModalPurchase);
-  _purchaseBtn = activate.GetNode();
+  _premiumStateUI = activate.GetNode().Add<BattlePassPremiumStateUI>();
   const auto claimAll =
       kit::TextButton(board, "claim_all", Localized("battle_pass_claim_all")).At(280, -56).Sized(440, 132);
   claimAll->OnClick.Connect(this, &ModalBattlePass::ClaimAll);
@@ -121,12 +121,11 @@ void ModalBattlePass::BuildBoard(Node& page) {
 }
 
 Task<> ModalBattlePass::Initialize(ViewArgs /*args*/) {
-  WorldMessenger::Sub<BattlePassPurchasedMessage>(this, &ModalBattlePass::Reload);
+  WorldMessenger::Sub<BattlePassPurchasedMessage>(this, &ModalBattlePass::OnPurchasedPremium);
   WorldMessenger::Sub<BattlePassClaimedRewardMessage>(this, &ModalBattlePass::InitializeStateAndButton);
   _blockRayCast->SetActive(false);
   InitializeDetailData();
-  _levelRewardController->Initialize();
-  return {};
+  co_await _levelRewardController->Initialize();
 }
 
 // The season's countdown runs by itself from the board's timer.
@@ -150,39 +149,40 @@ void ModalBattlePass::WillExit() {
 void ModalBattlePass::InitializeStateAndButton() {
   const bool premium = Pass().IsPurchasedPremium();
   const bool canClaim = Pass().CanClaim();
-  _purchaseBtn->SetActive(!premium);
+  _premiumStateUI->Initialize(Pass().GetModalPurchaseData());
+  _premiumStateUI->GetNode().SetActive(!premium);
   _claimAllBtn->SetActive(premium && canClaim);
   _premiumPurchased->SetActive(premium && !canClaim);
 }
 
-void ModalBattlePass::Reload() {
-  _levelRewardController->ReloadAllItem();
+void ModalBattlePass::OnPurchasedPremium() {
+  _levelRewardController->HandleOnPurchasePremiumPass();
   InitializeStateAndButton();
 }
 
 void ModalBattlePass::ClaimAll() {
   Pass().ClaimAllRewards();
-  Reload();
-}
-
-void ModalBattlePass::OpenModalPurchase() {
-  Pass().CurrentPremiumPassPosition = ProductPosition::main;
-  OpenAbove(ModalType::modal_battle_pass_purchase, Pass().GetModalPurchaseData());
+  _levelRewardController->ReloadAllItem();
+  InitializeStateAndButton();
 }
 
 Task<> ModalBattlePass::ShowTut() {
   _blockRayCast->SetActive(true);
   co_await _levelRewardController->ScrollToTop(kTutorialScrollSeconds);
+  BattlePassLevelElementUI& first = _levelRewardController->FirstLevelElementUI();
+  first.SetFocusNormalReward(true);
+  PointAt(GetNode(), first.TutorialArea(), 1, "Welcome to the Revivu Zuza! Here is your first reward!",
+          Bind(this, &ModalBattlePass::ShowTokenHint));
   _blackBlock->SetActive(true);
-  PointAt(GetNode(), _levelRewardController->FirstCell().GetNode(), 1,
-          "Welcome to the Revivu Zuza! Here is your first reward!", Bind(this, &ModalBattlePass::ShowTokenHint));
   _blockRayCast->SetActive(false);
 }
 
 void ModalBattlePass::ShowTokenHint() {
-  BattlePassRewardUI& cell = _levelRewardController->FirstCell();
-  RaiseAboveOverlays(cell.GetNode(), false);
-  _levelRewardController->HandleOnClick(cell);
+  BattlePassLevelElementUI& first = _levelRewardController->FirstLevelElementUI();
+  first.SetFocusNormalReward(false);
+  first.ClaimNormalReward();
+  RaiseAboveOverlays(_levelProcessUI->GetNode(), true);
+  _blackBlock->SetActive(true);
   PointAt(GetNode(), _levelProcessUI->GetNode(), kProgressFocusScale,
           "Beat the level and collect key to unlock more rewards!", Bind(this, &ModalBattlePass::FinishTutorial));
 }

@@ -6,6 +6,7 @@ namespace zv {
 
 class BattlePassLevelProcessUI;
 class BattlePassLevelRewardController;
+class BattlePassPremiumStateUI;
 
 /// The season pass's main screen. Its first opening is a tutorial, which claims the first free reward.
 class ModalBattlePass final : public Modal {
@@ -21,9 +22,8 @@ class ModalBattlePass final : public Modal {
   void InitializeDetailData();
   void InitializeStateAndButton();
   void OpenInfoModal();
-  void Reload();
+  void OnPurchasedPremium();
   void ClaimAll();
-  void OpenModalPurchase();
 
   Task<> ShowTut();
   void ShowTokenHint();
@@ -33,7 +33,7 @@ class ModalBattlePass final : public Modal {
   Ref<Node> _title;
   Ref<BattlePassLevelProcessUI> _levelProcessUI;
   Ref<BattlePassLevelRewardController> _levelRewardController;
-  Ref<Node> _purchaseBtn;
+  Ref<BattlePassPremiumStateUI> _premiumStateUI;
   Ref<Node> _claimAllBtn;
   Ref<Node> _premiumPurchased;
   Ref<Node> _blockRayCast;
