@@ -88,7 +88,6 @@ constexpr BoundsCase kBoundsCases[] = {
     {Param::SHOP_REMOTE_CONFIG, R"({"bundlePacks": [{"tag": {"tagType": 2, "tagValue": $}}]})", "160", "60"},
     {Param::SHOP_UNLOCK_FEATURE_REMOTE_CONFIG,
      R"({"shopUnlockFeatures": [{"unlockConditions": [{"conditionType": 0, "conditionParams": [$]}]}]})", "-5", "5"},
-    {Param::MOBILE_NOTIFICATION, R"({"notificationIdDisables": [$], "pushNotiDuration": -1})", "0", "1"},
     {Param::WIN_STREAK_REMOTE_CONFIG, R"({"commonConfigData": {"duration": $, "levelUnlock": -1}})", "0", "1"},
     {Param::BATTLE_PASS_REMOTE_CONFIG, R"({"bonusBankConfig": {"tokenRequired": $, "goldEarn": 10}})", "-10", "0"},
     {Param::CHAIN_OFFER_REMOTE_CONFIG, R"({"commonConfigData": {"duration": 60, "interval": $}})", "-1", "0"},

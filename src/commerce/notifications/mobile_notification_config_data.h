@@ -53,7 +53,7 @@ struct MobileNotificationCommonCsv {
   int permissionLevel = 0;
 
   static constexpr auto Fields =
-      std::tuple{Field{"notificationIdDisables", &MobileNotificationCommonCsv::notificationIdDisables}.AtLeast(1),
+      std::tuple{Field{"notificationIdDisables", &MobileNotificationCommonCsv::notificationIdDisables},
                  Field{"pushNotiDuration", &MobileNotificationCommonCsv::pushNotiDuration},
                  Field{"maxNotiPerDay", &MobileNotificationCommonCsv::maxNotiPerDay},
                  Field{"permissionSession", &MobileNotificationCommonCsv::permissionSession},

@@ -43,12 +43,13 @@ std::optional<NotificationState::Season> RunningSeason() {
   return season;
 }
 
-NotificationState CurrentState() {
+/// The day's count is read, and the record moved to today, only where a cap asks for it.
+NotificationState CurrentState(bool isCapped) {
   const DateTime now = NotificationCenter::LocalNow();
   const HeartService& hearts = PlayerService::HeartService();
   const WinStreakService& streak = PlayerService::WinStreakService();
   return {.now = now,
-          .firedToday = Saved().GetFiredCountToday(now),
+          .firedToday = isCapped ? Saved().GetFiredCountToday(now) : 0,
           .level = CurrentLevel(),
           .heartsFullIn = hearts.CanAddHeart() ? std::optional(hearts.GetTimeToRegenFullHeart()) : std::nullopt,
           .season = RunningSeason(),
@@ -134,7 +135,7 @@ void MobileNotificationService::LoadNotifications() {
   std::vector<NotificationData> schedule;
   if (PlayerService::SettingService().IsNotificationOn()) {
     const auto& rows = ConfigService::Get<MobileNotificationConfigData>().notificationsData;
-    schedule = BuildNotificationSchedule(rows, _rules, CurrentState());
+    schedule = BuildNotificationSchedule(rows, _rules, CurrentState(_rules.maxNotiPerDay > 0));
   }
   for (const NotificationData& entry : schedule) Send(entry);
   Saved().SetPendingNotifications(schedule);

@@ -14,6 +14,11 @@ struct NotificationData {
   DateTime timeNoti;
   std::string title;
   std::string description;
+
+  /// The same notification at the same moment, whatever its texts.
+  friend bool operator==(const NotificationData& a, const NotificationData& b) {
+    return a.intentData == b.intentData && a.timeNoti == b.timeNoti;
+  }
 };
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "core/time/time_service.h"
 #include "engine/values/text.h"
@@ -73,12 +74,20 @@ void ScheduleNotification(std::vector<NotificationData>& schedule, const MobileN
   schedule.push_back(MakeEntry(row, time - state.advance, state.level));
 }
 
-std::vector<NotificationData> KeepSpaced(const std::vector<NotificationData>& entries, int seconds) {
-  std::vector<NotificationData> kept;
-  for (const NotificationData& entry : entries) {
-    if (kept.empty() || entry.timeNoti >= kept.back().timeNoti.AddSeconds(seconds)) kept.push_back(entry);
+/// Each entry that stays is the anchor of those after it. A dropped entry takes out the first one equal to it, which
+/// for a row repeated at the same moment is the earlier of the two.
+std::vector<NotificationData> KeepSpaced(std::vector<NotificationData> entries, int seconds) {
+  if (entries.empty()) return entries;
+  const std::vector<NotificationData> walk = entries;
+  DateTime anchor = walk.front().timeNoti;
+  for (const NotificationData& entry : walk | std::views::drop(1)) {
+    if (entry.timeNoti < anchor.AddSeconds(seconds)) {
+      entries.erase(std::ranges::find(entries, entry));
+    } else {
+      anchor = entry.timeNoti;
+    }
   }
-  return kept;
+  return entries;
 }
 
 std::vector<NotificationData> KeepWithinDailyCap(const std::vector<NotificationData>& entries, int cap,

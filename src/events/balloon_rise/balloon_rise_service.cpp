@@ -99,7 +99,7 @@ void BalloonRiseService::HandleResultAfterEndLevel(EndGameStatus status) {
 void BalloonRiseService::OnWin() {
   if (IsAtMaxMilestone()) return;
   const int previous = CurrentValue();
-  Climb(PlayerService::CampaignService().GetWinRewardMultiplier(ResourceType::balloon_rise_token));
+  Climb(PlayerService::CampaignService().GetWinRewardMultiplier(ResourceType::balloon_rise_token), true);
   ApplovinTracker::LogVirtualResourceTransaction(ResourceType::balloon_rise_token, 0, CurrentValue() - previous);
 
   // Reaching a milestone has counted the new start from zero already.
@@ -115,19 +115,19 @@ void BalloonRiseService::OnLose() {
   TrackMilestoneUpdate(previous, Repository().AddValueTouch(0));
 }
 
-void BalloonRiseService::Climb(int steps) {
+void BalloonRiseService::Climb(int steps, bool isWon) {
   for (int step = 0; step < steps && !IsAtMaxMilestone(); ++step) {
     Repository().AddWinStreak();
     if (CurrentWinStreak() < NextMilestoneWinRequire()) continue;
     Repository().AdvanceMilestone();
-    LogHelper::LogFormat("[Event Balloon Rise]: Reached milestone {0}", MilestoneReached());
+    if (isWon) LogHelper::LogFormat("[Event Balloon Rise]: Reached milestone {0}", MilestoneReached());
     WorldMessenger::Pub(BalloonRiseMilestoneReachedMessage{MilestoneReached()});
   }
 }
 
 bool BalloonRiseService::CheatAddToken(int amount) {
   if (!IsEventInProgress() || amount <= 0 || IsAtMaxMilestone()) return false;
-  Climb(amount);
+  Climb(amount, false);
   LogHelper::LogFormat("[Event Balloon Rise]: Cheat add {0} token -> milestone {1}, win streak {2}", amount,
                        MilestoneReached(), CurrentWinStreak());
   return true;

@@ -100,7 +100,8 @@ class BalloonRiseService final : public ScheduleEventService {
   void HandleBoosterUsed();
   void OnWin();
   void OnLose();
-  void Climb(int steps);
+  /// The cheat's climb logs only its total.
+  void Climb(int steps, bool isWon);
   void TrackMilestoneUpdate(int previousValue, int touchCount) const;
   void TrackEventEnd(RuziZazivaEndType endType);
 

@@ -70,6 +70,16 @@ TEST(NotificationScheduleTest, TheCommonRulesThinItOut) {
   EXPECT_EQ(When(rows, state, {.notificationIdDisables = {2, 9}}), "05@19 05@20 06@17 06@18 06@19");
   EXPECT_EQ(When(rows, state, {.pushNotiDuration = 7200}), "05@18 05@20 06@17 06@19");
   EXPECT_EQ(When(rows, state, {.maxNotiPerDay = 2}), "05@18 06@17 06@18");
+
+  // An entry dropped for its spacing takes out the first one equal to it: the same row at the same moment.
+  const std::vector<MobileNotificationData> twins{
+      {.id = 3, .notificationType = INACTIVITY, .titleKey = "first", .timeAfk = 1},
+      {.id = 3, .notificationType = INACTIVITY, .titleKey = "second", .timeAfk = 1},
+      {.id = 4, .notificationType = INACTIVITY, .titleKey = "other", .timeAfk = 1}};
+  std::vector<std::string> titles;
+  for (const auto& entry : BuildNotificationSchedule(twins, {.pushNotiDuration = 60}, state))
+    titles.push_back(entry.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"second"}));
 }
 
 class NotificationsTest : public CampaignTest {
@@ -120,7 +130,8 @@ TEST_F(NotificationsTest, WithoutARuleStartUpWaitsForThePermissionOverTheLoading
 
 TEST_F(NotificationsTest, WithARuleTheLobbyAsksOnceItHolds) {
   options.game.platform.unattended = false;
-  SetRemoteConfig("mobile_notification", R"({"permissionLevel": 4})");
+  // A position of 0 matches no row, and leaves the record readable.
+  SetRemoteConfig("mobile_notification", R"({"notificationIdDisables": [0], "permissionLevel": 4})");
   PlayerCampaignCollection campaign;
   campaign.CurrentLevel = 4;
   Seed(campaign);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/log/log_helper.h"
 #include "drive/screen_query.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -10,6 +11,7 @@
 #include "events/balloon_rise/balloon_rise_data_repository.h"
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "events/streak_event_test.h"
+#include "support/engine_test.h"
 
 namespace zv {
 namespace {
@@ -65,6 +67,22 @@ TEST_F(BalloonRiseTest, AHardWinStepsThroughAMilestone) {
   Win(1);
   EXPECT_EQ(Event().MilestoneReached(), 1);
   EXPECT_EQ(Event().CurrentWinStreak(), 1);
+}
+
+TEST_F(BalloonRiseTest, TheCheatClimbsWithoutAnalyticsAndLogsOnlyItsTotal) {
+  const LogCapture log;
+  LogHelper::ShowLog = true;
+  EXPECT_FALSE(Event().CheatAddToken(3)) << "not entered yet";
+  Event().EnterEvent();
+  EXPECT_FALSE(Event().CheatAddToken(0));
+  EXPECT_TRUE(Event().CheatAddToken(6));
+  EXPECT_EQ(Event().MilestoneReached(), 3);
+  EXPECT_EQ(log.Count("[Event Balloon Rise]: Cheat add 6 token -> milestone 3, win streak 0"), 1);
+  EXPECT_EQ(log.Count("Reached milestone"), 0);
+  EXPECT_TRUE(Reported("ruzizaziva_milestone_update").empty());
+  EXPECT_TRUE(Event().CheatAddToken(9));
+  EXPECT_TRUE(Event().IsAtMaxMilestone());
+  EXPECT_FALSE(Event().CheatAddToken(1)) << "at the top";
 }
 
 TEST_F(BalloonRiseTest, ChestsOpenInAnyOrderAndTheRestAreGrantedOnceInTheNextSeason) {
