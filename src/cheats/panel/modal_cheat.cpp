@@ -1,6 +1,7 @@
 #include "cheats/panel/modal_cheat.h"
 
 #include "cheats/ads/cheat_ads.h"
+#include "cheats/campaign/cheat_board_elements.h"
 #include "cheats/campaign/cheat_campaign.h"
 #include "cheats/campaign/cheat_gameplay.h"
 #include "cheats/campaign/cheat_reload_data.h"
@@ -39,6 +40,7 @@ void AddLevelTools(Node& page) {
   page.AddChild("campaign").Add<CheatCampaign>();
   page.AddChild("gameplay").Add<CheatGameplay>();
   page.AddChild("level_check").Add<CheatLevelCheck>();
+  page.AddChild("board_elements").Add<CheatBoardElements>();
 }
 
 void AddGrantTools(Node& page) {

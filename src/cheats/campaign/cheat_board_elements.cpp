@@ -1,0 +1,49 @@
+#include "cheats/campaign/cheat_board_elements.h"
+
+#include <fmt/format.h>
+
+#include "board/elements/color_locker/color_locker_model.h"
+#include "board/elements/count_locker/count_locker_model.h"
+#include "board/elements/hidden_box/hidden_box_model.h"
+#include "board/elements/key/key_holder_unit.h"
+#include "board/elements/padlock/pad_locker_model.h"
+#include "cheats/panel/cheat_form.h"
+#include "engine/base/log.h"
+#include "play/manager/game_play_manager.h"
+#include "play/path/path_controller.h"
+
+namespace zv {
+namespace {
+
+/// The first one on the board of the level being played, shown or not; null, and a line in the log, without one.
+template <class T>
+T* FirstOnBoard(std::string_view what) {
+  const auto& path = ZizoVazaGamePlayManager::levelContext.zizoVazaPathController;
+  const Node* board = path ? path->GetNode().Parent() : nullptr;
+  if (!board) {
+    Log::Warning("[CheatBoardElements] No level is being played.");
+    return nullptr;
+  }
+  const std::vector<T*> found = board->GetAllInChildren<T>(true);
+  if (found.empty()) Log::Warning(fmt::format("[CheatBoardElements] This level has no {}.", what));
+  return found.empty() ? nullptr : found.front();
+}
+
+template <class T>
+void TryOnFirst(std::string_view what, void (T::*tool)()) {
+  if (T* target = FirstOnBoard<T>(what)) (target->*tool)();
+}
+
+}  // namespace
+
+void CheatBoardElements::Build() {
+  const CheatForm form(GetNode(), "Board elements");
+  form.Note("Plays an opening on the first one of the board; nothing is counted.");
+  form.Buttons({{"key_flight", "Key", [] { TryOnFirst("key", &KeyHolderUnit::TestUnlockFlight); }},
+                {"padlock", "Padlock", [] { TryOnFirst("padlock", &PadLockerModel::TestUnlock); }},
+                {"curtain", "Curtain", [] { TryOnFirst("curtain", &ColorLockerModel::TestHideOpen); }}});
+  form.Buttons({{"glass_case", "Glass case", [] { TryOnFirst("glass case", &CountLockerModel::TestHideBreak); }},
+                {"crate", "Crate", [] { TryOnFirst("crate", &HiddenBoxModel::TestHideBreak); }}});
+}
+
+}  // namespace zv
