@@ -9,6 +9,7 @@
 #include "board/elements/padlock/pad_locker_model.h"
 #include "cheats/panel/cheat_form.h"
 #include "engine/base/log.h"
+#include "engine/navigation/view.h"
 #include "play/manager/game_play_manager.h"
 #include "play/path/path_controller.h"
 
@@ -29,21 +30,27 @@ T* FirstOnBoard(std::string_view what) {
   return found.empty() ? nullptr : found.front();
 }
 
-template <class T>
-void TryOnFirst(std::string_view what, void (T::*tool)()) {
-  if (T* target = FirstOnBoard<T>(what)) (target->*tool)();
-}
-
 }  // namespace
+
+template <class T>
+Action CheatBoardElements::Try(std::string_view what, void (T::*tool)()) {
+  return [this, what, tool] {
+    T* target = FirstOnBoard<T>(what);
+    if (!target) return;
+    // The panel would hide the board while the animation plays.
+    if (auto* panel = GetNode().GetInParents<Modal>()) panel->Close();
+    (target->*tool)();
+  };
+}
 
 void CheatBoardElements::Build() {
   const CheatForm form(GetNode(), "Board elements");
-  form.Note("Plays an opening on the first one of the board; nothing is counted.");
-  form.Buttons({{"key_flight", "Key", [] { TryOnFirst("key", &KeyHolderUnit::TestUnlockFlight); }},
-                {"padlock", "Padlock", [] { TryOnFirst("padlock", &PadLockerModel::TestUnlock); }},
-                {"curtain", "Curtain", [] { TryOnFirst("curtain", &ColorLockerModel::TestHideOpen); }}});
-  form.Buttons({{"glass_case", "Glass case", [] { TryOnFirst("glass case", &CountLockerModel::TestHideBreak); }},
-                {"crate", "Crate", [] { TryOnFirst("crate", &HiddenBoxModel::TestHideBreak); }}});
+  form.Note("Closes the panel and plays an opening on the first one of the board; nothing is counted.");
+  form.Buttons({{"key_flight", "Key", Try("key", &KeyHolderUnit::TestUnlockFlight)},
+                {"padlock", "Padlock", Try("padlock", &PadLockerModel::TestUnlock)},
+                {"curtain", "Curtain", Try("curtain", &ColorLockerModel::TestHideOpen)}});
+  form.Buttons({{"glass_case", "Glass case", Try("glass case", &CountLockerModel::TestHideBreak)},
+                {"crate", "Crate", Try("crate", &HiddenBoxModel::TestHideBreak)}});
 }
 
 }  // namespace zv

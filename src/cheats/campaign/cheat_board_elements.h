@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
 namespace zv {
@@ -9,6 +12,8 @@ namespace zv {
 class CheatBoardElements final : public Component {
  private:
   void Build() override;
+  template <class T>
+  Action Try(std::string_view what, void (T::*tool)());
 };
 
 }  // namespace zv
