@@ -45,7 +45,7 @@ Action CheatBoardElements::Try(std::string_view what, void (T::*tool)()) {
 
 void CheatBoardElements::Build() {
   const CheatForm form(GetNode(), "Board elements");
-  form.Note("Closes the panel and plays an opening on the first one of the board; nothing is counted.");
+  form.Note("Plays it on the first one of the board; nothing is counted.");
   form.Buttons({{"key_flight", "Key", Try("key", &KeyHolderUnit::TestUnlockFlight)},
                 {"padlock", "Padlock", Try("padlock", &PadLockerModel::TestUnlock)},
                 {"curtain", "Curtain", Try("curtain", &ColorLockerModel::TestHideOpen)}});
