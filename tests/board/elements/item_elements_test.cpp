@@ -3,6 +3,7 @@
 #include "board/elements/count_locker/count_locker.h"
 #include "board/elements/covered/covered_unit_model.h"
 #include "board/elements/element_test.h"
+#include "board/elements/expandable/expandable_unit.h"
 #include "board/elements/glass/glass_unit.h"
 #include "board/elements/key/key_holder_unit.h"
 #include "board/elements/mystery/mystery_unit.h"
@@ -215,6 +216,20 @@ TEST_F(ItemElementsTest, ALongItemWearsOneMysteryAcrossItsMiddleAndGlassOnBothSe
     EXPECT_EQ(rig.GetColor(), tint);
   }
   EXPECT_EQ(glass.Color(), Glass);
+}
+
+TEST_F(ItemElementsTest, AnyColourMarksAnItemExpandableUntilItIsCleared) {
+  Box& box = MakeBox(".. ..");
+  for (const ItemColor color : {Red, None}) {
+    Item& item = Place(box, color == Red ? 0 : 1, Blue);
+    auto& marker = item.GetOrAddElement<ExpandableUnit>();
+    marker.Apply(color);
+    EXPECT_TRUE(marker.IsActive());
+    EXPECT_TRUE(Shows(item, Keys::ExpandableUnit));
+    marker.Clear();
+    EXPECT_FALSE(marker.IsActive());
+    EXPECT_FALSE(Shows(item, Keys::ExpandableUnit));
+  }
 }
 
 TEST_F(ItemElementsTest, GlassIsClearableLeavesSmokeAndIsAnAnimalAgainWhenReused) {
