@@ -44,7 +44,9 @@ GamePlaySettings BuildStage(Node& scene) {
   cover.SetActive(false).Add<Image>(kit::kNight.WithAlpha(kBlackCoverAlpha));
 
   Node& celebration = AddCanvas(scene, "celebration", SortingLayers::kUi, kWinEffectOrder);
-  return {.path = {.pathTileWorldSize = kRoadTileLength, .outlineMaterial = Art("Board/warning_line")},
+  return {.path = {.pathTileWorldSize = kRoadTileLength,
+                   .pathMaterial = Art("Board/road"),
+                   .outlineMaterial = Art("Board/warning_line")},
           .levelDisplayField = field,
           .maxScale = kMaxBoardScale,
           .background = background,

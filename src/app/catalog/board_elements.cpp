@@ -5,6 +5,7 @@
 #include "board/elements/connected/connected_unit_model.h"
 #include "board/elements/count_locker/count_locker_model.h"
 #include "board/elements/covered/covered_unit_model.h"
+#include "board/elements/expandable/expandable_unit_model.h"
 #include "board/elements/frozen/frozen_unit_model.h"
 #include "board/elements/glass/glass_smoke_fx.h"
 #include "board/elements/hidden_box/hidden_box_model.h"
@@ -31,7 +32,7 @@ void RegisterBoardElements() {
   AddTemplate<ConnectedUnitModel>(Keys::ConnectedUnit);
   AddTemplate<MarkerModel>(Keys::ScrewUnit, "Elements/screw", Vec2(0));
   AddTemplate<BarrierModel>(Keys::Barrier);
-  AddTemplate<MarkerModel>(Keys::ExpandableUnit, "Elements/lily", kAnimalBack);
+  AddTemplate<ExpandableUnitModel>(Keys::ExpandableUnit, "Elements/lily", kAnimalBack);
   AddTemplate<GlassSmokeFx>(Keys::GlassSmoke);
 
   AddTemplate<ColorLockerModel>(Keys::ColorLocker);

@@ -14,8 +14,8 @@ constexpr ImportParts operator|(ImportParts a, ImportParts b) {
 /// Brings chosen parts of a freshly imported level into an existing one, so that work done by hand survives.
 class ZizoVazaLevelImportMerge {
  public:
-  static constexpr ImportParts kAllParts = ImportParts::BoxData | ImportParts::ItemData | ImportParts::Position |
-                                           ImportParts::Path | ImportParts::PathCounter;
+  static constexpr ImportParts AllParts = ImportParts::BoxData | ImportParts::ItemData | ImportParts::Position |
+                                          ImportParts::Path | ImportParts::PathCounter;
 
   /// The id, the difficulty and the number of boxes always come from `src`. The bounds, the version and the sizes of
   /// boxes never do. Boxes are matched by index.

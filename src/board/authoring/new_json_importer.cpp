@@ -167,6 +167,13 @@ Connections PlaceUnits(BoxData& box, const std::vector<JUnit>& units) {
   return connections;
 }
 
+/// Every connected slot of that row joins the group.
+void SetRowGroup(BoxData& box, const Connections& connections, int row, int group) {
+  for (const auto& [slot, connection] : connections) {
+    if (BoxLayout::RowFromGate(slot, box.slotCount) == row) box.itemSlots[slot].connectedGroupId = group;
+  }
+}
+
 void GroupByRows(BoxData& box, const Connections& connections) {
   // Slots come in ascending order, so the highest one that has a say decides its row.
   std::map<int, Link> rowLinks;
@@ -175,16 +182,17 @@ void GroupByRows(BoxData& box, const Connections& connections) {
     if (connection.link != Link::Joins) link = connection.link;
   }
 
-  std::map<int, int> rowGroups;
-  int group = 0;
+  // From the gate outward; a row without connected slots breaks the chain.
+  int current = 0;
+  int next = 1;
+  int previousRow = -1;
   for (const auto& [row, link] : rowLinks) {
-    const auto ahead = rowLinks.find(row - 1);
-    const bool joins = link != Link::StartsGroup && ahead != rowLinks.end() && ahead->second != Link::EndsGroup;
-    rowGroups[row] = joins ? group : ++group;
+    if (row != previousRow + 1) current = 0;
+    const int group = link != Link::StartsGroup && current != 0 ? current : next++;
+    SetRowGroup(box, connections, row, group);
+    current = link == Link::EndsGroup ? 0 : group;
+    previousRow = row;
   }
-
-  for (const auto& [slot, connection] : connections)
-    box.itemSlots[slot].connectedGroupId = rowGroups[BoxLayout::RowFromGate(slot, box.slotCount)];
 }
 
 /// Priorities, where the export has any, are the group ids themselves.

@@ -17,6 +17,7 @@
 #include "core/config/config_service.h"
 #include "core/pool/pool_service.h"
 #include "engine/base/log.h"
+#include "engine/render/line_renderer.h"
 #include "play/containers/box_controller.h"
 #include "play/containers/garage_controller.h"
 #include "play/items/item_controller.h"
@@ -32,6 +33,8 @@ namespace zv {
 namespace {
 
 constexpr float kDefaultCatchUpBoost = 1.5f;
+/// An exit speed this low is unset; the cars then leave at the path's speed.
+constexpr float kLeastBoxExitSpeed = 0.01f;
 constexpr float kLeastPlayAreaSide = 0.001f;
 
 const ZizoVazaConfig& Config() { return ConfigService::Get<ZizoVazaConfig>(); }
@@ -113,6 +116,7 @@ void ZizoVazaLevelBuilder::Build(const VarUrizlevelData& data, Vec2 levelOffset,
   const BakedPath path = SmoothForRoad(rawPath);
   _pathVisuals = _levelRoot->AddChild("PathVisual").Add<PathVisuals>();
   _pathVisuals->pathTileWorldSize = _look.pathTileWorldSize;
+  _pathVisuals->pathMaterial = _look.pathMaterial;
   _pathVisuals->outlineSprite = _look.outlineMaterial;
   _pathVisuals->BuildPathVisual(path, rawPath, ZizoVazaGamePlayManager::levelContext.themeref, BasePathWidth(),
                                 BaseSubWidth());
@@ -144,6 +148,7 @@ void ZizoVazaLevelBuilder::BuildPathController(const VarUrizlevelData& data, con
        .speed = speed,
        .catchUpBoost = car.catchUpBoost >= 1 ? car.catchUpBoost : kDefaultCatchUpBoost,
        .gateEntryOffsetWorld = std::max(0.0f, car.gateEntryOffset) * Config().level.EffectiveBoxScale(),
+       .boxExitSpeed = car.boxExitSpeed > kLeastBoxExitSpeed ? car.boxExitSpeed : speed,
        .fullPathSpeedMultiplier = MFirebaseRemoteConfig::GetFullPathSpeedMultiplier(levelNumber),
        .speedMultiplier = MFirebaseRemoteConfig::GetSpeedMultiplier(levelNumber),
        .minSpacing = MFirebaseRemoteConfig::GetMinSpacing(levelNumber),
@@ -195,7 +200,14 @@ std::vector<Ref<ZizoVazaBoxController>> ZizoVazaLevelBuilder::SpawnDeferredExtra
 void ZizoVazaLevelBuilder::ApplyFit(const FitParams& fit) {
   if (!fit.Valid) return;
   _levelRoot->SetLocalScale(Vec3(fit.Scale, fit.Scale, 1)).SetPosition(fit.Position);
-  if (_pathVisuals) _pathVisuals->SetWidths(fit.PathWidth, fit.SubWidth);
+  if (LineRenderer* road = PathLR()) road->width = fit.PathWidth;
+  if (LineRenderer* border = PathBorderLR()) border->width = fit.PathWidth;
+  for (const Ref<LineRenderer>& surface : SubLineRenderers()) {
+    if (surface) surface->width = fit.SubWidth;
+  }
+  if (PathWarningOutlineController* outline = WarningOutline()) {
+    outline->LR()->width = fit.PathWidth * Config().level.warningOutlineWidthMultiplier;
+  }
   for (const auto& passage : _passageModels) passage->SetWidth(fit.PathWidth);
 }
 
@@ -239,6 +251,17 @@ void ZizoVazaLevelBuilder::RemoveActiveItem(const ZizoVazaItemController& item) 
 
 PathWarningOutlineController* ZizoVazaLevelBuilder::WarningOutline() const {
   return _pathVisuals ? _pathVisuals->WarningOutline() : nullptr;
+}
+
+LineRenderer* ZizoVazaLevelBuilder::PathLR() const { return _pathVisuals ? _pathVisuals->PathLR() : nullptr; }
+
+LineRenderer* ZizoVazaLevelBuilder::PathBorderLR() const {
+  return _pathVisuals ? _pathVisuals->PathBorderLR() : nullptr;
+}
+
+const std::vector<Ref<LineRenderer>>& ZizoVazaLevelBuilder::SubLineRenderers() const {
+  static const std::vector<Ref<LineRenderer>> kNone;
+  return _pathVisuals ? _pathVisuals->SubLineRenderers() : kNone;
 }
 
 const std::vector<Ref<ZizoVazaBoxController>>& ZizoVazaLevelBuilder::Boxes() const { return _holders->Boxes(); }

@@ -13,6 +13,7 @@ class BakedPath;
 class HolderSpawner;
 class IContainerLike;
 class Image;
+class LineRenderer;
 class Node;
 class PassageModel;
 class PathVisuals;
@@ -59,6 +60,10 @@ class ZizoVazaLevelBuilder {
   ZizoVazaPathController* PathCtrl() const { return _pathCtrl.Get(); }
   ZizoVazaPathCounterDisplay* PathCounter() const { return _pathCounter.Get(); }
   PathWarningOutlineController* WarningOutline() const;
+  /// The road's lines; null, or empty, while nothing is built. There is no border on a theme without one.
+  LineRenderer* PathLR() const;
+  LineRenderer* PathBorderLR() const;
+  const std::vector<Ref<LineRenderer>>& SubLineRenderers() const;
   const std::vector<Ref<ZizoVazaBoxController>>& Boxes() const;
   const std::vector<Ref<ZizoVazaGarageController>>& Garages() const;
   /// The boxes, then the garages.

@@ -123,7 +123,7 @@ void ElementApplier::ApplyElementKind(ZizoVazaItemController& item, const ItemSl
       return item.GetOrAddElement<ConnectedUnit>().Apply(slot.connectedGroupId);
     case ItemElementKind::Expandable:
       item.SetExpandableItem(true);
-      return item.GetOrAddElement<ExpandableUnit>().Apply();
+      return item.GetOrAddElement<ExpandableUnit>().Apply(slot.color);
     case ItemElementKind::Glass:
       return item.GetOrAddElement<GlassUnit>().Apply();
     default:

@@ -29,9 +29,11 @@ constexpr int kOutlineWithoutBorderOrder = 1;
 constexpr int kSubLineOrder = 2;
 
 constexpr float kShortestTile = 0.0001f;
-/// A line that keeps its texture's own proportions, as a plain copy of a material does.
-constexpr float kNaturalTile = 0;
 constexpr Color kUntexturedGrey{0.5f, 0.5f, 0.5f, 1};
+/// A plain copy of a material keeps its texture's own proportions along the line.
+constexpr LineMaterial PlainCopy(const Sprite* source) {
+  return {.mainTexture = source, .mainTextureScale = {0, 1}, .color = source ? Color{1, 1, 1, 1} : kUntexturedGrey};
+}
 
 constexpr float kShortestDottedStretch = 2;
 constexpr int kFewestDotsPerStretch = 1;
@@ -44,19 +46,6 @@ constexpr float kEndMargin = 0.001f;
 constexpr float kPortalDepth = -0.05f;
 constexpr float kShortestSqrDirection = 0.0001f;
 
-LineRenderer& AddLine(Node& node, const BakedPath& path, const Sprite* sprite, float width, int order,
-                      float tileLength) {
-  auto& line = node.Add<LineRenderer>();
-  for (const Vec3& point : path.Positions()) line.points.emplace_back(point);
-  line.loop = path.Type() == PathType::Loop;
-  line.width = width;
-  line.sprite = sprite;
-  line.tileLength = tileLength;
-  line.SetSortingOrder(order);
-  if (!sprite) line.SetColor(kUntexturedGrey);
-  return line;
-}
-
 void SpawnTunnelAt(const Template& source, Node& parent, const Sprite* sprite, Vec2 position, Vec2 outward,
                    std::string_view label) {
   Node& portal = source.Instantiate(parent).SetName(fmt::format("Tunnel_{}", label));
@@ -67,11 +56,31 @@ void SpawnTunnelAt(const Template& source, Node& parent, const Sprite* sprite, V
 
 }  // namespace
 
+LineMaterial PathVisuals::MakeLineMaterial(const Sprite* source, float lineLength) const {
+  return {.mainTexture = source,
+          .mainTextureScale = {lineLength / std::max(pathTileWorldSize, kShortestTile), 1},
+          .color = source ? kWhite : kUntexturedGrey};
+}
+
+LineRenderer& PathVisuals::AddLine(Node& node, const BakedPath& path, const LineMaterial& material, float width,
+                                   int order) const {
+  auto& line = node.Add<LineRenderer>();
+  for (const Vec3& point : path.Positions()) line.points.emplace_back(point);
+  line.loop = path.Type() == PathType::Loop;
+  line.width = width;
+  line.sprite = material.mainTexture;
+  const float repeats = material.mainTextureScale.x;
+  line.tileLength = repeats > 0 ? path.TotalLength() / repeats : 0;
+  line.SetSortingOrder(order);
+  line.SetColor(material.color);
+  return line;
+}
+
 void PathVisuals::BuildPathVisual(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme,
                                   float basePathWidth, float baseSubWidth) {
-  Node& root = GetNode();
-  const float tile = std::max(pathTileWorldSize, kShortestTile);
-  _pathLine = AddLine(root, path, theme.path, basePathWidth, kPathOrder, tile);
+  LineMaterial road = MakeLineMaterial(pathMaterial, path.TotalLength());
+  if (theme.path) road = {.mainTexture = theme.path, .mainTextureScale = road.mainTextureScale};
+  _pathLR = AddLine(GetNode(), path, road, basePathWidth, kPathOrder);
   if (path.Positions().size() < 2) return;
 
   SpawnSubLine(path, theme, baseSubWidth);
@@ -81,18 +90,9 @@ void PathVisuals::BuildPathVisual(const BakedPath& path, const BakedPath& rawPat
   if (path.Type() == PathType::Tunnel) SpawnTunnelPortalsAsync(path.Positions(), theme.Tunnel).Forget();
 }
 
-void PathVisuals::SetWidths(float pathWidth, float subWidth) {
-  if (_pathLine) _pathLine->width = pathWidth;
-  if (_borderLine) _borderLine->width = pathWidth;
-  if (_subLine) _subLine->width = subWidth;
-  if (_warningOutline) {
-    _warningOutline->LR()->width = pathWidth * ConfigService::Get<ZizoVazaConfig>().level.warningOutlineWidthMultiplier;
-  }
-}
-
 void PathVisuals::BindPathBorderBackground(const Image* background) {
-  if (!_borderLine || !background || !background->GetSprite()) return;
-  _borderLine->SetMaterial(std::make_shared<PathBorderMaterial>(*background));
+  if (!_pathBorderLR || !background || !background->GetSprite()) return;
+  _pathBorderLR->SetMaterial(std::make_shared<PathBorderMaterial>(*background));
 }
 
 void PathVisuals::Clear() {
@@ -107,17 +107,20 @@ void PathVisuals::ClearDotsPath() {
   _dotPaths.clear();
 }
 
+// The surface falls back on the road's own look, not on the theme's road texture.
 void PathVisuals::SpawnSubLine(const BakedPath& path, const ThemeRef& theme, float width) {
-  if (_subLine) _subLine->GetNode().Destroy();
-  const float tile = std::max(pathTileWorldSize, kShortestTile);
-  _subLine = AddLine(GetNode().AddChild("SubLine"), path, theme.Subpath, width, kSubLineOrder, tile);
+  for (const Ref<LineRenderer>& line : std::exchange(_arcOverlayLRs, {})) {
+    if (line) line->GetNode().Destroy();
+  }
+  const LineMaterial surface = MakeLineMaterial(theme.Subpath ? theme.Subpath : pathMaterial, path.TotalLength());
+  _arcOverlayLRs.emplace_back(AddLine(GetNode().AddChild("SubLine"), path, surface, width, kSubLineOrder));
 }
 
 void PathVisuals::SpawnPathBorder(const BakedPath& path, const ThemeRef& theme, float width) {
-  _borderLine = nullptr;
+  _pathBorderLR = nullptr;
   if (!theme.pathBorder) return;
-  const float tile = std::max(pathTileWorldSize, kShortestTile);
-  _borderLine = AddLine(GetNode().AddChild("PathBorder"), path, theme.pathBorder, width, kBorderOrder, tile);
+  _pathBorderLR = AddLine(GetNode().AddChild("PathBorder"), path,
+                          MakeLineMaterial(theme.pathBorder, path.TotalLength()), width, kBorderOrder);
 }
 
 // The outline takes the border's own look, without the background that the border shows through it; a theme
@@ -127,7 +130,7 @@ void PathVisuals::SpawnWarningOutline(const BakedPath& path, const ThemeRef& the
   Node& node = GetNode().AddChild("WarningOutline");
   const int order = theme.pathBorder ? kOutlineOverBorderOrder : kOutlineWithoutBorderOrder;
   const Sprite* look = theme.pathBorder ? theme.pathBorder : outlineSprite;
-  LineRenderer& line = AddLine(node, path, look, width, order, kNaturalTile);
+  LineRenderer& line = AddLine(node, path, PlainCopy(look), width, order);
   if (theme.pathBorder) line.SetMaterial(std::make_shared<PathBorderMaterial>());
   _warningOutline = node.Add<PathWarningOutlineController>();
   _warningOutline->Initialize(line);

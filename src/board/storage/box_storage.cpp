@@ -186,7 +186,7 @@ void BoxStorage::CheckCompletion() {
 
 bool BoxStorage::IsCompleteByColor() const {
   return std::ranges::all_of(_items, [this](const ItemRef& item) {
-    return !item->IsMysteryHidden() && !item->IsCovered() && item->Color() == _items.front()->Color();
+    return !IsHiddenMystery(item.Get()) && !item->IsCovered() && item->Color() == _items.front()->Color();
   });
 }
 
@@ -243,25 +243,31 @@ bool BoxStorage::CanShuffle() const { return !HasInboundItem() && TryBuildShuffl
 
 void BoxStorage::ShuffleItems() {
   if (HasInboundItem()) return;
-  const std::optional<SlotTable> plan = TryBuildShufflePlan(_slotReservations, &Random::Shared());
+  std::optional<SlotTable> plan = TryBuildShufflePlan(_slotReservations, &Random::Shared());
   if (!plan) return;
-  Adopt(*plan, plan->Owners());
+  _slotReservations = std::move(*plan);
+  CommitShufflePlan();
+}
+
+void BoxStorage::CommitShufflePlan() {
+  Retarget(_slotReservations.Owners());
   TryRevealMysteryItems();
+  // A shuffle can line up a full box.
   CheckCompletion();
   _owner.NotifyStateChanged();
 }
 
 ItemList BoxStorage::CompactSlots() {
   if (HasInboundItem()) return {};
-  const CompactionPlan plan = BuildCompactionPlan(_slotReservations);
+  CompactionPlan plan = BuildCompactionPlan(_slotReservations);
   if (plan.moved.empty()) return {};
-  Adopt(plan.slots, plan.moved);
+  _slotReservations = std::move(plan.slots);
+  Retarget(plan.moved);
   _owner.NotifyStateChanged();
   return plan.moved;
 }
 
-void BoxStorage::Adopt(SlotTable plan, const ItemList& moved) {
-  _slotReservations = std::move(plan);
+void BoxStorage::Retarget(const ItemList& moved) {
   for (const ItemRef& item : moved) AssignTargetFromPlan(*item);
 
   ItemList items = _slotReservations.Owners();

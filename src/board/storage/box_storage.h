@@ -114,8 +114,10 @@ class BoxStorage {
   void RevealOne(ZizoVazaItemController* item, ItemList& pending);
   ZizoVazaItemController* RowBehind(const ZizoVazaItemController& item) const;
 
-  /// Makes `plan` the slot table, re-targets the items that `moved` lists, and lists the items in slot order.
-  void Adopt(SlotTable plan, const ItemList& moved);
+  /// Every item takes its slot in the table that a shuffle has just put in place.
+  void CommitShufflePlan();
+  /// Points the moved items at their slots in the current table, and lists the items in its order.
+  void Retarget(const ItemList& moved);
   void AssignTargetFromPlan(ZizoVazaItemController& item);
 
   ZizoVazaBoxController& _owner;

@@ -57,14 +57,14 @@ bool LeavesFirstInRow(const GateRank& a, const GateRank& b) {
   return a.flow != b.flow ? a.flow > b.flow : a.item->GetNode().Name() < b.item->GetNode().Name();
 }
 
-bool IsHeldBack(const Item& item) { return item.IsMysteryHidden() || item.IsBlockerActive(); }
+bool IsHeldBack(const Item& item) { return IsHiddenMystery(&item) || item.IsBlockerActive(); }
 
 /// The items from the leader on that are of its kind and free to go.
 ItemList LeadingRun(const ItemList& sorted, int maxCount) {
   const Item& leader = *sorted.front();
   ItemList run;
   for (const ItemRef& item : sorted) {
-    if (std::ssize(run) == maxCount || IsHeldBack(*item) || item->ConnectedGroupId() != 0) break;
+    if (std::ssize(run) == maxCount || IsHeldBack(*item) || ConnectedGroupOf(item.Get()) != 0) break;
     if (item->Color() != leader.Color() || item->IsCovered() != leader.IsCovered()) break;
     run.push_back(item);
   }
@@ -73,7 +73,7 @@ ItemList LeadingRun(const ItemList& sorted, int maxCount) {
 
 /// A connected group leaves whole or not at all.
 ItemList WholeGroup(ItemList sorted, int groupId, int maxCount) {
-  std::erase_if(sorted, [groupId](const ItemRef& item) { return item->ConnectedGroupId() != groupId; });
+  std::erase_if(sorted, [groupId](const ItemRef& item) { return ConnectedGroupOf(item.Get()) != groupId; });
   return ConnectedUnit::IsGroupBlocked(groupId, sorted) || std::ssize(sorted) > maxCount ? ItemList{} : sorted;
 }
 
@@ -97,7 +97,7 @@ ItemList BoxStorage::BuildReleaseGroup(int maxCount) const {
   ItemList sorted = _items;
   SortByGateDistance(sorted);
   if (IsHeldBack(*sorted.front())) return {};
-  const int groupId = sorted.front()->ConnectedGroupId();
+  const int groupId = ConnectedGroupOf(sorted.front().Get());
   return groupId == 0 ? LeadingRun(sorted, maxCount) : WholeGroup(sorted, groupId, maxCount);
 }
 
@@ -123,7 +123,7 @@ int BoxStorage::RowOf(const Item& item) const { return _slotReservations.RowOf(i
 
 void BoxStorage::TryRevealMysteryItems() {
   for (const ItemRef& item : ItemList(_items)) {
-    if (item->IsMysteryHidden() && AllBlockersCleared(*item)) RevealMysteryChain(*item);
+    if (IsHiddenMystery(item.Get()) && AllBlockersCleared(*item)) RevealMysteryChain(*item);
   }
 }
 
@@ -136,9 +136,9 @@ void BoxStorage::RevealMysteryChain(Item& first) {
   RevealOne(&first, pending);
   for (std::size_t next = 0; next < pending.size(); ++next) {
     const Item& revealed = *pending[next];
-    if (const int groupId = revealed.ConnectedGroupId(); groupId != 0) {
+    if (const int groupId = ConnectedGroupOf(&revealed); groupId != 0) {
       for (const ItemRef& item : ItemList(_items)) {
-        if (item->ConnectedGroupId() == groupId) RevealOne(item.Get(), pending);
+        if (ConnectedGroupOf(item.Get()) == groupId) RevealOne(item.Get(), pending);
       }
     }
     if (revealed.MysteryLinkBack()) RevealOne(RowBehind(revealed), pending);
@@ -146,7 +146,7 @@ void BoxStorage::RevealMysteryChain(Item& first) {
 }
 
 void BoxStorage::RevealOne(Item* item, ItemList& pending) {
-  if (!item || !item->IsMysteryHidden()) return;
+  if (!IsHiddenMystery(item)) return;
   item->RevealMystery();
   _owner.OnMysteryRevealed.Emit(*item);
   pending.emplace_back(item);

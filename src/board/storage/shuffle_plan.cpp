@@ -63,7 +63,7 @@ std::optional<ItemKind> UnitKey(const SlotTable& slots, const Rows& unit) {
   for (const int row : unit) {
     for (const int lane : {0, 1}) {
       const ZizoVazaItemController* item = slots.At(slots.SlotAt(lane, row));
-      if (!item || item->IsMysteryHidden()) return std::nullopt;
+      if (!item || IsHiddenMystery(item)) return std::nullopt;
       const ItemKind kind{item->Color(), item->IsCovered()};
       if (key && key != kind) return std::nullopt;
       key = kind;

@@ -12,6 +12,10 @@ constexpr int kLastSortingRow = 2;
 
 }  // namespace
 
+bool IsHiddenMystery(const ZizoVazaItemController* item) { return item && item->IsMysteryHidden(); }
+
+int ConnectedGroupOf(const ZizoVazaItemController* item) { return item ? item->ConnectedGroupId() : 0; }
+
 void SlotTable::Set(int slot, ZizoVazaItemController* item) {
   if (Has(slot)) _slots[slot] = item;
 }
@@ -97,7 +101,7 @@ bool SlotTable::RowIsBlocked(int row) const {
 std::map<int, std::set<int>> SlotTable::RowsByConnectedGroup() const {
   std::map<int, std::set<int>> rows;
   for (int slot = 0; slot < Size(); ++slot) {
-    if (const int group = At(slot) ? At(slot)->ConnectedGroupId() : 0; group != 0) rows[group].insert(RowOf(slot));
+    if (const int group = ConnectedGroupOf(At(slot)); group != 0) rows[group].insert(RowOf(slot));
   }
   return rows;
 }

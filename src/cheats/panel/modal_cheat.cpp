@@ -2,6 +2,7 @@
 
 #include "cheats/ads/cheat_ads.h"
 #include "cheats/campaign/cheat_background_transition.h"
+#include "cheats/campaign/cheat_board_elements.h"
 #include "cheats/campaign/cheat_campaign.h"
 #include "cheats/campaign/cheat_gameplay.h"
 #include "cheats/campaign/cheat_reload_data.h"
@@ -41,6 +42,7 @@ void AddLevelTools(Node& page) {
   page.AddChild("gameplay").Add<CheatGameplay>();
   page.AddChild("level_check").Add<CheatLevelCheck>();
   page.AddChild("background_transition").Add<CheatBackgroundTransition>();
+  page.AddChild("board_elements").Add<CheatBoardElements>();
 }
 
 void AddGrantTools(Node& page) {

@@ -27,6 +27,8 @@ struct PathSettings {
   float catchUpBoost = 1;
   /// How far past a box's gate its cars turn in.
   float gateEntryOffsetWorld = 0;
+  /// How fast cars leave their boxes; the release moves read their own speeds from the tuning.
+  float boxExitSpeed = 0;
   /// Reached when the path is full, on top of `speedMultiplier`. For both, 0 or less counts as 1.
   float fullPathSpeedMultiplier = 1;
   float speedMultiplier = 1;
@@ -78,6 +80,7 @@ class ZizoVazaPathController final : public Component, public IUpdatePerFrame {
   // Occupancy.
 
   int BaseCapacity() const { return _settings.capacity; }
+  const PathSettings& Settings() const { return _settings; }
   int Capacity() const { return _capacity; }
   /// For the rest of the level.
   void AddCapacity(int extra);

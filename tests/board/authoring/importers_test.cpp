@@ -154,7 +154,7 @@ TEST(ImportMerge, TakesOnlyTheChosenParts) {
     return Text(dst);
   };
 
-  EXPECT_EQ(merged(ZizoVazaLevelImportMerge::kAllParts), Text(R"({"id": 2, "version": 4, "pathCapacity": 20,
+  EXPECT_EQ(merged(ZizoVazaLevelImportMerge::AllParts), Text(R"({"id": 2, "version": 4, "pathCapacity": 20,
       "boxes": [{"worldPosition": [9, 9], "size": [6, 14], "durability": 2, "itemSlots": ["Blue", "None"]}]})"));
   EXPECT_EQ(merged(ImportParts::ItemData | ImportParts::KeepExpandable), Text(R"({"id": 2, "version": 4,
       "boxes": [{"worldPosition": [1, 1], "size": [6, 14],

@@ -56,6 +56,19 @@ TEST_F(LevelBuilderTest, ALevelsSpeedFollowsItsOwnScaleWhateverCameBefore) {
   EXPECT_EQ(Path().NominalSpeed(), speed);
 }
 
+TEST_F(LevelBuilderTest, ThePathIsToldTheBoxExitSpeedOrItsOwnWhenThatIsUnset) {
+  Play(Farm({Pen("RRBB")}));
+  CarData& car = ConfigService::Get<ZizoVazaConfig>().car;
+  const float tuned = car.boxExitSpeed;
+  ASSERT_GT(tuned, 0.01f);
+  EXPECT_EQ(Path().Settings().boxExitSpeed, tuned);
+
+  car.boxExitSpeed = 0.01f;
+  Restart();
+  EXPECT_EQ(Path().Settings().boxExitSpeed, Path().Settings().speed);
+  car.boxExitSpeed = tuned;
+}
+
 // A car turns in only while it is within half a box's width of the gate's entry, so it must not step past that window
 // in one frame, and the entry must lie inside the box's width.
 TEST_F(LevelBuilderTest, TheShippedTuningKeepsEveryCarFromCirclingPastItsBox) {

@@ -1,7 +1,9 @@
 #include "board/builder/pool_key.h"
 #include "board/elements/connected/connected_unit_model.h"
 #include "board/elements/count_locker/count_locker.h"
+#include "board/elements/covered/covered_unit_model.h"
 #include "board/elements/element_test.h"
+#include "board/elements/expandable/expandable_unit.h"
 #include "board/elements/glass/glass_unit.h"
 #include "board/elements/key/key_holder_unit.h"
 #include "board/elements/mystery/mystery_unit.h"
@@ -107,6 +109,8 @@ TEST_F(ItemElementsTest, TheMagnetPeelsEveryTowelButCountsOnlyThoseThatFly) {
   Item& other = Cover(Place(box, 1, Red), Green);
   Item& plain = Cover(Place(box, 2, Red), Blue);
   Cover(*MakeBox("r. r.").GetReservation(1), Blue);
+  Node& worn = plain.GetNode().GetInChildren<CoveredUnitModel>(true)->GetNode();
+  worn.SetLocalPosition({0.1f, 0.2f, -0.1f}).SetLocalRotation(15).SetLocalScale(0.8f);
 
   const BeginCoverMagnetFlightMessage begin{Blue};
   WorldMessenger::Pub(begin);
@@ -115,16 +119,20 @@ TEST_F(ItemElementsTest, TheMagnetPeelsEveryTowelButCountsOnlyThoseThatFly) {
   EXPECT_FALSE(hidden.IsCovered() || plain.IsCovered());
   EXPECT_TRUE(other.IsCovered());
 
-  Node& towel = *begin.Result->FlightTransforms.front();
-  towel.SetParent(level, true).SetLocalScale(0);
+  const auto& flown = begin.Result->FlightTransforms;
+  ASSERT_TRUE(std::ranges::any_of(flown, [&](const auto& transform) { return transform.Get() == &worn; }));
+  Node& towel = worn;
+  towel.SetParent(level, true).SetLocalScale(0).SetLocalPosition({5, 5, 0});
   WorldMessenger::Pub<EndCoverMagnetFlightMessage>();
   EXPECT_FALSE(towel.IsActiveSelf());
+  EXPECT_EQ(towel.LocalPosition(), Vec3(0.1f, 0.2f, -0.1f)) << "back where it sat on its car";
+  EXPECT_FLOAT_EQ(towel.LocalRotation(), 15);
+  EXPECT_EQ(towel.LocalScale(), Vec3(0.8f));
   hidden.RevealMystery();
   EXPECT_FALSE(Shows(hidden, "towel"));
 
   Cover(plain, Green);
   EXPECT_TRUE(Shows(plain, "towel"));
-  EXPECT_EQ(towel.LocalScale(), Vec3(1));
 }
 
 TEST_F(ItemElementsTest, AMysteryHidesEverythingButAKey) {
@@ -208,6 +216,20 @@ TEST_F(ItemElementsTest, ALongItemWearsOneMysteryAcrossItsMiddleAndGlassOnBothSe
     EXPECT_EQ(rig.GetColor(), tint);
   }
   EXPECT_EQ(glass.Color(), Glass);
+}
+
+TEST_F(ItemElementsTest, AnyColourMarksAnItemExpandableUntilItIsCleared) {
+  Box& box = MakeBox(".. ..");
+  for (const ItemColor color : {Red, None}) {
+    Item& item = Place(box, color == Red ? 0 : 1, Blue);
+    auto& marker = item.GetOrAddElement<ExpandableUnit>();
+    marker.Apply(color);
+    EXPECT_TRUE(marker.IsActive());
+    EXPECT_TRUE(Shows(item, Keys::ExpandableUnit));
+    marker.Clear();
+    EXPECT_FALSE(marker.IsActive());
+    EXPECT_FALSE(Shows(item, Keys::ExpandableUnit));
+  }
 }
 
 TEST_F(ItemElementsTest, GlassIsClearableLeavesSmokeAndIsAnAnimalAgainWhenReused) {

@@ -76,6 +76,27 @@ TEST_F(PadlockTest, AFlightEndsWithItsItemAndThePadlockStillGoes) {
   EXPECT_FALSE(Shows(padlock, "padlock"));
 }
 
+TEST_F(PadlockTest, TheHandTriedFlightOpensNothingAndAKeylessBoardSaysSo) {
+  KeyHolderUnit& lonely = MakeKey(Red);
+  lonely.TestUnlockFlight();
+  EXPECT_EQ(log.Count("[KeyHolderUnit] No active PadLocker found in scene."), 1);
+
+  PadLocker& padlock = MakePadlock(2);
+  KeyHolderUnit& key = MakeKey(Blue);
+  key.Consume();
+  key.TestUnlockFlight();
+  EXPECT_FALSE(key.IsActive()) << "it left";
+  RunFor(2.5f);
+  EXPECT_FALSE(Shows(padlock, "padlock")) << "it played its opening";
+  EXPECT_EQ(padlock.Durability(), 2);
+  EXPECT_TRUE(padlock.IsActive() && padlock.Box().IsLocked());
+
+  padlock.Model()->TestUnlock();
+  EXPECT_TRUE(Shows(padlock, "padlock"));
+  RunFor(2);
+  EXPECT_FALSE(Shows(padlock, "padlock"));
+}
+
 TEST(LockArtTest, AColourWithoutArtBorrowsByItsNumber) {
   const std::map<ItemColor, int> art{{Cyan, 3}, {Blue, 1}, {Green, 2}};
   EXPECT_EQ(ElementSpriteFallback::Pick(art, Cyan), 3);

@@ -90,5 +90,32 @@ TEST_F(PathVisualsTest, TheRoadTilesByItsSettingAndTheOutlineWearsTheBorder) {
   EXPECT_EQ(plain.GetMaterial(), nullptr);
 }
 
+TEST_F(PathVisualsTest, ASurfaceWithoutItsThemeArtWearsTheRoadsOwnLookNotTheThemesRoad) {
+  const Sprite* ownLook = theme.dot_2;
+  theme.Subpath = nullptr;
+  visuals.pathMaterial = ownLook;
+  Draw(PathType::Loop);
+  EXPECT_EQ(Line("PathVisual").sprite, theme.path);
+  const LineRenderer& surface = Line("SubLine");
+  EXPECT_EQ(surface.sprite, ownLook);
+  EXPECT_FLOAT_EQ(surface.tileLength, 0.5f);
+  EXPECT_EQ(surface.GetColor(), kWhite);
+
+  PathVisuals& bare = level.AddChild("Bare").Add<PathVisuals>();
+  const BakedPath path({{0, 0, 0}, {10, 0, 0}}, PathType::Tunnel);
+  bare.BuildPathVisual(path, path, theme, 3, 2);
+  const LineRenderer& grey = *bare.SubLineRenderers().at(0);
+  EXPECT_EQ(grey.sprite, nullptr);
+  EXPECT_EQ(grey.GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(PathVisualsTest, ALineRepeatsItsTextureOncePerTile) {
+  visuals.pathTileWorldSize = 4;
+  EXPECT_FLOAT_EQ(visuals.MakeLineMaterial(theme.path, 20).mainTextureScale.x, 5);
+  visuals.pathTileWorldSize = 0;
+  EXPECT_FLOAT_EQ(visuals.MakeLineMaterial(theme.path, 1).mainTextureScale.x, 10000);
+  EXPECT_EQ(visuals.MakeLineMaterial(nullptr, 1).mainTexture, nullptr);
+}
+
 }  // namespace
 }  // namespace zv

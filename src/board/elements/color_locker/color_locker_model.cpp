@@ -32,6 +32,11 @@ void ColorLockerModel::Hide() {
   if (!_curtain->Play(AnimOpen, false, [this] { ResetForPool(); })) ResetForPool();
 }
 
+void ColorLockerModel::TestHideOpen() {
+  if (!GetNode().IsActiveSelf()) Show();
+  Hide();
+}
+
 void ColorLockerModel::ResetForPool() {
   for (Rig* rig : {_curtain.Get(), _badge.Get()}) rig->Stop();
   GetNode().SetActive(false);

@@ -19,6 +19,8 @@ class ColorLockerModel final : public Component {
   /// Opens, once.
   void Hide();
   void ResetForPool();
+  /// For trying the opening by hand: shows the curtain if it is gone, then opens it.
+  void TestHideOpen();
 
  private:
   void Build() override;

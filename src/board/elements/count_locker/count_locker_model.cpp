@@ -36,6 +36,11 @@ void CountLockerModel::Hide() {
   if (!_glass->Play(AnimBreak, false, [this] { _glass->GetNode().SetActive(false); })) ResetForPool();
 }
 
+void CountLockerModel::TestHideBreak() {
+  if (!GetNode().IsActiveSelf()) Show(_count->Count());
+  Hide();
+}
+
 void CountLockerModel::Shatter() {
   _count->Hide();
   _shards->GetNode().SetRotation(0).SetActive(true);

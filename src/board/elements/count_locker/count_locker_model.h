@@ -22,6 +22,8 @@ class CountLockerModel final : public Component {
   /// Cracks and shatters, once.
   void Hide();
   void ResetForPool();
+  /// For trying the break by hand: shows the case if it is gone, then breaks it.
+  void TestHideBreak();
   /// Where the case stands from its box's centre, in the case's own units.
   Vec3 GetSpawnOffset(GateDirection gate) const;
 

@@ -71,7 +71,11 @@ void CoveredUnitModel::PlayLeaving() {
 Node* CoveredUnitModel::PrepareMagnetFlight() {
   _hideDelay.Stop();
   if (!GetNode().IsActiveSelf()) return nullptr;
-  _flightOrigParent = GetNode().Parent();
+  Node& towel = GetNode();
+  _flightOrigParent = towel.Parent();
+  _flightOrigLocalPos = towel.LocalPosition();
+  _flightOrigLocalRot = towel.LocalRotation();
+  _flightOrigLocalScale = towel.LocalScale();
   _isFlying = true;
   SetSorting(SortingLayers::kUi, MagnetFlightSortingOrder, true);
   return &GetNode();
@@ -81,7 +85,11 @@ void CoveredUnitModel::FinishMagnetFlight() {
   if (!_isFlying) return;
   _isFlying = false;
   if (_flightOrigParent) {
-    GetNode().SetParent(*_flightOrigParent).SetLocalPosition(Vec3(0)).SetLocalRotation(0).SetLocalScale(1);
+    GetNode()
+        .SetParent(*_flightOrigParent)
+        .SetLocalPosition(_flightOrigLocalPos)
+        .SetLocalRotation(_flightOrigLocalRot)
+        .SetLocalScale(_flightOrigLocalScale);
   }
   ResetDefaultSortingLayer();
   Deactivate();

@@ -42,7 +42,11 @@ class CoveredUnitModel final : public ItemElementModel {
   std::vector<Ref<Rig>> _towels;
   Ref<Node> _rearBody;
   Tween _hideDelay;
+  // Where the towel sat on its car, to put it back there after the magnet's flight.
   Ref<Node> _flightOrigParent;
+  Vec3 _flightOrigLocalPos{0};
+  Vec3 _flightOrigLocalScale{1};
+  float _flightOrigLocalRot = 0;
   bool _isFlying = false;
 };
 

@@ -2,15 +2,21 @@
 
 #include "board/builder/pool_key.h"
 #include "board/elements/element_parts.h"
-#include "board/elements/marker_model.h"
+#include "board/elements/expandable/expandable_unit_model.h"
 
 namespace zv {
 
-void ExpandableUnit::Apply() {
+void ExpandableUnit::Apply(ItemColor /*color*/) {
   MarkApplied();
+  _isActive = true;
   EnsureModel();
   ResetSorting();
-  SetModelVisible(true);
+  if (_model) _model->Show();
+}
+
+void ExpandableUnit::OnClear() {
+  _isActive = false;
+  if (_model) _model->Hide();
 }
 
 void ExpandableUnit::EnsureModel() {
@@ -18,7 +24,7 @@ void ExpandableUnit::EnsureModel() {
   constexpr const char* kKey = ZizoVazaPoolKey::ElementModel::ExpandableUnit;
   SpawnComplaints complaints = SpawnComplaints::Quiet(kKey);
   complaints.advice = kRegisterTemplateAdvice;
-  _model = SpawnElementModel<MarkerModel>(kKey, AnimalParent(), complaints);
+  _model = SpawnElementModel<ExpandableUnitModel>(kKey, AnimalParent(), complaints);
   BindModel(_model.Get());
 }
 

@@ -5,19 +5,21 @@
 
 namespace zv {
 
-class MarkerModel;
+class ExpandableUnitModel;
 
 /// Marks an item that belongs in an expandable holder. The rule itself is the item's `IsExpandableItem`.
 class ExpandableUnit final : public ItemElement {
  public:
-  void Apply();
-  bool IsActive() const { return IsApplied(); }
+  /// The colour does not matter: every expandable item looks alike.
+  void Apply(ItemColor color);
+  bool IsActive() const { return _isActive; }
 
  private:
-  void OnClear() override { SetModelVisible(false); }
+  void OnClear() override;
   void EnsureModel();
 
-  Ref<MarkerModel> _model;
+  bool _isActive = false;
+  Ref<ExpandableUnitModel> _model;
 };
 
 }  // namespace zv

@@ -75,6 +75,11 @@ Vec3 HiddenBoxModel::GetSpawnOffset(GateDirection gate) const {
   return ByGate(gate, spawnOffsetRight, spawnOffsetLeft, spawnOffsetTop, spawnOffsetBottom, Vec3(0));
 }
 
+void HiddenBoxModel::TestHideBreak() {
+  if (!GetNode().IsActiveSelf()) Show();
+  Hide();
+}
+
 void HiddenBoxModel::Hide() {
   if (!GetNode().IsActiveSelf() || _hiding) return;
   _hiding = true;

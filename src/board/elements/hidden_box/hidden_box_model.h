@@ -28,6 +28,8 @@ class HiddenBoxModel final : public Component {
   /// Swells and bursts, once.
   void Hide();
   void ResetForPool();
+  /// For trying the break by hand: shows the crate if it is gone, then breaks it.
+  void TestHideBreak();
 
   // The crate for a box whose gate faces up or down, left, right.
   const Sprite* box_ver = nullptr;

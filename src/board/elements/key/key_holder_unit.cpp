@@ -8,6 +8,7 @@
 #include "board/elements/padlock/pad_locker.h"
 #include "board/elements/padlock/pad_locker_model.h"
 #include "core/messenger/world_messenger.h"
+#include "engine/base/log.h"
 
 namespace zv {
 
@@ -55,6 +56,22 @@ void KeyHolderUnit::PlayUnlockFlight(const Node* target, Action onArrive) {
     EndFlight();
     if (onArrive) onArrive();
   });
+}
+
+void KeyHolderUnit::TestUnlockFlight() {
+  if (!_model) return Log::Warning("[KeyHolderUnit] Model null.");
+  if (!_isActive) {
+    _isActive = true;
+    _model->Show(_keyColor == ItemColor::None ? ItemColor::Red : _keyColor);
+  }
+
+  const Node* scene = &GetNode();
+  while (scene->Parent()) scene = scene->Parent();
+  for (const PadLocker* padlock : scene->GetAllInChildren<PadLocker>(true)) {
+    PadLockerModel* lock = padlock->IsActive() ? padlock->Model() : nullptr;
+    if (lock) return PlayUnlockFlight(&lock->LockTransform(), Bind(lock, &PadLockerModel::HideBounce));
+  }
+  Log::Warning("[KeyHolderUnit] No active PadLocker found in scene. Load level có PadlockHolder trước khi test.");
 }
 
 void KeyHolderUnit::SetSorting(std::optional<std::string_view> layerName, std::optional<int> order, bool isReplace) {

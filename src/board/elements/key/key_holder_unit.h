@@ -18,6 +18,9 @@ class KeyHolderUnit final : public ItemElement {
   void Consume();
   /// `onArrive` runs at once when there is nothing to fly or no target, and never when the flight is cut short.
   void PlayUnlockFlight(const Node* target, Action onArrive);
+  /// For trying the flight by hand: flies the key to the first shut padlock of the scene, which only plays its
+  /// opening. Nothing is counted and no lock opens.
+  void TestUnlockFlight();
 
   ItemColor KeyColor() const { return _keyColor; }
   /// The item still carries its key.

@@ -49,6 +49,11 @@ std::string PadLockerModel::PickSkin(ItemColor color) const { return ElementSpri
 
 void PadLockerModel::SetChainReveal(float value) { _chain->SetAlpha(Clamp01(value)); }
 
+void PadLockerModel::TestUnlock() {
+  if (!GetNode().IsActiveSelf()) Show();
+  HideBounce();
+}
+
 void PadLockerModel::HideBounce() {
   if (!GetNode().IsActiveSelf() || _hideSeq.IsAlive()) return;
   AudioUtils::PlaySound(SoundEffectName::lock_and_key_complete).Forget();

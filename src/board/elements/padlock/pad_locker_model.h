@@ -31,6 +31,8 @@ class PadLockerModel final : public Component {
   void SetChainReveal(float value);
   /// Springs open while the chains fall away, once.
   void HideBounce();
+  /// For trying the unlock by hand: shows the padlock if it is gone, then opens it.
+  void TestUnlock();
   /// Stays until the key arrives, but opens by itself should the key be lost on the way.
   void AwaitKey();
   /// At once.

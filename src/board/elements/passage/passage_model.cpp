@@ -91,6 +91,8 @@ void PassageModel::Hide() {
 
 void PassageModel::ResetForPool() {
   _fade.Stop();
+  _count->StopPulse();
+  _count->GetNode().SetLocalScale(1);
   _joinedNext = _joinedPrev = nullptr;
   for (Drawable* part : FadingParts()) part->SetAlpha(1);
   _glass->points.clear();
