@@ -12,10 +12,7 @@ class BattlePassRewardUI final : public Component {
  public:
   BattlePassRewardUI(int level, bool isPremium) : _level(level), _isPremium(isPremium) {}
 
-  int Level() const { return _level; }
   bool IsPremium() const { return _isPremium; }
-  /// Where the chest's bubble points, and the claim's toast starts.
-  const Node& PreviewPoint() const { return *_previewPoint; }
 
   /// A tap reports the cell's level, track and preview point to `onClickClaim`.
   void Initialize(const ResourceItem& item, BattlePassRewardState state,
@@ -33,6 +30,7 @@ class BattlePassRewardUI final : public Component {
   bool _isPremium;
   std::function<void(int, bool, const Node&)> _onClickClaim;
   Ref<ItemReward> _item;
+  /// Where the chest's bubble points, and the claim's toast starts.
   Ref<Node> _previewPoint;
   Ref<Node> _lockObj;
   Ref<Node> _claimedObj;
