@@ -118,10 +118,9 @@ void BattlePassLevelRewardController::AddTracks(float length) {
 // A level past the last one stands at the last.
 void BattlePassLevelRewardController::SetUpProgressBar(int level) {
   const Rect rect = _scroll->Content().WorldRect();
-  _corners = {Vec3(rect.min, 0), Vec3(rect.min.x, rect.max.y, 0), Vec3(rect.max, 0), Vec3(rect.max.x, rect.min.y, 0)};
   const Node& holder = *_containerHolderLevel;
   const auto yOf = [&holder](Vec3 world) { return holder.ToLocal(world).y; };
-  const float top = yOf(_corners[1]);
+  const float top = yOf(Vec3(rect.min.x, rect.max.y, 0));
   const float bottom = yOf(_levelElements.back()->LevelAnchor().Position());
   const int row = std::clamp(level, 0, static_cast<int>(_levelElements.size()) - 1);
   const float current = yOf(_levelElements[row]->LevelAnchor().Position());

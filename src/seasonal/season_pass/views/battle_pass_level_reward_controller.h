@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
-#include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
@@ -66,8 +64,6 @@ class BattlePassLevelRewardController final : public Component {
   IndexPreviewReward _index;
   std::vector<Ref<BattlePassLevelElementUI>> _levelElements;
   Ref<BonusBankUI> _bonusBankUI;
-  /// Of the content, in the world: bottom left, top left, top right, bottom right.
-  std::array<Vec3, 4> _corners{};
 };
 
 }  // namespace zv
