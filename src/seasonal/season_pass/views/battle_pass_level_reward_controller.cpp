@@ -94,8 +94,8 @@ Task<> BattlePassLevelRewardController::SetUpLevelRewards() {
 
   co_await NextFrame(DestroyToken());
   const int reached = Pass().Level();
+  _containerHolderLevel->SetAsLastSibling();
   for (const Ref<BattlePassLevelElementUI>& row : _levelElements) {
-    _containerHolderLevel->SetAsLastSibling();
     auto& marker =
         _containerHolderLevel->AddChild(fmt::format("marker_{}", row->Level())).Add<BattlePassLevelHolderUI>();
     marker.Initialize(row->Level(), reached >= row->Level());
