@@ -7,6 +7,7 @@
 #include "ui/counters/time_remain_ui.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
+#include "ui/service/ui_service.h"
 
 namespace zv {
 
@@ -28,6 +29,13 @@ TimeRemainUI& AddSeasonTimer(Node& parent) {
 void RaiseAboveOverlays(Node& node, bool raised) {
   if (Canvas* own = node.Get<Canvas>()) own->Destroy();
   if (raised) node.Add<Canvas>(node.GetInParents<Canvas>()->SortingOrder() + 1);
+}
+
+void OpenAbovePass(ModalType type, ViewArgs args, Action onClose) {
+  UIService::OpenModal(type, {.closeWhenClickOnBackDrop = true,
+                              .modalLayer = ContainerKey::kModalPreview,
+                              .onClose = std::move(onClose),
+                              .args = std::move(args)});
 }
 
 }  // namespace zv

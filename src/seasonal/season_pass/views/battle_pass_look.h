@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/signal.h"
+#include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
+
 namespace zv {
 
 class Node;
@@ -13,5 +17,7 @@ Node& AddPassMascot(Node& parent);
 TimeRemainUI& AddSeasonTimer(Node& parent);
 /// Lifts a part of a modal above the rest of it, or puts it back.
 void RaiseAboveOverlays(Node& node, bool raised);
+/// Opens a modal over the pass's screen; a tap beside it closes it.
+void OpenAbovePass(ModalType type, ViewArgs args = {}, Action onClose = {});
 
 }  // namespace zv

@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/season_pass/battle_pass_service.h"
-#include "ui/service/ui_service.h"
+#include "seasonal/season_pass/views/battle_pass_look.h"
 
 namespace zv {
 
@@ -19,9 +19,7 @@ void BattlePassPremiumStateUI::Initialize(ModalBattlePassPurchaseData purchaseDa
 
 void BattlePassPremiumStateUI::OpenModalPurchase() {
   PlayerService::BattlePassService().CurrentPremiumPassPosition = ProductPosition::main;
-  UIService::OpenModal(
-      ModalType::modal_battle_pass_purchase,
-      {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .args = _purchaseData});
+  OpenAbovePass(ModalType::modal_battle_pass_purchase, _purchaseData);
 }
 
 }  // namespace zv

@@ -27,17 +27,10 @@ constexpr float kProgressFocusScale = 1.6f;
 
 BattlePassService& Pass() { return PlayerService::BattlePassService(); }
 
-void OpenAbove(ModalType type, ViewArgs args = {}, Action onClose = {}) {
-  UIService::OpenModal(type, {.closeWhenClickOnBackDrop = true,
-                              .modalLayer = ContainerKey::kModalPreview,
-                              .onClose = std::move(onClose),
-                              .args = std::move(args)});
-}
-
 /// The instruction brings its own title, so this screen's gives way to it while it is up.
 void OpenInstruction(const Ref<Node>& title) {
   title->SetActive(false);
-  OpenAbove(ModalType::modal_battle_pass_instruction, {}, [title] {
+  OpenAbovePass(ModalType::modal_battle_pass_instruction, {}, [title] {
     if (title) title->SetActive(true);
   });
 }
