@@ -49,9 +49,8 @@ std::optional<std::string> HalloweenBoard::FaultOfItem(int itemIndex) const {
                        item.height);
   }
   if (item.rotation % 90 != 0 || item.bubbleRotation % 90 != 0) {
-    return fmt::format("Vật phẩm #{0} ({1}) có góc xoay {2}/{3} ", number, item.id, item.rotation,
-                       item.bubbleRotation) +
-           "không phải bội số của 90";
+    return fmt::format("Vật phẩm #{0} ({1}) có góc xoay {2}/{3} không phải bội số của 90", number, item.id,
+                       item.rotation, item.bubbleRotation);
   }
   if (item.x < 0 || item.y < 0 || item.x > _width - item.width || item.y > _height - item.height)
     return fmt::format("Vật phẩm #{0} ({1}) nằm ngoài bảng", number, item.id);
