@@ -201,6 +201,7 @@ TEST_F(BattlePassTest, WhatLiesBelowTheLevelReachedStaysDimmedAsTheListScrolls) 
     Drive(fmt::format("scroll {}\n wait 0.2", level));
     const float line = view.Find("boundary")->Position().y;
     SCOPED_TRACE(level);
+    EXPECT_NEAR(line, view.Find("level_4")->WorldRect().min.y, tolerance);
     expectDimmedFrom(std::min(line, view.WorldRect().max.y));
   }
 }
