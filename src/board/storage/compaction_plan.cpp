@@ -34,28 +34,27 @@ std::vector<RowRole> FindRowRoles(const SlotTable& slots) {
   return roles;
 }
 
-/// One run of rows between barriers, as it is being compacted. Positions count from its rearmost row.
+/// Compacts one run of rows between barriers. Positions count from its rearmost row.
 class Segment {
  public:
   Segment(const SlotTable& old, const std::vector<RowRole>& roles, int rearRow, int length, CompactionPlan& plan)
       : _old(old), _roles(roles), _rearRow(rearRow), _length(length), _plan(plan), _fill(old.LaneCount()) {}
 
-  int Length() const { return _length; }
-  int LaneCount() const { return _old.LaneCount(); }
-  int BlockIdAt(int position) const { return _roles[_rearRow - position].blockId; }
-
-  /// The last position of the connected group's rows that begin at `first`.
-  int BlockEnd(int first) const {
-    int last = _length - 1;
-    while (BlockIdAt(last) != BlockIdAt(first)) --last;
-    return last;
+  void Compact() {
+    for (int position = 0; position < _length; ++position) {
+      if (BlockIdAt(position) != 0) {
+        const int last = BlockEnd(position);
+        MoveBlock(position, last);
+        position = last;
+      } else {
+        for (int lane = 0; lane < _old.LaneCount(); ++lane) MoveItem(lane, position);
+      }
+    }
   }
-
-  void MoveBlock(int first, int last);
-  void MoveItem(int lane, int position);
 
  private:
   int SlotAt(int lane, int position) const { return _old.SlotAt(lane, _rearRow - position); }
+  int BlockIdAt(int position) const { return _roles[_rearRow - position].blockId; }
 
   /// Null also for the front half of a long item that has gone with its rear half.
   ZizoVazaItemController* WaitingAt(int lane, int position) const {
@@ -63,11 +62,47 @@ class Segment {
     return _carried.contains(slot) ? nullptr : _old.At(slot);
   }
 
+  int BlockEnd(int first) const {
+    int last = _length - 1;
+    while (BlockIdAt(last) != BlockIdAt(first)) --last;
+    return last;
+  }
+
   bool RowFits(int position, int destination) const {
     for (int lane = 0; lane < _old.LaneCount(); ++lane) {
       if (WaitingAt(lane, position) && SlotAt(lane, destination) < 0) return false;
     }
     return true;
+  }
+
+  void MoveBlock(int first, int last) {
+    int destination = std::min(std::ranges::max(_fill), first);
+    if (!RowFits(first, destination)) ++destination;
+    for (int position = first; position <= last; ++position) {
+      if (_old.RowIsEmpty(_rearRow - position)) continue;
+      for (int lane = 0; lane < _old.LaneCount(); ++lane) {
+        if (WaitingAt(lane, position)) MoveCell(lane, position, destination);
+      }
+      ++destination;
+    }
+    std::ranges::fill(_fill, destination);
+  }
+
+  void MoveItem(int lane, int position) {
+    const ZizoVazaItemController* item = WaitingAt(lane, position);
+    if (!item) return;
+    int& fill = _fill[lane];
+    if (item->IsLongItem() && (position + 1 == _length || WaitingAt(lane, position + 1) != item)) {
+      fill = position + 1;
+      return;
+    }
+    // The rear row of an odd slot count lacks a lane.
+    if (SlotAt(lane, fill) < 0) ++fill;
+    MoveCell(lane, position, fill++);
+    if (item->IsLongItem()) {
+      MoveCell(lane, position + 1, fill++);
+      _carried.insert(SlotAt(lane, position + 1));
+    }
   }
 
   void MoveCell(int lane, int from, int to) {
@@ -88,51 +123,6 @@ class Segment {
   std::set<int> _carried;
 };
 
-void Segment::MoveBlock(int first, int last) {
-  int destination = std::min(std::ranges::max(_fill), first);
-  if (!RowFits(first, destination)) ++destination;
-  for (int position = first; position <= last; ++position) {
-    if (_old.RowIsEmpty(_rearRow - position)) continue;
-    for (int lane = 0; lane < _old.LaneCount(); ++lane) {
-      if (WaitingAt(lane, position)) MoveCell(lane, position, destination);
-    }
-    ++destination;
-  }
-  std::ranges::fill(_fill, destination);
-}
-
-void Segment::MoveItem(int lane, int position) {
-  const ZizoVazaItemController* item = WaitingAt(lane, position);
-  if (!item) return;
-  int& fill = _fill[lane];
-  if (item->IsLongItem() && (position + 1 == _length || WaitingAt(lane, position + 1) != item)) {
-    fill = position + 1;
-    return;
-  }
-  // The rear row of an odd slot count lacks a lane.
-  if (SlotAt(lane, fill) < 0) ++fill;
-  MoveCell(lane, position, fill++);
-  if (item->IsLongItem()) {
-    MoveCell(lane, position + 1, fill++);
-    _carried.insert(SlotAt(lane, position + 1));
-  }
-}
-
-/// Moves the items of one segment toward its back, against the table as it was before any segment moved.
-void CompactRowSegment(const SlotTable& old, const std::vector<RowRole>& roles, int rearRow, int length,
-                       CompactionPlan& plan) {
-  Segment segment(old, roles, rearRow, length, plan);
-  for (int position = 0; position < segment.Length(); ++position) {
-    if (segment.BlockIdAt(position) != 0) {
-      const int last = segment.BlockEnd(position);
-      segment.MoveBlock(position, last);
-      position = last;
-    } else {
-      for (int lane = 0; lane < segment.LaneCount(); ++lane) segment.MoveItem(lane, position);
-    }
-  }
-}
-
 }  // namespace
 
 CompactionPlan BuildCompactionPlan(const SlotTable& slots) {
@@ -141,7 +131,7 @@ CompactionPlan BuildCompactionPlan(const SlotTable& slots) {
   for (int rearRow = slots.RowCount() - 1; rearRow >= 0;) {
     int length = 0;
     while (length <= rearRow && !roles[rearRow - length].barrier) ++length;
-    CompactRowSegment(slots, roles, rearRow, length, plan);
+    Segment(slots, roles, rearRow, length, plan).Compact();
     rearRow -= length + 1;
   }
   // A long item that reaches out of a group's rows would be torn by the group's move.

@@ -14,13 +14,13 @@ class ZizoVazaItemController;
 using ItemRef = Ref<ZizoVazaItemController>;
 using ItemList = std::vector<ItemRef>;
 
-/// Which item owns each slot of a container, numbered as in `BoxLayout`. An item owns its slot from the moment it is
-/// reserved, long before it arrives; a long item owns two. A slot outside the table is free and cannot be taken.
 /// A mystery that has not been revealed yet; false for no item.
 bool IsHiddenMystery(const ZizoVazaItemController* item);
 /// The item's connected group: 0 for none, and for no item.
 int ConnectedGroupOf(const ZizoVazaItemController* item);
 
+/// Which item owns each slot of a container, numbered as in `BoxLayout`. An item owns its slot from the moment it is
+/// reserved, long before it arrives; a long item owns two. A slot outside the table is free and cannot be taken.
 class SlotTable {
  public:
   explicit SlotTable(int slotCount = 0) : _slots(slotCount > 0 ? slotCount : 0) {}

@@ -102,13 +102,13 @@ void ZizoVazaGarageController::Apply(const std::vector<ItemSlotData>& queue, con
 }
 
 int ZizoVazaGarageController::RefillDoor() {
+  std::erase_if(_showAnims, [](const Slide& slide) { return !slide.routine.IsRunning(); });
   int moved = 0;
   for (; ItemCount() < MaxSlots(); ++moved) {
     const int slot = _storage.FreeSlot();
     ZizoVazaItemController* item = slot < 0 ? nullptr : _storage.TryPopBacklogNext();
     if (!item) break;
     PlaceItemDirectly(*item, slot);
-    std::erase_if(_showAnims, [](const Slide& slide) { return !slide.routine.IsRunning(); });
     _showAnims.push_back({item, StartRoutine(SlideToDoor(item, slot))});
   }
   RefreshCount();

@@ -155,8 +155,6 @@ class ZizoVazaItemController : public Component {
   void EnterBox(IContainerLike& box, Vec3 slotLevelPos);
   /// Shrinks away and pops up again there.
   void PlayReturnToBox(Vec3 slotLevelPos, bool playWaterIdleOnSettle = false);
-  /// The pop of a return: overshoots by a tenth at about t 0.6 and settles at 1.
-  static float OutBackEase(float t);
   /// Hops to its assigned slot. The orders are added to its usual ones, in the air and after landing.
   virtual void PlayJumpToSlot(float delay = 0, std::optional<int> flightOrder = {}, std::optional<int> landOrder = {});
 

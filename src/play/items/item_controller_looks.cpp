@@ -21,7 +21,6 @@ namespace {
 constexpr float kJumpHeight = 0.5f;
 constexpr float kReturnShrinkSeconds = 0.12f;
 constexpr float kReturnPopSeconds = 0.22f;
-constexpr float kPopOvershoot = 1.70158f;
 
 std::optional<ColorMapEntry> LookOf(ItemColor color) {
   const auto* config = ConfigService::Find<ZizoVazaConfig>();
@@ -150,11 +149,6 @@ void ZizoVazaItemController::PlayReturnToBox(Vec3 slotLevelPos, bool playWaterId
   _returnCo = StartRoutine(ReturnToBox(slotLevelPos, playWaterIdleOnSettle));
 }
 
-float ZizoVazaItemController::OutBackEase(float t) {
-  const float u = t - 1;
-  return 1 + (kPopOvershoot + 1) * u * u * u + kPopOvershoot * u * u;
-}
-
 Routine ZizoVazaItemController::ReturnToBox(Vec3 slotLevelPos, bool playWaterIdleOnSettle) {
   Node& node = GetNode();
   SetTrailActive(false);
@@ -173,7 +167,7 @@ Routine ZizoVazaItemController::ReturnToBox(Vec3 slotLevelPos, bool playWaterIdl
   Log::Info(fmt::format("[Undo.ReturnToBox] PHASE2-POP {} | snapped to {}", node.Name(), Describe(slotLevelPos)));
   for (float t = 0; t < kReturnPopSeconds;) {
     t += Time::Delta();
-    node.SetLocalScale(trueScale * OutBackEase(Clamp01(t / kReturnPopSeconds)));
+    node.SetLocalScale(trueScale * Evaluate(Ease::OutBack, Clamp01(t / kReturnPopSeconds)));
     co_await NextFrame();
   }
 

@@ -43,7 +43,7 @@ void BoxReleaseOrchestrator::OnTapped(const ItemList& items) {
   if (isNewSession) CalculateEntryPoint();
   // A session outlives its gate until the monitor's next turn, and a tap may come first.
   if (!_hasGate) RegisterGate();
-  if (isNewSession) ReleaseRoutine = Runner().StartRoutine(ReleaseTriggerMonitorRoutine());
+  if (isNewSession) _releaseRoutine = Runner().StartRoutine(ReleaseTriggerMonitorRoutine());
 }
 
 void BoxReleaseOrchestrator::AppendToSession(const ItemList& items) {
@@ -158,7 +158,7 @@ void BoxReleaseOrchestrator::EndSession() {
 }
 
 void BoxReleaseOrchestrator::Reset() {
-  ReleaseRoutine.Stop();
+  _releaseRoutine.Stop();
   for (const StagingMove& move : _stagingMoves) move.routine.Stop();
   _stagingMoves.clear();
   _session.Clear();

@@ -95,7 +95,7 @@ class BoxReleaseOrchestrator : public Tracked {
   float _entryRot = 0;
   bool _hasGate = false;
   /// The release monitor.
-  RoutineHandle ReleaseRoutine;
+  RoutineHandle _releaseRoutine;
   std::vector<StagingMove> _stagingMoves;
   bool _heldByForeign = false;
   /// The last test failed only for the spacing to the previous car.

@@ -8,14 +8,12 @@ namespace zv {
 
 void ExpandableUnit::Apply(ItemColor /*color*/) {
   MarkApplied();
-  _isActive = true;
   EnsureModel();
   ResetSorting();
   if (_model) _model->Show();
 }
 
 void ExpandableUnit::OnClear() {
-  _isActive = false;
   if (_model) _model->Hide();
 }
 

@@ -12,13 +12,12 @@ class ExpandableUnit final : public ItemElement {
  public:
   /// The colour does not matter: every expandable item looks alike.
   void Apply(ItemColor color);
-  bool IsActive() const { return _isActive; }
+  bool IsActive() const { return IsApplied(); }
 
  private:
   void OnClear() override;
   void EnsureModel();
 
-  bool _isActive = false;
   Ref<ExpandableUnitModel> _model;
 };
 

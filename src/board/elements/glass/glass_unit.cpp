@@ -18,7 +18,8 @@ void GlassUnit::Apply() {
   if (!Item().IsLongItem()) return Item().ApplySkeleton(car.glassSkeleton, car.glassSkin);
   Item().ApplySkinOf(ItemColor::Glass);
   if (!Item().Model()) return;
-  // A long animal keeps its rigs, and would pass for an ordinary one if they did not wear the glass skin too.
+  // The Glass colour's animal is the dairy cow, which under the light tint alone would pass for a White one: the long
+  // animal's rigs wear the glass skin too.
   for (const Node* body : {&AnimalParent(), RearBody()}) {
     Rig* rig = body ? body->GetInChildren<Rig>(true) : nullptr;
     if (rig && rig->HasSkin(car.glassSkin)) rig->SetSkin(car.glassSkin);
