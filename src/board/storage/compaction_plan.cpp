@@ -40,7 +40,7 @@ class Segment {
   Segment(const SlotTable& old, const std::vector<RowRole>& roles, int rearRow, int length, CompactionPlan& plan)
       : _old(old), _roles(roles), _rearRow(rearRow), _length(length), _plan(plan), _fill(old.LaneCount()) {}
 
-  void Compact() {
+  void CompactRowSegment() {
     for (int position = 0; position < _length; ++position) {
       if (BlockIdAt(position) != 0) {
         const int last = BlockEnd(position);
@@ -131,7 +131,7 @@ CompactionPlan BuildCompactionPlan(const SlotTable& slots) {
   for (int rearRow = slots.RowCount() - 1; rearRow >= 0;) {
     int length = 0;
     while (length <= rearRow && !roles[rearRow - length].barrier) ++length;
-    Segment(slots, roles, rearRow, length, plan).Compact();
+    Segment(slots, roles, rearRow, length, plan).CompactRowSegment();
     rearRow -= length + 1;
   }
   // A long item that reaches out of a group's rows would be torn by the group's move.
