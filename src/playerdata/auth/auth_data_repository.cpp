@@ -5,16 +5,6 @@
 
 namespace zv {
 
-namespace {
-
-void StampDevice(PlayerAuthCollection& record) {
-  const DeviceInfo& device = Platform::Get().Device();
-  record.DeviceId = device.Id;
-  record.DeviceModel = device.Model;
-}
-
-}  // namespace
-
 bool AuthDataRepository::IsConflicted() const {
   const PlayerAuthCollection* cloud = SnapshotFromFirestore();
   if (!cloud) return false;
@@ -33,7 +23,7 @@ void AuthDataRepository::SetSelectedConflictData(bool selected) {
 }
 
 void AuthDataRepository::SetLocalDeviceId() {
-  if (PlayerAuthCollection* record = SnapshotFromDevice()) StampDevice(*record);
+  if (PlayerAuthCollection* record = SnapshotFromDevice()) record->StampDevice();
 }
 
 void AuthDataRepository::SelectSnapshot(bool selectLocal, bool saveOnline) {
@@ -44,7 +34,7 @@ void AuthDataRepository::SelectSnapshot(bool selectLocal, bool saveOnline) {
 void AuthDataRepository::SetDeviceId() {
   for (PlayerAuthCollection* copy : {SnapshotFromDevice(), SnapshotFromFirestore()}) {
     if (!copy) continue;
-    StampDevice(*copy);
+    copy->StampDevice();
     copy->IsSelectedConflictData = true;
   }
 }

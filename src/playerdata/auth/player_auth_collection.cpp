@@ -6,11 +6,15 @@
 namespace zv {
 
 void PlayerAuthCollection::OnRegister() {
-  if (PlayerName.value_or("").empty()) PlayerName = fmt::format("Player_{0}", TimeService::CurrentTime().UnixSeconds());
+  RegisterTime = TimeService::CurrentTime();
+  if (PlayerName.value_or("").empty()) PlayerName = fmt::format("Player_{0}", RegisterTime.UnixSeconds());
+  StampDevice();
+}
+
+void PlayerAuthCollection::StampDevice() {
   const DeviceInfo& device = Platform::Get().Device();
   DeviceId = device.Id;
   DeviceModel = device.Model;
-  RegisterTime = TimeService::CurrentTime();
 }
 
 }  // namespace zv

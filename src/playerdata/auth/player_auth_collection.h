@@ -24,6 +24,8 @@ struct PlayerAuthCollection : BasePlayerComponent {
 
   /// A new player: a name unless one was given, this device, and now.
   void OnRegister();
+  /// This device's identifier and model.
+  void StampDevice();
 
   static constexpr auto Fields = FieldsOver<BasePlayerComponent>(
       Field{"PlayerName", &PlayerAuthCollection::PlayerName}.Cloud(),

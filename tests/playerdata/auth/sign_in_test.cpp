@@ -1,4 +1,3 @@
-#include "engine/values/text.h"
 #include "platform/device_info.h"
 #include "playerdata/auth/firebase_apple_utils.h"
 #include "playerdata/auth/m_firebase_auth.h"
@@ -57,7 +56,7 @@ TEST_F(SignInTest, ARegisteredPlayerKeepsAGivenNameAndBelongsToThisDevice) {
     record.OnRegister();
     const std::string name = record.PlayerName.value_or("");
     if (given.value_or("").empty()) {
-      EXPECT_TRUE(name.starts_with("Player_") && ParseInt(name.substr(7))) << name;
+      EXPECT_EQ(name, fmt::format("Player_{}", record.RegisterTime.UnixSeconds())) << "named after its register time";
     } else {
       EXPECT_EQ(name, *given);
     }
