@@ -7,6 +7,7 @@
 #include "campaign/money/money_service.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "events/boat_race/boat_race_data_repository.h"
 #include "events/boat_race/boat_race_lobby_button.h"
 #include "events/boat_race/boat_race_service.h"
@@ -156,7 +157,7 @@ TEST_F(RaceTest, AStageLostToTheBotsRestartsOnlyOnTheRiver) {
   EXPECT_EQ(report["level_count_play"], report["level_count_win"]);
 }
 
-TEST_F(RaceTest, AFinisherBeyondTheMarkedLanesDoesNotStopTheClaim) {
+TEST_F(RaceTest, AFinisherBelowTheFifthLaneMarksItAndDoesNotStopTheClaim) {
   Configure("boat_race_remote_config", 8);
   StartAtLevel(3);
   Boat().StartOrAdvanceStage();
@@ -167,7 +168,13 @@ TEST_F(RaceTest, AFinisherBeyondTheMarkedLanesDoesNotStopTheClaim) {
   Open(ModalType::modal_boat_race_main);
   CloseRewards();
   EXPECT_EQ(Coins(), coins + 50);
-  EXPECT_TRUE(Shown("mark_0"));
+  // A lane's mark is there all along, and shows by its colour.
+  const auto marked = [this](int lane) {
+    const Node* mark = Shown(fmt::format("mark_{}", lane));
+    return mark && mark->Get<Image>()->GetColor().a == 1;
+  };
+  EXPECT_TRUE(marked(0) && marked(8));
+  EXPECT_FALSE(marked(1));
   Tap("lane_8/trophy");
   EXPECT_EQ(TextOf("preview"), "100");
   Tap("lane_8/trophy");
