@@ -5,6 +5,7 @@
 #include "campaign/level/campaign_data_repository.h"
 #include "campaign/level/campaign_messages.h"
 #include "campaign/money/money_service.h"
+#include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,7 @@
 #include "events/sky_race/sky_race_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
+#include "support/engine_test.h"
 #include "ui/shared_ui_test.h"
 
 namespace zv {
@@ -91,7 +93,12 @@ TEST_F(RaceTest, AWeekendWindowUnlocksCountsDownAndClosesItsScreen) {
 
 TEST_F(RaceTest, AMultipliedWinTakesTheStageWhichPaysOnceAndLeadsOn) {
   Configure("boat_race_remote_config", 4);
+  const LogCapture log;
+  LogHelper::ShowLog = true;
   StartAtLevel(20);
+  EXPECT_EQ(log.Count("Load Boat Race Remote Config"), 1);
+  EXPECT_EQ(log.Count("Load Sky Race Local Config"), 1);
+  EXPECT_EQ(log.Count("Config missing"), 0);
   Boat().HandleResultAfterEndLevel(EndGameStatus::WIN);
   ASSERT_TRUE(Boat().StartOrAdvanceStage());
   Boat().HandleResultAfterEndLevel(EndGameStatus::LOSE);
