@@ -13,13 +13,9 @@ namespace zv {
 RaceEventDataRepository& BoatRaceService::ResolvePlayerData() const { return PlayerDataContext::BoatRaceData(); }
 
 RaceRemoteData BoatRaceService::ResolveConfig() const {
-  const BoatRaceConfigData* local = ConfigService::Find<BoatRaceConfigData>();
   return ChooseConfig(
       MFirebaseRemoteConfig::TryGetRemoteData<BoatRaceRemoteData>(RemoteConfigParam::BOAT_RACE_REMOTE_CONFIG),
-      local && !local->commonConfigData.empty() ? std::optional(local->ToRemoteData()) : std::nullopt,
-      {.remote = "Load Boat Race Remote Config",
-       .local = "Load Boat Race Local Config",
-       .missing = "[Event Boat Race] Config missing - event disabled this session"});
+      ConfigService::Find<BoatRaceConfigData>(), "Boat Race");
 }
 
 void BoatRaceService::TrackEventPopup() const { FirebaseTracker::LogBoatRaceEventPopup(Data().EventIndex()); }

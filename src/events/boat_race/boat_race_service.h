@@ -7,7 +7,7 @@ namespace zv {
 
 struct BoatRaceRemoteData final : RaceRemoteData {};
 
-struct BoatRaceConfigData : RaceConfigData<BoatRaceRemoteData> {
+struct BoatRaceConfigData : RaceConfigData {
   static constexpr std::string_view kAssetKey = "BoatRace.Data.BoatRaceConfigData";
 };
 

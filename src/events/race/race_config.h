@@ -143,14 +143,13 @@ struct RaceRemoteData : RaceTables, IEventConfig, IRaceEventConfig {
   static constexpr auto Fields = FieldsOver<RaceTables>(Field{"commonConfigData", &RaceRemoteData::commonConfigData});
 };
 
-/// The packaged configuration of a race, which builds its remote record `TRemoteData`.
-template <class TRemoteData>
+/// The packaged configuration of a race.
 struct RaceConfigData : RaceTables {
   /// A table of one row.
   std::vector<RaceCommonConfigCsv> commonConfigData;
 
-  TRemoteData ToRemoteData() const {
-    TRemoteData data;
+  RaceRemoteData ToRemoteData() const {
+    RaceRemoteData data;
     static_cast<RaceTables&>(data) = *this;
     data.commonConfigData = commonConfigData.at(0);
     return data;

@@ -15,7 +15,6 @@
 #include "events/race/race_opponents.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
-#include "remoteconfig/m_firebase_remote_config.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -30,18 +29,18 @@ void RaceEventService::LoadData() {
   _config = ResolveConfig();
 }
 
-RaceRemoteData RaceEventService::ChooseConfig(std::optional<RaceRemoteData> remote, std::optional<RaceRemoteData> local,
-                                              const ConfigLog& log) {
+RaceRemoteData RaceEventService::ChooseConfig(std::optional<RaceRemoteData> remote, const RaceConfigData* local,
+                                              std::string_view name) const {
   if (remote) {
-    LogHelper::Log(log.remote);
+    LogHelper::LogFormat("Load {} Remote Config", name);
     return *std::move(remote);
   }
-  if (!local) {
-    LogHelper::LogError(log.missing);
+  if (!local || local->commonConfigData.empty()) {
+    LogHelper::LogErrorFormat("{} Config missing - event disabled this session", LogPrefix());
     return RaceRemoteData::Disabled();
   }
-  LogHelper::Log(log.local);
-  return *std::move(local);
+  LogHelper::LogFormat("Load {} Local Config", name);
+  return local->ToRemoteData();
 }
 
 // Seasons.

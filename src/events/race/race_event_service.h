@@ -107,16 +107,10 @@ class RaceEventService : public ScheduleEventService {
   virtual void PublishEventEnded() const = 0;
   virtual void PublishCompletedAllStage() const = 0;
 
-  /// What the log says of the configuration that the race runs on.
-  struct ConfigLog {
-    std::string_view remote;
-    std::string_view local;
-    std::string_view missing;
-  };
   /// The remote record when there is one, else the packaged configuration, else none: the race is then switched off
-  /// for this session.
-  static RaceRemoteData ChooseConfig(std::optional<RaceRemoteData> remote, std::optional<RaceRemoteData> local,
-                                     const ConfigLog& log);
+  /// for this session. `name` names the race in the log.
+  RaceRemoteData ChooseConfig(std::optional<RaceRemoteData> remote, const RaceConfigData* local,
+                              std::string_view name) const;
 
   /// The record, as the race reads it.
   const IRaceEventDataRepository& Data() const;

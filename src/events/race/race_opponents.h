@@ -25,12 +25,11 @@ class RaceOpponents {
   float RollCompleteTime(const RaceBotSpeedConfigCsv& speed) const;
   float GetBotCompletionTime(const RaceBot& bot, int playerProgress, int botProgress) const;
 
-  /// Whole shuffled copies of the names, at least `count` of them; none without names.
-  static std::vector<std::string> BuildShuffledNamePool(const std::vector<std::string>& names, std::size_t count);
-
  private:
   std::vector<RaceBot> GenerateBots(const RaceStageConfigCsv& stage) const;
   static void AddBots(std::vector<RaceBot>& bots, RaceBotType type, int count);
+  /// Whole shuffled copies of the names, at least `count` of them; none without names.
+  static std::vector<std::string> BuildShuffledNamePool(const std::vector<std::string>& names, std::size_t count);
   void AssignBotIdentities(std::vector<RaceBot>& bots, const std::vector<std::string>& names) const;
 
   const IRaceEventConfig& _config;

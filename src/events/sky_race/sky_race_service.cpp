@@ -14,13 +14,9 @@ namespace zv {
 RaceEventDataRepository& SkyRaceService::ResolvePlayerData() const { return PlayerDataContext::SkyRaceData(); }
 
 RaceRemoteData SkyRaceService::ResolveConfig() const {
-  const SkyRaceConfigData* local = ConfigService::Find<SkyRaceConfigData>();
   return ChooseConfig(
       MFirebaseRemoteConfig::TryGetRemoteData<SkyRaceRemoteData>(RemoteConfigParam::SKY_RACE_REMOTE_CONFIG),
-      local && !local->commonConfigData.empty() ? std::optional(local->ToRemoteData()) : std::nullopt,
-      {.remote = "Load Sky Race Remote Config",
-       .local = "Load Sky Race Local Config",
-       .missing = "[Event Sky Race] Config missing - event disabled this session"});
+      ConfigService::Find<SkyRaceConfigData>(), "Sky Race");
 }
 
 void SkyRaceService::RegisterEvent() {

@@ -9,7 +9,7 @@ enum class EventPopupName : int;
 
 struct SkyRaceRemoteData final : RaceRemoteData {};
 
-struct SkyRaceConfigData : RaceConfigData<SkyRaceRemoteData> {
+struct SkyRaceConfigData : RaceConfigData {
   static constexpr std::string_view kAssetKey = "SkyRace.Data.SkyRaceConfigData";
 };
 

@@ -5,8 +5,10 @@
 #include "campaign/level/campaign_data_repository.h"
 #include "campaign/level/campaign_messages.h"
 #include "campaign/money/money_service.h"
+#include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "events/boat_race/boat_race_data_repository.h"
 #include "events/boat_race/boat_race_lobby_button.h"
 #include "events/boat_race/boat_race_service.h"
@@ -15,6 +17,7 @@
 #include "events/sky_race/sky_race_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
+#include "support/engine_test.h"
 #include "ui/shared_ui_test.h"
 
 namespace zv {
@@ -90,7 +93,12 @@ TEST_F(RaceTest, AWeekendWindowUnlocksCountsDownAndClosesItsScreen) {
 
 TEST_F(RaceTest, AMultipliedWinTakesTheStageWhichPaysOnceAndLeadsOn) {
   Configure("boat_race_remote_config", 4);
+  const LogCapture log;
+  LogHelper::ShowLog = true;
   StartAtLevel(20);
+  EXPECT_EQ(log.Count("Load Boat Race Remote Config"), 1);
+  EXPECT_EQ(log.Count("Load Sky Race Local Config"), 1);
+  EXPECT_EQ(log.Count("Config missing"), 0);
   Boat().HandleResultAfterEndLevel(EndGameStatus::WIN);
   ASSERT_TRUE(Boat().StartOrAdvanceStage());
   Boat().HandleResultAfterEndLevel(EndGameStatus::LOSE);
@@ -156,7 +164,7 @@ TEST_F(RaceTest, AStageLostToTheBotsRestartsOnlyOnTheRiver) {
   EXPECT_EQ(report["level_count_play"], report["level_count_win"]);
 }
 
-TEST_F(RaceTest, AFinisherBeyondTheMarkedLanesDoesNotStopTheClaim) {
+TEST_F(RaceTest, AFinisherBelowTheFifthLaneMarksItAndDoesNotStopTheClaim) {
   Configure("boat_race_remote_config", 8);
   StartAtLevel(3);
   Boat().StartOrAdvanceStage();
@@ -167,7 +175,13 @@ TEST_F(RaceTest, AFinisherBeyondTheMarkedLanesDoesNotStopTheClaim) {
   Open(ModalType::modal_boat_race_main);
   CloseRewards();
   EXPECT_EQ(Coins(), coins + 50);
-  EXPECT_TRUE(Shown("mark_0"));
+  // A lane's mark is there all along, and shows by its colour.
+  const auto marked = [this](int lane) {
+    const Node* mark = Shown(fmt::format("mark_{}", lane));
+    return mark && mark->Get<Image>()->GetColor().a == 1;
+  };
+  EXPECT_TRUE(marked(0) && marked(8));
+  EXPECT_FALSE(marked(1));
   Tap("lane_8/trophy");
   EXPECT_EQ(TextOf("preview"), "100");
   Tap("lane_8/trophy");

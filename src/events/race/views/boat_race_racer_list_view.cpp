@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/assets/asset_service.h"
-#include "engine/tween/tweens.h"
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"

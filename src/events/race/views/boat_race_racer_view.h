@@ -40,7 +40,6 @@ class BoatRaceRacerView final : public Component {
   void Initialize(int index, RacerInfo racerInfo, RankHandler onRankClicked);
   /// `onFinished` gets the row and the rank of a racer at the finish.
   Routine PlayProgressAsync(std::function<void(int, int)> onFinished);
-  const RacerInfo& Racer() const { return _racerInfo; }
 
  private:
   void Build() override;
