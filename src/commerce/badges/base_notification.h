@@ -27,6 +27,7 @@ class BaseNotification {
   void SetParentNotification(const BaseNotification& parent) { ParentNotification = &parent; }
   void AddChildNotification(const BaseNotification& child) { ChildNotifications.push_back(&child); }
 
+ private:
   /// Null for a root.
   const BaseNotification* ParentNotification = nullptr;
   std::vector<const BaseNotification*> ChildNotifications;

@@ -9,6 +9,7 @@
 #include "engine/task/task.h"
 #include "engine/tween/tween.h"
 #include "engine/values/enum.h"
+#include "lobby/backgrounds/adventure_card_photo.h"
 
 namespace zv {
 
@@ -62,7 +63,7 @@ class AdventureBackgroundTransition final : public Component {
   /// In canvas units a second.
   FloatRange sparkSpeed{60, 240};
   /// Half the size of the window of a card's frame, at the card's own scale.
-  Vec2 holeHalfSize{260, 236.5f};
+  Vec2 holeHalfSize = AdventureCardPhoto::kHoleHalfSize;
   /// How far past the screen's edges the frame's window grows.
   float frameZoomMargin = 1.15f;
 

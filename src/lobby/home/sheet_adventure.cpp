@@ -102,7 +102,7 @@ void SheetAdventure::Build() {
   Node& play = safe.AddChild("play").Anchor(anchor::kBottom).At(0, kBottomBarHeight + 270);
   _playBtn = _hudAnimator->Add(play, {0, -900}).Add<PlayButton>();
   _tokenFlights = play.Add<LobbyTokenFlights>(_eventButtons);
-  safe.AddChild("cheats").Anchor(anchor::kBottomLeft).At(135, kBottomBarHeight + 70).Add<ButtonCheat>();
+  safe.AddChild("cheats").Anchor(anchor::kBottomLeft).At(kCheatsButtonX, kCheatsButtonY).Add<ButtonCheat>();
   _popups.emplace(_eventButtons, _avatarUI,
                   node.AddChild("win_streak_points").Stretch().Add<WinStreakPointAnimation>(_eventButtons));
 }

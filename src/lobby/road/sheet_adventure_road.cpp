@@ -69,8 +69,11 @@ void SheetAdventureRoad::Build() {
       .SetSizeDelta({kShelfReach, kShelfHeight + kShelfReach})
       .At(0, -kShelfHeight);
   kit::Ribbon(safe, "title", Localized("adventure_title"), kit::Tone::Blue).Anchor(anchor::kTop).At(0, -130);
-  // Where the home sheet has it, for the tools that need a card of the road in sight.
-  safe.AddChild("cheats").Anchor(anchor::kBottomLeft).At(135, lobby_layout::kBottomBarHeight + 70).Add<ButtonCheat>();
+  // For the tools that need a card of the road in sight.
+  safe.AddChild("cheats")
+      .Anchor(anchor::kBottomLeft)
+      .At(lobby_layout::kCheatsButtonX, lobby_layout::kCheatsButtonY)
+      .Add<ButtonCheat>();
 
   _preview = node.AddChild("preview").Add<PreviewItemRewardUI>();
   HidePreview();
