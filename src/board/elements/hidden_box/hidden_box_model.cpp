@@ -28,27 +28,9 @@ void HiddenBoxModel::Build() {
 
 void HiddenBoxModel::SetModelbyDirection(GateDirection gate) {
   Node& crate = _boxmodel->GetNode();
-  switch (gate) {
-    case GateDirection::Right:
-      _boxmodel->SetSprite(box_right);
-      _count->GetNode().SetLocalPosition(count_right_offset);
-      break;
-    case GateDirection::Left:
-      _boxmodel->SetSprite(box_left);
-      _count->GetNode().SetLocalPosition(count_left_offset);
-      break;
-    case GateDirection::Top:
-      _boxmodel->SetSprite(box_ver);
-      _count->GetNode().SetLocalPosition(count_top_offset);
-      break;
-    case GateDirection::Bottom:
-      _boxmodel->SetSprite(box_ver);
-      _count->GetNode().SetLocalPosition(count_bottom_offset);
-      break;
-    default:
-      _count->GetNode().SetLocalPosition(Vec3(0));
-      break;
-  }
+  _boxmodel->SetSprite(ByGate(gate, box_right, box_left, box_ver, box_ver, _boxmodel->GetSprite()));
+  _count->GetNode().SetLocalPosition(
+      ByGate(gate, count_right_offset, count_left_offset, count_top_offset, count_bottom_offset, Vec3(0)));
   // The box is turned towards its gate; a bottom gate turns the crate back, so that its lit edge stays on top. A pooled
   // crate must not keep that half turn for the next box.
   crate.SetLocalRotation(gate == GateDirection::Bottom ? 180 : 0);
