@@ -70,14 +70,7 @@ END
     fail "$size: the chain offer's page $page leaves too much of the screen to its sides"
   for post in $(jq -c '.tree[] | select(.path | endswith("modal_chain_offer/page/post")).rect' <<<"$chain"); do
     inside "$post" "[-1,-1,$((width + 2)),$((height + 2))]" || fail "$size: a post of the chain offer's page, $post, leaves the screen"
-  
-  # The tabs' titles stand in the middle, clear of both edges.
-  for title in "$(rect "$shop" sheet_shop/safe_area/title)" "$(rect "$leaderboard" sheet_leaderboard/safe_area/title)"; do
-    jq -e -n --argjson t "$title" --argjson w "$width" '($t[0] * 2 + $t[2] - $w | fabs) <= 2' >/dev/null ||
-      fail "$size: a tab's title $title is off the middle of the screen"
-    inside "$title" "$screen" || fail "$size: a tab's title $title reaches the edge of the screen"
   done
-done
 
   # The tabs' titles stand in the middle, clear of both edges.
   for title in "$(rect "$shop" sheet_shop/safe_area/title)" "$(rect "$leaderboard" sheet_leaderboard/safe_area/title)"; do
