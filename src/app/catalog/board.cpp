@@ -3,8 +3,6 @@
 
 namespace zv {
 
-void RegisterBoard() {
-  RegisterBoardElements();
-}
+void RegisterBoard() { RegisterBoardElements(); }
 
 }  // namespace zv

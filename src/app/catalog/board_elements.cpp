@@ -29,7 +29,8 @@ void RegisterBoardElements() {
   AddTemplate<MysteryUnitModel>(Keys::MysteryUnit, "Elements/mystery");
   AddTemplate<MysteryUnitModel>(Keys::MysteryUnit_Long, "Elements/mystery_long");
   // Our tie art is drawn for one and a half times the animals' width.
-  AddTemplate(Keys::ConnectedUnit, [](Node& node) { node.Add<ConnectedUnitModel>()._ropeScaleMultiplier = Vec3(1.5f); });
+  AddTemplate(Keys::ConnectedUnit,
+              [](Node& node) { node.Add<ConnectedUnitModel>()._ropeScaleMultiplier = Vec3(1.5f); });
   AddTemplate<BarrierModel>(Keys::Barrier);
   AddTemplate<ExpandableUnitModel>(Keys::ExpandableUnit, "Elements/lily", kAnimalBack);
   AddTemplate<GlassSmokeFx>(Keys::GlassSmoke);

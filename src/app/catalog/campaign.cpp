@@ -15,9 +15,6 @@
 namespace zv {
 namespace {
 
-void RegisterLevelTables() {
-}
-
 void RegisterLevelPopups() {
   AddTemplate<ModalPreWin>(NameOf(ModalType::modal_pre_win));
   AddTemplate<ModalWin>(NameOf(ModalType::modal_win));
@@ -33,18 +30,13 @@ void RegisterBoosters() {
   AddTemplate<ModalNewBooster>(NameOf(ModalType::modal_new_booster));
 }
 
-void RegisterHearts() {
-  AddTemplate<ModalBuyHeart>(NameOf(ModalType::modal_buy_heart));
-}
+void RegisterHearts() { AddTemplate<ModalBuyHeart>(NameOf(ModalType::modal_buy_heart)); }
 
-void RegisterTutorials() {
-  AddTemplate<ActivityTutorialHand>(NameOf(ActivityType::activity_tutorial_hand));
-}
+void RegisterTutorials() { AddTemplate<ActivityTutorialHand>(NameOf(ActivityType::activity_tutorial_hand)); }
 
 }  // namespace
 
 void RegisterCampaign() {
-  RegisterLevelTables();
   RegisterLevelPopups();
   RegisterBoosters();
   RegisterHearts();

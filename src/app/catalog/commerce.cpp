@@ -5,8 +5,6 @@
 
 namespace zv {
 
-void RegisterCommerce() {
-  AddTemplate<ModalRateUs>(NameOf(ModalType::modal_rate_us));
-}
+void RegisterCommerce() { AddTemplate<ModalRateUs>(NameOf(ModalType::modal_rate_us)); }
 
 }  // namespace zv

@@ -13,7 +13,6 @@ namespace zv {
 namespace {
 
 void RegisterRaces() {
-
   AddTemplate<ModalRaceFinding>(NameOf(ModalType::modal_race_finding));
   AddTemplate<ModalBoatRaceBanner>(NameOf(ModalType::modal_boat_race_banner));
   AddTemplate<ModalMainBoatRace>(NameOf(ModalType::modal_boat_race_main));

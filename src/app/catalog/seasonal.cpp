@@ -28,9 +28,7 @@ void RegisterSeasonPass() {
                                   {"BattlePass_Atlas/safe_body", "battle_pass_info_bank"}}});
 }
 
-void RegisterChainOffer() {
-  AddTemplate<ModalChainOffer>(NameOf(ModalType::modal_chain_offer));
-}
+void RegisterChainOffer() { AddTemplate<ModalChainOffer>(NameOf(ModalType::modal_chain_offer)); }
 
 void RegisterHalloween() {
   AddTemplate<ModalHalloweenMain>(NameOf(ModalType::modal_halloween_main));

@@ -6,7 +6,8 @@ namespace {
 constexpr int kSamplesPerSegment = 30;
 size_t ListLength(int64_t count, std::string_view what) {
   if (count > kLongestList) {
-    throw ImportLimitException(fmt::format("level too large: {} {} is above the limit of {}", what, count, kLongestList));
+    throw ImportLimitException(
+        fmt::format("level too large: {} {} is above the limit of {}", what, count, kLongestList));
   }
   return static_cast<size_t>(count);
 }

@@ -22,8 +22,7 @@ bool ConfigService::Contains(std::type_index type) { return s_registry.contains(
 
 void* ConfigService::Require(std::type_index type, std::string_view key) {
   if (void* config = Lookup(type)) return config;
-  if (Contains(type))
-    throw std::logic_error(fmt::format("[ConfigService] {} has no asset.", ShortName(key)));
+  if (Contains(type)) throw std::logic_error(fmt::format("[ConfigService] {} has no asset.", ShortName(key)));
   throw std::logic_error(
       fmt::format("[ConfigService] {} chưa được load. Gọi AppConfigLoader.LoadAllAsync() trước.", ShortName(key)));
 }

@@ -107,16 +107,40 @@ TEST_F(AppBootstrapTest, TheConfigurationLoadsInItsTwoBatchesInTheirOrder) {
   SeedPlayer(2, 5);
   FinishBoot();
   LogHelper::ShowLog = false;
-  const std::vector<std::string> expected = {
-      "AdsConfigData", "ThirdPartyConfig", "SoundConfigData",
-      "MoneyConfig", "AdsConfigData", "UnlockFeatureConfigData", "ShopConfigData", "ShopUnlockFeatureConfigData",
-      "HeartConfigData", "BoosterConfigData", "CampaignConfigData", "WinRewardMultiplierConfigData",
-      "TutorialConfigData", "NewElementConfigData", "ZizoVazaConfig", "HapticSO", "WinStreakConfigData",
-      "BattlePassConfigData", "MobileNotificationConfigData", "GameThemeConfig", "RateUsConfigData",
-      "FanpageConfigData", "AvatarUnlockConfig", "BannedWordConfigData", "BoatRaceConfigData",
-      "RaceBotNameConfigData", "SkyRaceConfigData", "BalloonRiseConfigData", "ChainOfferConfigData",
-      "HalloweenConfigData", "HalloweenItemCatalog", "CountryCodeConfig", "AdventureConfigData",
-      "AdventureBackgroundConfig"};
+  const std::vector<std::string> expected = {"AdsConfigData",
+                                             "ThirdPartyConfig",
+                                             "SoundConfigData",
+                                             "MoneyConfig",
+                                             "AdsConfigData",
+                                             "UnlockFeatureConfigData",
+                                             "ShopConfigData",
+                                             "ShopUnlockFeatureConfigData",
+                                             "HeartConfigData",
+                                             "BoosterConfigData",
+                                             "CampaignConfigData",
+                                             "WinRewardMultiplierConfigData",
+                                             "TutorialConfigData",
+                                             "NewElementConfigData",
+                                             "ZizoVazaConfig",
+                                             "HapticSO",
+                                             "WinStreakConfigData",
+                                             "BattlePassConfigData",
+                                             "MobileNotificationConfigData",
+                                             "GameThemeConfig",
+                                             "RateUsConfigData",
+                                             "FanpageConfigData",
+                                             "AvatarUnlockConfig",
+                                             "BannedWordConfigData",
+                                             "BoatRaceConfigData",
+                                             "RaceBotNameConfigData",
+                                             "SkyRaceConfigData",
+                                             "BalloonRiseConfigData",
+                                             "ChainOfferConfigData",
+                                             "HalloweenConfigData",
+                                             "HalloweenItemCatalog",
+                                             "CountryCodeConfig",
+                                             "AdventureConfigData",
+                                             "AdventureBackgroundConfig"};
   EXPECT_EQ(registrations.names, expected);
 }
 
