@@ -27,8 +27,6 @@ HeartService& Hearts() { return PlayerService::HeartService(); }
 
 bool CanOfferAd() { return PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_extralife); }
 
-/// Where the coin counter of the other popups of a level stands, from the top-left corner of the safe area.
-constexpr Vec2 kCoinsInLevel{220, -90};
 
 void SayHeartsAreFull() { UIService::ShowToast(Localized("heart_full")); }
 
@@ -60,7 +58,8 @@ Task<> ModalBuyHeart::Initialize(ViewArgs args) {
   // top bar's own counter, which the backdrop dims.
   _inLevel = GamePlayScreen::Current() != nullptr;
   if (_inLevel) {
-    _coins->Anchor(anchor::kTopLeft).At(kCoinsInLevel.x, kCoinsInLevel.y);
+    _coins->Anchor(anchor::kTopLeft).At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
+    _coins->SetSize(level_top_bar_layout::kCoinsSize);
     GamePlayScreen::ShowReplay(false);
   } else {
     const bool hasAvatar = PlayerService::UserProfileService().IsUnlocked();

@@ -22,3 +22,12 @@ struct Counters {
 constexpr Counters CountersFor(bool hasAvatar) { return hasAvatar ? Counters{-150, 225} : Counters{-175, 200}; }
 
 }  // namespace zv::top_bar_layout
+
+namespace zv::level_top_bar_layout {
+
+/// In a level, a popup's coin counter stands in the top-left corner, clear of the level's title tile, which is 440
+/// wide in the middle: its centre from that corner of the safe area.
+inline constexpr Vec2 kCoins{165, -120};
+inline constexpr Vec2 kCoinsSize{250, 92};
+
+}  // namespace zv::level_top_bar_layout
