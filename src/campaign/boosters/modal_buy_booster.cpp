@@ -46,7 +46,9 @@ void ModalBuyBooster::DidExit() { GamePlayScreen::ShowReplay(true); }
 void ModalBuyBooster::BuildOffer() {
   Node& safe = GetNode().AddChild("safe_area");
   safe.Add<SafeArea>();
-  Node& coins = safe.AddChild("coins").Anchor(anchor::kTopLeft).At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
+  Node& coins = safe.AddChild("coins")
+                    .Anchor(anchor::kTopLeft)
+                    .At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
   coins.Add<CurrencyUI>();
   coins.SetSize(level_top_bar_layout::kCoinsSize);
 

@@ -27,7 +27,6 @@ HeartService& Hearts() { return PlayerService::HeartService(); }
 
 bool CanOfferAd() { return PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_extralife); }
 
-
 void SayHeartsAreFull() { UIService::ShowToast(Localized("heart_full")); }
 
 }  // namespace

@@ -95,7 +95,9 @@ void ActivityTimeUp::Build() {
 
   Node& safeArea = offer.AddChild("safe_area");
   safeArea.Add<SafeArea>();
-  Node& coins = safeArea.AddChild("coins").Anchor(anchor::kTopLeft).At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
+  Node& coins = safeArea.AddChild("coins")
+                    .Anchor(anchor::kTopLeft)
+                    .At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
   coins.Add<CurrencyUI>();
   coins.SetSize(level_top_bar_layout::kCoinsSize);
   BuildHoldButton(offer);

@@ -80,7 +80,9 @@ void ModalWin::Build() {
 
   Node& safeArea = GetNode().AddChild("safe_area");
   safeArea.Add<SafeArea>();
-  Node& coins = safeArea.AddChild("coins").Anchor(anchor::kTopLeft).At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
+  Node& coins = safeArea.AddChild("coins")
+                    .Anchor(anchor::kTopLeft)
+                    .At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
   _coinCurrencyUI = coins.Add<CurrencyUI>();
   coins.SetSize(level_top_bar_layout::kCoinsSize);
 }

@@ -112,10 +112,13 @@ void SheetAdventure::BuildTopBar(Node& bar) {
   _coins = bar.AddChild("coins");
   _coins->Add<CurrencyUI>();
   _coins->SetSize(top_bar_layout::kCounterSize);
-  kit::IconButton(bar, "settings", Art("Kit/icon_gear")).At(top_bar_layout::kSettingsX, 0).Sized(120, 126)->OnClick.Connect([] {
-    OpenLobbyModal(ModalType::modal_setting);
-    FirebaseTracker::LogButtonClick("level_play", "setting");
-  });
+  kit::IconButton(bar, "settings", Art("Kit/icon_gear"))
+      .At(top_bar_layout::kSettingsX, 0)
+      .Sized(120, 126)
+      ->OnClick.Connect([] {
+        OpenLobbyModal(ModalType::modal_setting);
+        FirebaseTracker::LogButtonClick("level_play", "setting");
+      });
 }
 
 Task<> SheetAdventure::Initialize(ViewArgs) {

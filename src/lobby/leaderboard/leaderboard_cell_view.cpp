@@ -38,10 +38,9 @@ void LeaderboardCellView::Build() {
   _avatarImage = kit::Picture(face, "picture", nullptr).At(-258, 0).Sized(kAvatarSize, kAvatarSize);
   _frame = face.AddChild("frame").At(-258, 0).Sized(kFrameSize, kFrameSize).Add<LeaderboardAvatarFrame>();
 
-  _nameText =
-      kit::Label(face, "name", {}, kit::NameStyle(kit::Aligned(kit::Plain(52, kit::kInk), TextAlign::Left)))
-          .At(58, 0)
-          .Sized(436, 80);
+  _nameText = kit::Label(face, "name", {}, kit::NameStyle(kit::Aligned(kit::Plain(52, kit::kInk), TextAlign::Left)))
+                  .At(58, 0)
+                  .Sized(436, 80);
   _premiumNameStyle = _nameText->GetNode().Add<PremiumNameStyle>();
 
   _holderLevel = kit::Picture(face, "level_holder", nullptr).At(388, -1).Sized(180, 120);

@@ -2,8 +2,8 @@
 
 #include "engine/base/math.h"
 
-// Where the lobby's top bar puts its counters, in canvas units from the middle of the top of the safe area. A popup that
-// raises a copy of a counter above its backdrop puts it here too, so that the copy covers the dimmed original.
+// Where the lobby's top bar puts its counters, in canvas units from the middle of the top of the safe area. A popup
+// that raises a copy of a counter above its backdrop puts it here too, so that the copy covers the dimmed original.
 
 namespace zv::top_bar_layout {
 

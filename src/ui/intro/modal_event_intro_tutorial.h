@@ -11,10 +11,10 @@ class CanvasGroup;
 class StepItemUI;
 class Text;
 
-/// Explains a feature in a few pictured steps, which slide in one by one. After the last, a tap anywhere closes it. Given
-/// the title of the screen that it explains (a `Ref<Node>` argument), its own title takes that one's place and size, so
-/// that the opener can hide its own while this is up and no second title shows while this fades in.
-/// A feature only registers its content:
+/// Explains a feature in a few pictured steps, which slide in one by one. After the last, a tap anywhere closes it.
+/// Given the title of the screen that it explains (a `Ref<Node>` argument), its own title takes that one's place and
+/// size, so that the opener can hide its own while this is up and no second title shows while this fades in. A feature
+/// only registers its content:
 ///
 ///     AddTemplate<ModalEventIntroTutorial>(NameOf(ModalType::modal_sky_race_info), EventIntroContent{...});
 class ModalEventIntroTutorial : public Modal {

@@ -1,8 +1,8 @@
 #include "ui/kit/names.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"

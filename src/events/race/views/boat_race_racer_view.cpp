@@ -48,7 +48,8 @@ void BoatRaceRacerView::BuildIdentity() {
   Node& plate =
       kit::Picture(racer, "plate", "Race/name_plate").At(kPlateX, kPlateY).Sized(kNamePlate.x, kNamePlate.y).GetNode();
   _namePlate = plate;
-  _name = kit::Label(plate, "name", {}, kit::NameStyle(kit::Plain(kNameSize, kWhite))).Stretch(kNameInset, 4, kNameInset, 4);
+  _name = kit::Label(plate, "name", {}, kit::NameStyle(kit::Plain(kNameSize, kWhite)))
+              .Stretch(kNameInset, 4, kNameInset, 4);
   _nameStyle = _name->GetNode().Add<PremiumNameStyle>();
 
   _playerArrow = kit::Picture(racer, "arrow", "Race/player_arrow").At(96, 6).Sized(48, 54).GetNode();
@@ -78,7 +79,8 @@ void BoatRaceRacerView::Initialize(int index, RacerInfo racerInfo, RankHandler o
   std::string name = kit::FitName(*_name, _racerInfo.RacerName, kNamePlate.x - 2 * kNameInset, 2);
   const bool twoLines = name.contains('\n');
   const float plateHeight = twoLines ? kTwoLinePlateHeight : kNamePlate.y;
-  _namePlate->At(kPlateX, kPlateY - (plateHeight - kNamePlate.y) / 2 + (twoLines ? 8 : 0)).Sized(kNamePlate.x, plateHeight);
+  _namePlate->At(kPlateX, kPlateY - (plateHeight - kNamePlate.y) / 2 + (twoLines ? 8 : 0))
+      .Sized(kNamePlate.x, plateHeight);
   _name->SetText(std::move(name));
   _nameStyle->SetPremium(profile.IsPremiumFrame(_racerInfo.FrameId));
   _avatar->SetSprite(profile.GetAvatarSprite(_racerInfo.AvatarId));
