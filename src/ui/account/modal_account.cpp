@@ -57,8 +57,6 @@ void ModalAccount::Build() {
                                                     Localized("account_description"), Bind(this, &Modal::Close));
   well.Find("picture")->Get<Image>()->SetColor(kit::kSky);
   _descriptionTxt = dialog.content.Find("description");
-  _linkedNote = _descriptionTxt->Clone(dialog.content).SetName("linked");
-  _linkedNote->Get<Text>()->SetText(Localized("account_linked"));
 
   _googleBindingBtn = kit::TextButton(buttons, "google", "", kit::Tone::Blue, Art("Kit/icon_sign_in"))
                           .Sized(kSignInSize.x, kSignInSize.y);
@@ -90,7 +88,7 @@ Task<> ModalAccount::Initialize(ViewArgs args) {
   const float room = PlayerService::IsCheating ? kDeveloperRowHeight : 0;
   _panel->Sized(_panel->Size().x, _panelHeight + room);
   _buttonsRow->At(0, _buttonsY + room);
-  for (Node* label : {_descriptionTxt.Get(), _linkedNote.Get()}) label->At(0, _descriptionY + room / 2);
+  _descriptionTxt->At(0, _descriptionY + room / 2);
   LoadData();
   return {};
 }
@@ -100,9 +98,7 @@ void ModalAccount::LoadData() {
              Localized("account_google_sign_in"));
   ShowStatus(*_appleBindingBtn, AuthBinding::apple, Localized("account_apple_connected"),
              Localized("account_apple_sign_in"));
-  const bool linked = PlayerAuthService::IsAccountConnectedToAnyProvider();
-  _descriptionTxt->SetActive(!linked);
-  _linkedNote->SetActive(linked);
+  _descriptionTxt->SetActive(!PlayerAuthService::IsAccountConnectedToAnyProvider());
 }
 
 void ModalAccount::ShowLoading(bool show) {

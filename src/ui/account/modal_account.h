@@ -25,7 +25,6 @@ class ModalAccount final : public Modal {
   Task<> DeleteAccount();
 
   Ref<Node> _descriptionTxt;
-  Ref<Node> _linkedNote;
   Ref<kit::LabelButton> _googleBindingBtn;
   Ref<kit::LabelButton> _appleBindingBtn;
   Ref<Node> _loadingObj;
