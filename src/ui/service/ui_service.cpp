@@ -33,11 +33,11 @@ Task<> PopWhenIdle(Ref<ModalContainer> container) {
 }  // namespace
 
 Task<> UIService::OpenModalAsync(ModalType modalType, OpenModalOptions options) {
-  const std::string layer = options.modalLayer;
   Action onClose = std::move(options.onClose);
-  if (!co_await PushModal(modalType, std::move(options)) || !onClose) co_return;
-  // The callback goes to whatever is on top of the container once the push has ended.
-  if (Modal* top = GetTopModal(layer)) top->OnClosed.Connect(std::move(onClose));
+  // The modal that was pushed, which is the top one once the push has ended unless it stacked one of its own on itself
+  // meanwhile (as the events' intros do): the callback stays with the modal that the caller is waiting for.
+  const Ref<Modal> modal = co_await PushModal(modalType, std::move(options));
+  if (modal && onClose) modal->OnClosed.Connect(std::move(onClose));
 }
 
 void UIService::OpenModal(ModalType modalType, OpenModalOptions options) {

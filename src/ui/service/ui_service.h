@@ -18,7 +18,7 @@ class UIService {
 
   // Modals. An opening is dropped without a word while its container is in transition.
 
-  /// Ends when the modal has entered. `onClose` goes to the container's top modal at that moment.
+  /// Ends when the modal has entered. `onClose` runs once that modal has left.
   static Task<> OpenModalAsync(ModalType modalType, OpenModalOptions options = {});
   static void OpenModal(ModalType modalType, OpenModalOptions options = {});
   /// A confirmation of one step, which the backdrop does not close.

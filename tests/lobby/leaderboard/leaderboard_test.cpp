@@ -178,10 +178,13 @@ TEST_F(LeaderboardTest, RowsShowMedalsCappedRanksAndOnlyPicturesThatExist) {
 
 TEST_F(LeaderboardTest, TheCountryTabIsTitledByTheCountrysCodeOnceItIsKnown) {
   SetRemoteConfig("level_unlock_leaderboard", "10");
-  Platform::Get().World().SetFailing(OutsideService::Location, true);
   EnterHome(12);
-  ASSERT_EQ(IpCountry::Alpha3(), "");
   OpenSheet();
+  EXPECT_EQ(Shown("scopes/country/label")->Get<Text>()->PlainText(), IpCountry::Alpha3());
+  EXPECT_NE(IpCountry::Alpha3(), "");
+
+  Prefs().SetString(IpCountry::COUNTRY_CODE_PREF, std::string(IpCountry::FALLBACK_COUNTRY_CODE));
+  ReopenSheet();
   EXPECT_EQ(Shown("scopes/country/label")->Get<Text>()->PlainText(), "");
 }
 

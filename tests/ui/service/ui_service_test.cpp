@@ -45,7 +45,7 @@ TEST_F(UIServiceTest, ClosingAllOfAContainerClosesAsManyAsItHeldThen) {
   UIService::CloseAllModals(ContainerKey::kModalPreview);
   // Asked for after the closings, so it waits for them, and is no part of what was held.
   const Task<Ref<Modal>> later = preview.Push("modal_account");
-  Settle();
+  RunFor(2);
   ASSERT_TRUE(later.IsDone());
   EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 1);
   EXPECT_NE(UIService::GetModal(ModalType::modal_account, ContainerKey::kModalPreview), nullptr);
