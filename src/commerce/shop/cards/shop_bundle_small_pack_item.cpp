@@ -19,7 +19,7 @@ constexpr float kRowSpacing = 14;
 constexpr float kHighlightWidth = 300;
 constexpr float kRightWidth = 166;
 /// Without a middle row the two others stand larger, side by side.
-constexpr float kRowScaleWithoutCenter = 1.25f;
+constexpr float kRowScaleWithoutCenter = 1.15f;
 
 int CountShown(const std::vector<Ref<ItemReward>>& views) {
   return static_cast<int>(
