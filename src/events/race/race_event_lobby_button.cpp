@@ -5,6 +5,16 @@
 #include "ui/service/ui_service.h"
 
 namespace zv {
+
+void RaceEventLobbyButton::Build() {
+  LobbyEventButton::Build();
+  constexpr float kGlowSize = 260;
+  constexpr float kGlowAlpha = 0.9f;
+  const kit::Widget<Image> glow = kit::Picture(GetNode(), "start_glow", "Kit/glow").Sized(kGlowSize, kGlowSize);
+  glow->SetColor(kit::kSun.WithAlpha(kGlowAlpha));
+  startObj = glow.GetNode().SetAnchoredPosition(Medallion().AnchoredPosition()).SetAsFirstSibling().SetActive(false);
+}
+
 void RaceEventLobbyButton::Initialize(RaceLobbyInfo info, RaceLobbyLastState lastState) {
   lobbyInfo = info;
   lobbyLastState = lastState;
@@ -18,6 +28,7 @@ const IEventUnlock& RaceEventLobbyButton::EventUnlock() const { return EventServ
 void RaceEventLobbyButton::ApplyState(RaceLobbyState state, int progress) {
   const bool hasReward = state == RaceLobbyState::hasReward || state == RaceLobbyState::hasRewardFormLastEvent;
   ShowFill(state == RaceLobbyState::racing);
+  startObj->SetActive(state == RaceLobbyState::start);
   ShowBadge(hasReward);
 
   if (hasReward) {
