@@ -68,9 +68,9 @@ std::vector<Vec2> LeftArrow() {
 
 /// A cross of two bars, as one outline.
 std::vector<Vec2> HeavyCross() {
-  constexpr Vec2 kCentre{0.40f, 0.33f};
-  constexpr float kHalfWidth = 0.075f;
-  constexpr float kHalfLength = 0.30f;
+  constexpr Vec2 kCentre{0.43f, 0.36f};
+  constexpr float kHalfWidth = 0.09f;
+  constexpr float kHalfLength = 0.42f;
   constexpr float t = kHalfWidth;
   constexpr float l = kHalfLength;
   const Vec2 plus[] = {{l, -t}, {l, t},   {t, t},   {t, l},   {-t, l}, {-t, t},
@@ -89,7 +89,7 @@ std::vector<Vec2> Tick() {
 }
 
 const std::vector<std::pair<char32_t, BuiltInSign>>& BuiltInSigns() {
-  constexpr float kCrossAdvance = 0.80f;
+  constexpr float kCrossAdvance = 0.86f;
   constexpr float kTickAdvance = 0.90f;
   static const std::vector<std::pair<char32_t, BuiltInSign>> signs{
       {U'\u2192', {kArrowAdvance, {RightArrow()}}}, {U'\u2190', {kArrowAdvance, {LeftArrow()}}},

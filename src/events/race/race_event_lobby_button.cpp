@@ -8,11 +8,14 @@ namespace zv {
 
 void RaceEventLobbyButton::Build() {
   LobbyEventButton::Build();
-  constexpr float kGlowSize = 260;
-  constexpr float kGlowAlpha = 0.9f;
-  const kit::Widget<Image> glow = kit::Picture(GetNode(), "start_glow", "Kit/glow").Sized(kGlowSize, kGlowSize);
-  glow->SetColor(kit::kSun.WithAlpha(kGlowAlpha));
-  startObj = glow.GetNode().SetAnchoredPosition(Medallion().AnchoredPosition()).SetAsFirstSibling().SetActive(false);
+  // Turning rays behind the medallion, as an invitation to step in.
+  constexpr float kRaysSize = 300;
+  startObj = kit::SunRays(GetNode(), "start_rays")
+                 .Sized(kRaysSize, kRaysSize)
+                 .GetNode()
+                 .SetAnchoredPosition(Medallion().AnchoredPosition())
+                 .SetAsFirstSibling()
+                 .SetActive(false);
 }
 
 void RaceEventLobbyButton::Initialize(RaceLobbyInfo info, RaceLobbyLastState lastState) {
