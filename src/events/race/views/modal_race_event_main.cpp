@@ -69,7 +69,7 @@ void ModalRaceEventMain::HandleRankClicked(int rank, const Node& pivot) {
   StartRoutine(ShowPreviewAsync(*rewards, Ref<const Node>(pivot), rank));
 }
 
-// The rank is taken a frame late, so that a second tap in the frame of the first one shows the bubble again.
+// The rank is taken a frame late: until then a tap on the same trophy shows the bubble again instead of hiding it.
 Routine ModalRaceEventMain::ShowPreviewAsync(std::vector<ResourceItem> rewards, Ref<const Node> pivot, int rank) {
   _preview->GetNode().SetActive(true);
   _preview->InitData(rewards, *pivot);
