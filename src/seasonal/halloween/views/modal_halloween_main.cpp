@@ -138,9 +138,7 @@ void ModalHalloweenMain::DidEnter() {
 // The offer may be open above: it goes with this screen.
 void ModalHalloweenMain::OnCloseClicked() { UIService::ForceCloseModalAsync(this).Forget(); }
 
-void ModalHalloweenMain::OpenInfoModal() {
-  UIService::OpenModal(kIntro, {.closeWhenClickOnBackDrop = true, .backDropAlpha = kInfoBackDropAlpha});
-}
+void ModalHalloweenMain::OpenInfoModal() { OpenEventIntro(*this, kIntro, kInfoBackDropAlpha); }
 
 void ModalHalloweenMain::OpenHalloweenOffer() { ModalHalloweenOffer::Open(ProductPosition::candy_hunt); }
 
