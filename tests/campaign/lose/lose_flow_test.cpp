@@ -17,6 +17,12 @@ class LoseFlowTest : public CampaignTest {
                     fmt::format(R"({{"reviveConfigDatas": [{}], "pricePerLevelUpStream": 50}})", tiers));
   }
   void ClaimRewards() { Drive("until modal_show_rewards\n wait 1\n tap modal_show_rewards/claim\n wait 2"); }
+  int ExtraLifeOpportunities() const {
+    int count = 0;
+    for (const Value& event : EventParams("ads", "rewarded_ad_opportunity"))
+      count += event["ad_placement"].AsText() == "rv_extralife";
+    return count;
+  }
   static void KeepOneHeart() {
     for (int spare = HeartsHeld() - 1; spare > 0; --spare) PlayerService::HeartService().UseHeart();
   }
@@ -122,6 +128,27 @@ TEST_F(LoseFlowTest, HoldingTheEyeShowsTheBoardUntilTheFingerLifts) {
   EXPECT_LT(offer.Alpha(), 0.5f);
   RunFor(0.5f);
   EXPECT_EQ(offer.Alpha(), 1);
+}
+
+// The ad's heart stands beside the retry as well as beside the refill, and is reported only when it is shown.
+TEST_F(LoseFlowTest, TheAdHeartIsOfferedBesideTheRetry) {
+  PlayLevel(3);
+  Jam();
+  Decline();
+  EXPECT_TRUE(Shown("modal_lose/retry") && Shown("modal_lose/ad"));
+  EXPECT_EQ(ExtraLifeOpportunities(), 1);
+}
+
+TEST_F(LoseFlowTest, TheAdHeartIsNeitherShownNorReportedOnceTheDayIsUsedUp) {
+  SetRemoteConfig("ads_remote_config", R"({"useFallbackConfig": true, "fallbackConfig": {
+      "adsRewardedLimitData": [{"placement": 2, "maxRewardedPerDay": 0}]}})");
+  PlayLevel(3);
+  KeepOneHeart();
+  Jam();
+  Decline();
+  EXPECT_TRUE(Shown("modal_lose/refill"));
+  EXPECT_FALSE(Shown("modal_lose/ad"));
+  EXPECT_EQ(ExtraLifeOpportunities(), 0);
 }
 
 TEST_F(LoseFlowTest, AnAdGivesTheHeartForAnotherTry) {
