@@ -222,9 +222,9 @@ void BoosterHandler::Reveal(const ModalNewBoosterClosedMessage& message) {
   Cover();
   Node& parent = flyIconParent ? *flyIconParent : GetNode();
   FlyInNewBooster(*button, parent, flyIconStartPoint.Get(), revealTuning, Bind(this, [this, finish] {
-                    RestoreCover();
-                    finish();
-                  }));
+    RestoreCover();
+    finish();
+  }));
 }
 
 Image* BoosterHandler::Cover() {

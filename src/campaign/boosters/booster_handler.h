@@ -5,8 +5,8 @@
 #include "campaign/boosters/booster_flights.h"
 #include "campaign/boosters/booster_messages.h"
 #include "campaign/boosters/booster_status.h"
-#include "engine/base/color.h"
 #include "core/messenger/subscription.h"
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
 
 namespace zv {

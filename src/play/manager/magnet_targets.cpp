@@ -60,7 +60,8 @@ bool MagnetTargets::IsColorSuckable(ItemGroup group) const {
     return !covers.empty() && std::ranges::none_of(covers, &ZizoVazaItemController::IsCoverPeelBlocked);
   }
   const ItemList items = ItemsOf(group);
-  if (items.empty() || IsHiddenUnderCover(group) || std::ranges::any_of(items, &ZizoVazaItemController::IsMagnetSuckBlocked)) {
+  if (items.empty() || IsHiddenUnderCover(group) ||
+      std::ranges::any_of(items, &ZizoVazaItemController::IsMagnetSuckBlocked)) {
     return false;
   }
 
