@@ -1,4 +1,5 @@
 #include "campaign/campaign_test.h"
+#include "campaign/hearts/heart_service.h"
 #include "campaign/resources/resource_service.h"
 #include "engine/ui/canvas_group.h"
 #include "events/balloon_rise/balloon_rise_service.h"
@@ -149,6 +150,31 @@ TEST_F(LoseFlowTest, TheAdHeartIsNeitherShownNorReportedOnceTheDayIsUsedUp) {
   EXPECT_TRUE(Shown("modal_lose/refill"));
   EXPECT_FALSE(Shown("modal_lose/ad"));
   EXPECT_EQ(ExtraLifeOpportunities(), 0);
+}
+
+// A loss under unlimited hearts costs none, and the last warning says what it does cost.
+TEST_F(LoseFlowTest, TheLastWarningSpeaksOfTheHeartAtStake) {
+  PlayLevel(3);
+  const int hearts = HeartsHeld();
+  Jam();
+  Drive(
+      "tap activity_time_up/close\n until lose_heart 1\n wait 0.6\n expect lose_heart/message You will lose a heart!");
+  Choose("close");
+  Drive("until modal_lose");
+  EXPECT_EQ(HeartsHeld(), hearts - 1);
+}
+
+TEST_F(LoseFlowTest, UnderUnlimitedHeartsTheLastWarningSpeaksOfTheLevelOnly) {
+  PlayLevel(3);
+  PlayerService::HeartService().AddHeartInfinity(600);
+  const int hearts = HeartsHeld();
+  Jam();
+  Drive(
+      "tap activity_time_up/close\n until lose_heart 1\n wait 0.6\n expect lose_heart/message You will lose this "
+      "level!");
+  Choose("close");
+  Drive("until modal_lose");
+  EXPECT_EQ(HeartsHeld(), hearts);
 }
 
 TEST_F(LoseFlowTest, AnAdGivesTheHeartForAnotherTry) {
