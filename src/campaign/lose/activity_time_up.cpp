@@ -25,6 +25,7 @@
 #include "seasonal/win_streak/win_streak_service.h"
 #include "ui/animation/attention_bounce.h"
 #include "ui/counters/currency_ui.h"
+#include "ui/counters/top_bar_layout.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/rewards/modal_reward_closed_message.h"
@@ -105,7 +106,11 @@ void ActivityTimeUp::Build() {
 
   Node& safeArea = offer.AddChild("safe_area");
   safeArea.Add<SafeArea>();
-  safeArea.AddChild("coins").Anchor(anchor::kTopLeft).At(210, -110).Add<CurrencyUI>();
+  Node& coins = safeArea.AddChild("coins")
+                    .Anchor(anchor::kTopLeft)
+                    .At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
+  coins.Add<CurrencyUI>();
+  coins.SetSize(level_top_bar_layout::kCoinsSize);
   BuildHoldButton(offer);
   WorldMessenger::Sub<ModalRewardClosedMessage>(this, &ActivityTimeUp::HandleOnCloseRewardPopup);
 }

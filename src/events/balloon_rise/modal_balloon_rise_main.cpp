@@ -54,7 +54,7 @@ void ModalBalloonRiseMain::DidEnter() {
   if (!Event().IsOpenEvent()) return;
   if (Event().CanShowTutorial()) {
     Event().SetShowTutorial();
-    OpenEventIntro(kIntro);
+    OpenEventIntro(*this, kIntro);
   }
   if (!Event().HasPendingDisplay()) return OnProgressShown();
   const BalloonRiseDisplayInfo info = Event().GetDisplayInfo();

@@ -14,7 +14,7 @@ TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, A
 /// The same, with an info button that opens `intro` as `OpenEventIntro` does.
 TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, ModalType intro);
 
-/// Opens an event's how-to-play modal, over its screen.
-void OpenEventIntro(ModalType intro);
+/// Opens an event's how-to-play modal over its screen, in the place of the screen's title.
+void OpenEventIntro(Modal& screen, ModalType intro);
 
 }  // namespace zv

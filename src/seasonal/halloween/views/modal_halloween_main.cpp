@@ -134,7 +134,7 @@ void ModalHalloweenMain::DidEnter() {
 // The offer may be open above: it goes with this screen.
 void ModalHalloweenMain::OnCloseClicked() { UIService::ForceCloseModalAsync(this).Forget(); }
 
-void ModalHalloweenMain::OpenInfoModal() { OpenEventIntro(kIntro); }
+void ModalHalloweenMain::OpenInfoModal() { OpenEventIntro(*this, kIntro); }
 
 void ModalHalloweenMain::OpenHalloweenOffer() { ModalHalloweenOffer::Open(ProductPosition::candy_hunt); }
 
