@@ -126,6 +126,10 @@ void ZizoVazaGamePlayManager::OnDestroy() {
   ZizoVazaWinRushState::Reset();
   IsBoosterActive = false;
   InputManager::EndFocus();
+  // The guide lives on above the scenes, and would stay over the lobby.
+  if (InputManager::ActiveContext == TouchContext::BoosterShuffle) {
+    UIService::CloseActivity(ActivityType::activity_booster_guide).Forget();
+  }
   InputManager::ActiveContext = TouchContext::Normal;
   CheckUndoSlotAvailable = nullptr;
   RemoveItemFromUndo = nullptr;
