@@ -9,12 +9,11 @@ namespace {
 
 using ProductTable = OrderedMap<GameProductId, IAPProductCsv>;
 
-/// `source` names the table in its error line: "CSV IAP" or "IAP Remote".
-ProductTable TableOf(const std::vector<IAPProductCsv>& rows, std::string_view source) {
+/// Of rows with one id the first stays, and `onDuplicate` hears of the others.
+ProductTable TableOf(const std::vector<IAPProductCsv>& rows, void (*onDuplicate)(GameProductId)) {
   ProductTable table;
   for (const IAPProductCsv& row : rows) {
-    if (!table.TryAdd(row.gameProductId, row))
-      LogHelper::LogErrorFormat("[{0}] Duplicate Game Product Id={1}", source, row.gameProductId);
+    if (!table.TryAdd(row.gameProductId, row)) onDuplicate(row.gameProductId);
   }
   return table;
 }
@@ -28,7 +27,10 @@ std::vector<IAPProductCsv> RowsOf(const ProductTable& table) {
 }  // namespace
 
 const ProductTable& IAPProductsRemoteData::Lookup() const {
-  if (!_lookup) _lookup = TableOf(products, "IAP Remote");
+  if (!_lookup)
+    _lookup = TableOf(products, [](GameProductId id) {
+      LogHelper::LogErrorFormat("[IAP Remote] Duplicate Game Product Id={0}", id);
+    });
   return *_lookup;
 }
 
@@ -48,7 +50,10 @@ std::string IAPProductsRemoteData::GetGameProductID(std::string_view storeId) co
   return {};
 }
 
-void IAPProductsData::ConvertData() { products = TableOf(rows, "CSV IAP"); }
+void IAPProductsData::ConvertData() {
+  products =
+      TableOf(rows, [](GameProductId id) { LogHelper::LogErrorFormat("[CSV IAP] Duplicate Game Product Id={0}", id); });
+}
 
 IAPProductsRemoteData IAPProductsData::ToRemoteData() const { return IAPProductsRemoteData(GetAllProducts()); }
 
