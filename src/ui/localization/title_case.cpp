@@ -22,9 +22,9 @@ struct CaseShift {
 };
 
 constexpr CasePairs kPairs[] = {
-    {0x100, 0x12F},  {0x132, 0x137}, {0x139, 0x148}, {0x14A, 0x177}, {0x179, 0x17E},  {0x1A0, 0x1A1},
-    {0x1AF, 0x1B0},  {0x1CD, 0x1DC}, {0x1DE, 0x1EF}, {0x1F8, 0x21F}, {0x222, 0x233},  {0x460, 0x481},
-    {0x48A, 0x4BF},  {0x4C1, 0x4CE}, {0x4D0, 0x52F}, {0x1E00, 0x1E95}, {0x1EA0, 0x1EFF},
+    {0x100, 0x12F}, {0x132, 0x137}, {0x139, 0x148}, {0x14A, 0x177},   {0x179, 0x17E},   {0x1A0, 0x1A1},
+    {0x1AF, 0x1B0}, {0x1CD, 0x1DC}, {0x1DE, 0x1EF}, {0x1F8, 0x21F},   {0x222, 0x233},   {0x460, 0x481},
+    {0x48A, 0x4BF}, {0x4C1, 0x4CE}, {0x4D0, 0x52F}, {0x1E00, 0x1E95}, {0x1EA0, 0x1EFF},
 };
 
 constexpr CaseShift kShifts[] = {
@@ -100,9 +100,8 @@ std::string ToTitleCase(std::string_view text, std::string_view language) {
       continue;
     }
     const auto end = std::find_if_not(word, letters.end(), IsInWord);
-    const bool shouted = std::all_of(word, end, [turkic](char32_t code) {
-      return !HasCase(code) || ToUpperLetter(code, turkic) == code;
-    });
+    const bool shouted = std::all_of(
+        word, end, [turkic](char32_t code) { return !HasCase(code) || ToUpperLetter(code, turkic) == code; });
     if (!shouted) {
       *word = ToUpperLetter(*word, turkic);
       std::transform(word + 1, end, word + 1, [turkic](char32_t code) { return ToLowerLetter(code, turkic); });
