@@ -19,6 +19,7 @@ class ModalAccount final : public Modal {
   void Build() override;
   Task<> Initialize(ViewArgs args) override;
   void LoadData();
+  void FitPanel();
   void ShowLoading(bool show);
   void OnClickBinding();
   void OnBindingSucceed();
