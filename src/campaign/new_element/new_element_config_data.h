@@ -20,7 +20,7 @@ struct UnlockNewElementCsv {
   std::string description;
 
   static constexpr auto Fields =
-      std::tuple{Field{"unlockLevel", &UnlockNewElementCsv::unlockLevel}.AtLeast(1),
+      std::tuple{Field{"unlockLevel", &UnlockNewElementCsv::unlockLevel},
                  Field{"elementType", &UnlockNewElementCsv::elementType}, Field{"title", &UnlockNewElementCsv::title},
                  Field{"description", &UnlockNewElementCsv::description}};
 };

@@ -19,7 +19,7 @@ struct FeatureInfo {
   bool isComingSoon = false;
 
   static constexpr auto Fields = std::tuple{Field{"featureType", &FeatureInfo::featureType},
-                                            Field{"levelUnlock", &FeatureInfo::levelUnlock}.AtLeast(0),
+                                            Field{"levelUnlock", &FeatureInfo::levelUnlock},
                                             Field{"isComingSoon", &FeatureInfo::isComingSoon}};
 };
 

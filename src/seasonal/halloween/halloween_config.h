@@ -16,11 +16,11 @@ struct HalloweenCommonConfigCsv {
   /// Seconds. Only a season from before the schedule goes by them.
   int duration = 0;
   int interval = 0;
-  /// The gap of the `OldUserUnlockRule`; 0 switches it off.
+  /// The gap of the `OldUserUnlockRule`; 0 or less switches it off.
   int levelUnlockOldUser = 0;
   int hardDuster = 0;
   int extremeDuster = 0;
-  /// Granted to everybody while a season runs; 0 for none.
+  /// Granted to everybody while a season runs; 0 or less for none.
   int openAvatarId = 0;
   int startDuster = 0;
 
@@ -28,11 +28,11 @@ struct HalloweenCommonConfigCsv {
       std::tuple{Field{"levelUnlock", &HalloweenCommonConfigCsv::levelUnlock},
                  Field{"duration", &HalloweenCommonConfigCsv::duration}.AtLeast(1),
                  Field{"interval", &HalloweenCommonConfigCsv::interval}.AtLeast(0),
-                 Field{"levelUnlockOldUser", &HalloweenCommonConfigCsv::levelUnlockOldUser}.AtLeast(0),
+                 Field{"levelUnlockOldUser", &HalloweenCommonConfigCsv::levelUnlockOldUser},
                  Field{"hardDuster", &HalloweenCommonConfigCsv::hardDuster}.AtLeast(0),
                  Field{"extremeDuster", &HalloweenCommonConfigCsv::extremeDuster}.AtLeast(0),
                  Field{"openAvatarId", &HalloweenCommonConfigCsv::openAvatarId},
-                 Field{"startDuster", &HalloweenCommonConfigCsv::startDuster}.AtLeast(0)};
+                 Field{"startDuster", &HalloweenCommonConfigCsv::startDuster}};
 };
 
 /// One candy of a stage. Angles are in degrees, multiples of 90.

@@ -41,7 +41,7 @@ struct WinStreakPointConfigCsv {
   int point = 0;
 
   static constexpr auto Fields =
-      std::tuple{Field{"consecutiveWin", &WinStreakPointConfigCsv::consecutiveWin}.AtLeast(1),
+      std::tuple{Field{"consecutiveWin", &WinStreakPointConfigCsv::consecutiveWin},
                  Field{"point", &WinStreakPointConfigCsv::point}.AtLeast(0)};
 };
 

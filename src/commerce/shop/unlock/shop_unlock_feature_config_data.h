@@ -18,7 +18,7 @@ struct ShopUnlockConditionCsv {
 
   static constexpr auto Fields =
       std::tuple{Field{"conditionType", &ShopUnlockConditionCsv::conditionType},
-                 Field{"conditionParams", &ShopUnlockConditionCsv::conditionParams}.AtLeast(0)};
+                 Field{"conditionParams", &ShopUnlockConditionCsv::conditionParams}};
 };
 
 /// One product's rule. All the conditions of a list must be met.
