@@ -76,7 +76,7 @@ std::shared_ptr<BasePlayerComponent> SaveLoadHelper::LoadFromDevice(const Record
 }
 
 Task<bool> SaveLoadHelper::SaveToFirestore(const RecordType& type, const BasePlayerComponent& record) {
-  return Send(type, record.PlayerId, type.write(record, SerialForm::Cloud));
+  return Send(type, record.PlayerId.value_or(""), type.write(record, SerialForm::Cloud));
 }
 
 Task<std::shared_ptr<BasePlayerComponent>> SaveLoadHelper::LoadFromFirestore(RecordType type, std::string playerId) {

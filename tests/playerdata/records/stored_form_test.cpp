@@ -149,6 +149,11 @@ TEST_F(StoredFormTest, SettingsAreStoredByteForByte) {
   const Bytes expected = FromHex(ToHex(AsBytes(text)) + "d6ff65920080");
   EXPECT_EQ(expected.size(), 125u);
   EXPECT_EQ(platform.Prefs().GetString("player_setting"), ToBase64(expected));
+
+  settings.PlayerId.reset();
+  SaveLoadHelper::SaveToDevice(RecordTypeOf<SettingCollection>(), settings);
+  EXPECT_EQ(OnDevice("player_setting")["player_id"], Value(nullptr)) << "a record of nobody holds nil, not a text";
+  EXPECT_EQ(SaveLoadHelper::LoadFromDevice<SettingCollection>()->PlayerId, std::nullopt);
 }
 
 TEST_F(StoredFormTest, MissingKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
@@ -171,7 +176,7 @@ TEST_F(StoredFormTest, TheMinimumDateSurvivesBothStores) {
   for (const Value& stored : {OnDevice("player_setting"), InCloud("player_setting")}) {
     EXPECT_EQ(stored["last_save_time"], Value(DateTime::MinValue()));
   }
-  EXPECT_EQ(Await(SaveLoadHelper::LoadFromFirestore(type, unsaved.PlayerId))->LastSaveTime, DateTime::MinValue());
+  EXPECT_EQ(Await(SaveLoadHelper::LoadFromFirestore(type, *unsaved.PlayerId))->LastSaveTime, DateTime::MinValue());
 }
 
 TEST_F(StoredFormTest, ADamagedEntryCostsOnlyItsOwnRecord) {
