@@ -148,12 +148,11 @@ Task<> LoadConfigs() {
 
 Task<bool> LoadPlayerData(std::string playerId) { co_return co_await PlayerDataContext::Initialize(playerId); }
 
-/// The player chooses a save before anything else reads it. `onSelected` follows either choice, once the services run.
+/// The player chooses a save before anything else reads it. `onSelected` follows either choice and lets the start go
+/// on: the services' own start ends their wait, and the periodic cloud save stays off until the next start.
 void HandleConflictData(Action onSelected) {
   const auto select = [onSelected](bool selectLocal) {
     PlayerDataContext::SelectSnapshot(selectLocal);
-    PlayerService::ChangeServiceState(ServiceState::INITIALIZED);
-    StoreDataService::canAutoSave = true;
     onSelected();
   };
   BindingHelper::HandleConflictData([select] { select(false); }, [select] { select(true); });
