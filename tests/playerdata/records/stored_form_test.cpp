@@ -8,6 +8,8 @@
 #include "engine/values/text.h"
 #include "playerdata/player_data_test.h"
 #include "playerdata/records/save_load_helper.h"
+#include "support/refusing_disk.h"
+#include "core/log/log_helper.h"
 #include "ui/settings/setting_data_repository.h"
 
 namespace zv {
@@ -154,6 +156,29 @@ TEST_F(StoredFormTest, SettingsAreStoredByteForByte) {
   SaveLoadHelper::SaveToDevice(RecordTypeOf<SettingCollection>(), settings);
   EXPECT_EQ(OnDevice("player_setting")["player_id"], Value(nullptr)) << "a record of nobody holds nil, not a text";
   EXPECT_EQ(SaveLoadHelper::LoadFromDevice<SettingCollection>()->PlayerId, std::nullopt);
+}
+
+TEST_F(StoredFormTest, AFullDiskIsLoggedOncePerStretch) {
+  const LogCapture log;
+  const bool showed = std::exchange(LogHelper::ShowLog, true);
+  SettingCollection settings;
+  const auto saveOften = [&] {
+    for (int save = 0; save < 5; ++save) {
+      settings.SettingMusic = !settings.SettingMusic;
+      SaveLoadHelper::SaveToDevice(RecordTypeOf<SettingCollection>(), settings);
+    }
+  };
+  for (int stretch = 1; stretch <= 2; ++stretch) {
+    {
+      const RefusingDisk full;
+      saveOften();
+    }
+    EXPECT_EQ(log.Count("[SAVE TO DEVICE] ERROR: the disk refused it"), stretch);
+    saveOften();
+    EXPECT_EQ(log.Count("[SAVE TO DEVICE] The disk takes saves again"), stretch);
+  }
+  EXPECT_EQ(SaveLoadHelper::LoadFromDevice<SettingCollection>()->SettingMusic, settings.SettingMusic);
+  LogHelper::ShowLog = showed;
 }
 
 TEST_F(StoredFormTest, MissingKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
