@@ -125,6 +125,7 @@ TEST_F(RemoteConfigTest, ReadersRefuseWhatDoesNotFit) {
                                                         {"word", "yes"},
                                                         {"fraction", "12.5"},
                                                         {"empty", " {} "},
+                                                        {"blank", " \n "},
                                                         {"record", R"({"winCoin": 3})"},
                                                         {"misfit", R"({"winCoin": []})"},
                                                         {"game_version", "latest"}};
@@ -141,9 +142,12 @@ TEST_F(RemoteConfigTest, ReadersRefuseWhatDoesNotFit) {
   EXPECT_EQ(Remote::GetBoolValue("word"), std::nullopt);
   EXPECT_EQ(Remote::GetLongValue("fraction"), std::nullopt);
   EXPECT_EQ(Remote::TryGetRemoteData<CurrencyRemoteConfig>("record").value().winCoin, 3);
-  for (const char* key : {"empty", "misfit", "word", "missing"}) {
+  const int errors = log.Count("Remote config ");
+  for (const char* key : {"empty", "misfit", "word", "missing", "blank"}) {
     EXPECT_FALSE(Remote::TryGetRemoteData<CurrencyRemoteConfig>(key)) << key;
   }
+  EXPECT_EQ(log.Count("Remote config "), errors + 3) << "what is neither empty nor a record does not parse";
+  EXPECT_EQ(log.Count("Remote config blank: "), 1);
 }
 
 TEST_F(RemoteConfigTest, ANumberOutsideItsBoundsLeavesTheLocalConfiguration) {
