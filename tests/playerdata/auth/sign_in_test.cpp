@@ -1,4 +1,5 @@
 #include "platform/device_info.h"
+#include "platform/local/local_cloud.h"
 #include "playerdata/auth/firebase_apple_utils.h"
 #include "playerdata/auth/m_firebase_auth.h"
 #include "playerdata/auth/player_auth_collection.h"
@@ -33,6 +34,17 @@ TEST_F(SignInTest, AnIdentityIsFreedByUnlinkingAndByDeletingItsAccount) {
   Await(FirebaseService::LoginGuest());
   Link();
   EXPECT_EQ(FirebaseService::GetEmail(), "alex@example.com");
+}
+
+TEST_F(SignInTest, EveryPushAddressGoesToTheAttributionService) {
+  const auto handedOver = [this] {
+    return std::ranges::count_if(ReadEvents(platform.DataDir()),
+                                 [](const Value& event) { return event["name"] == "uninstall_token"; });
+  };
+  Step();
+  EXPECT_EQ(handedOver(), 1);
+  dynamic_cast<LocalCloud&>(platform.GetCloud()).RenewPushToken();
+  EXPECT_EQ(handedOver(), 2);
 }
 
 TEST_F(SignInTest, ARefusalHasALogicCode) {
