@@ -1,3 +1,4 @@
+#include "core/log/log_helper.h"
 #include "platform/device_info.h"
 #include "platform/local/local_cloud.h"
 #include "playerdata/auth/firebase_apple_utils.h"
@@ -45,6 +46,17 @@ TEST_F(SignInTest, EveryPushAddressGoesToTheAttributionService) {
   EXPECT_EQ(handedOver(), 1);
   dynamic_cast<LocalCloud&>(platform.GetCloud()).RenewPushToken();
   EXPECT_EQ(handedOver(), 2);
+}
+
+TEST_F(SignInTest, TheUserIsFollowedWhoeverSignsIn) {
+  const LogCapture log;
+  const bool showed = std::exchange(LogHelper::ShowLog, true);
+  const std::string guest = FirebaseService::GetPlayerId();
+  platform.GetCloud().Auth().SignOut();
+  EXPECT_EQ(log.Count("[FIREBASE AUTH] Signed out ID = " + guest), 1);
+  Await(platform.GetCloud().Auth().SignInAnonymously());
+  EXPECT_EQ(log.Count("[FIREBASE AUTH] Signed in ID = " + FirebaseService::GetPlayerId()), 1);
+  LogHelper::ShowLog = showed;
 }
 
 TEST_F(SignInTest, ARefusalHasALogicCode) {
