@@ -48,9 +48,9 @@ struct RaceStageConfigCsv {
   int bot2MaxCount = 0;
 
   static constexpr auto Fields = std::tuple{Field{"levelRequire", &RaceStageConfigCsv::levelRequire}.AtLeast(0),
-                                            Field{"rewardFirst", &RaceStageConfigCsv::rewardFirst},
-                                            Field{"rewardSecond", &RaceStageConfigCsv::rewardSecond},
-                                            Field{"rewardThird", &RaceStageConfigCsv::rewardThird},
+                                            Field{"rewardFirst", &RaceStageConfigCsv::rewardFirst}.Sheet(csv::CsvColumnFormatAttribute("r1_{0}")),
+                                            Field{"rewardSecond", &RaceStageConfigCsv::rewardSecond}.Sheet(csv::CsvColumnFormatAttribute("r2_{0}")),
+                                            Field{"rewardThird", &RaceStageConfigCsv::rewardThird}.Sheet(csv::CsvColumnFormatAttribute("r3_{0}")),
                                             Field{"bot1MinCount", &RaceStageConfigCsv::bot1MinCount}.AtLeast(0),
                                             Field{"bot1MaxCount", &RaceStageConfigCsv::bot1MaxCount}.AtLeast(0),
                                             Field{"bot2MinCount", &RaceStageConfigCsv::bot2MinCount}.AtLeast(0),

@@ -72,7 +72,7 @@ struct HalloweenStageConfigCsv {
                                             Field{"boardHeight", &HalloweenStageConfigCsv::boardHeight}.AtLeast(0),
                                             Field{"bubbleCellSize", &HalloweenStageConfigCsv::bubbleCellSize},
                                             Field{"character", &HalloweenStageConfigCsv::character},
-                                            Field{"items", &HalloweenStageConfigCsv::items},
+                                            Field{"items", &HalloweenStageConfigCsv::items}.Sheet(csv::CsvColumnFormatAttribute("item_{0}")),
                                             Field{"reward", &HalloweenStageConfigCsv::reward}};
 };
 

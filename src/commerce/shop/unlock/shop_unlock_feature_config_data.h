@@ -32,9 +32,9 @@ struct ShopUnlockFeatureCsv {
   std::vector<ShopUnlockConditionCsv> popupConditions;
 
   static constexpr auto Fields = std::tuple{Field{"gameProductId", &ShopUnlockFeatureCsv::gameProductId},
-                                            Field{"unlockConditions", &ShopUnlockFeatureCsv::unlockConditions},
-                                            Field{"buttonConditions", &ShopUnlockFeatureCsv::buttonConditions},
-                                            Field{"popupConditions", &ShopUnlockFeatureCsv::popupConditions}};
+                                            Field{"unlockConditions", &ShopUnlockFeatureCsv::unlockConditions}.Sheet(csv::CsvColumnFormatAttribute("unlock_{0}")),
+                                            Field{"buttonConditions", &ShopUnlockFeatureCsv::buttonConditions}.Sheet(csv::CsvColumnFormatAttribute("button_{0}")),
+                                            Field{"popupConditions", &ShopUnlockFeatureCsv::popupConditions}.Sheet(csv::CsvColumnFormatAttribute("popup_{0}"))};
 };
 
 /// The rules, packaged or remote.
