@@ -15,6 +15,7 @@
 #include "commerce/ads/ads_config_data.h"
 #include "commerce/shop/bundle_pack_csv.h"
 #include "commerce/shop/unlock/shop_unlock_feature_config_data.h"
+#include "events/race/race_config.h"
 #include "lobby/adventure/adventure_config_data.h"
 #include "remoteconfig/records/ads_remote_config.h"
 #include "remoteconfig/records/general_records.h"
@@ -93,6 +94,9 @@ TEST(RemoteBounds, RoadLevelsAndEventRecords) {
                                         {R"({"duration": 0})", false}});
   ExpectKept<WinStreakPointConfigCsv>({{R"({"consecutiveWin": 0, "point": 1})", true}, {R"({"point": -1})", false}});
   ExpectKept<WinStreakCommonConfigCsv>({{R"({"duration": 0})", false}, {R"({"duration": 1})", true}});
+  ExpectKept<RaceCommonConfigCsv>({{R"({"duration": 60, "leadLevelThreshold": -2})", true},
+                                   {R"({"duration": 60, "interval": -1})", false},
+                                   {R"({"duration": 60, "botPerStage": -1})", false}});
   ExpectKept<BonusBankConfig>({{R"({"goldEarn": -1})", false}, {R"({"tokenRequired": 100})", true}});
 }
 

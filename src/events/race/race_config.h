@@ -30,7 +30,7 @@ struct RaceCommonConfigCsv {
                  Field{"duration", &RaceCommonConfigCsv::duration}.AtLeast(1),
                  Field{"interval", &RaceCommonConfigCsv::interval}.AtLeast(0),
                  Field{"botPerStage", &RaceCommonConfigCsv::botPerStage}.AtLeast(0),
-                 Field{"leadLevelThreshold", &RaceCommonConfigCsv::leadLevelThreshold}.AtLeast(0),
+                 Field{"leadLevelThreshold", &RaceCommonConfigCsv::leadLevelThreshold},
                  Field{"isLoop", &RaceCommonConfigCsv::isLoop},
                  Field{"avatarCount", &RaceCommonConfigCsv::avatarCount}.AtLeast(0)};
 };
