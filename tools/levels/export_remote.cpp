@@ -89,7 +89,7 @@ void Export(const Options& options) {
 }
 
 /// The level text to decode: that of `file`, or when it holds only blanks, the exported text in the output file.
-std::string LevelImportText(const Options& options, const std::string& file) {
+std::string ResolveLevelImportText(const Options& options, const std::string& file) {
   std::string text(Trim(RequireFile(file)));
   if (text.empty() && !options.output.empty()) text = Trim(RequireFile(options.output));
   if (text.empty()) throw std::runtime_error(std::string(EmptyWarning(options)));
@@ -102,19 +102,19 @@ LevelRemoteConfigData DecodeChunk(const std::string& text, std::string_view fail
   });
 }
 
-void CheckChunk(const Options& options) {
+void ValidateLevelStringValue(const Options& options) {
   const LevelRemoteConfigData chunk =
-      DecodeChunk(LevelImportText(options, options.check), "ValidateLevelStringValue Fail");
+      DecodeChunk(ResolveLevelImportText(options, options.check), "ValidateLevelStringValue Fail");
   fmt::print("ValidateLevelStringValue Success ({0} levels)\n", chunk.levelRemoteConfigs.size());
 }
 
 /// Only decodes: the levels of a chunk are not written back into sources.
-void SyncChunk(const Options& options) {
-  DecodeChunk(LevelImportText(options, options.sync), "Sync Level Fail");
+void SyncFromLevelStringValue(const Options& options) {
+  DecodeChunk(ResolveLevelImportText(options, options.sync), "Sync Level Fail");
   fmt::print("Sync Level Success\n");
 }
 
-void CheckRecord(const Options& options) {
+void ValidateStringValue(const Options& options) {
   constexpr std::string_view kFailure = "ValidateStringValue Fail";
   if (options.record == "version") {
     ReadRecordText<VersionRemoteConfig>(options.check, kFailure);
@@ -124,8 +124,8 @@ void CheckRecord(const Options& options) {
   fmt::print("ValidateStringValue Success\n");
 }
 
-void Sync(const Options& options) {
-  if (options.record.empty()) return SyncChunk(options);
+void SyncFromStringValue(const Options& options) {
+  if (options.record.empty()) return SyncFromLevelStringValue(options);
   if (options.record != "gameplay") throw std::runtime_error("--sync takes the gameplay record or a level chunk");
   if (!options.assetGiven) throw std::runtime_error("--sync of the gameplay record needs the --asset to write into");
   const auto record = ReadRecordText<RemoteConfigData>(options.sync, "Sync Fail");
@@ -137,13 +137,13 @@ void Sync(const Options& options) {
 
 int Run(const Options& options) {
   if (!options.sync.empty()) {
-    Sync(options);
+    SyncFromStringValue(options);
   } else if (options.check.empty()) {
     Export(options);
   } else if (options.record.empty()) {
-    CheckChunk(options);
+    ValidateLevelStringValue(options);
   } else {
-    CheckRecord(options);
+    ValidateStringValue(options);
   }
   return EXIT_SUCCESS;
 }
