@@ -29,7 +29,6 @@
 #include "playerdata/auth/binding_helper.h"
 #include "playerdata/auth/player_auth_collection.h"
 #include "playerdata/cloud/firebase_service.h"
-#include "playerdata/cloud/store_data_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/location/ip_country.h"
 #include "playerdata/records/save_load_helper.h"
