@@ -10,7 +10,7 @@
 namespace zv {
 
 class Node;
-class Sprite;
+struct Sprite;
 
 /// How the icons of a flight leave their start: scattered round it first, or all along one line.
 ZV_ENUM(FlyMode, SPREAD, STRAIGHT);
