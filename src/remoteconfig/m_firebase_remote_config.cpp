@@ -227,8 +227,8 @@ std::optional<bool> MFirebaseRemoteConfig::GetBoolValue(std::string_view key) {
 void MFirebaseRemoteConfig::ReadJson(std::string_view key, const std::function<void(const Value&)>& read) {
   const std::string text = GetStringValue(key);
   // Blanks are no value either, and are logged as one that does not parse.
-  if (const std::string_view trimmed = Trim(text); text.empty() || trimmed == "{}" || trimmed == "[]" ||
-                                                    trimmed == "null") {
+  if (const std::string_view trimmed = Trim(text);
+      text.empty() || trimmed == "{}" || trimmed == "[]" || trimmed == "null") {
     return;
   }
   try {

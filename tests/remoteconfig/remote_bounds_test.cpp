@@ -2,10 +2,10 @@
 // with the player's, a negative "no limit", a 0 that switches something off) is kept; what would do harm (a
 // negative price or amount, a season of no length) refuses the record.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "campaign/level/win_reward_multiplier_config.h"
 #include "campaign/new_element/new_element_config_data.h"
@@ -51,8 +51,8 @@ TEST(RemoteBounds, CampaignRecords) {
                                        {R"({"price": -200})", false}});
   ExpectKept<GameplayRemoteConfig>({{R"({"homeScreenUnlockLevel": 0, "homeScreenFrequency": 0})", true},
                                     {R"({"homeScreenFrequency": -1, "winStreakUnlockLevel": -1})", true}});
-  ExpectKept<VersionRemoteConfig>({{R"({"startlevelnewversion": 1})", true},
-                                   {R"({"startlevelnewversion": 0})", false}});
+  ExpectKept<VersionRemoteConfig>(
+      {{R"({"startlevelnewversion": 1})", true}, {R"({"startlevelnewversion": 0})", false}});
   ExpectKept<GameThemeRemoteConfig>({{R"({"levelGap": 0})", true}, {R"({"levelGap": -10})", true}});
   ExpectKept<ReviveRemoteConfig>({{R"({"reviveConfigDatas": [{"price": 0, "value": 2}]})", true},
                                   {R"({"reviveConfigDatas": [{"price": -1}]})", false},

@@ -82,7 +82,8 @@ constexpr BoundsCase kBoundsCases[] = {
 /// Numbers that a reader gives a meaning, such as a level that is only compared with the player's, or a negative
 /// "no limit": the record that holds one is kept.
 constexpr std::pair<std::string_view, std::string_view> kKeptCases[] = {
-    {Param::GAMEPLAY_REMOTE_CONFIG, R"({"gameplayRemoteConfig": {"homeScreenUnlockLevel": 0, "homeScreenFrequency": -1}})"},
+    {Param::GAMEPLAY_REMOTE_CONFIG,
+     R"({"gameplayRemoteConfig": {"homeScreenUnlockLevel": 0, "homeScreenFrequency": -1}})"},
     {Param::GAME_THEME_REMOTE_CONFIG, R"({"themeOrder": [0, 2], "levelGap": -20})"},
     {Param::UI_GAME_FLOW_REMOTE_CONFIG, R"({"uIWinFlowConfig": {"levelStart": 0, "levelEnd": -1}})"},
     {Param::LOOP_LEVEL_REMOTE_CONFIG, R"({"levelstart": -50})"},

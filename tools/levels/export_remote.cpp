@@ -97,9 +97,8 @@ std::string ResolveLevelImportText(const Options& options, const std::string& fi
 }
 
 LevelRemoteConfigData DecodeChunk(const std::string& text, std::string_view failure) {
-  return Decoded(failure, [&] {
-    return RemoteConfigHelper::DeserializeFromBase64<std::optional<LevelRemoteConfigData>>(text);
-  });
+  return Decoded(failure,
+                 [&] { return RemoteConfigHelper::DeserializeFromBase64<std::optional<LevelRemoteConfigData>>(text); });
 }
 
 void ValidateLevelStringValue(const Options& options) {

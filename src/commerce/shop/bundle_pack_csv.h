@@ -15,8 +15,7 @@ struct TagCsv {
   /// The percentage of a `sale_off`.
   float tagValue = 0;
 
-  static constexpr auto Fields =
-      std::tuple{Field{"tagType", &TagCsv::tagType}, Field{"tagValue", &TagCsv::tagValue}};
+  static constexpr auto Fields = std::tuple{Field{"tagType", &TagCsv::tagType}, Field{"tagValue", &TagCsv::tagValue}};
 };
 
 /// One pack of the shop. As it is by default, it can never be bought.

@@ -37,9 +37,8 @@ struct AdRewardedLimitData {
   RewardedAdPlacement placement = RewardedAdPlacement::default_;
   int maxRewardedPerDay = 0;
 
-  static constexpr auto Fields =
-      std::tuple{Field{"placement", &AdRewardedLimitData::placement},
-                 Field{"maxRewardedPerDay", &AdRewardedLimitData::maxRewardedPerDay}};
+  static constexpr auto Fields = std::tuple{Field{"placement", &AdRewardedLimitData::placement},
+                                            Field{"maxRewardedPerDay", &AdRewardedLimitData::maxRewardedPerDay}};
 };
 
 struct AdInterstitialConfigData {

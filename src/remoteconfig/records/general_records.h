@@ -74,8 +74,8 @@ struct UIWinFlowConfig {
   bool isTrigger = false;
 
   static constexpr auto Fields =
-      std::tuple{Field{"levelStart", &UIWinFlowConfig::levelStart},
-                 Field{"levelEnd", &UIWinFlowConfig::levelEnd}, Field{"isTrigger", &UIWinFlowConfig::isTrigger}};
+      std::tuple{Field{"levelStart", &UIWinFlowConfig::levelStart}, Field{"levelEnd", &UIWinFlowConfig::levelEnd},
+                 Field{"isTrigger", &UIWinFlowConfig::isTrigger}};
 };
 
 struct UIGameFlowRemoteConfig {

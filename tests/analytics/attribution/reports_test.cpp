@@ -121,11 +121,12 @@ TEST_F(ReportsTest, AnOpenThroughACampaignsLinkIsTold) {
   std::vector<std::string> opened, failed;
   const auto openWith = [&](std::string_view link) {
     std::ofstream(platform.Backend().Folder() / "app_open_attribution.json") << link;
-    platform.Attribution().Init("key", "", {.onSuccess = [](std::string_view) {},
-                                            .onFail = [](std::string_view) {},
-                                            .onAppOpenAttribution = [&](std::string_view data) { opened.emplace_back(data); },
-                                            .onAppOpenAttributionFailure =
-                                                [&](std::string_view error) { failed.emplace_back(error); }});
+    platform.Attribution().Init(
+        "key", "",
+        {.onSuccess = [](std::string_view) {},
+         .onFail = [](std::string_view) {},
+         .onAppOpenAttribution = [&](std::string_view data) { opened.emplace_back(data); },
+         .onAppOpenAttributionFailure = [&](std::string_view error) { failed.emplace_back(error); }});
     platform.Attribution().Start();
     RunFor(1);
   };

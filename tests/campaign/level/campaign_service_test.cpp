@@ -115,8 +115,8 @@ TEST_F(CampaignTest, TheRemoteUnlockTableReplacesThePackagedOne) {
   EXPECT_FALSE(UnlockFeatureService::IsUnlockBooster(BoosterType::SHUFFLE));
   Campaign().SetLevel(5);
   EXPECT_TRUE(UnlockFeatureService::IsUnlockBooster(BoosterType::SHUFFLE));
-  for (const auto closed : {FeatureType::booster_undo, FeatureType::shop, FeatureType::booster_extra_capacity,
-                            FeatureType::battle_pass})
+  for (const auto closed :
+       {FeatureType::booster_undo, FeatureType::shop, FeatureType::booster_extra_capacity, FeatureType::battle_pass})
     EXPECT_FALSE(UnlockFeatureService::IsUnlock(closed));
   EXPECT_EQ(UnlockFeatureService::GetLevelUnlock(FeatureType::battle_pass), -3) << "a closed row keeps the table";
   EXPECT_EQ(UnlockFeatureService::GetLevelUnlock(FeatureType::shop), 1);

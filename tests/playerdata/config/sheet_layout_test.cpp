@@ -1,8 +1,8 @@
 #include "engine/serial/sheet_layout.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "commerce/shop/unlock/shop_unlock_feature_config_data.h"
 #include "events/race/race_config.h"
@@ -26,16 +26,15 @@ struct NumberedColumns {
 };
 
 TEST(SheetLayout, ListsOfTheRowTypesComeFromNumberedColumns) {
-  const NumberedColumns uses[] = {
-      {LayoutOf<ShopUnlockFeatureCsv>("unlockConditions"), "unlock_{0}"},
-      {LayoutOf<ShopUnlockFeatureCsv>("buttonConditions"), "button_{0}"},
-      {LayoutOf<ShopUnlockFeatureCsv>("popupConditions"), "popup_{0}"},
-      {LayoutOf<RaceStageConfigCsv>("rewardFirst"), "r1_{0}"},
-      {LayoutOf<RaceStageConfigCsv>("rewardSecond"), "r2_{0}"},
-      {LayoutOf<RaceStageConfigCsv>("rewardThird"), "r3_{0}"},
-      {LayoutOf<HalloweenStageConfigCsv>("items"), "item_{0}"},
-      {LayoutOf<BattlePassRewardConfig>("normalRewards"), "normal_{0}"},
-      {LayoutOf<BattlePassRewardConfig>("premiumRewards"), "premium_{0}"}};
+  const NumberedColumns uses[] = {{LayoutOf<ShopUnlockFeatureCsv>("unlockConditions"), "unlock_{0}"},
+                                  {LayoutOf<ShopUnlockFeatureCsv>("buttonConditions"), "button_{0}"},
+                                  {LayoutOf<ShopUnlockFeatureCsv>("popupConditions"), "popup_{0}"},
+                                  {LayoutOf<RaceStageConfigCsv>("rewardFirst"), "r1_{0}"},
+                                  {LayoutOf<RaceStageConfigCsv>("rewardSecond"), "r2_{0}"},
+                                  {LayoutOf<RaceStageConfigCsv>("rewardThird"), "r3_{0}"},
+                                  {LayoutOf<HalloweenStageConfigCsv>("items"), "item_{0}"},
+                                  {LayoutOf<BattlePassRewardConfig>("normalRewards"), "normal_{0}"},
+                                  {LayoutOf<BattlePassRewardConfig>("premiumRewards"), "premium_{0}"}};
   for (const auto& [layout, format] : uses) {
     ASSERT_TRUE(layout && layout->columnFormat) << format;
     EXPECT_EQ(layout->columnFormat->ColumnFormat(), format);

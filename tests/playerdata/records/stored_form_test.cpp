@@ -4,12 +4,12 @@
 #include "campaign/money/player_money_collection.h"
 #include "commerce/ads/player_ads_collection.h"
 #include "commerce/shop/player_shop_collection.h"
+#include "core/log/log_helper.h"
 #include "engine/serial/json.h"
 #include "engine/values/text.h"
 #include "playerdata/player_data_test.h"
 #include "playerdata/records/save_load_helper.h"
 #include "support/refusing_disk.h"
-#include "core/log/log_helper.h"
 #include "ui/settings/setting_data_repository.h"
 
 namespace zv {
