@@ -92,7 +92,7 @@ TEST_F(GiftCodeClaimTest, WhatCannotBeGrantedIsExplained) {
 TEST_F(GiftCodeClaimTest, APlayerWithoutAnIdClaimsAsANewGuest) {
   OpenModal();
   FirebaseService::SignOut();
-  PlayerDataContext::AuthData().PlayerData().PlayerId.clear();
+  PlayerDataContext::AuthData().PlayerData().PlayerId.reset();
   Claim("welcome");
   Drive("until modal_show_rewards");
   EXPECT_TRUE(Backend().Get("gift_code_claims", "WELCOME/" + FirebaseService::GetPlayerId()));

@@ -8,6 +8,7 @@
 #include "engine/strings/string_tables.h"
 #include "engine/ui/canvas.h"
 #include "ui/counters/currency_ui.h"
+#include "ui/fly_items/item_fly_message.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/modal_reward_closed_message.h"
 #include "ui/shared_ui_test.h"
@@ -119,6 +120,11 @@ TEST_F(UIServiceTest, OverlappingFlightsShareTheBlockerAndNeverAnIcon) {
   EXPECT_EQ(activity.Find("icons")->ChildCount(), 20);
   bool arrived = false;
   EXPECT_TRUE(UIService::ShowFlyItems({.count = 0, .onAllArrived = [&] { arrived = true; }}).IsDone() && arrived);
+}
+
+TEST(ItemFlyMessage, AnIconWithoutASizeIsOfTheUsualOne) {
+  EXPECT_EQ(ItemFlyMessage(nullptr, Vec3{0}, Vec3{1}).iconSize, (Vec2{70, 70}));
+  EXPECT_EQ(ItemFlyMessage(nullptr, Vec3{0}, Vec3{1}, false, {}, 1, 1, 0, 0, Vec2{40, 0}).iconSize, (Vec2{40, 0}));
 }
 
 TEST_F(UIServiceTest, ASecondToastIsDroppedWhileTheFirstShows) {
