@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+
+#include "author/careful_player.h"
+
+namespace zv {
+class Random;
+}
+
+namespace zv::author {
+
+class BoardModel;
+
+/// How many taps the planning player looks ahead: the one it makes and the next. Looking one further, it wins the
+/// campaign's hard and extreme levels nearly always, far more often than people who plan do.
+constexpr int kPlanningDepth = 2;
+
+/// What the planning player remembers of its game.
+struct PlanningMemory {
+  /// For the taps that come out even.
+  CarefulMemory careful;
+  /// The boards that it has had before it in this game.
+  std::unordered_set<std::uint64_t> seen;
+};
+
+/// A player who thinks a few taps ahead before each one, as a thoughtful person does after the tutorials. It plays
+/// each sequence of up to `depth` taps in its head and takes the first tap of the best: a win, the sooner the better;
+/// failing that the tidiest board with the most room on the road; a loss, the later the better, only when every way
+/// loses. It cannot see under a mystery animal's shroud, so a sequence ends where one would be uncovered, and a board
+/// that it has had before counts for less. Taps that come out even go to the careful player's order. Gives the box to
+/// tap, or -1 when no tap would let an animal out.
+int ChooseByPlanning(const BoardModel& board, PlanningMemory& memory, Random& dice, int depth = kPlanningDepth);
+
+}  // namespace zv::author
