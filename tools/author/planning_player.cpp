@@ -1,5 +1,6 @@
 #include "author/planning_player.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
