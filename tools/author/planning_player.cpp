@@ -59,7 +59,7 @@ class Planner {
 }  // namespace
 
 int ChooseByPlanning(const BoardModel& board, PlanningMemory& memory, Random& dice, int depth) {
-  memory.seen.insert(board.Hash());
+  ++memory.seen[board.Hash()];
   Planner planner;
   std::vector<TapView> best;
   int bestWorth = 0;
@@ -69,7 +69,13 @@ int ChooseByPlanning(const BoardModel& board, PlanningMemory& memory, Random& di
     Random guess(board.Hash() + static_cast<std::uint64_t>(box));
     next.Tap(box, guess);
     int worth = planner.After(board, box, 0, depth);
-    if (memory.seen.contains(next.Hash()) && worth > -kWin / 2 && worth < kWin / 2) worth -= kRepeated;
+    const auto seen = memory.seen.find(next.Hash());
+    const int times = seen == memory.seen.end() ? 0 : seen->second;
+    if (times >= kPlanningPatience && worth < kWin / 2) {
+      worth = -kWin;
+    } else if (worth > -kWin / 2 && worth < kWin / 2) {
+      worth -= kRepeated * times;
+    }
     if (best.empty() || worth > bestWorth) {
       best.clear();
       bestWorth = worth;
