@@ -25,32 +25,38 @@ TEST(PlanningPlayer, SeesPastTheTapThatLooksBestAndWinsWhereTheCarefulPlayerJams
   EXPECT_LT(planned.stranded, 0.05f);
 }
 
-TEST(PlanningPlayer, TapsAwayFromALossWhileOneIsOpen) {
-  // With the road cut short, many taps lose at once; the planner takes none of them while another tap is left.
+TEST(PlanningPlayer, TapsIntoALossOnlyWhenEveryOtherTapGoesRoundInCircles) {
+  // With the road cut short, many taps lose at once. The planner takes one only when each other tap brings back a board
+  // that it has had as often as its patience allows.
   VarUrizlevelData level = Outplanned();
   level.pathCapacity = 4;
   Random dice(2);
+  int losses = 0;
   for (int game = 0; game < 10; ++game) {
     BoardModel board(level);
     PlanningMemory memory;
     for (int taps = 0; taps < kTapLimit && !board.IsWon() && !board.IsLost(); ++taps) {
-      bool canSurvive = false;
-      for (int box = 0; box < board.BoxCount(); ++box) {
-        if (!board.CanTap(box)) continue;
+      const int chosen = ChooseByPlanning(board, memory, dice);
+      if (chosen < 0) break;
+      const auto after = [&](int box) {
         BoardModel next = board;
         Random guess(board.Hash() + static_cast<std::uint64_t>(box));
         next.Tap(box, guess);
-        canSurvive = canSurvive || !next.IsLost();
+        return next;
+      };
+      bool hadAWayOut = false;
+      for (int box = 0; box < board.BoxCount(); ++box) {
+        const BoardModel next = board.CanTap(box) ? after(box) : board;
+        hadAWayOut =
+            hadAWayOut || (board.CanTap(box) && !next.IsLost() && memory.seen[next.Hash()] < kPlanningPatience);
       }
-      const int box = ChooseByPlanning(board, memory, dice);
-      if (box < 0) break;
-      Random guess(board.Hash() + static_cast<std::uint64_t>(box));
-      BoardModel next = board;
-      next.Tap(box, guess);
-      EXPECT_TRUE(!canSurvive || !next.IsLost()) << "tap " << taps;
-      board = next;
+      board = after(chosen);
+      EXPECT_TRUE(!hadAWayOut || !board.IsLost()) << "tap " << taps;
     }
+    losses += board.IsLost() ? 1 : 0;
   }
+  // That road is too short to win on, and the planner does not circle for ever.
+  EXPECT_GT(losses, 0);
 }
 
 TEST(PlanningPlayer, EarlyTrapsAreFoundOnlyWhereEveryTapLoses) {
