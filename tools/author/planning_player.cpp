@@ -16,6 +16,8 @@ constexpr int kWin = 1'000'000;
 constexpr int kStuck = -kWin / 2;
 /// A group of animals still to sort costs as much as so many places on the road.
 constexpr int kWeightOfDisorder = 4;
+/// A free place on the road: animals left waiting there are a risk, even where their box grows tidier.
+constexpr int kWeightOfRoom = 3;
 /// Going back to a board that it has had before: that way has been tried.
 constexpr int kRepeated = 3 * kWeightOfDisorder;
 
@@ -23,7 +25,7 @@ constexpr int kRepeated = 3 * kWeightOfDisorder;
 int Worth(const BoardModel& board, int taps) {
   if (board.IsWon()) return kWin - taps;
   if (board.IsLost()) return -kWin + taps;
-  return -kWeightOfDisorder * board.Disorder() + board.RoadRoom();
+  return -kWeightOfDisorder * board.Disorder() + kWeightOfRoom * board.RoadRoom();
 }
 
 class Planner {
