@@ -317,12 +317,6 @@ int BoardModel::Disorder() const {
   return groups + RoadLoad() / 3 - _finished;
 }
 
-int BoardModel::Hidden() const {
-  int hidden = 0;
-  for (const Box& box : _boxes) hidden += static_cast<int>(std::ranges::count_if(box.Slots(), &Animal::IsShrouded));
-  return hidden;
-}
-
 std::uint64_t BoardModel::Hash() const {
   const auto codeOf = [](const Animal& animal) {
     return static_cast<std::uint64_t>((animal.Sort() * kColorCount + static_cast<int>(animal.color)) * 4 +

@@ -32,8 +32,6 @@ class BoardModel {
   bool IsLost() const { return RoadLoad() >= _capacity; }
   /// About how many taps are still needed.
   int Disorder() const;
-  /// The mystery animals whose shroud is still on.
-  int Hidden() const;
   std::uint64_t Hash() const;
 
  private:
@@ -56,7 +54,6 @@ class BoardModel {
     /// Equal for animals that gather in one box; a towel counts as a colour of its own.
     int Sort() const;
     bool NeedsPond() const { return swims && towel == ItemColor::None; }
-    bool IsShrouded() const { return isHidden; }
   };
 
   struct Box {

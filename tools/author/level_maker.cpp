@@ -89,13 +89,14 @@ Flaw TuneOnLookingPlayer(VarUrizlevelData& level, const LevelDesign& design, Ran
     level.pathCapacity = capacity;
     return PlayOnModel(level, who, games, dice);
   };
-  const auto isPromising = [&](int capacity) {
-    return playWith(capacity, player, kQuickGames).won >= wanted.low - kQuickSlack;
-  };
-  if (!isPromising(most)) return "too hard";
+  const auto quickWins = [&](int capacity) { return playWith(capacity, player, kQuickGames).won; };
+  if (quickWins(most) < wanted.low - kQuickSlack) return "too hard";
 
   for (int capacity = std::max(kLeastCarefulCapacity, design.leastCapacity); capacity <= most; capacity += 2) {
-    if (!isPromising(capacity)) continue;
+    const float quick = quickWins(capacity);
+    if (quick < wanted.low - kQuickSlack) continue;
+    // Far past the band already: a longer count would not bring it back.
+    if (quick > wanted.high + 2 * kQuickSlack) return "too easy";
     const Outcomes looking = playWith(capacity, player, kCarefulGames);
     if (looking.won > wanted.high) return "too easy";
     // A roomier road may strand less.

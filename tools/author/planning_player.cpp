@@ -49,9 +49,10 @@ class Planner {
     // Where waiting animals happen to be is beyond foresight: any one guess will do, the same for the same board.
     Random guess(board.Hash() + static_cast<std::uint64_t>(box));
     next.Tap(box, guess);
-    // What a shroud hides is seen only once it is off.
-    const int more = next.Hidden() < board.Hidden() ? 0 : left - 1;
-    return Best(next, taps + 1, more);
+    // It reckons with the animals under a shroud as they are. Stopping where one comes off, and judging the board
+    // there, would be fair in what it knows but not in what it weighs: the taps that uncover would get one look while
+    // the others get the best of two, and it would shun them, losing levels that a careful player wins.
+    return Best(next, taps + 1, left - 1);
   }
 
  private:

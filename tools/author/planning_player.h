@@ -31,10 +31,9 @@ struct PlanningMemory {
 /// A player who thinks a few taps ahead before each one, as a thoughtful person does after the tutorials. It plays
 /// each sequence of up to `depth` taps in its head and takes the first tap of the best: a win, the sooner the better;
 /// failing that the tidiest board with the most room on the road; a loss, the later the better, only when every way
-/// loses. It cannot see under a mystery animal's shroud, so a sequence ends where one would be uncovered. A board that
-/// it has had before counts for less each time, and after `kPlanningPatience` times for no more than a loss: moving
-/// animals to and fro gets it nowhere, and sooner or later it takes its chance. Taps that come out even go to the
-/// careful player's order. Gives the box to tap, or -1 when no tap would let an animal out.
+/// loses. A board that it has had before counts for less each time, and after `kPlanningPatience` times for no more
+/// than a loss: moving animals to and fro gets it nowhere, and sooner or later it takes its chance. Taps that come out
+/// even go to the careful player's order. Gives the box to tap, or -1 when no tap would let an animal out.
 int ChooseByPlanning(const BoardModel& board, PlanningMemory& memory, Random& dice, int depth = kPlanningDepth);
 
 }  // namespace zv::author
