@@ -73,6 +73,8 @@ Flaw MissesTheAim(const VarUrizlevelData& level, DifficultyType difficulty, Play
   const Outcomes calibrated = play(player);
   if (calibrated.won < aim.low + kSlack || calibrated.won > aim.high - kSlack) return "misses the aim";
   if (calibrated.stranded > kMostCarefulStranded - kSlack) return "strands the player who looks ahead";
+  // Thinking further ahead never costs a person wins: a deal on which it does has found a blind spot of the planner's.
+  if (player == Player::Planning && play(Player::Careful).won > calibrated.won) return "misjudged by the planner";
   if (play(Player::Random).won < kLeastRandomWins - kSlack) return "beyond chance";
   return std::nullopt;
 }
