@@ -205,11 +205,13 @@ TEST(CampaignLevels, ACarefulPlayerWinsAsOftenAsEachDifficultyAims) {
   EXPECT_LT(randomTotal, carefulTotal / 2);
 }
 
-TEST(CampaignLevels, ACarefulPlayerWinsTheFirstLevelsNearlyAlways) {
+TEST(CampaignLevels, PlayersWhoLookAheadWinTheFirstLevelsNearlyAlways) {
   constexpr int kGames = 50;
   Random dice(1);
-  for (int id = 1; id <= 14; ++id) {
-    EXPECT_GE(PlayOnModel(Levels()[id - 1], Player::Careful, kGames, dice).won, 0.94f) << LevelAssetKey(id);
+  for (const Player player : {Player::Careful, Player::Planning}) {
+    for (int id = 1; id <= 14; ++id) {
+      EXPECT_GE(PlayOnModel(Levels()[id - 1], player, kGames, dice).won, 0.94f) << LevelAssetKey(id);
+    }
   }
 }
 

@@ -227,7 +227,14 @@ LevelDesign DesignOf(int levelId, int draft) {
   const auto row = std::ranges::find(Opening(), levelId, &LevelDesign::id);
   LevelDesign design = row != Opening().end() ? *row : Draw(levelId, draft);
   design.difficulty = DifficultyOf(levelId);
-  if (design.difficulty != DifficultyType::normal && levelId >= kFirstCarefulLevel) Shrink(design, draft);
+  if (design.difficulty != DifficultyType::normal && levelId >= kFirstCarefulLevel) {
+    // A player who plans wins small, tidy boards nearly always: its peaks keep their size, mix their colours finely
+    // and hide some animals, which no plan sees through.
+    design.calibration = Player::Planning;
+    design.grain = Grain::Split;
+    if (!design.Has(Mystery)) design.features.push_back(Mystery);
+    if (draft % 2 == 1) Shrink(design, draft / 2);
+  }
   design.plainPenKind = PlainPenKindOf(levelId);
   if (levelId >= kFirstSparePenLevel) design.features.push_back(SparePen);
   if (levelId < kFirstCarefulLevel) {

@@ -59,54 +59,63 @@ Flaw TuneOnRandomPlayer(VarUrizlevelData& level, const LevelDesign& design, Rand
 
 /// A last count with the games that `measure` plays, on the same dice and apart from the deal's, so that it changes no
 /// deal that passes: the bands are a little inside the aims, and a deal on their edge may still fall outside.
-Flaw MissesTheAim(const VarUrizlevelData& level, DifficultyType difficulty) {
+Flaw MissesTheAim(const VarUrizlevelData& level, DifficultyType difficulty, Player player) {
   constexpr int kGames = 1000;
   constexpr float kSlack = 0.005f;
   static const std::map<DifficultyType, WinRate> kAims{{DifficultyType::normal, {0.85f, 1}},
                                                        {DifficultyType::hard, {0.35f, 0.6f}},
                                                        {DifficultyType::extreme, {0.1f, 0.3f}}};
-  Random dice(static_cast<std::uint64_t>(level.id));
+  const auto play = [&](Player who) {
+    Random dice(static_cast<std::uint64_t>(level.id));
+    return PlayOnModel(level, who, kGames, dice);
+  };
   const WinRate aim = kAims.at(difficulty);
-  const Outcomes careful = PlayOnModel(level, Player::Careful, kGames, dice);
-  if (careful.won < aim.low + kSlack || careful.won > aim.high - kSlack) return "misses the aim";
-  if (careful.stranded > kMostCarefulStranded - kSlack) return "strands the careful player";
-  if (PlayOnModel(level, Player::Random, kGames, dice).won < kLeastRandomWins - kSlack) return "beyond chance";
+  const Outcomes calibrated = play(player);
+  if (calibrated.won < aim.low + kSlack || calibrated.won > aim.high - kSlack) return "misses the aim";
+  if (calibrated.stranded > kMostCarefulStranded - kSlack) return "strands the player who looks ahead";
+  // Thinking further ahead never costs a person wins: a deal on which it does has found a blind spot of the planner's.
+  if (player == Player::Planning && play(Player::Careful).won > calibrated.won) return "misjudged by the planner";
+  if (play(Player::Random).won < kLeastRandomWins - kSlack) return "beyond chance";
   return std::nullopt;
 }
 
-/// The fewest places, even as above, with which the careful player wins as often as planned, while a random player
-/// still wins now and then and, on a hard or extreme level, also loses with the road full.
-Flaw TuneOnCarefulPlayer(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
+/// The fewest places, even as above, with which the player that the design names (careful or planning) wins as often
+/// as planned, while a random player still wins now and then and, on a hard or extreme level, also loses with the road
+/// full; and no way of playing the first taps ends in a trap.
+Flaw TuneOnLookingPlayer(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
   constexpr float kQuickSlack = 0.1f;
   const WinRate wanted = design.winRate;
+  const Player player = design.calibration;
   const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
-  const auto playWith = [&](int capacity, Player player, int games) {
+  const auto playWith = [&](int capacity, Player who, int games) {
     level.pathCapacity = capacity;
-    return PlayOnModel(level, player, games, dice);
+    return PlayOnModel(level, who, games, dice);
   };
-  const auto isPromising = [&](int capacity) {
-    return playWith(capacity, Player::Careful, kQuickGames).won >= wanted.low - kQuickSlack;
-  };
-  if (!isPromising(most)) return "too hard";
+  const auto quickWins = [&](int capacity) { return playWith(capacity, player, kQuickGames).won; };
+  if (quickWins(most) < wanted.low - kQuickSlack) return "too hard";
 
   for (int capacity = std::max(kLeastCarefulCapacity, design.leastCapacity); capacity <= most; capacity += 2) {
-    if (!isPromising(capacity)) continue;
-    const Outcomes careful = playWith(capacity, Player::Careful, kCarefulGames);
-    if (careful.won > wanted.high) return "too easy";
+    const float quick = quickWins(capacity);
+    if (quick < wanted.low - kQuickSlack) continue;
+    // Far past the band already: a longer count would not bring it back.
+    if (quick > wanted.high + 2 * kQuickSlack) return "too easy";
+    const Outcomes looking = playWith(capacity, player, kCarefulGames);
+    if (looking.won > wanted.high) return "too easy";
     // A roomier road may strand less.
-    if (careful.won < wanted.low || careful.stranded > kMostCarefulStranded) continue;
+    if (looking.won < wanted.low || looking.stranded > kMostCarefulStranded) continue;
     const Outcomes random = playWith(capacity, Player::Random, kCarefulGames);
     if (random.stranded > kMostStranded || random.won < kLeastRandomWins) continue;
     if (design.difficulty != DifficultyType::normal && random.Lost() <= 0) return "cannot be lost";
     level.pathCapacity = capacity;
-    return MissesTheAim(level, design.difficulty);
+    if (HasEarlyDeadEnd(level)) continue;
+    return MissesTheAim(level, design.difficulty, player);
   }
   return "too hard or stranding";
 }
 
 Flaw TuneCapacity(VarUrizlevelData& level, const LevelDesign& design, Random& dice) {
   return design.calibration == Player::Random ? TuneOnRandomPlayer(level, design, dice)
-                                              : TuneOnCarefulPlayer(level, design, dice);
+                                              : TuneOnLookingPlayer(level, design, dice);
 }
 
 Flaw FinishLayout(VarUrizlevelData& level, const LevelDesign& design) {
@@ -120,7 +129,7 @@ std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
   const LevelDesign design = DesignOf(levelId, draft);
   std::map<std::string, int> flaws;
   // A peak that fits is found soon or on a smaller board.
-  const bool isPeak = design.difficulty != DifficultyType::normal && design.calibration == Player::Careful;
+  const bool isPeak = design.difficulty != DifficultyType::normal && design.calibration != Player::Random;
   for (int deal = 0; deal < (isPeak ? kDealsPerPeakDraft : kDealsPerDraft); ++deal) {
     Random dice((static_cast<std::uint64_t>(levelId) * kDrafts + draft) * kDealsPerDraft + deal);
     std::optional<VarUrizlevelData> level = StockLevel(design, dice);

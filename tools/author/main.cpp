@@ -21,6 +21,7 @@ struct Options {
   int step = 1;
   float dawdle = 0;
   int games = 20;
+  int modelGames = 1000;
   fs::path pictures;
 
   fs::path FileOf(int levelId) const { return folder / (LevelAssetKey(levelId) + ".json"); }
@@ -58,14 +59,17 @@ std::string Record(const Options& options, int levelId, RealBoard& board) {
   return "recorded anew";
 }
 
-/// The share of the careful player's games on the model that ended each way, and the wins of both players.
+/// The share of each player's games that ended each way, on the model and on the real board, and whether the first taps
+/// can lead into a trap.
 std::string Measure(const Options& options, int levelId, RealBoard& board) {
-  constexpr int kModelGames = 1000;
   const VarUrizlevelData level = LevelSource::Load(options.FileOf(levelId)).level;
-  Random dice(static_cast<std::uint64_t>(levelId));
   std::string report = fmt::format("{}, capacity {}", NameOf(level.difficulty), level.pathCapacity);
-  for (const auto& [player, name] : {std::pair{Player::Careful, "careful"}, std::pair{Player::Random, "random"}}) {
-    const Outcomes model = PlayOnModel(level, player, kModelGames, dice);
+  if (HasEarlyDeadEnd(level)) report += ", DEAD END within three taps";
+  for (const auto& [player, name] : {std::pair{Player::Planning, "planning"}, std::pair{Player::Careful, "careful"},
+                                     std::pair{Player::Random, "random"}}) {
+    // Each player on the same dice, as the level maker counts.
+    Random dice(static_cast<std::uint64_t>(levelId));
+    const Outcomes model = PlayOnModel(level, player, options.modelGames, dice);
     report += fmt::format("; {}: model {:.1f} % won, {:.1f} % lost, {:.1f} % stranded", name, 100 * model.won,
                           100 * model.Lost(), 100 * model.stranded);
     if (options.games == 0) continue;
@@ -120,8 +124,11 @@ int Run(int argc, char** argv) {
       ->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
       ->check(CLI::NonNegativeNumber);
   add("record", "Replaces the solutions that no longer win", Record);
-  add("measure", "Counts the wins of a careful player and of one who taps at random", Measure)
-      ->add_option("--games", options.games, "On the real board, for each level and player; 0 for the model alone")
+  CLI::App* measure = add("measure", "Counts the wins of a planning, a careful and a random player", Measure);
+  measure->add_option("--games", options.games, "On the real board, for each level and player; 0 for the model alone")
+      ->capture_default_str();
+  measure->add_option("--model-games", options.modelGames, "On the model, for each level and player")
+      ->check(CLI::Range(1, 100'000))
       ->capture_default_str();
   add("photograph", "Saves a screenshot of each level", Photograph)
       ->add_option("-o,--output", options.pictures, "The folder for the pictures")

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "author/board_model.h"
+#include "author/planning_player.h"
 #include "engine/base/random.h"
 
 namespace zv::author {
@@ -16,8 +17,9 @@ constexpr std::size_t kSearchLimit = 20'000;
 constexpr int kWeightOfDisorder = 3;
 
 /// The box that the player taps, or -1 when no tap would let an animal out.
-int ChooseOnModel(const BoardModel& board, Player player, std::vector<int>& boxes, CarefulMemory& memory,
+int ChooseOnModel(const BoardModel& board, Player player, std::vector<int>& boxes, PlanningMemory& memory,
                   Random& dice) {
+  if (player == Player::Planning) return ChooseByPlanning(board, memory, dice);
   if (player == Player::Random) {
     dice.Shuffle(boxes);
     const auto choice = std::ranges::find_if(boxes, [&](int box) { return board.CanTap(box); });
@@ -27,14 +29,14 @@ int ChooseOnModel(const BoardModel& board, Player player, std::vector<int>& boxe
   for (const int box : boxes) {
     if (board.CanTap(box)) taps.push_back(board.Look(box));
   }
-  const int choice = ChooseCarefully(taps, board.RoadRoom(), board.Hash(), memory, dice);
+  const int choice = ChooseCarefully(taps, board.RoadRoom(), board.Hash(), memory.careful, dice);
   return choice < 0 ? -1 : taps[choice].box;
 }
 
 void PlayOut(BoardModel& board, Player player, Random& dice) {
   std::vector<int> boxes;
   for (int box = 0; box < board.BoxCount(); ++box) boxes.push_back(box);
-  CarefulMemory memory;
+  PlanningMemory memory;
   for (int taps = 0; taps < kTapLimit && !board.IsWon() && !board.IsLost(); ++taps) {
     const int box = ChooseOnModel(board, player, boxes, memory, dice);
     if (box < 0) return;
@@ -57,7 +59,40 @@ std::vector<SolutionTap> TapsTo(const Position& end) {
   return taps;
 }
 
+/// Every tap on the board loses at once, or there is none.
+bool IsDeadEnd(const BoardModel& board) {
+  for (int box = 0; box < board.BoxCount(); ++box) {
+    if (!board.CanTap(box)) continue;
+    BoardModel next = board;
+    Random guess(board.Hash() + static_cast<std::uint64_t>(box));
+    next.Tap(box, guess);
+    if (!next.IsLost()) return false;
+  }
+  return true;
+}
+
+bool LeadsToDeadEnd(const BoardModel& board, int taps, std::unordered_set<std::uint64_t>& seen) {
+  if (board.IsWon() || board.IsLost() || !seen.insert(board.Hash() * 8 + static_cast<std::uint64_t>(taps)).second) {
+    return false;
+  }
+  if (IsDeadEnd(board)) return true;
+  if (taps == 0) return false;
+  for (int box = 0; box < board.BoxCount(); ++box) {
+    if (!board.CanTap(box)) continue;
+    BoardModel next = board;
+    Random guess(board.Hash() + static_cast<std::uint64_t>(box));
+    next.Tap(box, guess);
+    if (LeadsToDeadEnd(next, taps - 1, seen)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool HasEarlyDeadEnd(const VarUrizlevelData& level, int taps) {
+  std::unordered_set<std::uint64_t> seen;
+  return LeadsToDeadEnd(BoardModel(level), taps, seen);
+}
 
 Outcomes PlayOnModel(const VarUrizlevelData& level, Player player, int games, Random& dice) {
   const BoardModel start(level);

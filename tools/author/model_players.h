@@ -20,6 +20,8 @@ enum class Player {
   Random,
   /// Looks first: see `ChooseCarefully`.
   Careful,
+  /// Thinks a few taps ahead: see `ChooseByPlanning`.
+  Planning,
 };
 
 /// How games ended, as shares of all; the rest were lost, with the road full and nothing left to move.
@@ -33,6 +35,10 @@ struct Outcomes {
 
 /// Plays so many games on the model.
 Outcomes PlayOnModel(const VarUrizlevelData& level, Player player, int games, Random& dice);
+
+/// Whether some way of playing the first taps ends on a board where every tap loses at once, or none is left: a trap
+/// that no player should meet so early. `taps` is how many first taps are tried.
+bool HasEarlyDeadEnd(const VarUrizlevelData& level, int taps = 3);
 
 /// A short win on the model, in which no tap depends on its moment; nothing when a brief search finds none. Other dice
 /// may find another.

@@ -3,7 +3,9 @@
 #include <iostream>
 #include <set>
 
+#include "author/board_model.h"
 #include "author/careful_player.h"
+#include "author/planning_player.h"
 #include "board/builder/level_builder.h"
 #include "board/elements/color_holder/custom_color_holder.h"
 #include "campaign/level/campaign_service.h"
@@ -228,20 +230,27 @@ std::optional<std::string> RealBoard::DisproveAtAnyPace(const LevelSource& sourc
 RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player, Random& dice) {
   Load(level);
   CarefulMemory memory;
+  // The planning player thinks on the model, which follows its taps; where the two part, the board has the last word.
+  BoardModel thought(level);
+  PlanningMemory plans;
   for (int taps = 0; taps < kTapLimit && !IsOver(); ++taps) {
     const std::vector<int> boxes = BoxesThatRelease(level);
-    int choice = -1;
+    const auto chooseCarefully = [&] {
+      std::vector<TapView> views;
+      for (const int box : boxes) {
+        views.push_back(LookAt(box, *Board().ContainerOfRecord(box), static_cast<int>(level.boxes.size())));
+      }
+      const int pick = ChooseCarefully(views, RoadRoom(), Signature(), memory, dice);
+      return pick < 0 ? -1 : views[pick].box;
+    };
+    int choice = player == Player::Planning ? ChooseByPlanning(thought, plans, dice) : -1;
     if (player == Player::Random) {
       choice = boxes.empty() ? -1 : boxes[dice.Range(0, static_cast<int>(boxes.size()))];
-    } else {
-      std::vector<TapView> taps;
-      for (const int box : boxes) {
-        taps.push_back(LookAt(box, *Board().ContainerOfRecord(box), static_cast<int>(level.boxes.size())));
-      }
-      const int pick = ChooseCarefully(taps, RoadRoom(), Signature(), memory, dice);
-      choice = pick < 0 ? -1 : taps[pick].box;
+    } else if (std::ranges::count(boxes, choice) == 0) {
+      choice = chooseCarefully();
     }
     if (choice < 0) break;
+    thought.Tap(choice, dice);
     _player.Tap(choice);
     _player.WaitUntilSettled();
   }
