@@ -25,6 +25,8 @@ class PreviewItemRewardUI final : public Component {
   void SetTailFrame(const Sprite* sprite, float tailFromRight, bool flipX);
   /// The usual frame, with its tail in the middle.
   void ResetFrame();
+  /// For an anchor with no room above it: the bubble hangs below the anchor, its tail pointing up.
+  void SetHangsBelow(bool below);
 
   GridLayout& Grid() const { return *_grid; }
 
@@ -44,6 +46,8 @@ class PreviewItemRewardUI final : public Component {
   /// Negative for the middle.
   float _tailFromRight = -1;
   bool _flipX = false;
+  bool _below = false;
+  Ref<Node> _bubble;
 };
 
 }  // namespace zv

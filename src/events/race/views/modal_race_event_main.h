@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/navigation/view.h"
 #include "events/race/race_info.h"
 #include "events/race/views/race_look.h"
@@ -20,6 +23,8 @@ class ModalRaceEventMain : public Modal {
   /// `onInfo` when there is one, and the lanes.
   void BuildRace(std::string title, kit::Tone tone, const RaceLook& look, Action onInfo = {});
   void ShowStageInfo();
+  /// For what lies under the lanes: on a screen taller than the reference it moves down with their foot.
+  void KeepUnderLanes(Node& node);
   /// For the end of the season: closes this screen.
   void CloseAtEventEnd();
   /// For a stage that is over.
@@ -42,11 +47,16 @@ class ModalRaceEventMain : public Modal {
   Routine PlayRaceAsync();
   void HandleRankClicked(int rank, const Node& pivot);
   void HidePreview();
+  /// Keeps the lanes clear of the screen's sides, and spreads them over the height that a tall screen adds.
+  void OnLayout() override;
 
   Ref<TimeRemainUI> _timeRemainUI;
   Ref<BoatRaceRacerListView> _racerListView;
   Ref<PreviewItemRewardUI> _preview;
   Ref<Node> _blockRayCast;
+  Ref<Node> _lanes;
+  std::vector<std::pair<Ref<Node>, float>> _underLanes;
+  Vec2 _laidOutFor;
   bool _didPushEnter = false;
   int _currentPreviewRank = kNoPreview;
 };
