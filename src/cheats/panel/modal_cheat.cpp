@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-
 #include "cheats/ads/cheat_ads.h"
 #include "cheats/campaign/cheat_background_transition.h"
 #include "cheats/campaign/cheat_board_elements.h"

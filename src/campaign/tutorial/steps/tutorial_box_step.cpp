@@ -56,9 +56,32 @@ void TutorialBoxStep::OnStateChanged(const StateChangeMessage& change) {
   if (change.PreviousState == GameState::Lose && !_targets.empty()) Show(_targets);
 }
 
+namespace {
+
+/// The hand touches the box at its gate and lies beyond it, over the way out, so that it hides none of the animals
+/// inside. It keeps the side that `wanted` leans to along the gate's edge.
+TutorialHandDirection OutOfGate(GateDirection gate, TutorialHandDirection wanted) {
+  using enum TutorialHandDirection;
+  const bool right = wanted == right_down || wanted == right_up;
+  const bool up = wanted == left_up || wanted == right_up;
+  switch (gate) {
+    case GateDirection::Bottom:
+      return right ? right_up : left_up;
+    case GateDirection::Top:
+      return right ? right_down : left_down;
+    case GateDirection::Right:
+      return up ? right_up : right_down;
+    case GateDirection::Left:
+      return up ? left_up : left_down;
+  }
+  return wanted;
+}
+
+}  // namespace
+
 void TutorialBoxStep::PointAt(const ZizoVazaBoxController& box, TutorialHandDirection direction, std::string hint) {
-  UIService::ShowHandPointToItem({.direction = direction,
-                                  .focusPos = CameraHelper::WorldToScreenPoint(box.GetNode().Position()),
+  UIService::ShowHandPointToItem({.direction = OutOfGate(box.GateDir(), direction),
+                                  .focusPos = CameraHelper::WorldToScreenPoint(box.GatePoint().Position()),
                                   .hint = std::move(hint),
                                   .showCutOut = false,
                                   .blockRaycast = false})
