@@ -12,8 +12,9 @@ class Image;
 class ShowItemRewards;
 struct Sprite;
 
-/// The speech bubble that lists what a chest holds. Its node's position is the tip of its tail, which points down.
-/// The owner shows and hides the node, and calls `InitData` and then `ResizeWidth`.
+/// The speech bubble that lists what a chest holds. Its node's position is the tip of its tail, which points down, or
+/// up for a bubble that hangs below its anchor. The owner shows and hides the node, and calls `InitData` and then
+/// `ResizeWidth`.
 class PreviewItemRewardUI final : public Component {
  public:
   /// Fills the bubble and moves it to `anchorPoint`.
