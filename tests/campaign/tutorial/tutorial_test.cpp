@@ -56,7 +56,8 @@ class TutorialTest : public BoardTest {
 TEST_F(TutorialTest, FollowingTheHandWinsTheFirstLevel) {
   for (const char* hint : {"Tap the box to sort the animal", "Send animals to the box of the same animals"}) {
     Drive(fmt::format("until {}\n wait 2\n expect hint {}", kHand, hint));
-    EXPECT_LT(glm::distance(Vec2(Shown(kHand)->Parent()->Position()), Vec2(Box(0).GetNode().Position())), 0.01f);
+    // At the box's gate, so that the hand lies over the way out and not over the animals.
+    EXPECT_LT(glm::distance(Vec2(Shown(kHand)->Parent()->Position()), Vec2(Box(0).GatePoint().Position())), 0.01f);
     Tap(0);
   }
   EXPECT_FALSE(Shown(kHand));
