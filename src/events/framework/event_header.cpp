@@ -27,14 +27,13 @@ TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, A
   return header.AddChild("timer").At(0, -110).Add<TimeRemainUI>();
 }
 
-void OpenEventIntro(Modal& screen, ModalType intro) {
-  constexpr float kBackDropAlpha = 0.99f;
+void OpenEventIntro(Modal& screen, ModalType intro, float backDropAlpha) {
   Node* header = screen.GetNode().Find("header");
   Ref<Node> title = header ? header->Find("title") : nullptr;
   // The intro brings its own title in this one's place, so this one gives way while it is up.
   if (title) title->SetActive(false);
   UIService::OpenModal(intro, {.closeWhenClickOnBackDrop = true,
-                               .backDropAlpha = kBackDropAlpha,
+                               .backDropAlpha = backDropAlpha,
                                .onClose =
                                    [title] {
                                      if (title) title->SetActive(true);

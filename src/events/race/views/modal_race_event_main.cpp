@@ -94,15 +94,21 @@ Routine ModalRaceEventMain::PlayRaceAsync() {
 void ModalRaceEventMain::HandleRankClicked(int rank, const Node& pivot) {
   const auto rewards = EventService().GetStageRewardsByRank(raceInfo.stageIndex, rank);
   if (rank == _currentPreviewRank || !rewards) return HidePreview();
+  StartRoutine(ShowPreviewAsync(*rewards, Ref<const Node>(pivot), rank));
+}
+
+// The rank is taken a frame late: until then a tap on the same trophy shows the bubble again instead of hiding it.
+Routine ModalRaceEventMain::ShowPreviewAsync(std::vector<ResourceItem> rewards, Ref<const Node> pivot, int rank) {
   _preview->GetNode().SetActive(true);
   _preview->SetHangsBelow(false);
-  _preview->InitData(*rewards, pivot);
+  _preview->InitData(rewards, *pivot);
   // The top lane's bubble would cover the goal above the lanes: it hangs from the trophy's foot instead.
-  if (_preview->GetNode().WorldRect().max.y > _lanes->WorldRect().max.y && pivot.Parent()) {
-    const Rect trophy = pivot.Parent()->WorldRect();
+  if (_preview->GetNode().WorldRect().max.y > _lanes->WorldRect().max.y && pivot->Parent()) {
+    const Rect trophy = pivot->Parent()->WorldRect();
     _preview->SetHangsBelow(true);
-    _preview->GetNode().SetPosition(Vec2(pivot.Position().x, trophy.min.y));
+    _preview->GetNode().SetPosition(Vec2(pivot->Position().x, trophy.min.y));
   }
+  co_await NextFrame();
   _currentPreviewRank = rank;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "campaign/resources/resource_item.h"
 #include "engine/navigation/view.h"
 #include "events/race/race_info.h"
 #include "events/race/views/race_look.h"
@@ -46,6 +47,7 @@ class ModalRaceEventMain : public Modal {
   void DidEnter() final { _didPushEnter = true; }
   Routine PlayRaceAsync();
   void HandleRankClicked(int rank, const Node& pivot);
+  Routine ShowPreviewAsync(std::vector<ResourceItem> rewards, Ref<const Node> pivot, int rank);
   void HidePreview();
   /// Keeps the lanes clear of the screen's sides, and spreads them over the height that a tall screen adds.
   void OnLayout() override;
