@@ -167,6 +167,20 @@ TEST_F(SharedWidgetsTest, ThePreviewBubbleFitsItsRowAndHangsFromItsTail) {
   preview.ResetFrame();
   EXPECT_EQ(node.Pivot().x, 0.5f);
   EXPECT_EQ(node.LocalScale().x, 1);
+
+  // Hung below its anchor, the bubble keeps its tail's place across but takes its top edge to the anchor, and the tail
+  // turns over to reach up from it; hung again above, it is as it was.
+  preview.SetTailFrame(nullptr, 100, false);
+  preview.SetHangsBelow(true);
+  preview.ResizeWidth(3);
+  const Node& tail = *node.Find("bubble")->Find("tail");
+  EXPECT_FLOAT_EQ(node.Pivot().x, 1 - 100 / node.Size().x);
+  EXPECT_EQ(node.Pivot().y, 1);
+  EXPECT_EQ(tail.LocalScale().y, -1);
+  EXPECT_GT(tail.WorldRect().min.y, node.Find("bubble")->WorldRect().max.y - tail.WorldRect().Height());
+  preview.SetHangsBelow(false);
+  EXPECT_EQ(node.Pivot().y, 0);
+  EXPECT_EQ(tail.LocalScale().y, 1);
 }
 
 TEST_F(SharedWidgetsTest, AmountsReadAsTheyShould) {

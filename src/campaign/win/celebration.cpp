@@ -13,8 +13,10 @@ struct Firework {
   Color color;
 };
 
-constexpr Firework kFireworks[] = {{{-290, 640}, kit::kSun},   {{300, -520}, kit::kSky}, {{310, 760}, kit::kBerry},
-                                   {{-310, -620}, kit::kPlum}, {{0, 900}, kit::kGrass},  {{60, -800}, kit::kSun}};
+/// From the screen's middle. The low ones go off far enough under the cheer and its hint that their sparks never reach
+/// the text.
+constexpr Firework kFireworks[] = {{{-290, 640}, kit::kSun},   {{300, -800}, kit::kSky}, {{310, 760}, kit::kBerry},
+                                   {{-310, -860}, kit::kPlum}, {{0, 900}, kit::kGrass},  {{40, -980}, kit::kSun}};
 constexpr float kFireworkInterval = 0.2f;
 
 ParticleSettings Confetti() {

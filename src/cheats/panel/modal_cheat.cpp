@@ -1,5 +1,8 @@
 #include "cheats/panel/modal_cheat.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "cheats/ads/cheat_ads.h"
 #include "cheats/campaign/cheat_background_transition.h"
 #include "cheats/campaign/cheat_board_elements.h"
@@ -101,14 +104,24 @@ void ModalCheat::Build() {
     const auto list =
         kit::ScrollList(dialog.content, "page_" + name).Stretch(0, kTabsHeight + kTabGap, 0, 0).SetActive(false);
     addTools(list->Content());
-    pages.push_back({*kit::TextButton(tabs, name, title, kit::Tone::Blue), list.GetNode()});
+    const auto tab = kit::TextButton(tabs, name, title, kit::Tone::Blue);
+    _tabs.emplace_back(*tab);
+    pages.push_back({*tab, list.GetNode()});
   }
   GetNode().Add<CheatPageNavigator>(std::move(pages));
 }
 
 Task<> ModalCheat::Initialize(ViewArgs /*args*/) {
   if (DebugConsole* console = DebugConsole::Instance()) console->SetPopupCovered(true);
+  StartRoutine(EvenTabTitles());
   return {};
+}
+
+Routine ModalCheat::EvenTabTitles() {
+  co_await NextFrame();
+  float scale = std::numeric_limits<float>::max();
+  for (const Ref<kit::LabelButton>& tab : _tabs) scale = std::min(scale, tab->FaceScale());
+  for (const Ref<kit::LabelButton>& tab : _tabs) tab->CapFaceScale(scale);
 }
 
 void ModalCheat::DidExit() {

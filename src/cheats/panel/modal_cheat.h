@@ -1,8 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/navigation/view.h"
 
 namespace zv {
+namespace kit {
+class LabelButton;
+}
 
 /// The developers' panel: tabs over scrolling pages of tools. docs/cheats.md describes them.
 class ModalCheat final : public Modal {
@@ -10,6 +15,10 @@ class ModalCheat final : public Modal {
   void Build() override;
   Task<> Initialize(ViewArgs args) override;
   void DidExit() override;
+  /// Once the tabs are laid out: every title at the size at which the longest one fits, so that the rows read as one.
+  Routine EvenTabTitles();
+
+  std::vector<Ref<kit::LabelButton>> _tabs;
 };
 
 }  // namespace zv

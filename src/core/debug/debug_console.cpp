@@ -13,6 +13,9 @@
 namespace zv {
 namespace {
 
+/// From the screen's foot to the middle of the log counter.
+constexpr float kPopupLift = 380;
+
 constexpr int kSortOrder = LoadingScreen::MAX_SORTORDER + 1;
 constexpr std::size_t kMaxRows = 1000;
 constexpr std::size_t kMaxRowCharacters = 1200;
@@ -95,7 +98,10 @@ void DebugConsole::Build() {
 }
 
 void DebugConsole::BuildPopup(Node& parent) {
-  const auto popup = kit::BareButton(parent, "debug_popup").Anchor(anchor::kRight).At(-70, 300).Sized(124, 150);
+  // Low at the right edge, above the tab bar and beside the booster bar: the columns of event buttons and their timers
+  // above keep clear of it on every shape of screen.
+  const auto popup =
+      kit::BareButton(parent, "debug_popup").Anchor(anchor::kBottomRight).At(-70, kPopupLift).Sized(124, 150);
   popup->OnClick.Connect(this, [this] { SetOpen(true); });
   _popup = popup.GetNode();
   kit::Picture(*_popup, "plate", "Kit/rounded").Stretch()->SetColor(kit::kNight.WithAlpha(0.85f));

@@ -2,6 +2,7 @@
 
 #include "core/assets/asset_service.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "ui/animation/attention_bounce.h"
 #include "ui/localization/localize_service.h"
 
@@ -31,7 +32,8 @@ void BalloonRiseMilestoneItem::Build() {
 void BalloonRiseMilestoneItem::BuildIsland() {
   Node& island = GetNode().AddChild("island").Anchor(anchor::kTop).At(330, -60);
   if (_isLastMilestone) kit::Picture(island, "rainbow", "Race/rainbow").At(-10, 190).Sized(600, 320);
-  kit::Picture(island, "rock", "BalloonRise/island").At(0, -60);
+  _islandGroup = island.Add<CanvasGroup>();
+  _rock = kit::Picture(island, "rock", "BalloonRise/island").At(0, -60).GetNode();
   _treeImage = kit::Picture(island, "tree", treeSprite.empty() ? nullptr : treeSprite.front())
                    .SetPivot(anchor::kBottom)
                    .At(120, 10);
@@ -50,6 +52,11 @@ void BalloonRiseMilestoneItem::BuildIsland() {
   kit::TextButton(*_goCanClaim, "claim", Localized("balloon_rise_claim")).Sized(240, 96)->OnClick.Connect(this, [this] {
     OnChestClick.Emit();
   });
+}
+
+void BalloonRiseMilestoneItem::SetIslandAlpha(float alpha) {
+  _islandGroup->SetAlpha(alpha);
+  _islandGroup->SetBlocksRaycasts(alpha > 0);
 }
 
 void BalloonRiseMilestoneItem::BuildBar() {

@@ -5,6 +5,8 @@
 
 namespace zv {
 
+class CanvasGroup;
+
 /// One milestone of the track: the bar up to its node, and beside that an island with its chest. The cell's pivot is
 /// the foot of the bar, and the node is `kHeight` above it.
 class BalloonRiseMilestoneItem final : public Component {
@@ -20,6 +22,10 @@ class BalloonRiseMilestoneItem final : public Component {
 
   int Milestone() const { return _milestone; }
   Node& ChestRoot() const { return *_chestRoot; }
+  /// The island's rock, whose top decides how far the island has gone into the clouds.
+  Node& Rock() const { return *_rock; }
+  /// Fades the island, chest and tree, as it goes up into the clouds.
+  void SetIslandAlpha(float alpha);
   Node& PreviewPivot() const { return *_previewPivot; }
 
   Signal<> OnChestClick;
@@ -39,6 +45,8 @@ class BalloonRiseMilestoneItem final : public Component {
   int _milestone = 0;
   Ref<Image> _treeImage;
   Ref<Node> _chestRoot;
+  Ref<Node> _rock;
+  Ref<CanvasGroup> _islandGroup;
   Ref<Image> _iconChest;
   Ref<Node> _previewPivot;
   Ref<Node> _glow;

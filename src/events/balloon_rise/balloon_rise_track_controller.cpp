@@ -5,6 +5,7 @@
 
 #include "core/helpers/vfx_utils.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/scroll_view.h"
 #include "events/balloon_rise/balloon_anim_controller.h"
@@ -25,6 +26,10 @@ constexpr float kBalloonX = -310;
 /// sight at the start stays clear of the header: the foot of the meadow goes out of sight instead.
 constexpr float kFullHeight = 2520;
 constexpr float kMaxDrop = 180;
+/// From the screen's top down to the foot of the cloud ceiling that hangs under the header.
+constexpr float kCeilingDepth = 250;
+/// An island has faded out once its rock's top is this far up into the ceiling, before its foot shows under it alone.
+constexpr float kIntoCloudFade = 140;
 
 /// From 0 to 1, by way of a little more than 1.
 float Overshoot(float t, float strength) {
@@ -70,6 +75,16 @@ void BalloonRiseTrackController::Build() {
 void BalloonRiseTrackController::OnLayout() {
   const float drop = Clamp(kFullHeight - GetNode().Size().y, 0.0f, kMaxDrop);
   _scrollRect->GetNode().Stretch(0, 0, 0, -drop);
+  FadeIntoCeiling();
+}
+
+void BalloonRiseTrackController::FadeIntoCeiling() {
+  const float unit = Canvas::WorldPerUnit();
+  const float ceiling = GetNode().WorldRect().max.y - kCeilingDepth * unit;
+  for (const Ref<BalloonRiseMilestoneItem>& cell : _cells) {
+    const float intoCloud = cell->Rock().WorldRect().max.y - ceiling;
+    cell->SetIslandAlpha(1 - Clamp01(intoCloud / (kIntoCloudFade * unit)));
+  }
 }
 
 void BalloonRiseTrackController::Build(Milestones milestones,

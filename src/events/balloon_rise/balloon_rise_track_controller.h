@@ -70,6 +70,8 @@ class BalloonRiseTrackController final : public Component {
 
   void Build() override;
   void OnLayout() override;
+  /// Islands that go up under the cloud ceiling fade there, so that no foot of a hidden one hangs out below it.
+  void FadeIntoCeiling();
   void OnScrolled();
   float SegmentFill(int index, float value) const;
   /// The value in milestones, with the fraction of the one under way.

@@ -19,7 +19,7 @@ void ModalMainBoatRace::Build() {
   Node& node = GetNode();
   AddWater(node);
   _bgStage = kit::Picture(node, "shore", nullptr).SetPivot(anchor::kBottom).At(0, 440).Sized(1760, 820);
-  kit::Picture(node, "jetty", "Race/jetty").SetPivot(anchor::kTop).At(0, -880);
+  KeepUnderLanes(kit::Picture(node, "jetty", "Race/jetty").SetPivot(anchor::kTop).At(0, -880).GetNode());
 
   _holderStage = kit::Picture(node, "header", nullptr).At(0, 500).Sized(900, 230);
   _stage = kit::Label(_holderStage->GetNode(), "stage", {}, kit::Outlined(46)).At(0, 68).Sized(240, 66);
@@ -28,6 +28,8 @@ void ModalMainBoatRace::Build() {
   _description = kit::Label(node, "description", {}, kit::kOverlay).At(0, -1022).Sized(900, 130);
   _nextStageButton = kit::TextButton(node, "next_stage", {}).At(0, -1012).Sized(540, 150);
   _nextStageButton->OnClick.Connect(this, &ModalMainBoatRace::OnNextStageClicked);
+  KeepUnderLanes(_description->GetNode());
+  KeepUnderLanes(_nextStageButton->GetNode());
   BuildRace(Localized("boat_race_title"), kit::Tone::Blue, kRiverLook);
 }
 

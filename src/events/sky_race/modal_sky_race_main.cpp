@@ -26,7 +26,7 @@ void AddPodium(Node& parent) {
 void ModalSkyRaceMain::Build() {
   Node& node = GetNode();
   AddSky(node, 12);
-  kit::Picture(node, "clouds", "Race/cloud_bank").SetPivot(anchor::kTop).At(0, -890);
+  KeepUnderLanes(kit::Picture(node, "clouds", "Race/cloud_bank").SetPivot(anchor::kTop).At(0, -890).GetNode());
   AddPodium(node);
 
   Node& plate = kit::Picture(node, "header", "Race/holder").At(0, 460).Sized(1000, 130).GetNode();

@@ -94,7 +94,17 @@ void ModalWinStreak::JumpToNextReward() {
   if (next == _rewardDataList.end()) return;
   // With one more in sight above it.
   const int above = static_cast<int>(next - _rewardDataList.begin()) - 1;
-  if (above > 0) _rewardScroller->SetPosition(_rewardScroller->CellStart(above) - kBeamClearance);
+  if (above <= 0) return;
+  RecyclingList& list = *_rewardScroller;
+  const float end = list.ContentLength() - list.ViewportLength();
+  if (list.CellStart(above) - kBeamClearance <= end) return list.SetPosition(list.CellStart(above) - kBeamClearance);
+  // Near its end the list would stop with a row half under the beam: the ladder runs on a little further instead, so
+  // that a whole row stands at the top.
+  int top = above;
+  while (top > 0 && list.CellStart(top - 1) - kBeamClearance >= end) --top;
+  const float position = list.CellStart(top) - kBeamClearance;
+  list.paddingEnd += position - end;
+  list.Reload(position);
 }
 
 Component& ModalWinStreak::CellAt(RecyclingList& list, int index) {

@@ -18,6 +18,7 @@ constexpr float kTextX = 200;
 /// Of a step's height; the rest is the way to the next.
 constexpr float kPictureShare = 0.8f;
 constexpr float kArrowTilt = 35;
+constexpr float kShadeAlpha = 1;
 
 }  // namespace
 
@@ -28,11 +29,14 @@ void StepItemUI::Build() {
   BuildPicture(-towards * kPictureX, std::min(kPictureSide, height * kPictureShare));
 
   const std::string text = LocalizeService::GetLocalizedString(TableName::Tutorial, _content.textKey);
-  _textCanvasGroup = kit::Label(node, "description", text, kit::kOverlay)
-                         .At(towards * kTextX, 0)
-                         .Sized(520, height * 0.6f)
-                         .GetNode()
-                         .Add<CanvasGroup>();
+  // A soft shade behind the caption keeps it readable over whatever text of the screen below shows through.
+  Node& caption = node.AddChild("caption").At(towards * kTextX, 0).Sized(520, height * 0.6f);
+  caption.AddChild("shade")
+      .Stretch(-150, -110, -150, -110)
+      .Add<Image>(Art("Kit/glow"), ImageMode::Simple)
+      .SetColor(kit::kNight.WithAlpha(kShadeAlpha));
+  kit::Label(caption, "description", text, kit::kOverlay).Stretch();
+  _textCanvasGroup = caption.Add<CanvasGroup>();
   if (_hasArrow) {
     Node& arrow = kit::Picture(node, "arrow", "Kit/icon_arrow").At(0, -height / 2).Sized(130, 130).GetNode();
     _arrowCanvasGroup = arrow.SetLocalScale({towards, 1, 1}).SetLocalRotation(-towards * kArrowTilt).Add<CanvasGroup>();

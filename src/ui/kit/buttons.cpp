@@ -76,8 +76,15 @@ void LabelButton::FitFace(Vec2 size) {
     const float otherParts = width - labelWidth;
     width = LineUpFace(std::max(room / fullScale - otherParts, labelWidth * kLeastWrappedWidth));
   }
-  const float scale = width > 0 ? std::min(fullScale, room / width) : fullScale;
+  const float scale = std::min(_faceScaleCap, width > 0 ? std::min(fullScale, room / width) : fullScale);
   _face->Sized(width, kFaceHeight).At(0, kFaceLift * plateScale).SetLocalScale(scale);
+}
+
+float LabelButton::FaceScale() const { return _face->LocalScale().x; }
+
+void LabelButton::CapFaceScale(float cap) {
+  _faceScaleCap = cap;
+  _fitted = {};
 }
 
 float LabelButton::LineUpFace(float labelWidth) {

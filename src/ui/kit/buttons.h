@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/ui/button.h"
 #include "ui/kit/basics.h"
 
@@ -18,6 +20,10 @@ class LabelButton final : public Button {
 
   Text& Label() const { return *_label; }
   Text& PriceLabel() const { return *_price; }
+  /// How much the face is scaled to fit, as last laid out.
+  float FaceScale() const;
+  /// Keeps the face at most this large, so that a row of buttons can share the size at which the longest fits.
+  void CapFaceScale(float cap);
 
  private:
   /// All that the face's arrangement depends on. Measuring text is too dear to repeat in every frame.
@@ -38,6 +44,7 @@ class LabelButton final : public Button {
   float LineUpFace(float labelWidth);
 
   FaceInputs _fitted;
+  float _faceScaleCap = std::numeric_limits<float>::max();
   Ref<Image> _plate;
   Ref<Node> _face;
   Ref<Image> _icon;

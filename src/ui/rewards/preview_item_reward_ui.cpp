@@ -12,12 +12,15 @@ constexpr Vec2 kSpacing{10, 10};
 constexpr Padding kPadding{30, 26, 30, 38};
 /// From the tip of the tail up to the frame.
 constexpr float kTailHeight = 30;
+/// How far the tail's middle lies past the frame's edge.
+constexpr float kTailDrop = 6;
 
 }  // namespace
 
 void PreviewItemRewardUI::Build() {
   Node& node = GetNode().SetPivot(anchor::kBottom);
   Node& bubble = kit::Bubble(node, "bubble").Stretch(0, 0, 0, kTailHeight);
+  _bubble = bubble;
   _frame = bubble.Get<Image>();
   _defaultSprite = _frame->GetSprite();
   _tail = bubble.Find("tail");
@@ -65,9 +68,17 @@ void PreviewItemRewardUI::ResetFrame() {
   PlaceTail(anchor::kBottom.x);
 }
 
+void PreviewItemRewardUI::SetHangsBelow(bool below) {
+  _below = below;
+  PlaceTail(GetNode().Pivot().x);
+}
+
 void PreviewItemRewardUI::PlaceTail(float fraction) {
-  GetNode().SetPivot({fraction, 0});
-  _tail->Anchor({fraction, 0});
+  const float edge = _below ? 1 : 0;
+  GetNode().SetPivot({fraction, edge});
+  _bubble->Stretch(0, _below ? kTailHeight : 0, 0, _below ? 0 : kTailHeight);
+  // Turned over, the tail reaches up from the frame's top edge as it reaches down from its foot.
+  _tail->Anchor({fraction, edge}).At(0, _below ? kTailDrop : -kTailDrop).SetLocalScale({1, _below ? -1 : 1, 1});
 }
 
 }  // namespace zv

@@ -12,8 +12,9 @@ class Image;
 class ShowItemRewards;
 struct Sprite;
 
-/// The speech bubble that lists what a chest holds. Its node's position is the tip of its tail, which points down.
-/// The owner shows and hides the node, and calls `InitData` and then `ResizeWidth`.
+/// The speech bubble that lists what a chest holds. Its node's position is the tip of its tail, which points down, or
+/// up for a bubble that hangs below its anchor. The owner shows and hides the node, and calls `InitData` and then
+/// `ResizeWidth`.
 class PreviewItemRewardUI final : public Component {
  public:
   /// Fills the bubble and moves it to `anchorPoint`.
@@ -25,6 +26,8 @@ class PreviewItemRewardUI final : public Component {
   void SetTailFrame(const Sprite* sprite, float tailFromRight, bool flipX);
   /// The usual frame, with its tail in the middle.
   void ResetFrame();
+  /// For an anchor with no room above it: the bubble hangs below the anchor, its tail pointing up.
+  void SetHangsBelow(bool below);
 
   GridLayout& Grid() const { return *_grid; }
 
@@ -44,6 +47,8 @@ class PreviewItemRewardUI final : public Component {
   /// Negative for the middle.
   float _tailFromRight = -1;
   bool _flipX = false;
+  bool _below = false;
+  Ref<Node> _bubble;
 };
 
 }  // namespace zv

@@ -8,7 +8,7 @@
 namespace zv {
 
 /// A modal that sells one pack. It closes once the rewards of a purchase have been dismissed, and, for a pack sold for
-/// a time, when that time is up.
+/// a time, when that time is up; such a pack also hides as soon as it is bought, under its rewards.
 class OfferModal : public Modal {
  protected:
   explicit OfferModal(std::optional<GameProductId> timedProductId) : _timedProductId(timedProductId) {}

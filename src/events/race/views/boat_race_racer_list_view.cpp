@@ -12,8 +12,6 @@ namespace {
 
 constexpr Vec2 kLaneSize = BoatRaceRacerView::kSize;
 
-float LaneY(int lane) { return -kLaneSize.y * (static_cast<float>(lane) + 0.5f); }
-
 std::vector<RacerInfo> RacersOf(const RaceInfo& info) {
   const UserProfileService& profile = PlayerService::UserProfileService();
   std::vector<RacerInfo> racers{{profile.GetPlayerName(), profile.GetCurrentAvatarId(), profile.GetCurrentFrameId(),
@@ -30,6 +28,21 @@ std::vector<RacerInfo> RacersOf(const RaceInfo& info) {
 
 void BoatRaceRacerListView::Build() {
   _racerContainer = GetNode().Sized(kLaneSize.x, kLaneSize.y * kLaneCount).AddChild("racers").Anchor(anchor::kTop);
+}
+
+void BoatRaceRacerListView::SetLanePitch(float pitch) {
+  if (pitch == _lanePitch) return;
+  _lanePitch = pitch;
+  GetNode().SetSize({kLaneSize.x, _lanePitch * kLaneCount});
+  for (int lane = 0; lane < std::ssize(_views); ++lane) FitLane(lane);
+}
+
+void BoatRaceRacerListView::FitLane(int lane) {
+  // The row takes the whole pitch, so that its edge and the finish strip meet the next row's.
+  Node& row = _views[lane]->GetNode().At(0, LaneY(lane));
+  row.SetSize({kLaneSize.x, _lanePitch});
+  if (Node* finish = row.Find("finish")) finish->SetSize({finish->Size().x, _lanePitch});
+  _finishLaneImages[lane]->GetNode().At(14, LaneY(lane));
 }
 
 Routine BoatRaceRacerListView::ShowAsync(RaceInfo info, std::function<bool()> canPlayProcess, Action claimReward) {
@@ -59,6 +72,7 @@ Routine BoatRaceRacerListView::BindRacers(RaceInfo info) {
     _finishLaneImages.back()->SetColor(kWhite.WithAlpha(0));
     Node& row = _racerContainer->AddChild(fmt::format("lane_{}", lane)).At(0, LaneY(lane));
     _views.emplace_back(row.Add<BoatRaceRacerView>(_look));
+    FitLane(lane);
   }
   for (int lane = 0; lane < std::ssize(_views); ++lane) _views[lane]->GetNode().SetActive(lane < _activeCount);
   _racerContainer->SetLocalScale(std::min(1.0f, kLaneCount / static_cast<float>(_activeCount)));

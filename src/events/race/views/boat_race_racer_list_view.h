@@ -17,6 +17,8 @@ class BoatRaceRacerListView final : public Component {
 
   /// Lines the racers up, moves them once `canPlayProcess` holds, and runs `claimReward` when all have arrived.
   Routine ShowAsync(RaceInfo info, std::function<bool()> canPlayProcess, Action claimReward);
+  /// Spaces the lanes that far apart, from the top of the node, which grows to hold five of them.
+  void SetLanePitch(float pitch);
 
   BoatRaceRacerView::RankHandler onRankClicked;
 
@@ -25,12 +27,15 @@ class BoatRaceRacerListView final : public Component {
   /// Done a frame after the rows are there.
   Routine BindRacers(RaceInfo info);
   void ShowFinishMark(int lane, int rank, int topRank);
+  void FitLane(int lane);
+  float LaneY(int lane) const { return -_lanePitch * (static_cast<float>(lane) + 0.5f); }
 
   RaceLook _look;
   Ref<Node> _racerContainer;
   std::vector<Ref<Image>> _finishLaneImages;
   std::vector<Ref<BoatRaceRacerView>> _views;
   int _activeCount = 0;
+  float _lanePitch = BoatRaceRacerView::kSize.y;
 };
 
 }  // namespace zv

@@ -34,7 +34,9 @@ void BoatRaceRacerView::Build() {
       .Anchor(anchor::kBottom)
       .Sized(kLaneEdgeWidth, 44)
       .Add<Image>(Art(_look.laneEdge), ImageMode::Tiled);
-  kit::Picture(node, "finish", "Race/finish_strip").At(352, 0);
+  // Stretched, since the lanes' pitch grows on a tall screen and the strip must reach from row to row.
+  const Sprite* finish = Art("Race/finish_strip");
+  node.AddChild("finish").At(352, 0).SetSize(finish->size).Add<Image>(finish, ImageMode::Simple);
   BuildIdentity();
   _boatView = node.AddChild("track").At(60, 0).Sized(336, kSize.y).Add<BoatRaceBoatView>(_look.rig);
   BuildTrophy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "campaign/resources/resource_item.h"
@@ -23,6 +24,8 @@ class ModalRaceEventMain : public Modal {
   /// `onInfo` when there is one, and the lanes.
   void BuildRace(std::string title, kit::Tone tone, const RaceLook& look, Action onInfo = {});
   void ShowStageInfo();
+  /// For what lies under the lanes: on a screen taller than the reference it moves down with their foot.
+  void KeepUnderLanes(Node& node);
   /// For the end of the season: closes this screen.
   void CloseAtEventEnd();
   /// For a stage that is over.
@@ -46,11 +49,16 @@ class ModalRaceEventMain : public Modal {
   void HandleRankClicked(int rank, const Node& pivot);
   Routine ShowPreviewAsync(std::vector<ResourceItem> rewards, Ref<const Node> pivot, int rank);
   void HidePreview();
+  /// Keeps the lanes clear of the screen's sides, and spreads them over the height that a tall screen adds.
+  void OnLayout() override;
 
   Ref<TimeRemainUI> _timeRemainUI;
   Ref<BoatRaceRacerListView> _racerListView;
   Ref<PreviewItemRewardUI> _preview;
   Ref<Node> _blockRayCast;
+  Ref<Node> _lanes;
+  std::vector<std::pair<Ref<Node>, float>> _underLanes;
+  Vec2 _laidOutFor;
   bool _didPushEnter = false;
   int _currentPreviewRank = kNoPreview;
 };
