@@ -1,5 +1,7 @@
 #include "engine/assets/asset_store.h"
 
+#include "engine/base/process_state.h"
+
 #include <map>
 #include <unordered_map>
 
@@ -18,8 +20,8 @@ struct Entry {
 };
 
 Entry& EntryOf(std::string_view key) {
-  static std::unordered_map<std::string, Entry> entries;
-  return entries[std::string(key)];
+  static const Owned<std::unordered_map<std::string, Entry>> entries;
+  return (*entries)[std::string(key)];
 }
 
 /// Why a load failed is logged here, since the status cannot carry it.

@@ -1,5 +1,7 @@
 #include "engine/assets/sprite.h"
 
+#include "engine/base/process_state.h"
+
 #include <set>
 
 #include <fmt/format.h>
@@ -11,8 +13,8 @@ namespace zv {
 namespace {
 
 void ReportOnce(std::string problem) {
-  static std::set<std::string> reported;
-  if (reported.insert(problem).second) Log::Error(std::move(problem));
+  static const Owned<std::set<std::string>> reported;
+  if (reported->insert(problem).second) Log::Error(std::move(problem));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/rig/rig.h"
 
+#include "engine/base/process_state.h"
+
 #include <utility>
 
 #include <fmt/format.h>
@@ -186,7 +188,8 @@ bool Rig::RaiseCompletion() {
 }
 
 const std::vector<Rig::BonePose>& Rig::Solve() const {
-  static std::vector<BonePose> poses;
+  static const Owned<std::vector<BonePose>> scratch;
+  std::vector<BonePose>& poses = *scratch;
   poses.resize(_data->bones.size());
 
   const float unit = _underCanvas ? 1 : 1 / _data->pixelsPerUnit;

@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include "engine/base/process_state.h"
+
 #include <algorithm>
 
 #include "engine/scene/engine.h"
@@ -7,7 +9,7 @@
 namespace zv {
 namespace {
 
-int liveNodes = 0;
+const Owned<int> liveNodes{0};
 
 }  // namespace
 
@@ -22,7 +24,7 @@ Node& Node::Create(std::string name) { return Engine::Get().ActiveScene().AddChi
 
 Node& Node::CreatePersistent(std::string name) { return Engine::Get().PersistentScene().AddChild(std::move(name)); }
 
-int Node::LiveCount() { return liveNodes; }
+int Node::LiveCount() { return *liveNodes; }
 
 Node& Node::SetName(std::string name) {
   _name = std::move(name);

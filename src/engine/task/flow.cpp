@@ -1,5 +1,7 @@
 #include "engine/task/flow.h"
 
+#include "engine/base/process_state.h"
+
 #include <utility>
 
 #include "engine/base/log.h"
@@ -10,8 +12,8 @@ namespace zv::detail {
 namespace {
 
 std::list<Flow*>& LiveCoroutines() {
-  static auto& flows = *new std::list<Flow*>;
-  return flows;
+  static const Owned<std::list<Flow*>> flows;
+  return *flows;
 }
 
 }  // namespace

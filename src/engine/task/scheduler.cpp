@@ -1,5 +1,7 @@
 #include "engine/task/scheduler.h"
 
+#include "engine/base/process_state.h"
+
 #include <array>
 #include <iterator>
 #include <utility>
@@ -15,8 +17,8 @@ namespace {
 using Polls = std::vector<std::function<bool()>>;
 
 Polls& PollsOf(WaitPhase phase) {
-  static auto& polls = *new std::array<Polls, 2>;
-  return polls[std::to_underlying(phase)];
+  static const Owned<std::array<Polls, 2>> polls;
+  return (*polls)[std::to_underlying(phase)];
 }
 
 }  // namespace

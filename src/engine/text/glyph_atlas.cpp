@@ -1,5 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
+#include "engine/base/process_state.h"
+
 #include <utility>
 
 namespace zv {
@@ -73,8 +75,8 @@ class DistanceField {
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Get() {
-  static GlyphAtlas atlas;
-  return atlas;
+  static const Owned<GlyphAtlas> atlas;
+  return *atlas;
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(const Font& font, GlyphId id) {
