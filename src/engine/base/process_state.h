@@ -59,6 +59,10 @@ class Owned {
   explicit Owned(T initial)
     requires std::copy_constructible<T>
       : _make([initial = std::move(initial)] { return new T(initial); }) {}
+  /// For a value that each owner works out afresh, at its first use.
+  template <class Make>
+    requires(std::is_invocable_r_v<T, Make> && !std::is_convertible_v<Make, T>)
+  explicit Owned(Make make) : _make([make = std::move(make)] { return new T(make()); }) {}
   Owned(const Owned&) = delete;
   Owned& operator=(const Owned&) = delete;
 
