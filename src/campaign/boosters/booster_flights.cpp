@@ -35,16 +35,18 @@ Tween Bounce(Node& node) {
 
 }  // namespace
 
-void FlyInNewBooster(BoosterButton& button, Node& stage, const BoosterRevealTuning& tuning, Action onDone) {
+void FlyInNewBooster(BoosterButton& button, Node& parent, const Node* startPoint, const BoosterRevealTuning& tuning,
+                     Action onDone) {
   Node& icon = button.Icon().GetNode();
   button.SetSortingOrder(1, true);
   button.SetForcedLock(true);
 
   // At the end scale the flying copy is as large as the button's icon.
-  Node& copy = kit::Picture(stage, "new_booster", button.Icon().GetSprite()).GetNode();
+  Node& copy = kit::Picture(parent, "new_booster", button.Icon().GetSprite()).GetNode();
   copy.SetSize(icon.Size() / tuning.flyEndScale.x).SetLocalScale(tuning.flyStartScale);
-  const Vec2 start(copy.Position());
+  const Vec2 start((startPoint ? *startPoint : icon).Position());
   const Vec2 end(icon.Position());
+  copy.SetPosition(start);
   const auto fly = [&copy, start, end, curve = tuning.flyTrajectoryCurve](float t) {
     copy.SetPosition(Vec2(start.x + (end.x - start.x) * t, end.y + curve.Evaluate(t) * (start.y - end.y)));
   };
@@ -52,7 +54,6 @@ void FlyInNewBooster(BoosterButton& button, Node& stage, const BoosterRevealTuni
     copy.Destroy();
     button.CompleteReveal();
     button.PlaySpark();
-    AudioUtils::PlaySound(SoundEffectName::ui_booster_to_ui).Forget();
   };
   Sequence(button)
       .Append(tween::Scale(copy, tuning.flyPhase1Scale, tuning.phase1Duration).Eased(tuning.flyPhase1Ease))
@@ -103,6 +104,9 @@ void FlyExtraCapacity(int amount, Vec2 from, ZizoVazaPathCounterDisplay& counter
     label.Destroy();
     counter.FreezeUpdate = false;
     counter.Refresh();
+    counter.Refresh();
+    // A bounce that is still running goes back to rest first, or its swollen size would become the resting one.
+    StopTweens(sign, true);
     Bounce(sign);
   });
 }

@@ -32,8 +32,10 @@ struct BoosterRevealTuning {
   float bounceElasticity = 0.5f;
 };
 
-/// A new booster grows in the middle of `stage`, drops onto its button and opens it.
-void FlyInNewBooster(BoosterButton& button, Node& stage, const BoosterRevealTuning& tuning, Action onDone);
+/// A copy of a new booster, made under `parent`, grows at `startPoint` (at the button's icon without one), drops onto
+/// its button and opens it.
+void FlyInNewBooster(BoosterButton& button, Node& parent, const Node* startPoint, const BoosterRevealTuning& tuning,
+                     Action onDone);
 
 /// Bought boosters fly to their button, which takes no taps until the first has landed. `onEachArrived` runs `count`
 /// times, also when the level is left meanwhile.

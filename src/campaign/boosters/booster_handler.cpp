@@ -73,6 +73,11 @@ bool TryPay(BoosterType type, int price, BoosterClickSource placement) {
 
 }  // namespace
 
+void BoosterHandler::Build() {
+  // A new booster grows in the middle of the screen, which this canvas fills, before it drops onto its button.
+  flyIconStartPoint = GetNode();
+}
+
 void BoosterHandler::OnEnable() {
   WorldMessenger::Sub(this, &BoosterHandler::OnTryUseBooster).AddTo(_subscriptions);
   WorldMessenger::Sub(this, &BoosterHandler::Reveal).AddTo(_subscriptions);
@@ -154,8 +159,11 @@ void BoosterHandler::UseExtraCapacity(BoosterClickSource placement) {
   _manager->AddCapacity(kExtraCapacity);
 
   const BoosterButton* button = Boosters().FindButton(BoosterType::EXTRA_CAPACITY);
-  const Node& start = button ? button->Icon().GetNode() : GetNode();
-  if (auto* counter = _manager->PathCounter()) FlyExtraCapacity(kExtraCapacity, start.Position(), *counter);
+  const Node* start = boosterIcon ? boosterIcon.Get() : &GetNode();
+  if (button) start = &button->Icon().GetNode();
+  if (auto* counter = _manager->PathCounter()) {
+    FlyExtraCapacity(kExtraCapacity, Vec2(start->Position() + offset), *counter);
+  }
 }
 
 void BoosterHandler::UseRemoveItem() {
@@ -211,7 +219,25 @@ void BoosterHandler::Reveal(const ModalNewBoosterClosedMessage& message) {
   };
   BoosterButton* button = Boosters().FindButton(message.BoosterType);
   if (!button) return finish();
-  FlyInNewBooster(*button, GetNode(), revealTuning, finish);
+  Cover();
+  Node& parent = flyIconParent ? *flyIconParent : GetNode();
+  FlyInNewBooster(*button, parent, flyIconStartPoint.Get(), revealTuning, Bind(this, [this, finish] {
+    RestoreCover();
+    finish();
+  }));
+}
+
+Image* BoosterHandler::Cover() {
+  if (!_coverImage) {
+    _coverImage = _manager->BlackCover().Get<Image>();
+    if (_coverImage) _coverColor = _coverImage->GetColor();
+  }
+  return _coverImage.Get();
+}
+
+void BoosterHandler::RestoreCover() {
+  if (Image* cover = Cover()) cover->SetColor(_coverColor);
+  _manager->BlackCover().SetActive(false);
 }
 
 }  // namespace zv

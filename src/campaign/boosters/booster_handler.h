@@ -6,11 +6,13 @@
 #include "campaign/boosters/booster_messages.h"
 #include "campaign/boosters/booster_status.h"
 #include "core/messenger/subscription.h"
+#include "engine/base/color.h"
 #include "engine/base/process_state.h"
 #include "engine/scene/component.h"
 
 namespace zv {
 
+class Image;
 class ZizoVazaGamePlayManager;
 
 /// Carries out the player's requests to use a booster: it spends one and starts its effect, or offers to sell some. It
@@ -27,8 +29,15 @@ class BoosterHandler final : public Component {
 
   /// How a newly unlocked booster flies in to its button.
   BoosterRevealTuning revealTuning;
+  /// Where the new booster's copy is made, and where it starts: this node, and else the button's icon.
+  Ref<Node> flyIconParent;
+  Ref<Node> flyIconStartPoint;
+  /// Where "+2" starts when the bar has no extra-capacity button, and what is added to its start.
+  Ref<Node> boosterIcon;
+  Vec3 offset{0};
 
  private:
+  void Build() override;
   void OnEnable() override;
   void OnDisable() override { PubSubExtension::UnsubscribeAll(_subscriptions); }
 
@@ -50,8 +59,14 @@ class BoosterHandler final : public Component {
 
   void Reveal(const ModalNewBoosterClosedMessage& message);
 
+  /// The shuffle's cover, as it looked when a reveal first met it.
+  Image* Cover();
+  void RestoreCover();
+
   Ref<ZizoVazaGamePlayManager> _manager;
   SubscriptionList _subscriptions;
+  Ref<Image> _coverImage;
+  Color _coverColor;
 };
 
 }  // namespace zv

@@ -13,6 +13,7 @@
 #include "playerdata/services/player_service.h"
 #include "ui/animation/attention_bounce.h"
 #include "ui/counters/currency_ui.h"
+#include "ui/counters/top_bar_layout.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 
@@ -45,7 +46,11 @@ void ModalBuyBooster::DidExit() { GamePlayScreen::ShowReplay(true); }
 void ModalBuyBooster::BuildOffer() {
   Node& safe = GetNode().AddChild("safe_area");
   safe.Add<SafeArea>();
-  safe.AddChild("coins").Anchor(anchor::kTopLeft).At(220, -90).Add<CurrencyUI>();
+  Node& coins = safe.AddChild("coins")
+                    .Anchor(anchor::kTopLeft)
+                    .At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
+  coins.Add<CurrencyUI>();
+  coins.SetSize(level_top_bar_layout::kCoinsSize);
 
   Node& column = kit::Column(GetNode(), "column", 30);
   const auto dialog = kit::Dialog(column, _data.boosterName, 1200, Bind(this, &Modal::Close));

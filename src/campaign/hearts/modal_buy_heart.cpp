@@ -9,10 +9,12 @@
 #include "core/config/config_service.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/ui/safe_area.h"
+#include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/counters/heart_container.h"
 #include "ui/counters/heart_currency_ui.h"
+#include "ui/counters/top_bar_layout.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/modals/modal_minishop.h"
@@ -24,11 +26,6 @@ namespace {
 HeartService& Hearts() { return PlayerService::HeartService(); }
 
 bool CanOfferAd() { return PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_extralife); }
-
-/// Where the coin counter of the other popups of a level stands, from the top-left corner of the safe area.
-constexpr Vec2 kCoinsInLevel{220, -90};
-/// Where the lobby's top bar shows its coins, from the middle of the top of the safe area.
-constexpr Vec2 kCoinsInLobby{196, -100};
 
 void SayHeartsAreFull() { UIService::ShowToast(Localized("heart_full")); }
 
@@ -60,10 +57,13 @@ Task<> ModalBuyHeart::Initialize(ViewArgs args) {
   // top bar's own counter, which the backdrop dims.
   _inLevel = GamePlayScreen::Current() != nullptr;
   if (_inLevel) {
-    _coins->Anchor(anchor::kTopLeft).At(kCoinsInLevel.x, kCoinsInLevel.y);
+    _coins->Anchor(anchor::kTopLeft).At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
+    _coins->SetSize(level_top_bar_layout::kCoinsSize);
     GamePlayScreen::ShowReplay(false);
   } else {
-    _coins->Anchor(anchor::kTop).At(kCoinsInLobby.x, kCoinsInLobby.y);
+    const bool hasAvatar = PlayerService::UserProfileService().IsUnlocked();
+    _coins->Anchor(anchor::kTop).At(top_bar_layout::CountersFor(hasAvatar).coinsX, top_bar_layout::kY);
+    _coins->SetSize(top_bar_layout::kCounterSize);
   }
   _price = ConfigService::Get<HeartConfigData>().CoinToByHeart();
   WorldMessenger::Sub<HeartChangedMessage>(this, &ModalBuyHeart::HandleBuyHeart);

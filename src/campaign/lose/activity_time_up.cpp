@@ -3,6 +3,7 @@
 #include "analytics/applovin_tracker.h"
 #include "analytics/firebase_tracker.h"
 #include "board/builder/level_builder.h"
+#include "campaign/hearts/heart_service.h"
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_service.h"
 #include "campaign/screen/game_play_screen.h"
@@ -12,8 +13,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_area.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/safe_area.h"
+#include "engine/ui/text.h"
 #include "events/balloon_rise/balloon_rise_lose_progress.h"
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "play/manager/game_play_manager.h"
@@ -22,6 +25,7 @@
 #include "seasonal/win_streak/win_streak_service.h"
 #include "ui/animation/attention_bounce.h"
 #include "ui/counters/currency_ui.h"
+#include "ui/counters/top_bar_layout.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/rewards/modal_reward_closed_message.h"
@@ -56,6 +60,14 @@ std::optional<TimeUpType> GetNextView(TimeUpType current) {
   if (current == NORMAL && PlayerService::BalloonRiseService().IsInWinStreak()) return LOSE_BALLOON_RISE_STREAK;
   if (current != LOSE_WIN_STREAK && PlayerService::WinStreakService().IsInWinStreak()) return LOSE_WIN_STREAK;
   return LOSE_HEART;
+}
+
+/// Unlimited hearts make the loss cost none, and the last warning must not speak of one.
+void SayWhatTheLossCosts(Node& heartView) {
+  const bool costsNoHeart = PlayerService::HeartService().IsInHeartInfinity();
+  heartView.Find("icon")->Get<Image>()->SetSprite(
+      Art(costsNoHeart ? "SpecialIcon_Atlas/unlimited_heart" : "Kit/icon_broken_heart"));
+  heartView.Find("message")->Get<Text>()->SetText(Localized(costsNoHeart ? "revive_lose_level" : "confirm_lose_heart"));
 }
 
 /// A revive has to give something: with no holder left to bring out, it makes room on the path instead.
@@ -94,7 +106,11 @@ void ActivityTimeUp::Build() {
 
   Node& safeArea = offer.AddChild("safe_area");
   safeArea.Add<SafeArea>();
-  safeArea.AddChild("coins").Anchor(anchor::kTopLeft).At(210, -110).Add<CurrencyUI>();
+  Node& coins = safeArea.AddChild("coins")
+                    .Anchor(anchor::kTopLeft)
+                    .At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
+  coins.Add<CurrencyUI>();
+  coins.SetSize(level_top_bar_layout::kCoinsSize);
   BuildHoldButton(offer);
   WorldMessenger::Sub<ModalRewardClosedMessage>(this, &ActivityTimeUp::HandleOnCloseRewardPopup);
 }
@@ -168,6 +184,7 @@ Task<> ActivityTimeUp::Initialize(ViewArgs args) {
 void ActivityTimeUp::InitView(TimeUpType type) {
   _timeUpType = type;
   Node& shown = *_views[static_cast<int>(type)];
+  if (type == TimeUpType::LOSE_HEART) SayWhatTheLossCosts(shown);
   for (const Ref<Node>& view : _views) view->SetActive(view == &shown);
   tween::Scale(shown, 1, kViewPopSeconds).From(kViewPopFrom).Eased(Ease::OutBack);
   FirebaseTracker::LogButtonClick("level_play", "pop_up_revive",

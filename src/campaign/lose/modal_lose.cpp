@@ -51,16 +51,17 @@ void ModalLose::BuildHearts(Node& well) {
 }
 
 void ModalLose::BuildButtons(Node& content) {
-  Node& bar = content.AddChild("buttons").Anchor(anchor::kBottom).At(0, 90);
-  const auto tryAgain = kit::TextButton(bar, "retry", Localized("lose_try_again")).Sized(560, 170);
+  // The ad's heart is offered beside either way on, so the row shows two buttons at most.
+  Node& bar = kit::Row(content, "buttons", 20).Anchor(anchor::kBottom).At(0, 90);
+  const auto ad = kit::TextButton(bar, "ad", Localized("lose_ad_heart"), kit::Tone::Yellow, Art("Kit/icon_video"));
+  ad.Sized(375, 160)->OnClick.Connect(this, &ModalLose::OnClickAd);
+  _adBtn = ad.GetNode();
+
+  const auto tryAgain = kit::TextButton(bar, "retry", Localized("lose_try_again")).Sized(420, 160);
   tryAgain->OnClick.Connect(this, &ModalLose::OnClickTryAgain);
   _tryAgainBtn = tryAgain.GetNode();
 
   _holderRefill = kit::Row(bar, "refill_offer", 20);
-  const auto ad =
-      kit::TextButton(*_holderRefill, "ad", Localized("lose_ad_heart"), kit::Tone::Yellow, Art("Kit/icon_video"));
-  ad.Sized(375, 160)->OnClick.Connect(this, &ModalLose::OnClickAd);
-  _adBtn = ad.GetNode();
   _refilBtn = kit::PriceButton(*_holderRefill, "refill", Localized("lose_refill"), "").Sized(405, 160);
   _refilBtn->OnClick.Connect(this, &ModalLose::OnClickRefill);
 }

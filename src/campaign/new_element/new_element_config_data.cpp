@@ -10,6 +10,12 @@ std::map<int, UnlockNewElementCsv> NewElementRemoteData::UnlockNewElements() con
   return byLevel;
 }
 
+NewElementRemoteData NewElementConfigData::ToRemoteData() const {
+  NewElementRemoteData remote;
+  for (auto& [level, row] : UnlockNewElements()) remote.unlockNewElements.push_back(std::move(row));
+  return remote;
+}
+
 std::optional<UnlockNewElementCsv> NewElementRemoteData::TryGetNewBlockType(int level) const {
   const auto byLevel = UnlockNewElements();
   const auto row = byLevel.find(level);

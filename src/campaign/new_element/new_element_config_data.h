@@ -49,9 +49,15 @@ struct NewElementRemoteData {
 struct NewElementConfigData {
   static constexpr std::string_view kAssetKey = "Campaign.Model.DataCsv.NewElementConfigData";
 
+  /// The rows as they are written; two for one level are allowed, and the later counts.
   std::vector<UnlockNewElementCsv> unlockNewElements;
 
-  NewElementRemoteData ToRemoteData() const { return {unlockNewElements}; }
+  /// By level.
+  std::map<int, UnlockNewElementCsv> UnlockNewElements() const {
+    return NewElementRemoteData{unlockNewElements}.UnlockNewElements();
+  }
+  /// One row for each level, in the order of the levels.
+  NewElementRemoteData ToRemoteData() const;
 
   static constexpr auto Fields = std::tuple{Field{"unlockNewElements", &NewElementConfigData::unlockNewElements}};
 };

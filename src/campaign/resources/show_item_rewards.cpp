@@ -15,6 +15,7 @@ void ShowItemRewards::ShowData(const std::vector<ResourceItem>& items) {
   while (_views.size() < items.size())
     _views.emplace_back(_makeView(GetNode().AddChild(fmt::format("reward_{}", _views.size()))));
   for (std::size_t i = 0; i < _views.size(); ++i) {
+    _views[i]->showSpecialUnlimitedHeart = showSpecialUnlimitedHeart;
     if (i < items.size()) _views[i]->SetData(items[i]);
     _views[i]->GetNode().SetActive(i < items.size());
   }

@@ -19,6 +19,9 @@ class ShowItemRewards final : public Component {
   explicit ShowItemRewards(Template makeView) : _makeView(std::move(makeView)) {}
 
   void ShowData(const std::vector<ResourceItem>& items);
+
+  /// Its views show unlimited hearts with the special icon, as a popup that hands them over does.
+  bool showSpecialUnlimitedHeart = false;
   /// In list order; those beyond the last list are inactive.
   const std::vector<Ref<ItemReward>>& Views() const { return _views; }
 

@@ -111,8 +111,6 @@ void GamePlayScreen::SetCover(TutorialType tutorial, bool shown) {
   if (tutorial == TutorialType::booster_undo) return;
   const bool teachesControls = tutorial == TutorialType::control_level_1 || tutorial == TutorialType::control_level_2;
   (teachesControls ? _blackCoverNoBlock : _blackCoverBlock)->SetActive(shown);
-  // The hint of the first lessons stands where the booster bar is, and the bar's boosters are still locked then.
-  if (teachesControls) _boosterBar->SetActive(!shown);
 }
 
 void GamePlayScreen::ShowReplay(bool shown) {
@@ -123,7 +121,6 @@ void GamePlayScreen::UnBLock() { _blackCoverBlock->SetActive(false); }
 
 void GamePlayScreen::HideTutorialCovers() {
   _blackCoverNoBlock->SetActive(false);
-  _boosterBar->SetActive(true);
   UnBLock();
 }
 

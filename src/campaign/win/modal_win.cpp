@@ -22,6 +22,7 @@
 #include "ui/animation/attention_bounce.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/counters/currency_ui.h"
+#include "ui/counters/top_bar_layout.h"
 #include "ui/haptics/vibration_helper.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
@@ -30,9 +31,10 @@
 namespace zv {
 namespace {
 
-/// The panel moves up to make room for the win-streak bar.
+/// The panel moves up a little to make room for the win-streak bar, and no further, or the stars over the title reach
+/// the level's title tile on a 9:16 or 3:4 screen.
 constexpr float kContentY = 175;
-constexpr float kContentYWithStreak = 300;
+constexpr float kContentYWithStreak = 185;
 constexpr float kFooterY = -860;
 /// How far the footer moves when there is no new-element group, with and without the win-streak bar under it.
 constexpr float kFooterShiftWithoutElement = -240;
@@ -78,7 +80,11 @@ void ModalWin::Build() {
 
   Node& safeArea = GetNode().AddChild("safe_area");
   safeArea.Add<SafeArea>();
-  _coinCurrencyUI = safeArea.AddChild("coins").Anchor(anchor::kTopLeft).At(210, -110).Add<CurrencyUI>();
+  Node& coins = safeArea.AddChild("coins")
+                    .Anchor(anchor::kTopLeft)
+                    .At(level_top_bar_layout::kCoins.x, level_top_bar_layout::kCoins.y);
+  _coinCurrencyUI = coins.Add<CurrencyUI>();
+  coins.SetSize(level_top_bar_layout::kCoinsSize);
 }
 
 void ModalWin::BuildTitle() {

@@ -45,11 +45,8 @@ bool HasGlyph(char32_t character) {
   return entry->second;
 }
 
-/// Log lines use a few signs that the game's face lacks: they are spelled out rather than shown as empty boxes.
+/// A character that no face can draw shows as "?", not as an empty box.
 std::string Printable(std::string_view text) {
-  constexpr std::pair<char32_t, std::string_view> kSpellings[] = {
-      {U'\u2192', "->"}, {U'\u2190', "<-"}, {U'\u2714', "+"}, {U'\u2713', "+"},
-      {U'\u2716', "x"},  {U'\u2717', "x"},  {U'\u2718', "x"}};
   constexpr std::string_view kUnknown = "?";
   constexpr char32_t kFirstNonAscii = 0x80;
 
@@ -58,10 +55,9 @@ std::string Printable(std::string_view text) {
   for (const char32_t character : DecodeUtf8(text)) {
     if (character < kFirstNonAscii || HasGlyph(character)) {
       AppendUtf8(printable, character);
-      continue;
+    } else {
+      printable += kUnknown;
     }
-    const auto* spelling = std::ranges::find(kSpellings, character, &std::pair<char32_t, std::string_view>::first);
-    printable += spelling != std::end(kSpellings) ? spelling->second : kUnknown;
   }
   return printable;
 }

@@ -41,7 +41,8 @@ class Font {
   Font& operator=(const Font&) = delete;
   ~Font();
 
-  /// Kerns the text and attaches its accents, left to right.
+  /// Kerns the text and attaches its accents, left to right. The arrows "\u2192" and "\u2190", the crosses
+  /// "\u2716", "\u2717", "\u2718" and the ticks "\u2714", "\u2713" are drawn by the engine where the face lacks them.
   std::vector<ShapedGlyph> Shape(std::u32string_view text) const;
   /// A glyph's closed contours, with their curves flattened.
   std::vector<Segment> Outline(GlyphId glyph) const;

@@ -36,9 +36,11 @@ Image& AddSkyLayer(Node& parent, std::string name, std::string_view art, ImageMo
   return parent.AddChild(std::move(name)).Stretch().Add<Image>(Art(art), mode);
 }
 
+/// By the sky's own height, so that a distance moves the picture that far whatever height it is drawn at.
 void Drift(Image& sky, float distance) {
-  constexpr float kTileHeight = 1200;
-  sky.SetTileOffset({0, distance / kTileHeight});
+  if (const Sprite* sprite = sky.GetSprite(); sprite && sprite->size.y > 0) {
+    sky.SetTileOffset({0, distance / sprite->size.y});
+  }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void ModalBalloonRiseBanner::OnInitialize() {
   closeButton->SetActive(event.CanCloseBanner());
   event.SetBannerEverShown();
   event.TrackEventPopup();
-  WorldMessenger::Sub<EndBalloonRiseEventMessage>(this, &Modal::Close);
+  WorldMessenger::Sub<EndBalloonRiseEventMessage>(this, &ModalEventBanner::ForceClose);
 }
 
 }  // namespace zv

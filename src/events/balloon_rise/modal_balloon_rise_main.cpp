@@ -40,11 +40,8 @@ Task<> ModalBalloonRiseMain::Initialize(ViewArgs) {
   _timeRemainUI->SetData([] { return Event().GetTimeRemaining(); },
                          {.onFinish = Bind(this, &ModalBalloonRiseMain::CloseAtEventEnd)});
 
-  // A chest waits for the balloon to pass it.
   const BalloonRiseDisplayInfo shown = Event().GetDisplayInfo();
-  auto milestones = Event().GetMilestones();
-  for (BalloonRiseMilestoneInfo& info : milestones) info.reached &= info.milestone <= shown.fromMilestone;
-  _trackController->Build(std::move(milestones), [this](BalloonRiseMilestoneItem& cell) { OnClickChest(cell); });
+  _trackController->Build(Event().GetMilestones(), [this](BalloonRiseMilestoneItem& cell) { OnClickChest(cell); });
   _trackController->ScrollToProgress(
       static_cast<float>(_trackController->ToCumulative(shown.fromMilestone, shown.fromWinStreak)));
   return {};
@@ -54,7 +51,7 @@ void ModalBalloonRiseMain::DidEnter() {
   if (!Event().IsOpenEvent()) return;
   if (Event().CanShowTutorial()) {
     Event().SetShowTutorial();
-    OpenEventIntro(kIntro);
+    OpenEventIntro(*this, kIntro);
   }
   if (!Event().HasPendingDisplay()) return OnProgressShown();
   const BalloonRiseDisplayInfo info = Event().GetDisplayInfo();

@@ -30,7 +30,7 @@ RaceEventService& ModalBoatRaceBanner::EventService() const { return PlayerServi
 void ModalBoatRaceBanner::OnInitialize() {
   ModalRaceEventBanner::OnInitialize();
   PlayerService::BoatRaceService().TrackEventPopup();
-  WorldMessenger::Sub<EndBoatRaceEventMessage>(this, &Modal::Close);
+  WorldMessenger::Sub<EndBoatRaceEventMessage>(this, &ModalEventBanner::ForceClose);
 }
 
 void ModalBoatRaceBanner::ShowStageInfo(const RaceBannerInfo& info) {

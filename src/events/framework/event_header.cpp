@@ -6,7 +6,10 @@
 namespace zv {
 
 TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, ModalType intro) {
-  return AddEventHeader(screen, std::move(title), tone, [intro] { OpenEventIntro(intro); });
+  Ref<Modal> owner = screen;
+  return AddEventHeader(screen, std::move(title), tone, [owner, intro] {
+    if (owner) OpenEventIntro(*owner, intro);
+  });
 }
 
 TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, Action onInfo) {
@@ -24,9 +27,18 @@ TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, A
   return header.AddChild("timer").At(0, -110).Add<TimeRemainUI>();
 }
 
-void OpenEventIntro(ModalType intro) {
-  constexpr float kBackDropAlpha = 0.99f;
-  UIService::OpenModal(intro, {.closeWhenClickOnBackDrop = true, .backDropAlpha = kBackDropAlpha});
+void OpenEventIntro(Modal& screen, ModalType intro, float backDropAlpha) {
+  Node* header = screen.GetNode().Find("header");
+  Ref<Node> title = header ? header->Find("title") : nullptr;
+  // The intro brings its own title in this one's place, so this one gives way while it is up.
+  if (title) title->SetActive(false);
+  UIService::OpenModal(intro, {.closeWhenClickOnBackDrop = true,
+                               .backDropAlpha = backDropAlpha,
+                               .onClose =
+                                   [title] {
+                                     if (title) title->SetActive(true);
+                                   },
+                               .args = {title}});
 }
 
 }  // namespace zv

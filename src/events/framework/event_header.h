@@ -14,7 +14,10 @@ TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, A
 /// The same, with an info button that opens `intro` as `OpenEventIntro` does.
 TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, ModalType intro);
 
-/// Opens an event's how-to-play modal, over its screen.
-void OpenEventIntro(ModalType intro);
+/// The backdrop of most events' how-to-play modals, which hides their screen almost wholly.
+inline constexpr float kIntroBackDropAlpha = 0.99f;
+
+/// Opens an event's how-to-play modal over its screen, in the place of the screen's title.
+void OpenEventIntro(Modal& screen, ModalType intro, float backDropAlpha = kIntroBackDropAlpha);
 
 }  // namespace zv

@@ -9,13 +9,15 @@ Task<> ModalEventBanner::Initialize(ViewArgs args) {
   OnClosed.Connect(this, [this] {
     if (_onFinished) _onFinished();
   });
-  if (!IsOpenEvent()) return CloseAsync();
+  if (!IsOpenEvent()) return UIService::ForceCloseModalAsync(this);
   OnInitialize();
   return {};
 }
 
+void ModalEventBanner::ForceClose() { UIService::ForceCloseModalAsync(this).Forget(); }
+
 Task<> ModalEventBanner::EnterAsync() {
-  if (!IsOpenEvent()) co_return Close();
+  if (!IsOpenEvent()) co_return ForceClose();
   const ModalType mainModal = MainModalType();
   const Action onMainClosed = std::exchange(_onFinished, {});
   co_await LeaveForMain();

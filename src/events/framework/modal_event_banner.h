@@ -9,6 +9,10 @@ enum class ModalType : int;
 /// A modal that leads on to an event's own screen. Its optional argument is an `Action` that runs once: when that
 /// screen closes, or when the banner goes away without it.
 class ModalEventBanner : public Modal {
+ public:
+  /// Closes this banner and whatever is over it, as the event's end does.
+  void ForceClose();
+
  protected:
   /// For the action button. The flow outlives the banner.
   Task<> EnterAsync();

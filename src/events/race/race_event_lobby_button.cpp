@@ -5,6 +5,19 @@
 #include "ui/service/ui_service.h"
 
 namespace zv {
+
+void RaceEventLobbyButton::Build() {
+  LobbyEventButton::Build();
+  // Turning rays behind the medallion, as an invitation to step in.
+  constexpr float kRaysSize = 300;
+  startObj = kit::SunRays(GetNode(), "start_rays")
+                 .Sized(kRaysSize, kRaysSize)
+                 .GetNode()
+                 .SetAnchoredPosition(Medallion().AnchoredPosition())
+                 .SetAsFirstSibling()
+                 .SetActive(false);
+}
+
 void RaceEventLobbyButton::Initialize(RaceLobbyInfo info, RaceLobbyLastState lastState) {
   lobbyInfo = info;
   lobbyLastState = lastState;
@@ -18,6 +31,7 @@ const IEventUnlock& RaceEventLobbyButton::EventUnlock() const { return EventServ
 void RaceEventLobbyButton::ApplyState(RaceLobbyState state, int progress) {
   const bool hasReward = state == RaceLobbyState::hasReward || state == RaceLobbyState::hasRewardFormLastEvent;
   ShowFill(state == RaceLobbyState::racing);
+  startObj->SetActive(state == RaceLobbyState::start);
   ShowBadge(hasReward);
 
   if (hasReward) {

@@ -20,6 +20,9 @@ class RaceEventLobbyButton : public LobbyEventButton {
   float fullFillDuration = 1;
 
  protected:
+  /// Adds the look of a stage not yet entered, behind the medallion. An override calls this first.
+  void Build() override;
+
   virtual RaceEventService& EventService() const = 0;
   virtual ModalType MainModalType() const = 0;
   virtual ModalType BannerModalType() const = 0;
@@ -30,10 +33,13 @@ class RaceEventLobbyButton : public LobbyEventButton {
 
   RaceLobbyInfo lobbyInfo;
   RaceLobbyLastState lobbyLastState;
+  /// Shown exactly while the player has yet to enter the stage.
+  Ref<Node> startObj;
 
  private:
   const IEventUnlock& EventUnlock() const final;
   void OnActiveEvent() final { ApplyState(lobbyLastState.state, lobbyLastState.fromProgress); }
+  void OnInactiveEvent() override { startObj->SetActive(false); }
   void OnClickActive() final;
 
   float GetFill(int progress) const;

@@ -50,7 +50,8 @@ void EventScheduleService::SetRows(const EventScheduleRows& rows) {
   s_schedules->clear();
   for (const EventScheduleData& row : rows) {
     if (!row.Enable) continue;
-    if (const auto type = ParseEnum<LiveOpsEventType>(row.EventType)) {
+    // A number is taken only where it is a value's, so a row from a newer schedule is dropped as unknown.
+    if (const auto type = ParseEnum<LiveOpsEventType>(row.EventType); type && IsDefined(*type)) {
       (*s_schedules)[*type].push_back(row);
     } else {
       LogHelper::LogWarning("[EventSchedule] Unknown event type: " + row.EventType);

@@ -25,7 +25,7 @@ RaceEventService& ModalSkyRaceBanner::EventService() const { return PlayerServic
 void ModalSkyRaceBanner::OnInitialize() {
   ModalRaceEventBanner::OnInitialize();
   PlayerService::SkyRaceService().TrackEventPopup(EventPopupName::banner);
-  WorldMessenger::Sub<EndSkyRaceEventMessage>(this, &Modal::Close);
+  WorldMessenger::Sub<EndSkyRaceEventMessage>(this, &ModalEventBanner::ForceClose);
 }
 
 void ModalSkyRaceBanner::ShowStageInfo(const RaceBannerInfo& info) { rewardView->ShowData(info.nextReward); }

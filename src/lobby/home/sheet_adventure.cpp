@@ -31,6 +31,7 @@
 #include "seasonal/win_streak/win_streak_lobby_button.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/counters/heart_currency_ui.h"
+#include "ui/counters/top_bar_layout.h"
 #include "ui/kit/kit.h"
 #include "ui/service/ui_service.h"
 
@@ -42,10 +43,6 @@ using namespace lobby_layout;
 constexpr float kWinStreakHeight = 260;
 constexpr float kTopDecorHeight = 345;
 constexpr float kTopDecorHeightWithWinStreak = 700;
-constexpr float kAvatarX = -440;
-constexpr float kHeartsX = -160;
-constexpr float kCoinsX = 196;
-constexpr float kNoAvatarShift = -150;
 /// From a side of the safe area to the middle of its column.
 constexpr float kColumnInset = 116;
 
@@ -97,7 +94,7 @@ void SheetAdventure::Build() {
   _offerButtons = left.Add<LobbyOfferButtons>();
   _eventButtons = safe.Add<LobbyEventButtons>(banner, left, right);
   _eventButtons->OnLoaded.Connect(this, &SheetAdventure::FitAroundWinStreak);
-  BuildTopBar(_hudAnimator->Add(safe.AddChild("top_bar").Anchor(anchor::kTop).At(0, -kTopBarHeight / 2), up));
+  BuildTopBar(_hudAnimator->Add(safe.AddChild("top_bar").Anchor(anchor::kTop).At(0, top_bar_layout::kY), up));
 
   Node& play = safe.AddChild("play").Anchor(anchor::kBottom).At(0, kBottomBarHeight + 270);
   _playBtn = _hudAnimator->Add(play, {0, -900}).Add<PlayButton>();
@@ -108,15 +105,20 @@ void SheetAdventure::Build() {
 }
 
 void SheetAdventure::BuildTopBar(Node& bar) {
-  _avatarUI = bar.AddChild("avatar").At(kAvatarX, 0).Add<AvatarUI>();
-  _hearts = bar.AddChild("hearts").At(kHeartsX, 0);
+  _avatarUI = bar.AddChild("avatar").At(top_bar_layout::kAvatarX, 0).Add<AvatarUI>();
+  _hearts = bar.AddChild("hearts");
   _hearts->Add<HeartCurrencyUi>();
-  _coins = bar.AddChild("coins").At(kCoinsX, 0);
+  _hearts->SetSize(top_bar_layout::kCounterSize);
+  _coins = bar.AddChild("coins");
   _coins->Add<CurrencyUI>();
-  kit::IconButton(bar, "settings", Art("Kit/icon_gear")).At(456, 0).Sized(120, 126)->OnClick.Connect([] {
-    OpenLobbyModal(ModalType::modal_setting);
-    FirebaseTracker::LogButtonClick("level_play", "setting");
-  });
+  _coins->SetSize(top_bar_layout::kCounterSize);
+  kit::IconButton(bar, "settings", Art("Kit/icon_gear"))
+      .At(top_bar_layout::kSettingsX, 0)
+      .Sized(120, 126)
+      ->OnClick.Connect([] {
+        OpenLobbyModal(ModalType::modal_setting);
+        FirebaseTracker::LogButtonClick("level_play", "setting");
+      });
 }
 
 Task<> SheetAdventure::Initialize(ViewArgs) {
@@ -157,10 +159,9 @@ void SheetAdventure::LoadButtons() {
   _offerButtons->LoadButtons();
   _eventButtons->LoadEventButtons();
   _avatarUI->CheckUnlock();
-  // Until the profile opens, the counters close up to the left, so that the bar keeps its balance.
-  const float shift = _avatarUI->GetNode().IsActiveSelf() ? 0 : kNoAvatarShift;
-  _hearts->At(kHeartsX + shift, 0);
-  _coins->At(kCoinsX + shift, 0);
+  const auto counters = top_bar_layout::CountersFor(_avatarUI->GetNode().IsActiveSelf());
+  _hearts->At(counters.heartsX, 0);
+  _coins->At(counters.coinsX, 0);
 }
 
 void SheetAdventure::FitAroundWinStreak() {

@@ -8,6 +8,7 @@
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/basics.h"
+#include "ui/kit/names.h"
 #include "ui/localization/localize_service.h"
 
 namespace zv {
@@ -37,9 +38,9 @@ void LeaderboardCellView::Build() {
   _avatarImage = kit::Picture(face, "picture", nullptr).At(-258, 0).Sized(kAvatarSize, kAvatarSize);
   _frame = face.AddChild("frame").At(-258, 0).Sized(kFrameSize, kFrameSize).Add<LeaderboardAvatarFrame>();
 
-  _nameText =
-      kit::Label(face, "name", {}, kit::Aligned(kit::Plain(52, kit::kInk), TextAlign::Left)).At(58, 0).Sized(436, 80);
-  _nameText->SetRichText(false);
+  _nameText = kit::Label(face, "name", {}, kit::NameStyle(kit::Aligned(kit::Plain(52, kit::kInk), TextAlign::Left)))
+                  .At(58, 0)
+                  .Sized(436, 80);
   _premiumNameStyle = _nameText->GetNode().Add<PremiumNameStyle>();
 
   _holderLevel = kit::Picture(face, "level_holder", nullptr).At(388, -1).Sized(180, 120);
@@ -73,7 +74,7 @@ void LeaderboardCellView::ShowPlayer(const LeaderboardData& row) {
   const Sprite* avatar = profile.GetAvatarSprite(row.UserAvatar);
   _avatarImage->SetSprite(avatar ? avatar : profile.GetAvatarSprite(DEFAULT_AVATAR_ID));
   _frame->SetFrame(row.UserFrame);
-  _nameText->SetText(row.UserName);
+  kit::ShowName(*_nameText, row.UserName);
   _premiumNameStyle->SetPremium(profile.IsPremiumFrame(row.UserFrame));
 }
 

@@ -12,6 +12,7 @@
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/names.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
@@ -40,8 +41,8 @@ void ModalUserStats::BuildIdentity(Node& card) {
 
   constexpr float kColumn = 160;
   const Color outline = kit::OutlineOf(kit::Tone::Blue);
-  _playerNameTxt = kit::Label(card, "name", {}, kit::Outlined(62, kWhite, outline)).At(kColumn, 112).Sized(410, 90);
-  _playerNameTxt->SetRichText(false);
+  _playerNameTxt =
+      kit::Label(card, "name", {}, kit::NameStyle(kit::Outlined(62, kWhite, outline))).At(kColumn, 112).Sized(410, 90);
   _playerNameStyle = _playerNameTxt->GetNode().Add<PremiumNameStyle>();
 
   Node& level = kit::Picture(card, "level_plate", "Kit/button_yellow").At(kColumn, 8).Sized(370, 108).GetNode();
@@ -62,7 +63,7 @@ void ModalUserStats::LoadCommonData() {
   const UserProfileService& profile = PlayerService::UserProfileService();
   const DateTime registered = PlayerDataContext::AuthData().RegisterTime();
   _levelTxt->SetText(Localized("profile_level", PlayerDataContext::CampaignData().CurrentLevel()));
-  _playerNameTxt->SetText(profile.GetPlayerName());
+  kit::ShowName(*_playerNameTxt, profile.GetPlayerName());
   _playerNameStyle->SetPremium(profile.IsPremiumFrame(profile.GetCurrentFrameId()));
   _registerDateTxt->SetText(fmt::format("{0}/{1}", registered.Month(), registered.Year()));
   _portrait->ShowPlayer();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "board/builder/pool_key.h"
 #include "board/elements/connected/connected_unit_model.h"
 #include "board/elements/element_parts.h"
@@ -9,6 +11,7 @@
 #include "board/models/item_model.h"
 #include "board/models/long_item_model.h"
 #include "core/pool/pool_service.h"
+#include "engine/base/log.h"
 #include "play/containers/box_controller.h"
 #include "play/items/item_controller.h"
 
@@ -63,7 +66,13 @@ void ConnectedGroupRopes::RefreshConnectedGroupModel(int groupId) {
   if (!model) {
     SpawnComplaints complaints = SpawnComplaints::Loud("ZizoVaza", kRopeKey);
     complaints.advice = kRegisterTemplateAdvice;
-    model = SpawnElementModel<ConnectedUnitModel>(kRopeKey, _box.GetNode(), complaints);
+    if (Node* node = SpawnElementNode(kRopeKey, _box.GetNode(), complaints)) {
+      model = node->SetActive(false).Get<ConnectedUnitModel>();
+      if (!model) {
+        Log::Error(fmt::format("[ZizoVaza] Đối tượng spawn cho '{}' không có ConnectedUnitModel — kiểm tra template.",
+                               kRopeKey));
+      }
+    }
   }
   if (model) model->Apply(std::move(rowBodies));
 }
@@ -104,7 +113,11 @@ void ConnectedGroupRopes::ApplyConnectedMagnetRemoval(const ConnectedMagnetPlan&
 void ConnectedGroupRopes::ReleaseConnectedGroupModel(int groupId) {
   ConnectedUnitModel* model = ModelOf(groupId);
   if (!model) return Return(groupId);
-  model->PlayBreakThenReset(Bind(this, [this, groupId] { Return(groupId); }));
+  model->PlayBreakThenReset(Bind(this, [this, groupId, broken = Ref<ConnectedUnitModel>(model)] {
+    // A rope that has been made for the group meanwhile stays; the broken one goes back all the same.
+    if (ModelOf(groupId) == broken.Get()) _connectedGroupModels.erase(groupId);
+    ReturnToPool(broken);
+  }));
 }
 
 void ConnectedGroupRopes::SetConnectedGroupsLayer(std::string_view layer) {

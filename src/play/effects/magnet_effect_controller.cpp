@@ -18,8 +18,6 @@ constexpr Vec2 kPole{1.1f, -1.7f};
 // The drawing's own spread and offset: it shows above the bottom of the board, and its poles are close together.
 constexpr float kPoleSpread = 0.22f;
 constexpr Vec3 kAboveTheTarget{0, 0.45f, 0};
-constexpr float kHumDegrees = 3;
-constexpr float kHumFrequency = 12;
 constexpr int kPulledOrder = -1;
 
 void LiftOffTheBoard(ZizoVazaItemController& item) {
@@ -65,11 +63,15 @@ void MagnetEffectController::Play(std::vector<Ref<Node>> targets, Vec3 targetBas
 Routine MagnetEffectController::Run(std::vector<Ref<Node>> targets, Action beforePull, Action onComplete) {
   co_await tween::Scale(GetNode(), 1, MagnetAppearScaleDuration).Eased(Ease::OutBack);
   if (beforePull) beforePull();
+  _arrived = 0;
   for (const Ref<Node>& target : targets) {
-    if (target) SuckToMagnet(*target);
+    if (target) {
+      SuckToMagnet(*target);
+    } else {
+      ++_arrived;
+    }
   }
-  tween::PunchRotation(*_body, kHumDegrees, SuckDuration, kHumFrequency);
-  co_await Delay(SuckDuration);
+  co_await WaitUntil([this, count = targets.size()] { return _arrived >= count; });
   co_await EndEffect();
   onComplete();
 }
@@ -84,11 +86,16 @@ void MagnetEffectController::SuckToMagnet(Node& target) {
   const Vec2 from = target.Position();
   const Vec2 pullPoint = (from.x < GetNode().Position().x ? LeftPoint : RightPoint)->Position();
   const Vec2 destination = pullPoint + Rotated({RandomOffsetRadius, 0}, Random::Cosmetic().Range(0.0f, 180.0f));
-  // The magnet stands still during the pull, so what it pulls may be its child from the start.
-  target.SetParent(GetNode(), true);
   Sequence(*this)
       .Append(tween::Move(target, destination, SuckDuration).Eased(Ease::OutQuad))
-      .Join(tween::RotateShortest(target, AngleOf(pullPoint - from), SuckDuration).Eased(Ease::InOutQuad));
+      .Join(tween::RotateShortest(target, AngleOf(pullPoint - from), SuckDuration).Eased(Ease::InOutQuad))
+      // Also a pull cut short counts as arrived, or the booster would wait for it for ever.
+      .OnKill([self = Ref<MagnetEffectController>(this), pulled = Ref<Node>(&target)] {
+        if (!self) return;
+        // Held by the magnet from here on, it shrinks away with it.
+        if (pulled) pulled->SetParent(self->GetNode(), true);
+        ++self->_arrived;
+      });
 }
 
 }  // namespace zv

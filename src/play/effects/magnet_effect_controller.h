@@ -44,6 +44,8 @@ class MagnetEffectController final : public Component {
 
   int _sortingOrder;
   Ref<Node> _body;
+  /// What has reached its pole, or was gone before it could be pulled.
+  size_t _arrived = 0;
 };
 
 }  // namespace zv

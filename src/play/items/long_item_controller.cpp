@@ -37,7 +37,7 @@ void ZizoVazaLongItemController::ApplyPathPose(const BakedPath& path, float dist
   // A car that straddles the ends of a tunnel has its front at the exit and its rear at the entrance: each segment
   // then follows the road where it is, or the rear would point across the board from one portal to the other.
   const float length = path.TotalLength();
-  const bool straddles = path.Type() == PathType::Tunnel && length > 0 &&
+  const bool straddles = path.Type() == PathType::Tunnel && length > kMinWrapLength &&
                          FloorToInt((distance + offset) / length) != FloorToInt((distance - offset) / length);
   float rearRotation = frontRotation;
   if (straddles) {

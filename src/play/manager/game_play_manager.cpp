@@ -127,6 +127,10 @@ void ZizoVazaGamePlayManager::OnDestroy() {
   ZizoVazaWinRushState::Reset();
   IsBoosterActive = false;
   InputManager::EndFocus();
+  // The guide lives on above the scenes, and would stay over the lobby.
+  if (InputManager::ActiveContext == TouchContext::BoosterShuffle) {
+    UIService::CloseActivity(ActivityType::activity_booster_guide).Forget();
+  }
   InputManager::ActiveContext = TouchContext::Normal;
   CheckUndoSlotAvailable = nullptr;
   RemoveItemFromUndo = nullptr;
@@ -136,14 +140,7 @@ void ZizoVazaGamePlayManager::OnDestroy() {
 }
 
 void ZizoVazaGamePlayManager::OnStateChanged(const StateChangeMessage& message) {
-  if (message.NewState == GameState::Playing) return;
-  if (InputManager::ActiveContext == TouchContext::BoosterShuffle) ExitShuffleMode();
-  if (message.NewState == GameState::Lose) {
-    _crew->builder.Pause();
-  } else {
-    _crew->magnet.Cancel();
-    _crew->referee.Reset();
-  }
+  if (message.NewState == GameState::Lose && message.PreviousState != GameState::Lose) _crew->builder.Pause();
 }
 
 // Loading.
@@ -221,13 +218,18 @@ void ZizoVazaGamePlayManager::BuildLevel() {
 }
 
 void ZizoVazaGamePlayManager::SubscribeContainers(const std::vector<IContainerLike*>& containers) {
-  for (IContainerLike* container : containers) SubscribeContainer(*container);
+  for (IContainerLike* container : containers) {
+    SubscribeContainer(*container);
+    // Extra holders that a revive brings are left out: their releases never start the rush.
+    container->OnPostRelease.Connect(&_crew->referee, &LevelReferee::OnPostRelease);
+  }
 }
 
 void ZizoVazaGamePlayManager::UnsubscribeContainers(const std::vector<IContainerLike*>& containers) {
   for (IContainerLike* container : containers) {
     container->OnComplete.Disconnect(&_crew->referee);
     container->OnTapped.Disconnect(this);
+    container->OnPostRelease.Disconnect(&_crew->referee);
   }
 }
 
@@ -327,7 +329,6 @@ void ZizoVazaGamePlayManager::OnRevive(const ReviveMessage& message) {
   if (message.Type == ReviveType::AddCapacity) path->AddCapacity(message.AddCapacityAmount);
   if (message.Type == ReviveType::SpawnExtraHolder) SpawnExtraHolders();
   _crew->builder.Resume();
-  _crew->referee.CheckWinCondition();
 }
 
 void ZizoVazaGamePlayManager::SpawnExtraHolders() {

@@ -101,6 +101,8 @@ void LevelReferee::CancelLossIfFreed(std::string_view logLine) {
   _builder.Resume();
 }
 
+void LevelReferee::OnPostRelease(IContainerLike& /*container*/) { CheckWinRushCondition(false); }
+
 void LevelReferee::OnRoutingComplete() {
   CheckWinRushCondition(true);
   CheckWarningOutline();

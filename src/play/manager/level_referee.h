@@ -26,6 +26,9 @@ class LevelReferee final : public Tracked {
 
   void OnContainerCompletedHandler(IContainerLike& container);
   void OnRoutingComplete();
+  /// A release took items out of a container: the rush may start without a car on the path (a garage emptied by the
+  /// magnet). During a tap's own release it waits for the move to end.
+  void OnPostRelease(IContainerLike& container);
   void OnGameLost();
   void CheckWinCondition();
   /// Takes a loss back and lets the board move again, if the path is no longer stuck.

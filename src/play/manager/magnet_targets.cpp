@@ -52,10 +52,16 @@ int MagnetTargets::SlotCountOf(const ItemList& items) {
 }
 
 bool MagnetTargets::IsColorSuckable(ItemGroup group) const {
+  if (IsHeldByBlockedBox(group)) return false;
+  if (group.covered) {
+    // A cover flight peels every cover of this colour, whichever way the items under them route.
+    ItemList covers = CountedItems();
+    std::erase_if(covers, [group](const ItemRef& item) { return !item->IsCovered() || item->Color() != group.color; });
+    return !covers.empty() && std::ranges::none_of(covers, &ZizoVazaItemController::IsCoverPeelBlocked);
+  }
   const ItemList items = ItemsOf(group);
-  if (items.empty() || IsHeldByBlockedBox(group)) return false;
-  if (group.covered) return std::ranges::none_of(items, &ZizoVazaItemController::IsCoverPeelBlocked);
-  if (IsHiddenUnderCover(group) || std::ranges::any_of(items, &ZizoVazaItemController::IsMagnetSuckBlocked)) {
+  if (items.empty() || IsHiddenUnderCover(group) ||
+      std::ranges::any_of(items, &ZizoVazaItemController::IsMagnetSuckBlocked)) {
     return false;
   }
 

@@ -6,6 +6,7 @@
 #include "board/layout/box_layout.h"
 #include "campaign/boosters/booster_handler.h"
 #include "engine/base/log.h"
+#include "engine/base/scope_exit.h"
 #include "engine/tween/tween.h"
 #include "play/containers/box_controller.h"
 #include "play/items/long_item_controller.h"
@@ -31,13 +32,17 @@ bool IsTaken(const ZizoVazaBoxController& box, int slot, std::string_view slotLa
 }
 
 void TakeOutOfPlace(ZizoVazaItemController& item, ZizoVazaPathController& path) {
+  const bool isInABox = item.State() == ItemState::InBox || item.State() == ItemState::Entering;
   if (item.IsOnPath()) {
     path.RemoveItemFromPath(item);
     item.PathMovement().Reset();
-  } else if (path.IsInFlightOut(item)) {
+  } else if (isInABox && item.AssignedBox()) {
+    // Also a car that has come back into its own box: left there, it would be settled in two slots at once.
+    if (auto* box = dynamic_cast<ZizoVazaBoxController*>(item.AssignedBox())) {
+      box->ForceRemoveSettledItem(item, ItemRemovalReason::UndoRevert);
+    }
+  } else {
     path.NotifyReleaseFinished(&item);
-  } else if (auto* box = dynamic_cast<ZizoVazaBoxController*>(item.AssignedBox())) {
-    box->ForceRemoveSettledItem(item, ItemRemovalReason::UndoRevert);
   }
 }
 
@@ -105,13 +110,16 @@ void UndoHistory::ExecuteUndo(ZizoVazaPathController& path) {
   BoosterHandler::IsUndoBlocked = _undoStack.empty();
 
   ZizoVazaBoxController& box = *record.SourceBox;
+  // Only this tap's cars leave the release: a whole reset would strand those of an earlier tap still waiting.
   box.ReleaseOrchestrator().Withdraw(record.Items());
-  for (const UndoItemEntry& entry : record.Entries) {
-    TakeOutOfPlace(*entry.Item, path);
-    Restore(entry, box);
+  {
+    const ScopeExit reroute([&path] { path.TriggerRouteAll(); });
+    for (const UndoItemEntry& entry : record.Entries) {
+      TakeOutOfPlace(*entry.Item, path);
+      Restore(entry, box);
+    }
+    box.Ropes().RefreshConnectedGroupsAfterUndo();
   }
-  box.Ropes().RefreshConnectedGroupsAfterUndo();
-  path.TriggerRouteAll();
   Log::Info(fmt::format("[ZizoVaza.Undo] Undo hoàn tất {} xe từ {}.", record.Entries.size(), box.GetNode().Name()));
 }
 

@@ -4,9 +4,12 @@
 
 namespace zv {
 
-/// An arc distance reduced into [0, `pathLength`); 0 on a path of no length.
+/// Below this a path has no length to go round, and distances on it are left as they are.
+inline constexpr float kMinWrapLength = 0.001f;
+
+/// An arc distance reduced into [0, `pathLength`); unchanged on a path of no length.
 inline float WrapPathDistance(float distance, float pathLength) {
-  if (pathLength <= 0) return 0;
+  if (pathLength <= kMinWrapLength) return distance;
   if (distance >= 0 && distance < pathLength) return distance;
   return std::fmod(std::fmod(distance, pathLength) + pathLength, pathLength);
 }

@@ -82,11 +82,14 @@ bool PathRouter::HasUntargetedPathCars() const {
 }
 
 bool PathRouter::IsWaitingToReturn(const ZizoVazaItemController& item) const {
-  const int source = PathProximityScanner::IndexOf(_owner.Boxes(), item.SourceBox());
-  if (source < 0 || !WantsBox(item)) return false;
+  // A car that is on the path counts whether or not it is shown: the lose test must not take it for stuck.
+  if (!item.IsOnPath() || item.AssignedBox() || (ZizoVazaWinRushState::IsActive && item.IsClearable())) return false;
+  const auto source = std::ranges::find_if(
+      _routingTable, [&](const auto& entry) { return entry.first && entry.first.Get() == item.SourceBox(); });
+  if (source == _routingTable.end()) return false;
 
   CollectActiveCustomColors();
-  const ZizoVazaBoxController& box = *_owner.Boxes()[source];
+  const ZizoVazaBoxController& box = *source->first;
   return std::ranges::any_of(kMatchTypesBestFirst,
                              [&](BoxMatchType matchType) { return Matches(item, box, DemandOf(box, matchType)); });
 }

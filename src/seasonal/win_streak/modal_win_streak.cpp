@@ -80,7 +80,7 @@ Task<> ModalWinStreak::Initialize(ViewArgs) {
 void ModalWinStreak::DidEnter() {
   if (!Streak().IsOpenEvent() || Streak().HasOpenWinStreak()) return;
   Streak().SetFirstTimeOpenWinStreak();
-  OpenEventIntro(kIntro);
+  OpenEventIntro(*this, kIntro);
 }
 
 void ModalWinStreak::LoadRewards() {

@@ -26,7 +26,7 @@ ModalType ModalWinStreakBanner::MainModalType() const { return ModalType::modal_
 
 void ModalWinStreakBanner::OnInitialize() {
   timeRemainUI->SetData(PlayerService::WinStreakService().GetTimeEndEvent());
-  WorldMessenger::Sub<EndWinStreakEventMessage>(this, &Modal::Close);
+  WorldMessenger::Sub<EndWinStreakEventMessage>(this, &ModalEventBanner::ForceClose);
 }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "ui/intro/modal_event_intro_tutorial.h"
 
+#include "engine/navigation/view_transition.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_area.h"
@@ -30,15 +31,19 @@ std::string TutorialText(std::string_view key) { return LocalizeService::GetLoca
 }  // namespace
 
 void ModalEventIntroTutorial::Build() {
+  // A fade, not the usual punch: the title stands still in the place of the one that it replaces, and the steps bring
+  // their own motion.
+  SetEnterTransition(MakeFadeTransition(true));
   Node& node = GetNode();
   node.AddChild("background").Stretch().Add<ButtonClose>();
   // Over the title of the screen that it explains, which would otherwise peek out around it.
   Node& safeArea = node.AddChild("safe_area");
   safeArea.Add<SafeArea>();
-  kit::Ribbon(safeArea, "title", TutorialText(_content.titleKey))
-      .Anchor(anchor::kTop)
-      .At(0, -kit::kScreenTitleTop)
-      .Sized(kit::kScreenTitleSize.x, kit::kScreenTitleSize.y);
+  _title = kit::Ribbon(safeArea, "title", TutorialText(_content.titleKey))
+               .Anchor(anchor::kTop)
+               .At(0, -kit::kScreenTitleTop)
+               .Sized(kit::kScreenTitleSize.x, kit::kScreenTitleSize.y)
+               .GetNode();
   BuildSteps();
   if (!_content.warningKey.empty()) BuildWarning();
   _txtTapToClose =
@@ -68,9 +73,19 @@ void ModalEventIntroTutorial::BuildWarning() {
   _goWarning = warning.Add<CanvasGroup>();
 }
 
-Task<> ModalEventIntroTutorial::Initialize(ViewArgs) {
+Task<> ModalEventIntroTutorial::Initialize(ViewArgs args) {
+  if (const auto* title = args.Find<Ref<Node>>(); title && *title) TakePlaceOf(**title);
   InitUI();
   return {};
+}
+
+void ModalEventIntroTutorial::TakePlaceOf(const Node& title) {
+  Node& root = GetNode();
+  const Rect world = title.WorldRect();
+  const Vec3 centre = root.ToLocal(Vec3(world.Center(), 0));
+  const Vec2 size = world.Size() * root.Size() / root.WorldRect().Size();
+  _title->SetParent(root, false);
+  _title->Anchor(anchor::kCenter).At(centre.x, centre.y).Sized(size.x, size.y);
 }
 
 void ModalEventIntroTutorial::InitUI() {

@@ -12,7 +12,9 @@ class StepItemUI;
 class Text;
 
 /// Explains a feature in a few pictured steps, which slide in one by one. After the last, a tap anywhere closes it.
-/// A feature only registers its content:
+/// Given the title of the screen that it explains (a `Ref<Node>` argument), its own title takes that one's place and
+/// size, so that the opener can hide its own while this is up and no second title shows while this fades in. A feature
+/// only registers its content:
 ///
 ///     AddTemplate<ModalEventIntroTutorial>(NameOf(ModalType::modal_sky_race_info), EventIntroContent{...});
 class ModalEventIntroTutorial : public Modal {
@@ -30,10 +32,12 @@ class ModalEventIntroTutorial : public Modal {
  private:
   void BuildSteps();
   void BuildWarning();
+  void TakePlaceOf(const Node& title);
   Task<> StartShowUpAnimation();
 
   EventIntroContent _content;
   std::vector<Ref<StepItemUI>> _stepUis;
+  Ref<Node> _title;
   Ref<Node> _goBlockRayCast;
   Ref<CanvasGroup> _goWarning;
   Ref<Text> _txtTapToClose;

@@ -6,6 +6,7 @@
 #include "ui/kit/basics.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/inputs.h"
+#include "ui/kit/names.h"
 #include "ui/kit/panels.h"
 #include "ui/kit/plaques.h"
 #include "ui/kit/progress_bar.h"

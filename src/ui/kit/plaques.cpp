@@ -21,10 +21,10 @@ void AddLabel(Plaque& plaque, std::string text, const TextStyle& style, const Re
 void AddEndIcon(Plaque& plaque, const Sprite* sprite) {
   constexpr float kOverhang = 0.12f;
   constexpr float kInset = 32;
-  // Wide enough that the pill's height alone decides the icon's size.
-  constexpr float kRoom = 160;
   plaque.icon = Picture(plaque.GetNode(), "icon", sprite);
-  plaque.icon->GetNode().SetAnchors({0, -kOverhang}, {0, 1 + kOverhang}).SetSizeDelta({kRoom, 0}).At(kInset, 2);
+  // Square, as the icons are, so that its rectangle is what shows.
+  const float room = plaque.GetNode().Size().y * (1 + 2 * kOverhang);
+  plaque.icon->GetNode().SetAnchors({0, -kOverhang}, {0, 1 + kOverhang}).SetSizeDelta({room, 0}).At(kInset, 2);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ void ModalShowRewards::Build() {
   kit::Picture(*_stage, "glow", "Kit/glow").Sized(1500, 1500)->SetColor(kit::kSunDark.WithAlpha(0.55f));
   kit::SunRays(*_stage, "rays").Sized(1400, 1400);
   _holderRewards = _stage->AddChild("rewards").Stretch().Add<ShowItemRewards>();
+  _holderRewards->showSpecialUnlimitedHeart = true;
   kit::Ribbon(*_stage, "title", Localized("rewards_title"), kit::Tone::Purple).Anchor(anchor::kTop).At(0, 170);
   kit::TextButton(*_stage, "claim", Localized("claim"))
       .Anchor(anchor::kBottom)

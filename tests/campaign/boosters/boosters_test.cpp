@@ -4,6 +4,8 @@
 #include "campaign/level/player_campaign_collection.h"
 #include "campaign/money/money_service.h"
 #include "core/messenger/world_messenger.h"
+#include "engine/ui/image.h"
+#include "play/manager/game_play_manager.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "support/board_test.h"
@@ -117,6 +119,26 @@ TEST_F(BoostersTest, ExtraCapacityShowsOnTheCounterWhenItLands) {
   Drive("tap extra_capacity/button\n expect path_count 0/12");
   EXPECT_EQ(Path().Capacity(), 14);
   Drive("wait 1\n expect path_count 0/14\n expect extra_capacity/count 2");
+}
+
+// The shuffle's cover may be up when a new booster flies in; the fly-in puts it away as it found it.
+TEST_F(BoostersTest, ANewBoosterFliesInFromTheMiddleAndPutsTheCoverAway) {
+  PlayAt(kLateLevel);
+  Node& cover = Manager().BlackCover();
+  Image& coverImage = *cover.Get<Image>();
+  const Color colour = coverImage.GetColor();
+  cover.SetActive(true);
+  bool closed = false;
+  WorldMessenger::Pub(ModalNewBoosterClosedMessage{SHUFFLE, [&closed] { closed = true; }});
+  const Node* copy = Shown("new_booster");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_GT(glm::distance(Vec2(copy->Position()), Vec2(Shown("shuffle/button")->Position())), 1.0f);
+  coverImage.SetColor(Color{0, 0, 0, 0.2f});
+  RunFor(2);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(Shown("new_booster"));
+  EXPECT_FALSE(cover.IsActiveSelf());
+  EXPECT_EQ(coverImage.GetColor(), colour);
 }
 
 TEST_F(BoostersTest, NoBoosterWorksWhileTheMagnetDoes) {

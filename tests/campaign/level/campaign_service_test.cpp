@@ -1,5 +1,6 @@
 #include "campaign/campaign_test.h"
 #include "campaign/level/campaign_config_data.h"
+#include "campaign/new_element/new_element_config_data.h"
 #include "campaign/unlock/unlock_feature_service.h"
 #include "core/config/config_service.h"
 #include "core/scene/navigation_helper.h"
@@ -46,6 +47,13 @@ TEST(NewElementTable, MeasuresTheWayToTheNextElement) {
   EXPECT_EQ(table.ProgressAt(11)->elementType, ElementType::Towel);
   EXPECT_FALSE(table.ProgressAt(21));
   EXPECT_FALSE(table.TryGetNewBlockType(11));
+
+  // The packaged table hands on one row a level, the later of two.
+  const NewElementConfigData packaged{table.unlockNewElements};
+  const NewElementRemoteData handedOn = packaged.ToRemoteData();
+  ASSERT_EQ(handedOn.unlockNewElements.size(), 2);
+  EXPECT_EQ(handedOn.unlockNewElements[0].elementType, ElementType::Curtain);
+  EXPECT_EQ(handedOn.unlockNewElements[1].elementType, ElementType::Towel);
 }
 
 TEST_F(CampaignTest, AnUpdateMovesThePlayerAndAnEarlierLevelDropsTheGap) {

@@ -1,4 +1,5 @@
 #include "campaign/campaign_test.h"
+#include "campaign/hearts/heart_service.h"
 #include "campaign/resources/resource_service.h"
 #include "engine/ui/canvas_group.h"
 #include "events/balloon_rise/balloon_rise_service.h"
@@ -17,6 +18,12 @@ class LoseFlowTest : public CampaignTest {
                     fmt::format(R"({{"reviveConfigDatas": [{}], "pricePerLevelUpStream": 50}})", tiers));
   }
   void ClaimRewards() { Drive("until modal_show_rewards\n wait 1\n tap modal_show_rewards/claim\n wait 2"); }
+  int ExtraLifeOpportunities() const {
+    int count = 0;
+    for (const Value& event : EventParams("ads", "rewarded_ad_opportunity"))
+      count += event["ad_placement"].AsText() == "rv_extralife";
+    return count;
+  }
   static void KeepOneHeart() {
     for (int spare = HeartsHeld() - 1; spare > 0; --spare) PlayerService::HeartService().UseHeart();
   }
@@ -122,6 +129,52 @@ TEST_F(LoseFlowTest, HoldingTheEyeShowsTheBoardUntilTheFingerLifts) {
   EXPECT_LT(offer.Alpha(), 0.5f);
   RunFor(0.5f);
   EXPECT_EQ(offer.Alpha(), 1);
+}
+
+// The ad's heart stands beside the retry as well as beside the refill, and is reported only when it is shown.
+TEST_F(LoseFlowTest, TheAdHeartIsOfferedBesideTheRetry) {
+  PlayLevel(3);
+  Jam();
+  Decline();
+  EXPECT_TRUE(Shown("modal_lose/retry") && Shown("modal_lose/ad"));
+  EXPECT_EQ(ExtraLifeOpportunities(), 1);
+}
+
+TEST_F(LoseFlowTest, TheAdHeartIsNeitherShownNorReportedOnceTheDayIsUsedUp) {
+  SetRemoteConfig("ads_remote_config", R"({"useFallbackConfig": true, "fallbackConfig": {
+      "adsRewardedLimitData": [{"placement": 2, "maxRewardedPerDay": 0}]}})");
+  PlayLevel(3);
+  KeepOneHeart();
+  Jam();
+  Decline();
+  EXPECT_TRUE(Shown("modal_lose/refill"));
+  EXPECT_FALSE(Shown("modal_lose/ad"));
+  EXPECT_EQ(ExtraLifeOpportunities(), 0);
+}
+
+// A loss under unlimited hearts costs none, and the last warning says what it does cost.
+TEST_F(LoseFlowTest, TheLastWarningSpeaksOfTheHeartAtStake) {
+  PlayLevel(3);
+  const int hearts = HeartsHeld();
+  Jam();
+  Drive(
+      "tap activity_time_up/close\n until lose_heart 1\n wait 0.6\n expect lose_heart/message You will lose a heart!");
+  Choose("close");
+  Drive("until modal_lose");
+  EXPECT_EQ(HeartsHeld(), hearts - 1);
+}
+
+TEST_F(LoseFlowTest, UnderUnlimitedHeartsTheLastWarningSpeaksOfTheLevelOnly) {
+  PlayLevel(3);
+  PlayerService::HeartService().AddHeartInfinity(600);
+  const int hearts = HeartsHeld();
+  Jam();
+  Drive(
+      "tap activity_time_up/close\n until lose_heart 1\n wait 0.6\n expect lose_heart/message You will lose this "
+      "level!");
+  Choose("close");
+  Drive("until modal_lose");
+  EXPECT_EQ(HeartsHeld(), hearts);
 }
 
 TEST_F(LoseFlowTest, AnAdGivesTheHeartForAnotherTry) {

@@ -3,7 +3,11 @@
 #include <limits>
 
 #include "campaign/campaign_test.h"
+#include "campaign/resources/show_item_rewards.h"
 #include "core/helpers/game_extension.h"
+#include "engine/assets/sprite.h"
+#include "engine/ui/image.h"
+#include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
@@ -33,6 +37,24 @@ TEST(ResourceService, WritesQuantitiesAsRewardViewsShowThem) {
                                                                 {{money, 0, 12345}, "12.345"},
                                                                 {{booster, 1, -1}, ""}};
   for (const auto& [item, text] : cases) EXPECT_EQ(ResourceService::GetResourceValue(item), text) << item.Quantity;
+}
+
+// The popup that hands rewards over gives unlimited hearts their special icon; a row elsewhere shows the plain one.
+TEST_F(CampaignTest, TheRewardPopupShowsUnlimitedHeartsWithTheSpecialIcon) {
+  Drive("wait 1");
+  UIService::ShowRewards({{unlimited_heart, 0, 24}, {heart, 0, 1}}).Forget();
+  Drive("until modal_show_rewards\n wait 1");
+  const auto iconOf = [this](std::string_view view) {
+    return Shown(fmt::format("modal_show_rewards/rewards/{}", view))->Get<ItemReward>()->icon->GetSprite()->name;
+  };
+  EXPECT_EQ(iconOf("reward_0"), "special_unlimited_heart");
+  EXPECT_EQ(iconOf("reward_1"), "heart");
+
+  Node& row = Shown("modal_show_rewards")->AddChild("row");
+  ShowItemRewards& plain = row.Add<ShowItemRewards>();
+  plain.ShowData({{unlimited_heart, 0, 24}});
+  EXPECT_EQ(plain.Views()[0]->icon->GetSprite()->name, "unlimited_heart");
+  Drive("tap modal_show_rewards/claim\n gone modal_show_rewards");
 }
 
 TEST_F(CampaignTest, CoinsAreReportedByTheirOriginAndStayInRange) {

@@ -126,6 +126,15 @@ TEST_F(BalloonRiseTest, TheButtonAndTheTrackReplayProgressAndChestsOpenByTouch) 
   EXPECT_EQ(CoinsHeld(), coins + 1);
 }
 
+TEST_F(BalloonRiseTest, AChestReachedSinceTheLastVisitShowsReachedBeforeTheBalloonClimbsToIt) {
+  Join();
+  Win(3);
+  Open(ModalType::modal_balloon_rise_main);
+  EXPECT_TRUE(Event().HasPendingDisplay()) << "the climb is still to come";
+  EXPECT_TRUE(Shown("milestone_1/claim"));
+  EXPECT_FALSE(Shown("milestone_2/claim"));
+}
+
 TEST_F(BalloonRiseTest, TheTopChestsPreviewIsDrawnOverTheHeader) {
   Join();
   Drive("tap balloon_rise\n gone modal_balloon_rise_main/blocker\n scroll milestone_4/chest\n tap milestone_4/chest");

@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "core/log/log_helper.h"
 #include "engine/serial/json.h"
 #include "events/schedule/event_schedule_service.h"
 #include "events/schedule/event_schedule_tag.h"
 #include "events/schedule/event_schedule_window.h"
 #include "playerdata/cloud/firebase_service.h"
+#include "support/engine_test.h"
 #include "ui/shared_ui_test.h"
 
 namespace zv {
@@ -51,6 +53,35 @@ TEST(EventScheduleUtils, FindsTheActiveWindowAndTheNextStart) {
   }
 }
 
+TEST(EventScheduleUtils, ReadsTheTimesThatOperatorsWrite) {
+  const DateTime tenPast = DateTime(2026, 1, 5, 10, 7, 30);
+  const std::pair<const char*, std::optional<DateTime>> cases[]{
+      {"2026-01-05T10:07:30Z", tenPast},
+      {"Mon, 05 Jan 2026 10:07:30 GMT", tenPast},
+      {"01/05/2026 10:07:30", tenPast},
+      {" 1/5/2026 10:07:30 AM ", tenPast},
+      {"1/5/2026 10:07:30 PM", tenPast.AddHours(12)},
+      {"1/5/2026 12:00 AM", January(5, 0)},
+      {"2026/01/05 10:07:30", tenPast},
+      {"2026-1-5 10:07:30.5", tenPast.AddMilliseconds(500)},
+      {"January 5, 2026", January(5, 0)},
+      {"Monday, 05 January 2026 10:07:30", tenPast},
+      {"5 Jan 2026 12:07:30 +02:00", tenPast},
+      {"01/05/2026 05:07:30 -0500", tenPast},
+      {"1/5/26", January(5, 0)},
+      {"01/05/2026 10:07:30 UTC", tenPast},
+      {"13/05/2026", std::nullopt},
+      {"02/30/2026", std::nullopt},
+      {"1/5/2026 24:00", std::nullopt},
+      {"1/5/2026 13:00 PM", std::nullopt},
+      {"January 2026", std::nullopt},
+      {"1/5/2026 10:07 tomorrow", std::nullopt},
+      {"soon", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [text, time] : cases) EXPECT_EQ(EventScheduleUtils::TryParseUtc(text), time) << text;
+}
+
 using EventScheduleTest = SharedUiTest;
 
 TEST_F(EventScheduleTest, ANewBackEndSchedulesEveryEventInBothDocuments) {
@@ -90,6 +121,14 @@ TEST_F(EventScheduleTest, TellsAMissingScheduleFromAFailedOne) {
   for (const auto& [json, state] : cases) {
     Await(document.Set(ParseJson(json)));
     EXPECT_EQ(load(), state) << json;
+  }
+  {
+    const LogCapture log;
+    LogHelper::ShowLog = true;
+    Await(document.Set(ParseJson(R"({"events": [{"event_type": "9", "enable": true}]})")));
+    EXPECT_EQ(load(), missing);
+    EXPECT_EQ(log.Count("[EventSchedule] Unknown event type: 9"), 1) << "a number that names no type is no type";
+    EXPECT_EQ(log.Count("[EventSchedule] Loaded schedules: 0"), 1);
   }
   Await(document.Delete());
   EXPECT_EQ(load(), missing);

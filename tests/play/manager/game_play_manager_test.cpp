@@ -373,10 +373,17 @@ TEST_F(GamePlayTest, LeavingDuringAMagnetOrAShuffleLeavesTheNextLevelPlayable) {
     RunFor(0.8f);
     InputManager::ActiveContext = TouchContext::BoosterShuffle;
     InputManager::BeginFocus([](ITouchTarget&) { return false; }, {});
-    if (viaLobby) LeaveToLobby();
+    UIService::OpenActivity(ActivityType::activity_booster_guide).Forget();
+    RunFor(0.5f);
+    if (viaLobby) {
+      LeaveToLobby();
+      RunFor(1);
+      EXPECT_FALSE(Shown("activity_booster_guide")) << "the lobby is not left under the shuffle's guide";
+    }
     Restart();
     Move(0);
     RunFor(2);
+    EXPECT_FALSE(Shown("activity_booster_guide"));
     EXPECT_EQ(Contents(0) + Contents(1) + Contents(2), "RRRR....BBBBRRRRBBBB....");
     EXPECT_EQ(Board().LevelRoot().GetAllInChildren<ZizoVazaItemController>().size(), 16);
   }

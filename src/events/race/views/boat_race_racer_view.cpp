@@ -9,6 +9,7 @@
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/names.h"
 
 namespace zv {
 namespace {
@@ -16,59 +17,14 @@ namespace {
 constexpr float kTrophyFadeSeconds = 0.5f;
 /// Far enough to leave any screen.
 constexpr float kLaneEdgeWidth = 3600;
-constexpr Vec2 kNamePlate{208, 54};
+/// The plate starts at the racer's left edge and reaches right, under the boat's start, so that most names fit whole.
+constexpr Vec2 kNamePlate{280, 54};
+constexpr float kPlateX = 38;
 /// A name that needs two lines gets a taller plate, which reaches up over the foot of the frame.
 constexpr float kTwoLinePlateHeight = 84;
 constexpr float kPlateY = -74;
 constexpr float kNameInset = 6;
 constexpr float kNameSize = 34;
-/// The smallest that a name is still read at on a phone; a longer one goes on two lines, and is cut short only when
-/// those are not enough.
-constexpr float kNameMinSize = 28;
-
-/// Where a name reads best broken in two: after the separator nearest its middle, or else at its middle.
-std::size_t BreakOf(std::string_view name) {
-  const std::size_t length = Utf8Length(name);
-  std::size_t best = length / 2;
-  std::size_t bestDistance = length;
-  for (std::size_t kept = 1; kept < length; ++kept) {
-    const char last = Utf8Prefix(name, kept).back();
-    if (last != '_' && last != ' ' && last != '-' && last != '.') continue;
-    const std::size_t distance = kept > length / 2 ? kept - length / 2 : length / 2 - kept;
-    if (distance < bestDistance) {
-      best = kept;
-      bestDistance = distance;
-    }
-  }
-  return best;
-}
-
-/// The name as the label can show it at no less than its smallest size: whole on one line or on two, or cut short
-/// with an ellipsis.
-std::string FitName(Text& label, const std::string& name) {
-  const float room = kNamePlate.x - 2 * kNameInset;
-  const float shrink = label.Style().minSize / label.Style().size;
-  const auto fits = [&](std::string_view shown) {
-    label.SetText(std::string(shown));
-    return label.PreferredSize().x * shrink <= room;
-  };
-  if (fits(name)) return name;
-  const std::string_view head = Utf8Prefix(name, BreakOf(name));
-  std::string_view tail = std::string_view(name).substr(head.size());
-  if (tail.starts_with(' ')) tail.remove_prefix(1);
-  if (fits(head)) {
-    if (fits(tail)) return fmt::format("{}\n{}", head, tail);
-    for (std::size_t kept = Utf8Length(tail); kept-- > 0;) {
-      const std::string cut = std::string(Utf8Prefix(tail, kept)) + "…";
-      if (fits(cut)) return fmt::format("{}\n{}", head, cut);
-    }
-  }
-  for (std::size_t kept = Utf8Length(name); kept-- > 0;) {
-    const std::string cut = std::string(Utf8Prefix(name, kept)) + "…";
-    if (fits(cut)) return cut;
-  }
-  return "…";
-}
 
 }  // namespace
 
@@ -80,7 +36,7 @@ void BoatRaceRacerView::Build() {
       .Add<Image>(Art(_look.laneEdge), ImageMode::Tiled);
   kit::Picture(node, "finish", "Race/finish_strip").At(352, 0);
   BuildIdentity();
-  _boatView = node.AddChild("track").At(32, 0).Sized(392, kSize.y).Add<BoatRaceBoatView>(_look.rig);
+  _boatView = node.AddChild("track").At(60, 0).Sized(336, kSize.y).Add<BoatRaceBoatView>(_look.rig);
   BuildTrophy();
 }
 
@@ -90,12 +46,10 @@ void BoatRaceRacerView::BuildIdentity() {
   _avatar = kit::Picture(racer, "avatar", nullptr).At(0, 24).Sized(128, 128);
   _avatarFrame = racer.AddChild("frame").At(0, 24).Sized(152, 152).Add<AvatarFrameView>();
   Node& plate =
-      kit::Picture(racer, "plate", "Race/name_plate").At(0, kPlateY).Sized(kNamePlate.x, kNamePlate.y).GetNode();
+      kit::Picture(racer, "plate", "Race/name_plate").At(kPlateX, kPlateY).Sized(kNamePlate.x, kNamePlate.y).GetNode();
   _namePlate = plate;
-  TextStyle nameStyle = kit::Plain(kNameSize, kWhite);
-  nameStyle.minSize = kNameMinSize;
-  nameStyle.richText = false;  // names are typed by players
-  _name = kit::Label(plate, "name", {}, nameStyle).Stretch(kNameInset, 4, kNameInset, 4);
+  _name = kit::Label(plate, "name", {}, kit::NameStyle(kit::Plain(kNameSize, kWhite)))
+              .Stretch(kNameInset, 4, kNameInset, 4);
   _nameStyle = _name->GetNode().Add<PremiumNameStyle>();
 
   _playerArrow = kit::Picture(racer, "arrow", "Race/player_arrow").At(96, 6).Sized(48, 54).GetNode();
@@ -122,10 +76,11 @@ void BoatRaceRacerView::Initialize(int index, RacerInfo racerInfo, RankHandler o
   _onRankClicked = std::move(onRankClicked);
 
   const UserProfileService& profile = PlayerService::UserProfileService();
-  std::string name = FitName(*_name, _racerInfo.RacerName);
+  std::string name = kit::FitName(*_name, _racerInfo.RacerName, kNamePlate.x - 2 * kNameInset, 2);
   const bool twoLines = name.contains('\n');
   const float plateHeight = twoLines ? kTwoLinePlateHeight : kNamePlate.y;
-  _namePlate->At(0, kPlateY - (plateHeight - kNamePlate.y) / 2 + (twoLines ? 8 : 0)).Sized(kNamePlate.x, plateHeight);
+  _namePlate->At(kPlateX, kPlateY - (plateHeight - kNamePlate.y) / 2 + (twoLines ? 8 : 0))
+      .Sized(kNamePlate.x, plateHeight);
   _name->SetText(std::move(name));
   _nameStyle->SetPremium(profile.IsPremiumFrame(_racerInfo.FrameId));
   _avatar->SetSprite(profile.GetAvatarSprite(_racerInfo.AvatarId));

@@ -66,8 +66,14 @@ Routine ModalRaceEventMain::PlayRaceAsync() {
 void ModalRaceEventMain::HandleRankClicked(int rank, const Node& pivot) {
   const auto rewards = EventService().GetStageRewardsByRank(raceInfo.stageIndex, rank);
   if (rank == _currentPreviewRank || !rewards) return HidePreview();
+  StartRoutine(ShowPreviewAsync(*rewards, Ref<const Node>(pivot), rank));
+}
+
+// The rank is taken a frame late: until then a tap on the same trophy shows the bubble again instead of hiding it.
+Routine ModalRaceEventMain::ShowPreviewAsync(std::vector<ResourceItem> rewards, Ref<const Node> pivot, int rank) {
   _preview->GetNode().SetActive(true);
-  _preview->InitData(*rewards, pivot);
+  _preview->InitData(rewards, *pivot);
+  co_await NextFrame();
   _currentPreviewRank = rank;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "campaign/resources/resource_item.h"
 #include "engine/navigation/view.h"
 #include "events/race/race_info.h"
 #include "events/race/views/race_look.h"
@@ -41,6 +44,7 @@ class ModalRaceEventMain : public Modal {
   void DidEnter() final { _didPushEnter = true; }
   Routine PlayRaceAsync();
   void HandleRankClicked(int rank, const Node& pivot);
+  Routine ShowPreviewAsync(std::vector<ResourceItem> rewards, Ref<const Node> pivot, int rank);
   void HidePreview();
 
   Ref<TimeRemainUI> _timeRemainUI;

@@ -22,6 +22,7 @@ namespace zv {
 namespace {
 
 constexpr ModalType kIntro = ModalType::modal_halloween_info;
+constexpr float kInfoBackDropAlpha = 0.98f;
 constexpr float kBoardY = -410;
 /// Where the guides stand.
 constexpr float kGroundY = 95;
@@ -70,8 +71,11 @@ void ModalHalloweenMain::Build() {
                   .SetLocalScale(kStageBarScale)
                   .Add<HalloweenStageBar>();
   BuildDusterCounter(safeArea);
-  _timeRemainUI = AddEventHeader(*this, Localized("halloween_title"), kit::Tone::Purple, kIntro);
+  _timeRemainUI = AddEventHeader(*this, Localized("halloween_title"), kit::Tone::Purple,
+                                 Bind(this, &ModalHalloweenMain::OpenInfoModal));
   _preview = node.AddChild("preview").Add<PreviewItemRewardUI>();
+  // The kit's bubble, whose tail is a piece of its own that `SetTailFrame` moves towards the edge.
+  edgePreviewSprite = Art("Kit/bubble");
   _blockRayCast = node.AddChild("blocker").Stretch().SetActive(false);
   _blockRayCast->Add<HitArea>();
 }
@@ -134,7 +138,7 @@ void ModalHalloweenMain::DidEnter() {
 // The offer may be open above: it goes with this screen.
 void ModalHalloweenMain::OnCloseClicked() { UIService::ForceCloseModalAsync(this).Forget(); }
 
-void ModalHalloweenMain::OpenInfoModal() { OpenEventIntro(kIntro); }
+void ModalHalloweenMain::OpenInfoModal() { OpenEventIntro(*this, kIntro, kInfoBackDropAlpha); }
 
 void ModalHalloweenMain::OpenHalloweenOffer() { ModalHalloweenOffer::Open(ProductPosition::candy_hunt); }
 

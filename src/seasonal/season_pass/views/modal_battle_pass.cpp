@@ -30,7 +30,7 @@ BattlePassService& Pass() { return PlayerService::BattlePassService(); }
 /// The instruction brings its own title, so this screen's gives way to it while it is up.
 void OpenInstruction(const Ref<Node>& title) {
   title->SetActive(false);
-  OpenAbovePass(ModalType::modal_battle_pass_instruction, {}, [title] {
+  OpenAbovePass(ModalType::modal_battle_pass_instruction, {title}, [title] {
     if (title) title->SetActive(true);
   });
 }

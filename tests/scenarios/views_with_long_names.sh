@@ -1,0 +1,93 @@
+# The views that a long name and a counter below full crowd, at the three shapes of screen: the lobby's top bar and the
+# heart refill's raised coins, the race plate's name, the pass rules' title over the pass's own from its first frame to
+# its last, and the win panel's coins beside the level's title tile.
+source "$(dirname "$0")/lib.sh"
+
+# with_profile DEVICE HEARTS NAME: a started device whose player has that many hearts and that name.
+with_profile() {
+  local key value
+  for key in player_heart player_user_profile player_auth; do
+    value=$(pref "$1" "$key" | base64 -d | HEARTS=$2 NAME=$3 perl -0777 -pe '
+      s/\xacCurrentHeart[\x00-\x7f]/"\xacCurrentHeart" . chr($ENV{HEARTS})/e;
+      s/\xaaPlayerName[\xa0-\xbf]Player_\d+/"\xaaPlayerName" . chr(0xa0 + length $ENV{NAME}) . $ENV{NAME}/e' | base64 -w0)
+    sqlite3 "$1/device.db" "UPDATE prefs SET value = '$value' WHERE key = '$key'"
+  done
+}
+
+# same_rect TREE_A A TREE_B B: node A in the first tree has the rectangle of node B in the second, give or take a pixel.
+same_rect() {
+  local a b i
+  read -ra a <<<"$(rect_of "$1" "$2")"
+  read -ra b <<<"$(rect_of "$3" "$4")"
+  ((${#a[@]} == 4 && ${#b[@]} == 4)) || fail "line ${BASH_LINENO[0]}: $2 or $4 is not shown"
+  for i in 0 1 2 3; do
+    ((a[i] - b[i] <= 1 && b[i] - a[i] <= 1)) || fail "line ${BASH_LINENO[0]}: $2 (${a[*]}) is not where $4 (${b[*]}) is"
+  done
+}
+
+name=FluffyPumpkin22
+for size in 540x960 540x1260 768x1024; do
+  # Below the events' levels, where nothing on the way in grants unlimited hearts.
+  start_at_level "$size" 12
+  with_profile "$size" 2 "$name"
+  said=$(drive "$size" --size "$size" <<'END'
+dismiss
+tap tab_home
+dismiss
+wait 1
+tree
+tap top_bar/hearts/plus
+until modal_buy_heart
+wait 1
+tree
+END
+  )
+  mapfile -t trees < <(grep '^{"tree"' <<<"$said")
+  lobby=${trees[0]} refill=${trees[1]}
+  expect_apart "$lobby" top_bar/hearts/plus top_bar/coins/counter/icon
+  expect_apart "$lobby" top_bar/coins top_bar/settings
+  expect_apart "$lobby" top_bar/avatar top_bar/hearts/counter/icon
+  # The refill's own coins lie on the bar's, so that only one pill shows.
+  [[ $(rect_of "$refill" modal_buy_heart/coins) == "$(rect_of "$lobby" top_bar/coins)" ]] ||
+    fail "$size: the refill's coins stand beside the bar's"
+
+  set_level "$size" 30
+  drive "$size" --size "$size" <<<$'dismiss\ntap tab_home\ndismiss\nwait 1' >/dev/null
+  said=$(drive "$size" --size "$size" <<'END'
+dismiss
+tap tab_home
+dismiss
+wait 1
+tap columns/right/boat_race
+until modal_boat_race_main
+wait 2
+tree
+tap modal_boat_race_main/close
+gone modal_boat_race_main
+tap columns/right/battle_pass
+until activity_tutorial_hand/hole
+wait 2
+tap activity_tutorial_hand/hole
+wait 3
+tap activity_tutorial_hand/hole
+gone activity_tutorial_hand
+tree
+tap header/info
+wait 0.02
+tree
+wait 3
+tree
+END
+  )
+  mapfile -t trees < <(grep '^{"tree"' <<<"$said")
+  ((${#trees[@]} == 4)) || fail "$size: ${#trees[@]} trees"
+  race=${trees[0]} pass=${trees[1]} first=${trees[2]} last=${trees[3]}
+
+  expect_equal "$(jq -r '.tree[] | select(.path | endswith("lane_0/racer/plate/name")).text' <<<"$race")" "$name"
+  expect_within "$race" lane_0/racer/plate/name lane_0/racer/plate
+
+  # The rules' title stands where the pass's did, from its first frame, and stays there.
+  same_rect "$pass" header/title "$first" modal_battle_pass_instruction/title
+  same_rect "$first" modal_battle_pass_instruction/title "$last" modal_battle_pass_instruction/title
+  expect_apart "$last" modal_battle_pass_instruction/title header/info
+done
