@@ -1,13 +1,12 @@
 #include "engine/assets/asset_store.h"
 
-#include "engine/base/process_state.h"
-
 #include <map>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 
 namespace zv {
 namespace {

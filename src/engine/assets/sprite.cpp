@@ -1,13 +1,12 @@
 #include "engine/assets/sprite.h"
 
-#include "engine/base/process_state.h"
-
 #include <set>
 
 #include <fmt/format.h>
 
 #include "engine/assets/sprite_atlas.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 
 namespace zv {
 namespace {

@@ -1,8 +1,7 @@
 #include "engine/assets/sprite_atlas.h"
 
-#include "engine/base/process_state.h"
-
 #include "engine/assets/content_path.h"
+#include "engine/base/process_state.h"
 #include "engine/serial/json.h"
 
 namespace zv {

@@ -1,9 +1,9 @@
 #include "engine/assets/texture.h"
 
-#include "engine/base/process_state.h"
-
 #include <unordered_set>
 #include <utility>
+
+#include "engine/base/process_state.h"
 
 namespace zv {
 namespace {

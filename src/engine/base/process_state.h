@@ -25,7 +25,8 @@ class ProcessState {
   static bool Exists() { return s_current != nullptr; }
   /// Fails with a clear message when there is none.
   static ProcessState& Get() {
-    if (!s_current) [[unlikely]] Missing();
+    if (!s_current) [[unlikely]]
+      Missing();
     return *s_current;
   }
   /// This owner's one `T`, value-initialised on first use.

@@ -1,7 +1,5 @@
 #include "engine/rig/rig.h"
 
-#include "engine/base/process_state.h"
-
 #include <utility>
 
 #include <fmt/format.h>
@@ -9,6 +7,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/render/batch.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"

@@ -1,7 +1,5 @@
 #include "engine/rig/rig_data.h"
 
-#include "engine/base/process_state.h"
-
 #include <algorithm>
 #include <map>
 
@@ -9,6 +7,7 @@
 
 #include "engine/assets/content_path.h"
 #include "engine/assets/sprite.h"
+#include "engine/base/process_state.h"
 #include "engine/serial/json.h"
 
 namespace zv {

@@ -1,8 +1,7 @@
 #include "engine/scene/engine.h"
 
-#include "engine/base/process_state.h"
-
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 

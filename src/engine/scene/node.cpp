@@ -1,9 +1,8 @@
 #include "engine/scene/node.h"
 
-#include "engine/base/process_state.h"
-
 #include <algorithm>
 
+#include "engine/base/process_state.h"
 #include "engine/scene/engine.h"
 
 namespace zv {

@@ -1,10 +1,9 @@
 #include "engine/task/flow.h"
 
-#include "engine/base/process_state.h"
-
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/task/cancel.h"
 #include "engine/task/scheduler.h"
 

@@ -1,13 +1,12 @@
 #include "engine/task/scheduler.h"
 
-#include "engine/base/process_state.h"
-
 #include <array>
 #include <iterator>
 #include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/base/time.h"
 #include "engine/task/flow.h"
 

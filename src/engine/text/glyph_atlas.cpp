@@ -1,8 +1,8 @@
 #include "engine/text/glyph_atlas.h"
 
-#include "engine/base/process_state.h"
-
 #include <utility>
+
+#include "engine/base/process_state.h"
 
 namespace zv {
 namespace {

@@ -46,7 +46,7 @@ class PlayerService {
   /// Reads and writes as a bool, kept with the services.
   class CheatFlag {
    public:
-    operator bool() const;  // NOLINT(google-explicit-constructor): it stands for the flag
+    operator bool() const;                              // NOLINT(google-explicit-constructor): it stands for the flag
     const CheatFlag& operator=(bool isCheating) const;  // NOLINT(misc-unconventional-assign-operator)
   };
 

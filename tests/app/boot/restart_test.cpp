@@ -12,8 +12,7 @@ TEST(ProcessStateTest, ASecondOwnerWhileOneLivesIsRefused) {
     const ProcessState second;
     FAIL() << "a second owner was made";
   } catch (const std::logic_error& error) {
-    EXPECT_STREQ(error.what(),
-                 "the game's process state is already owned: end that owner before making another");
+    EXPECT_STREQ(error.what(), "the game's process state is already owned: end that owner before making another");
   }
 }
 
