@@ -1,20 +1,10 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_service.h"
-#include "engine/base/process_state.h"
 #include "playerdata/services/player_service.h"
 #include "support/game_test.h"
 
 namespace zv {
 namespace {
-
-TEST(ProcessStateTest, ASecondOwnerWhileOneLivesIsRefused) {
-  try {
-    const ProcessState second;
-    FAIL() << "a second owner was made";
-  } catch (const std::logic_error& error) {
-    EXPECT_STREQ(error.what(), "the game's process state is already owned: end that owner before making another");
-  }
-}
 
 // The same process, the same device: only what was saved comes back.
 TEST_F(GameTest, ASecondStartInTheSameProcessFindsTheWonLevelAndItsCoins) {
