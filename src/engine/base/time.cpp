@@ -1,6 +1,5 @@
 #include "engine/base/time.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace zv {
@@ -21,7 +20,7 @@ void Time::Advance(float realDelta) {
   Clocks& clocks = *s_clocks;
   ++clocks.frame;
   clocks.realDelta = realDelta;
-  clocks.delta = std::min(realDelta, kMaxDelta) * clocks.scale;
+  clocks.delta = realDelta * clocks.scale;
   clocks.realNow += clocks.realDelta;
   clocks.now += clocks.delta;
 }

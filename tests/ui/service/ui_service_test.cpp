@@ -36,6 +36,21 @@ TEST_F(UIServiceTest, AnOpeningDuringATransitionIsDroppedAndALaterOneStacks) {
   EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 1);
 }
 
+TEST_F(UIServiceTest, ClosingAllOfAContainerClosesAsManyAsItHeldThen) {
+  auto& preview = ViewContainer::Named<ModalContainer>(ContainerKey::kModalPreview);
+  Open(ModalType::modal_confirm, {.modalLayer = ContainerKey::kModalPreview});
+  UIService::OpenModal(ModalType::modal_no_internet, {.modalLayer = ContainerKey::kModalPreview});
+  ASSERT_TRUE(preview.IsInTransition());
+
+  UIService::CloseAllModals(ContainerKey::kModalPreview);
+  // Asked for after the closings, so it waits for them, and is no part of what was held.
+  const Task<Ref<Modal>> later = preview.Push("modal_account");
+  RunFor(2);
+  ASSERT_TRUE(later.IsDone());
+  EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 1);
+  EXPECT_NE(UIService::GetModal(ModalType::modal_account, ContainerKey::kModalPreview), nullptr);
+}
+
 TEST_F(UIServiceTest, AModalOpenedOverAnotherHidesItUntilItCloses) {
   Open(ModalType::modal_confirm);
   Open(ModalType::modal_no_internet);
