@@ -9,6 +9,7 @@
 #include "commerce/notifications/local_notify_status.h"
 #include "commerce/shop/game_product_id.h"
 #include "commerce/shop/product_position.h"
+#include "engine/base/process_state.h"
 #include "engine/base/signal.h"
 #include "engine/values/date_time.h"
 
@@ -22,7 +23,7 @@ struct AdInfo;
 class FirebaseTracker {
  public:
   /// The player's data has loaded, so the balances are refreshed before every event.
-  static inline bool IsLoadData = false;
+  static inline const Owned<bool> IsLoadData{false};
 
   /// The path of every event: `onLog` hands it to the service, now with `forcePush` and else in its turn.
   static void LogEvent(Action onLog, bool forcePush);

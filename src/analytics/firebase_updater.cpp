@@ -1,12 +1,13 @@
 #include "analytics/firebase_updater.h"
 
 #include "analytics/firebase_tracker.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/engine.h"
 
 namespace zv {
 namespace {
 
-Ref<FirebaseUpdater> s_instance;
+const Owned<Ref<FirebaseUpdater>> s_instance;
 
 }  // namespace
 
@@ -14,7 +15,7 @@ void FirebaseUpdater::CreateInstance() {
   if (!s_instance) s_instance = Engine::Get().PersistentScene().AddChild("FirebaseUpdater").Add<FirebaseUpdater>();
 }
 
-FirebaseUpdater* FirebaseUpdater::TryGetInstance() { return s_instance ? &*s_instance : nullptr; }
+FirebaseUpdater* FirebaseUpdater::TryGetInstance() { return s_instance ? &**s_instance : nullptr; }
 
 void FirebaseUpdater::Enqueue(Action onLog) {
   _queue.push_back({.onLog = std::move(onLog)});

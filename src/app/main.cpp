@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/base/process_state.h"
 #include "engine/input/input.h"
 #include "engine/window/window.h"
 
@@ -38,6 +39,7 @@ void Play(const GameOptions& options) {
 
 int main(int argc, char** argv) {
   try {
+    const zv::ProcessState state;
     CLI::App commandLine("ZizoVaza, a puzzle game of sorting farm animals", "zizovaza");
     zv::GameOptions options;
     options.AddTo(commandLine);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "engine/base/process_state.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/analytics/analytics_sdk.h"
 #include "platform/analytics/attribution_sdk.h"
@@ -30,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Platform* s_current = nullptr;
+const Owned<Platform*> s_current{nullptr};
 
 fs::path WritableFolder(fs::path folder) {
   std::error_code error;
@@ -66,7 +67,7 @@ struct Platform::Services {
 };
 
 Platform::Platform(PlatformOptions options) {
-  if (s_current) throw std::logic_error("there is a platform already");
+  if (*s_current) throw std::logic_error("there is a platform already");
   _services = std::make_unique<Services>(std::move(options));
   AddSiteRoutes(_services->backend);
   AddGiftCodeRoutes(_services->backend, _services->settings);
@@ -78,8 +79,8 @@ Platform::Platform(PlatformOptions options) {
 Platform::~Platform() { s_current = nullptr; }
 
 Platform& Platform::Get() {
-  if (!s_current) throw std::logic_error("there is no platform");
-  return *s_current;
+  if (!*s_current) throw std::logic_error("there is no platform");
+  return **s_current;
 }
 
 fs::path Platform::DefaultDataDir() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log/log_helper.h"
+#include "engine/base/process_state.h"
 #include "engine/values/text.h"
 #include "platform/device_info.h"
 #include "platform/platform.h"
@@ -24,8 +25,8 @@ std::string ReadCode() {
 }  // namespace
 
 const std::string& DeviceCountry::Code() {
-  static const std::string s_code = ReadCode();
-  return s_code;
+  static const Owned<std::string> s_code{ReadCode};
+  return *s_code;
 }
 
 bool DeviceCountry::IsValidCode(std::string_view code) {

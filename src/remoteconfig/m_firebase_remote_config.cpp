@@ -3,6 +3,7 @@
 #include "cheats/config/cheat_remote_config.h"
 #include "core/assets/asset_service.h"
 #include "core/log/log_helper.h"
+#include "engine/base/process_state.h"
 #include "engine/values/version.h"
 #include "platform/cloud/cloud.h"
 #include "platform/cloud/cloud_remote_config.h"
@@ -32,13 +33,13 @@ struct Records {
   std::optional<LevelRemoteConfigData> levels;
 };
 
-DefaultRemoteConfigData s_defaultRemoteConfigData;
-DefaultAdsRemoteConfigData s_defaultAdsRemoteConfigData;
-Records s_records;
-CountryKeys s_countryKeys;
-std::string s_activeCampaignPrefix;
-bool s_isFetch = false;
-bool s_isCampaignLocked = false;
+const Owned<DefaultRemoteConfigData> s_defaultRemoteConfigData;
+const Owned<DefaultAdsRemoteConfigData> s_defaultAdsRemoteConfigData;
+const Owned<Records> s_records;
+const Owned<CountryKeys> s_countryKeys;
+const Owned<std::string> s_activeCampaignPrefix;
+const Owned<bool> s_isFetch{false};
+const Owned<bool> s_isCampaignLocked{false};
 
 CloudRemoteConfig& Service() { return Platform::Get().GetCloud().RemoteConfig(); }
 
@@ -50,7 +51,7 @@ Task<T> LoadDefaults() {
 }
 
 void UseDefaults() {
-  s_records = {.general = s_defaultRemoteConfigData, .segments = s_defaultAdsRemoteConfigData.segmentAdsRemoteConfig};
+  s_records = {.general = s_defaultRemoteConfigData, .segments = s_defaultAdsRemoteConfigData->segmentAdsRemoteConfig};
 }
 
 template <class T>
@@ -76,16 +77,16 @@ void ConvertOver(T& record, std::string_view baseKey, std::string_view label) {
 /// Throws for a damaged level chunk, having converted all the rest and left no level pack.
 void ConvertAllRemoteData() {
   UseDefaults();
-  DefaultRemoteConfigData& general = s_records.general;
+  DefaultRemoteConfigData& general = s_records->general;
   if (const auto remote = TryConvertRemoteData<RemoteConfigData>(Param::GAMEPLAY_REMOTE_CONFIG, "Gameplay")) {
     general.gameplayRemoteConfig = remote->gameplayRemoteConfig;
   }
-  s_records.remoteAds = TryConvertRemoteData<AdsRemoteConfigData>(Param::ADS_REMOTE_CONFIG, "Ads");
+  s_records->remoteAds = TryConvertRemoteData<AdsRemoteConfigData>(Param::ADS_REMOTE_CONFIG, "Ads");
   if (const auto remote =
           TryConvertRemoteData<SegmentAdsRemoteConfig>(Param::SEGMENT_ADS_REMOTE_CONFIG, "Segment Ads")) {
-    std::vector<SegmentConfig>& segments = s_records.segments.segments;
+    std::vector<SegmentConfig>& segments = s_records->segments.segments;
     segments = MFirebaseRemoteConfig::OverrideByKey("SegmentConfig", segments, remote->segments, &SegmentConfig::id);
-    s_records.remoteSegments = *remote;
+    s_records->remoteSegments = *remote;
   }
   ConvertOver(general.versionRemoteConfig, Param::VERSION_REMOTE_CONFIG, "Version");
   ConvertOver(general.gameThemeRemoteConfig, Param::GAME_THEME_REMOTE_CONFIG, "Game Theme");
@@ -96,7 +97,7 @@ void ConvertAllRemoteData() {
   ConvertOver(general.pathTuningRemoteConfig, Param::PATH_TUNING_REMOTE_CONFIG, "Path Tuning");
   ConvertOver(general.pathCounterRemoteConfig, Param::PATH_COUNTER_REMOTE_CONFIG, "Path Counter");
   ConvertOver(general.miniPackRemoteConfig, Param::MINI_PACK_REMOTE_CONFIG, "Mini Pack");
-  s_records.levels = ConvertLevelRemoteData();
+  s_records->levels = ConvertLevelRemoteData();
 }
 
 template <class T>
@@ -160,8 +161,8 @@ void MFirebaseRemoteConfig::ReapplyCampaign() {
   s_isCampaignLocked = true;
   if (!s_isFetch) return;
   try {
-    const std::string previous = std::exchange(s_activeCampaignPrefix, ResolveActiveCampaign());
-    if (s_activeCampaignPrefix != previous) ConvertAllRemoteData();
+    const std::string previous = std::exchange(*s_activeCampaignPrefix, ResolveActiveCampaign());
+    if (*s_activeCampaignPrefix != previous) ConvertAllRemoteData();
   } catch (const std::exception& error) {
     LogHelper::LogErrorFormat("[RemoteConfig]: ReapplyCampaign failed: {}", error.what());
   }
@@ -172,8 +173,8 @@ bool MFirebaseRemoteConfig::IsCampaignLocked() { return s_isCampaignLocked; }
 const std::string& MFirebaseRemoteConfig::ActiveCampaignPrefix() { return s_activeCampaignPrefix; }
 
 std::optional<std::string> MFirebaseRemoteConfig::TryGetCountryKey(std::string_view key) {
-  const auto variant = s_countryKeys.find(key);
-  if (variant == s_countryKeys.end() || GetStringValue(variant->second).empty()) return {};
+  const auto variant = s_countryKeys->find(key);
+  if (variant == s_countryKeys->end() || GetStringValue(variant->second).empty()) return {};
   return variant->second;
 }
 
@@ -210,8 +211,8 @@ std::optional<int64_t> MFirebaseRemoteConfig::GetLongValue(std::string_view key)
   const Bounds bounds = Param::NumberBounds(key);
   if (!number || bounds.Holds(static_cast<double>(*number))) return number;
   // Read again at every use: one line for each value is enough.
-  static std::set<std::string> s_refused;
-  if (s_refused.insert(fmt::format("{}={}", key, *number)).second) {
+  static const Owned<std::set<std::string>> s_refused;
+  if (s_refused->insert(fmt::format("{}={}", key, *number)).second) {
     LogHelper::LogErrorFormat("Remote config {}: {} is outside its bounds, {}; the local value serves", key, *number,
                               Describe(bounds));
   }
@@ -247,39 +248,39 @@ void MFirebaseRemoteConfig::LogSkippedRow(std::string_view rowName, const std::o
 }
 
 const GameplayRemoteConfig& MFirebaseRemoteConfig::GetGameplayRemoteConfig() {
-  return s_records.general.gameplayRemoteConfig;
+  return s_records->general.gameplayRemoteConfig;
 }
 
 const VersionRemoteConfig& MFirebaseRemoteConfig::GetVersionRemoteConfig() {
-  return s_records.general.versionRemoteConfig;
+  return s_records->general.versionRemoteConfig;
 }
 
 const GameThemeRemoteConfig& MFirebaseRemoteConfig::GetGameThemeRemoteConfig() {
-  return s_records.general.gameThemeRemoteConfig;
+  return s_records->general.gameThemeRemoteConfig;
 }
 
 const ReviveRemoteConfig& MFirebaseRemoteConfig::GetReviveRemoteConfig() {
-  return s_records.general.reviveRemoteConfig;
+  return s_records->general.reviveRemoteConfig;
 }
 
 const UIGameFlowRemoteConfig& MFirebaseRemoteConfig::GetUIGameFlowRemoteConfig() {
-  return s_records.general.uIGameFlowRemoteConfig;
+  return s_records->general.uIGameFlowRemoteConfig;
 }
 
-int MFirebaseRemoteConfig::GetLoopLevelRemoteConfig() { return s_records.general.loopLevelRemoteConfig.levelstart; }
+int MFirebaseRemoteConfig::GetLoopLevelRemoteConfig() { return s_records->general.loopLevelRemoteConfig.levelstart; }
 
-int MFirebaseRemoteConfig::GetCurrencyRemoteConfig() { return s_records.general.currencyRemoteConfig.winCoin; }
+int MFirebaseRemoteConfig::GetCurrencyRemoteConfig() { return s_records->general.currencyRemoteConfig.winCoin; }
 
 const PathCounterRemoteConfig& MFirebaseRemoteConfig::GetPathCounterRemoteConfig() {
-  return s_records.general.pathCounterRemoteConfig;
+  return s_records->general.pathCounterRemoteConfig;
 }
 
 const MiniPackRemoteConfig& MFirebaseRemoteConfig::GetMiniPackRemoteConfig() {
-  return s_records.general.miniPackRemoteConfig;
+  return s_records->general.miniPackRemoteConfig;
 }
 
 const PathTuningRemoteConfig& MFirebaseRemoteConfig::GetPathTuningRemoteConfig() {
-  return s_records.general.pathTuningRemoteConfig;
+  return s_records->general.pathTuningRemoteConfig;
 }
 
 float MFirebaseRemoteConfig::GetFullPathSpeedMultiplier(int level) {
@@ -295,32 +296,32 @@ float MFirebaseRemoteConfig::GetMinSpacing(int level) { return GetPathTuningRemo
 float MFirebaseRemoteConfig::GetMaxSpacing(int level) { return GetPathTuningRemoteConfig().GetMaxSpacing(level); }
 
 const AdsRemoteConfig& MFirebaseRemoteConfig::GetAdsRemoteConfig(const AdsAudience& player) {
-  if (const AdsRemoteConfig* remote = s_records.remoteAds ? s_records.remoteAds->TryGetConfig(player) : nullptr) {
+  if (const AdsRemoteConfig* remote = s_records->remoteAds ? s_records->remoteAds->TryGetConfig(player) : nullptr) {
     return *remote;
   }
-  const AdsRemoteConfigData& packaged = s_defaultAdsRemoteConfigData.adsRemoteConfigData;
+  const AdsRemoteConfigData& packaged = s_defaultAdsRemoteConfigData->adsRemoteConfigData;
   const std::optional<int> row = packaged.TryGetMatchedIndex(player);
   return row ? packaged.configs[*row].config : packaged.fallbackConfig;
 }
 
-const SegmentAdsRemoteConfig& MFirebaseRemoteConfig::SegmentAdsRemoteConfig() { return s_records.segments; }
+const SegmentAdsRemoteConfig& MFirebaseRemoteConfig::SegmentAdsRemoteConfig() { return s_records->segments; }
 
 const AdsRemoteConfigData* MFirebaseRemoteConfig::RemoteAdsTable() {
-  return s_records.remoteAds ? &*s_records.remoteAds : nullptr;
+  return s_records->remoteAds ? &*s_records->remoteAds : nullptr;
 }
 
 const AdsRemoteConfigData& MFirebaseRemoteConfig::PackagedAdsTable() {
-  return s_defaultAdsRemoteConfigData.adsRemoteConfigData;
+  return s_defaultAdsRemoteConfigData->adsRemoteConfigData;
 }
 
-const SegmentAdsRemoteConfig& MFirebaseRemoteConfig::RemoteSegments() { return s_records.remoteSegments; }
+const SegmentAdsRemoteConfig& MFirebaseRemoteConfig::RemoteSegments() { return s_records->remoteSegments; }
 
 const LevelRemoteConfigData* MFirebaseRemoteConfig::GetLevelRemoteDataConfig() {
-  return s_records.levels ? &*s_records.levels : nullptr;
+  return s_records->levels ? &*s_records->levels : nullptr;
 }
 
 std::optional<int> MFirebaseRemoteConfig::GetLevelDifficultRemoteConfig(int levelId) {
-  const LevelRecordPtr level = s_records.levels ? s_records.levels->TryGetLevelRemoteConfig(levelId) : nullptr;
+  const LevelRecordPtr level = s_records->levels ? s_records->levels->TryGetLevelRemoteConfig(levelId) : nullptr;
   if (!level) return {};
   return static_cast<int>(level->difficulty);
 }

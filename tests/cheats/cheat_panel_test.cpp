@@ -289,7 +289,7 @@ TEST_F(CheatPanelTest, ForcesAnInterstitialUnlessNoUnitFills) {
   options.game.platform.unattended = false;
   OpenPanel("ads");
   for (const char* tier : {"high", "med", "default"}) Tap(fmt::format("no_fill_{}", tier));
-  EXPECT_EQ(InterstitialWaterfallSimulator::NoFillAdUnitIds.size(), 3);
+  EXPECT_EQ(InterstitialWaterfallSimulator::NoFillAdUnitIds->size(), 3);
   // The one that was loaded before the switches still shows.
   Drive(R"(tap interstitials/show
            until interstitial_ad 1

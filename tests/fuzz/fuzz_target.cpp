@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "support/temp_folder.h"
 
 namespace zv::fuzz {
@@ -28,6 +29,8 @@ Bytes ForReader(size_t reader, ByteView payload) {
 /// Adds the seeds as the last corpus. They are made afresh, so they never fall behind the content or the formats.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   using namespace zv;
+  // One for the whole run, which the inputs share as they always have.
+  static const ProcessState state;
   Log::SetConsoleLevel(LogLevel::Uncaught);
 
   static const TempFolder corpus;

@@ -6,6 +6,7 @@
 #include "engine/assets/content_path.h"
 #include "engine/serial/json.h"
 #include "support/platform_test.h"
+#include "support/process_state_per_test.h"
 
 namespace zv {
 
@@ -39,6 +40,13 @@ void GameTest::SetSettings(std::string_view json) {
 void GameTest::Boot() {
   _seededPrefs.reset();
   _driver = std::make_unique<Driver>(options, _output);
+}
+
+void GameTest::Restart() {
+  if (_driver) _driver->Quit();
+  _driver.reset();
+  RenewProcessState();
+  Boot();
 }
 
 Driver& GameTest::GetDriver() {

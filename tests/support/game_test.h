@@ -23,8 +23,8 @@ namespace zv {
 ///     Boot();
 ///     Drive("until modal_win\n tap modal_win/next");
 ///
-/// A failed command or an uncaught exception throws `DriveError`. The game's services are process-wide, so each test
-/// needs a process of its own (CTest gives it one); a restart belongs in a scenario.
+/// A failed command or an uncaught exception throws `DriveError`. Each test has a process state of its own, and
+/// `Restart` starts the game again as a new process would, on the same device.
 class GameTest : public testing::Test {
  protected:
   GameTest();
@@ -43,6 +43,9 @@ class GameTest : public testing::Test {
   void SetSettings(std::string_view json);
   /// Loads the first scene and runs no frame. The calls below boot first when this has not been called.
   void Boot();
+  /// Quits the game, ends its process state, and boots it again on the same device. Whatever the test holds of the
+  /// game, a `LogCapture` included, belongs to the old run.
+  void Restart();
 
   /// Runs driver commands, one a line, and gives what they print.
   std::string Drive(const std::string& commands);

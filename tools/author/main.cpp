@@ -8,6 +8,7 @@
 #include "author/level_maker.h"
 #include "author/model_players.h"
 #include "author/real_board.h"
+#include "engine/base/process_state.h"
 
 namespace zv::author {
 namespace {
@@ -143,6 +144,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
+    const zv::ProcessState state;
     return zv::author::Run(argc, argv);
   } catch (const std::exception& error) {
     fmt::print(stderr, "zizovaza-author: {}\n", error.what());

@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/process_state.h"
+
 namespace {
 
 /// Prints the figures as one flat JSON object.
@@ -41,6 +43,7 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  const zv::ProcessState state;
   benchmark::Initialize(&argc, argv);
   const bool json = argc == 2 && std::string_view(argv[1]) == "--json";
   if (argc > 1 && !json) {

@@ -7,6 +7,7 @@
 
 #include "drive/commands.h"
 #include "drive/driver.h"
+#include "engine/base/process_state.h"
 #include "engine/base/scratch_folder.h"
 
 namespace zv {
@@ -59,6 +60,7 @@ void RunScript(DriverOptions options, const std::string& script) {
 
 int main(int argc, char** argv) {
   try {
+    const zv::ProcessState state;
     CLI::App commandLine("Plays ZizoVaza from a script, without a display", "zizovaza-drive");
     zv::DriverOptions options;
     std::string script;

@@ -7,6 +7,7 @@
 
 #include "board/level/level_crypto.h"
 #include "commands.h"
+#include "engine/base/process_state.h"
 #include "engine/values/text.h"
 #include "platform/settings.h"
 
@@ -78,7 +79,10 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace zv::levels
 
-int main(int argc, char** argv) try { return zv::levels::Run(argc, argv); } catch (const std::exception& error) {
+int main(int argc, char** argv) try {
+  const zv::ProcessState state;
+  return zv::levels::Run(argc, argv);
+} catch (const std::exception& error) {
   fmt::print(stderr, "error: {}\n", error.what());
   return EXIT_FAILURE;
 }

@@ -6,6 +6,7 @@
 #include "analytics/attribution/reporting.h"
 #include "analytics/firebase_tracker.h"
 #include "core/log/log_helper.h"
+#include "engine/base/process_state.h"
 #include "engine/base/scope_exit.h"
 #include "engine/serial/json.h"
 #include "engine/values/text.h"
@@ -133,8 +134,8 @@ bool HasPlayerId() { return !PlayerAuthService::GetPlayerId().empty(); }
 }  // namespace
 
 AppsFlyerConversionDataSync& AppsFlyerConversionDataSync::Instance() {
-  static AppsFlyerConversionDataSync instance;
-  return instance;
+  static const Owned<AppsFlyerConversionDataSync> instance;
+  return *instance;
 }
 
 void AppsFlyerConversionDataSync::Send(std::string_view conversionData) {

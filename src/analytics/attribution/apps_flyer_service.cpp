@@ -4,6 +4,7 @@
 #include "analytics/attribution/apps_flyer_purchase_net_revenue.h"
 #include "core/config/third_party_config.h"
 #include "core/log/log_helper.h"
+#include "engine/base/process_state.h"
 #include "platform/ads/ad_info.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/analytics/attribution_sdk.h"
@@ -19,8 +20,8 @@ AttributionSdk& Sdk() { return Platform::Get().Attribution(); }
 }  // namespace
 
 AppsFlyerService& AppsFlyerService::Instance() {
-  static AppsFlyerService instance;
-  return instance;
+  static const Owned<AppsFlyerService> instance;
+  return *instance;
 }
 
 void AppsFlyerService::Initialize(const ThirdPartyConfig& config, AppsFlyerListener& listener) {

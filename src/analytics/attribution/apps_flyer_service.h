@@ -4,6 +4,7 @@
 
 #include "campaign/tutorial/tutorial_type.h"
 #include "commerce/ads/ad_type.h"
+#include "engine/base/process_state.h"
 
 namespace zv {
 
@@ -19,7 +20,7 @@ class AppsFlyerService {
   static AppsFlyerService& Instance();
 
   /// The real seconds since the start of the app at which `Initialize` ran.
-  static inline double InitTime = 0;
+  static inline const Owned<double> InitTime{0.0};
 
   void Initialize(const ThirdPartyConfig& config, AppsFlyerListener& listener);
   bool IsInitialize() const { return _isInitialized; }

@@ -2,13 +2,14 @@
 
 #include "analytics/attribution/reporting.h"
 #include "analytics/firebase_tracker.h"
+#include "engine/base/process_state.h"
 #include "engine/values/text.h"
 #include "platform/ads/ads_sdk_configuration.h"
 
 namespace zv {
 namespace {
 
-double s_initStartTime = 0;
+const Owned<double> s_initStartTime{0.0};
 
 }  // namespace
 

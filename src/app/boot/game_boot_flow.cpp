@@ -78,7 +78,7 @@ Task<> WaitForConnection() {
     FirebaseTracker::LogPopupShow("", "no_internet");
     co_await OpenNoInternetModal({.CanClose = false, .CanPushTracking = true});
   }
-  co_await WaitUntil([] { return InternetChecker::HaveInternet; });
+  co_await WaitUntil([] { return *InternetChecker::HaveInternet; });
   LoadingScreen::Instance().ResetSortOrder();
 }
 

@@ -118,7 +118,7 @@ void ZizoVazaLevelBuilder::Build(const VarUrizlevelData& data, Vec2 levelOffset,
   _pathVisuals->pathTileWorldSize = _look.pathTileWorldSize;
   _pathVisuals->pathMaterial = _look.pathMaterial;
   _pathVisuals->outlineSprite = _look.outlineMaterial;
-  _pathVisuals->BuildPathVisual(path, rawPath, ZizoVazaGamePlayManager::levelContext.themeref, BasePathWidth(),
+  _pathVisuals->BuildPathVisual(path, rawPath, ZizoVazaGamePlayManager::levelContext->themeref, BasePathWidth(),
                                 BaseSubWidth());
 
   _holders->BuildBoxesFromLevel(data, levelOffset);
@@ -137,7 +137,7 @@ void ZizoVazaLevelBuilder::ResetLevelRoot() { _levelRoot->SetPosition(Vec3(0)).S
 
 void ZizoVazaLevelBuilder::BuildPathController(const VarUrizlevelData& data, const BakedPath& path) {
   const CarData& car = Config().car;
-  const float levelScale = ZizoVazaGamePlayManager::levelContext.levelscale;
+  const float levelScale = ZizoVazaGamePlayManager::levelContext->levelscale;
   const float speed = car.itemSpeed * std::max(1.0f, levelScale / LevelContext::LEVELSCALEDEFAULT);
   const int levelNumber = PlayerService::CampaignService().CurrentLevelIndex();
 
@@ -187,7 +187,7 @@ void ZizoVazaLevelBuilder::SpawnPathCounter(const VarUrizlevelData& data, Vec2 l
                      .SetLocalPosition(levelOffset + ZizoVazaLevelFitter::PathCounterCenter(data, anchor))
                      .SetLocalScale(Vec3(scale, scale, 1))
                      .Add<ZizoVazaPathCounterDisplay>();
-  _pathCounter->Setmodel(ZizoVazaGamePlayManager::levelContext.themeref.pathcounter);
+  _pathCounter->Setmodel(ZizoVazaGamePlayManager::levelContext->themeref.pathcounter);
   _pathCounter->Bind(_pathCtrl.Get());
 }
 

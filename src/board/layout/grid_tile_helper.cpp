@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/process_state.h"
+
 namespace zv {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr std::array kDefaultMap{8, 6, 5, 2, 7, 15, 3, 13, 4, 0, 14, 10, 1, 11, 
 /// In the order of their bits.
 constexpr std::array<GridTileHelper::Cell, 4> kNeighbours{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 
-auto s_spriteMap = kDefaultMap;
+const Owned<std::remove_const_t<decltype(kDefaultMap)>> s_spriteMap{kDefaultMap};
 
 }  // namespace
 
@@ -23,7 +25,7 @@ int GridTileHelper::GetTileBitmask(Cell cell, std::span<const Cell> cells) {
   return mask;
 }
 
-int GridTileHelper::BitmaskToSpriteIndex(int mask) { return s_spriteMap[mask & kMaskBits] + 1; }
+int GridTileHelper::BitmaskToSpriteIndex(int mask) { return (*s_spriteMap)[mask & kMaskBits] + 1; }
 
 int GridTileHelper::GetTileSpriteIndex(Cell cell, std::span<const Cell> cells) {
   return BitmaskToSpriteIndex(GetTileBitmask(cell, cells));
@@ -31,7 +33,7 @@ int GridTileHelper::GetTileSpriteIndex(Cell cell, std::span<const Cell> cells) {
 
 void GridTileHelper::SetSpriteMap(std::span<const int> map) {
   ResetSpriteMap();
-  if (map.size() == s_spriteMap.size()) std::ranges::copy(map, s_spriteMap.begin());
+  if (map.size() == s_spriteMap->size()) std::ranges::copy(map, s_spriteMap->begin());
 }
 
 void GridTileHelper::ResetSpriteMap() { s_spriteMap = kDefaultMap; }

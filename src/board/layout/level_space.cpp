@@ -1,5 +1,6 @@
 #include "board/layout/level_space.h"
 
+#include "engine/base/process_state.h"
 #include "engine/scene/node.h"
 
 namespace zv {
@@ -9,10 +10,10 @@ constexpr float kMinSqrDirection = 1e-6f;
 /// Rotation 0 heads up, a quarter turn from the x axis.
 constexpr float kUpAngle = 90;
 
-Ref<Node> s_root;
+const Owned<Ref<Node>> s_root;
 
-Affine RootTransform() { return s_root ? s_root->WorldTransform() : Affine{}; }
-float RootRotation() { return s_root ? s_root->Rotation() : 0; }
+Affine RootTransform() { return s_root ? (*s_root)->WorldTransform() : Affine{}; }
+float RootRotation() { return s_root ? (*s_root)->Rotation() : 0; }
 
 Vec3 Turned(Vec3 direction, float degrees) { return {Rotated(direction, degrees), direction.z}; }
 Vec3 Offset(const Affine& transform, Vec3 delta) { return {transform.Vector(delta), delta.z * transform.zScale}; }
@@ -21,9 +22,9 @@ Vec3 Offset(const Affine& transform, Vec3 delta) { return {transform.Vector(delt
 
 void LevelSpace::Bind(Node* root) { s_root = root; }
 
-Node* LevelSpace::Root() { return s_root.Get(); }
+Node* LevelSpace::Root() { return s_root->Get(); }
 
-float LevelSpace::Scale() { return s_root ? s_root->WorldScale().x : 1; }
+float LevelSpace::Scale() { return s_root ? (*s_root)->WorldScale().x : 1; }
 
 Vec3 LevelSpace::ToWorld(Vec3 levelPos) { return RootTransform().Point(levelPos); }
 

@@ -7,6 +7,7 @@
 #include "board/level/level_limits.h"
 #include "core/assets/asset_service.h"
 #include "engine/assets/text_asset.h"
+#include "engine/base/process_state.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/type_name.h"
 #include "engine/task/wait.h"
@@ -31,8 +32,8 @@ struct Failure {
   std::string reason;
 };
 
-bool s_isRunning = false;
-std::vector<int> s_failedIds;
+const Owned<bool> s_isRunning{false};
+const Owned<std::vector<int>> s_failedIds;
 
 Task<std::optional<Failure>> CheckLevel(int id) {
   const std::string key = LevelAssetKey(id);
@@ -74,7 +75,7 @@ const std::vector<int>& ZizoVazaLevelChecker::FailedIds() { return s_failedIds; 
 Task<std::string> ZizoVazaLevelChecker::CheckAsync(int fromLevel, int toLevel, LineSink log, LineSink logProgress) {
   s_isRunning = true;
   const ScopeExit finish([] { s_isRunning = false; });
-  s_failedIds.clear();
+  s_failedIds->clear();
   Tally tally;
   const int64_t total = int64_t{toLevel} - fromLevel + 1;
 
@@ -85,7 +86,7 @@ Task<std::string> ZizoVazaLevelChecker::CheckAsync(int fromLevel, int toLevel, L
 
     if (const std::optional<Failure> failure = co_await CheckLevel(id)) {
       ++(tally.*failure->counter);
-      s_failedIds.push_back(id);
+      s_failedIds->push_back(id);
       log(fmt::format("✗ {}: {}", LevelAssetKey(id), failure->reason));
     } else {
       ++tally.ok;
@@ -97,7 +98,7 @@ Task<std::string> ZizoVazaLevelChecker::CheckAsync(int fromLevel, int toLevel, L
 
   const std::string summary = Summary(fromLevel, toLevel, total, tally);
   log(summary);
-  if (!s_failedIds.empty()) log(FailedIdsLine(s_failedIds));
+  if (!s_failedIds->empty()) log(FailedIdsLine(*s_failedIds));
   co_return summary;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/base/process_state.h"
 #include "engine/base/scope_exit.h"
 #include "engine/crypto/crypto.h"
 #include "platform/platform.h"
@@ -19,7 +20,7 @@ constexpr size_t kIvSize = kAesBlockSize;
 constexpr size_t kHeaderSize = kMagicAndVersion.size() + kIvSize;
 constexpr size_t kMasterKeySize = 32;
 
-Bytes s_masterKeyOverride;
+const Owned<Bytes> s_masterKeyOverride;
 
 Bytes ParseMasterKey(std::string_view hexDigits) {
   if (hexDigits.size() != 2 * kMasterKeySize) throw std::runtime_error("the level key is not 64 hexadecimal digits");
@@ -27,7 +28,7 @@ Bytes ParseMasterKey(std::string_view hexDigits) {
 }
 
 Bytes BuildMasterKey() {
-  return s_masterKeyOverride.empty() ? ParseMasterKey(Platform::Get().GetSettings().LevelKey) : s_masterKeyOverride;
+  return s_masterKeyOverride->empty() ? ParseMasterKey(Platform::Get().GetSettings().LevelKey) : s_masterKeyOverride;
 }
 
 /// SHA-256 of the master key followed by the id, lowest byte first.

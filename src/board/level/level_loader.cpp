@@ -8,14 +8,15 @@
 #include "core/assets/asset_service.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "playerdata/services/player_service.h"
 
 namespace zv {
 namespace {
 
 /// A one-time bonus of path capacity for one level; -1 is no level.
-int s_pendingCapacityBoost = 0;
-int s_pendingBoostLevelId = -1;
+const Owned<int> s_pendingCapacityBoost{0};
+const Owned<int> s_pendingBoostLevelId{-1};
 
 /// Logs why not.
 bool IsSafeToBuild(const VarUrizlevelData& level, std::string_view source) {
@@ -74,7 +75,7 @@ void ZizoVazaLevelLoader::GrantCapacityBoost(int amount, int levelId) {
 int ZizoVazaLevelLoader::ConsumeCapacityBoost(int currentLevelId) {
   if (s_pendingCapacityBoost <= 0 || s_pendingBoostLevelId != currentLevelId) return 0;
   s_pendingBoostLevelId = -1;
-  return std::exchange(s_pendingCapacityBoost, 0);
+  return std::exchange(*s_pendingCapacityBoost, 0);
 }
 
 }  // namespace zv

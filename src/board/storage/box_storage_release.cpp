@@ -30,7 +30,7 @@ struct GateRank {
 
 /// Zero without a path.
 Vec2 PathDirectionNear(Vec3 levelPos) {
-  const auto& controller = ZizoVazaGamePlayManager::levelContext.zizoVazaPathController;
+  const auto& controller = ZizoVazaGamePlayManager::levelContext->zizoVazaPathController;
   if (!controller) return Vec2(0);
   const BakedPath& path = controller->Path();
   return Normalized(Vec2(path.GetDirectionAtDistance(path.FindNearestDistance(levelPos))));

@@ -7,6 +7,7 @@
 #include "campaign/boosters/booster_status.h"
 #include "core/messenger/subscription.h"
 #include "engine/base/color.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/component.h"
 
 namespace zv {
@@ -22,7 +23,7 @@ class BoosterHandler final : public Component {
   static constexpr int kExtraCapacity = 2;
 
   /// The level has no tap to undo; the board keeps it up to date.
-  static inline bool IsUndoBlocked = true;
+  static inline const Owned<bool> IsUndoBlocked{true};
 
   explicit BoosterHandler(Ref<ZizoVazaGamePlayManager> manager) : _manager(std::move(manager)) {}
 

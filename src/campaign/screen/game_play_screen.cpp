@@ -8,6 +8,7 @@
 #include "core/assets/asset_service.h"
 #include "core/messenger/world_messenger.h"
 #include "core/scene/sorting_layers.h"
+#include "engine/base/process_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/safe_area.h"
@@ -30,7 +31,7 @@ constexpr int kOpenCoverOrder = -1000;
 /// Clear of the banner.
 constexpr float kBoosterBarY = 290;
 
-Ref<GamePlayScreen> current;
+const Owned<Ref<GamePlayScreen>> current;
 
 Node& AddCover(Node& parent, std::string name, float alpha, bool blocks) {
   Node& cover = parent.AddChild(std::move(name)).Stretch().SetActive(false);
@@ -48,7 +49,7 @@ void Replay() {
 
 }  // namespace
 
-GamePlayScreen* GamePlayScreen::Current() { return current.Get(); }
+GamePlayScreen* GamePlayScreen::Current() { return current->Get(); }
 
 void GamePlayScreen::Build() {
   current = this;
@@ -113,7 +114,7 @@ void GamePlayScreen::SetCover(TutorialType tutorial, bool shown) {
 }
 
 void GamePlayScreen::ShowReplay(bool shown) {
-  if (current) current->_replay->SetActive(shown);
+  if (current) (*current)->_replay->SetActive(shown);
 }
 
 void GamePlayScreen::UnBLock() { _blackCoverBlock->SetActive(false); }

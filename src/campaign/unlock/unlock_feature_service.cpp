@@ -4,17 +4,18 @@
 
 #include "campaign/level/campaign_data_repository.h"
 #include "core/log/log_helper.h"
+#include "engine/base/process_state.h"
 #include "playerdata/context/player_data_context.h"
 #include "remoteconfig/m_firebase_remote_config.h"
 
 namespace zv {
 namespace {
 
-UnlockFeatureRemoteData table;
+const Owned<UnlockFeatureRemoteData> table;
 
 FeatureInfo Lookup(FeatureType type) {
-  const auto row = std::ranges::find(table.featureInfos, type, &FeatureInfo::featureType);
-  if (row != table.featureInfos.end()) return *row;
+  const auto row = std::ranges::find(table->featureInfos, type, &FeatureInfo::featureType);
+  if (row != table->featureInfos.end()) return *row;
   LogHelper::LogError("Can not get feature");
   return {.featureType = FeatureType::none};
 }

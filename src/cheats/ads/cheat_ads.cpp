@@ -13,9 +13,9 @@ using Simulator = InterstitialWaterfallSimulator;
 
 void SetNoFill(const std::string& unitId, bool noFill) {
   if (noFill) {
-    Simulator::NoFillAdUnitIds.insert(unitId);
+    Simulator::NoFillAdUnitIds->insert(unitId);
   } else {
-    Simulator::NoFillAdUnitIds.erase(unitId);
+    Simulator::NoFillAdUnitIds->erase(unitId);
   }
 }
 
@@ -44,12 +44,12 @@ void CheatAds::Build() {
 
 void CheatAds::RefreshToggles() const {
   for (const auto& [toggle, unitId] : _noFillToggles)
-    toggle->SetOnWithoutNotify(Simulator::NoFillAdUnitIds.contains(unitId));
+    toggle->SetOnWithoutNotify(Simulator::NoFillAdUnitIds->contains(unitId));
   _displayFailToggle->SetOnWithoutNotify(Simulator::DisplayFail);
 }
 
 void CheatAds::OnClickedClear() const {
-  Simulator::NoFillAdUnitIds.clear();
+  Simulator::NoFillAdUnitIds->clear();
   Simulator::DisplayFail = false;
   RefreshToggles();
 }

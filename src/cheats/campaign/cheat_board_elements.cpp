@@ -19,7 +19,7 @@ namespace {
 /// The first one on the board of the level being played, shown or not; null, and a line in the log, without one.
 template <class T>
 T* FirstOnBoard(std::string_view what) {
-  const auto& path = ZizoVazaGamePlayManager::levelContext.zizoVazaPathController;
+  const auto& path = ZizoVazaGamePlayManager::levelContext->zizoVazaPathController;
   const Node* board = path ? path->GetNode().Parent() : nullptr;
   if (!board) {
     Log::Warning("[CheatBoardElements] No level is being played.");

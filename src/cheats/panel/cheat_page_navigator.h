@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/component.h"
 
 namespace zv {
@@ -29,7 +30,7 @@ class CheatPageNavigator final : public Component {
   void OnCreate() override;
   void OnEnable() override { Select(s_selectedIndex); }
 
-  static inline int s_selectedIndex = 0;
+  static inline const Owned<int> s_selectedIndex{0};
 
   std::vector<Page> _pages;
 };

@@ -17,6 +17,7 @@
 #include "core/time/new_day_message.h"
 #include "core/time/time_update_service.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/base/scope_exit.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
@@ -105,8 +106,8 @@ void AdsService::Initialize(std::shared_ptr<ApplovinController> controller) {
   TimeUpdateService::RegisterUpdateRealTime(this);
   CheckNewDay();
   // One check a day, however often the service starts.
-  static Subscription s_newDaySubscription;
-  s_newDaySubscription.Unsubscribe();
+  static const Owned<Subscription> s_newDaySubscription;
+  s_newDaySubscription->Unsubscribe();
   s_newDaySubscription = WorldMessenger::Sub<NewDayMessage>(&CheckNewDay, std::numeric_limits<int>::min());
 }
 

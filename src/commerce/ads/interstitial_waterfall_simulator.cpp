@@ -23,7 +23,7 @@ Task<> Fail(std::string eventName, std::string unitId, AdErrorCode code) {
 }  // namespace
 
 bool InterstitialWaterfallSimulator::TryFailLoad(const std::string& unitId) {
-  if (!NoFillAdUnitIds.contains(unitId)) return false;
+  if (!NoFillAdUnitIds->contains(unitId)) return false;
   Fail("OnInterstitialLoadFailedEvent", unitId, AdErrorCode::NoFill).Forget();
   return true;
 }

@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "engine/base/process_state.h"
+
 namespace zv {
 
 /// The developers' switches for faking interstitial failures. A faked failure arrives as the ad network's own would.
@@ -11,9 +13,9 @@ class InterstitialWaterfallSimulator {
   static constexpr int SIMULATED_LATENCY_MS = 300;
 
   /// These units never fill.
-  static inline std::set<std::string> NoFillAdUnitIds;
+  static inline const Owned<std::set<std::string>> NoFillAdUnitIds;
   /// Every show fails.
-  static inline bool DisplayFail = false;
+  static inline const Owned<bool> DisplayFail{false};
 
   /// True when a failure is on its way, and the network is not to be asked.
   static bool TryFailLoad(const std::string& unitId);

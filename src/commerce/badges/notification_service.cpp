@@ -3,27 +3,28 @@
 #include <map>
 
 #include "commerce/badges/notification_factory.h"
+#include "engine/base/process_state.h"
 
 namespace zv {
 namespace {
 
-std::map<NotificationType, std::unique_ptr<BaseNotification>> notifications;
+const Owned<std::map<NotificationType, std::unique_ptr<BaseNotification>>> notifications;
 
 const BaseNotification* Find(NotificationType type) {
-  const auto found = notifications.find(type);
-  return found == notifications.end() ? nullptr : found->second.get();
+  const auto found = notifications->find(type);
+  return found == notifications->end() ? nullptr : found->second.get();
 }
 
 }  // namespace
 
 void NotificationService::Initialize() {
-  notifications.clear();
+  notifications->clear();
   for (const NotificationType type : EnumValues<NotificationType>()) {
-    if (auto node = NotificationFactory::GetNotification(type)) notifications.emplace(type, std::move(node));
+    if (auto node = NotificationFactory::GetNotification(type)) notifications->emplace(type, std::move(node));
   }
-  for (const auto& [type, node] : notifications) {
+  for (const auto& [type, node] : *notifications) {
     for (const NotificationType child : node->ChildNotificationTypes())
-      node->AddChildNotification(*notifications.at(child));
+      node->AddChildNotification(*notifications->at(child));
     if (const BaseNotification* parent = Find(node->ParentNotificationType())) node->SetParentNotification(*parent);
   }
 }

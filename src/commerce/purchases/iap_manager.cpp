@@ -12,6 +12,7 @@
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
 #include "core/network/internet_checker.h"
+#include "engine/base/process_state.h"
 #include "engine/serial/message_pack.h"
 #include "platform/outside_world.h"
 #include "platform/platform.h"
@@ -49,7 +50,7 @@ struct State {
   std::optional<std::set<std::string>> grantedOrders;
 };
 
-State s_state;
+const Owned<State> s_state;
 
 Store& TheStore() { return Platform::Get().GetStore(); }
 Preferences& Prefs() { return Platform::Get().Prefs(); }
@@ -59,17 +60,17 @@ Preferences& Prefs() { return Platform::Get().Prefs(); }
 std::string KeyOf(const StoreOrder& order) { return order.orderId.empty() ? order.transactionId : order.orderId; }
 
 std::set<std::string>& GrantedOrders() {
-  if (s_state.grantedOrders) return *s_state.grantedOrders;
-  s_state.grantedOrders.emplace();
+  if (s_state->grantedOrders) return *s_state->grantedOrders;
+  s_state->grantedOrders.emplace();
   if (const std::string stored = Prefs().GetString(kGrantedOrdersKey); !stored.empty()) {
     try {
       for (std::string& key : FromMessagePack<std::vector<std::string>>(FromBase64(stored)))
-        s_state.grantedOrders->insert(std::move(key));
+        s_state->grantedOrders->insert(std::move(key));
     } catch (const std::exception& error) {
       LogHelper::LogErrorFormat(kLog, "The granted orders do not read: {}", error.what());
     }
   }
-  return *s_state.grantedOrders;
+  return *s_state->grantedOrders;
 }
 
 bool IsGranted(const StoreOrder& order) { return GrantedOrders().contains(KeyOf(order)); }
@@ -93,12 +94,12 @@ void ForgetSettledOrders(const std::vector<StoreOrder>& pending) {
 
 std::optional<IAPProductCsv> FindRow(std::string_view productId) {
   IAPProductCsv row;
-  if (!s_state.productConfigs || !s_state.productConfigs->TryGetProductData(productId, row)) return std::nullopt;
+  if (!s_state->productConfigs || !s_state->productConfigs->TryGetProductData(productId, row)) return std::nullopt;
   return row;
 }
 
 void Complete(IAPOperationStatus status, const std::string& message, const StoreProduct* product) {
-  if (const auto onComplete = std::exchange(s_state.onComplete, {})) onComplete(status, message, product);
+  if (const auto onComplete = std::exchange(s_state->onComplete, {})) onComplete(status, message, product);
 }
 
 // From a paid order to its grant.
@@ -166,9 +167,9 @@ void PurchaseSuccess(const StoreOrder& order) {
 }
 
 void OnPurchasePending(const StoreOrder& order) {
-  if (!s_state.reportedTransactions.insert(order.transactionId).second) return;
-  if (s_state.canGrant) return PurchaseSuccess(order);
-  s_state.heldOrders.push_back(order);
+  if (!s_state->reportedTransactions.insert(order.transactionId).second) return;
+  if (s_state->canGrant) return PurchaseSuccess(order);
+  s_state->heldOrders.push_back(order);
 }
 
 void PurchaseFail(const StoreProduct& product, PurchaseFailureReason reason) {
@@ -185,7 +186,7 @@ void OnPurchaseDeferred(const StoreOrder& order) {
 Task<> LoadCatalogue() {
   const auto packaged = co_await AssetService::LoadCsvAsync<IAPProductsData>();
   if (!packaged) throw std::runtime_error("the product catalogue is missing");
-  s_state.productConfigs = packaged->Resolve();
+  s_state->productConfigs = packaged->Resolve();
 }
 
 void ListenToStore() {
@@ -193,13 +194,13 @@ void ListenToStore() {
   TheStore().OnPurchaseFailed.Connect(&PurchaseFail);
   TheStore().OnPurchaseDeferred.Connect(&OnPurchaseDeferred);
   Prefs().OnSavedAgain.Connect(&ConfirmGrantedOrders);
-  s_state.isListening = true;
+  s_state->isListening = true;
 }
 
 /// One consumable definition per catalogue row, under the store id that every platform shares.
 std::vector<StoreProductDefinition> InitCatalog() {
   std::vector<StoreProductDefinition> definitions;
-  for (const IAPProductCsv& row : s_state.productConfigs->GetAllProducts())
+  for (const IAPProductCsv& row : s_state->productConfigs->GetAllProducts())
     definitions.push_back({NameOf(row.gameProductId), row.googlePlayId, row.googlePlayPrice});
   return definitions;
 }
@@ -207,7 +208,7 @@ std::vector<StoreProductDefinition> InitCatalog() {
 /// The first fetch that lists any product makes the store ready; later ones change nothing.
 void OnProductsFetchResult(std::vector<StoreProduct> products) {
   if (products.empty() || IAPManager::IsReady()) return;
-  s_state.products = std::move(products);
+  s_state->products = std::move(products);
   ConfirmGrantedOrders();
   WorldMessenger::Pub<IAPReadyMessage>();
 }
@@ -216,7 +217,7 @@ Task<> FetchProducts() { OnProductsFetchResult(co_await TheStore().FetchProducts
 
 Task<> FetchExistingOrders() try {
   const std::vector<StoreOrder> orders = co_await TheStore().FetchPurchases();
-  s_state.existingPurchasesFetched = true;
+  s_state->existingPurchasesFetched = true;
   ForgetSettledOrders(orders);
   for (const StoreOrder& order : orders) OnPurchasePending(order);
 } catch (const ServiceError& error) {
@@ -226,13 +227,13 @@ Task<> FetchExistingOrders() try {
 Task<> ConnectAndFetchAsync() {
   co_await TheStore().Connect();
   const Task<> products = FetchProducts();
-  if (!s_state.existingPurchasesFetched) FetchExistingOrders().Forget();
+  if (!s_state->existingPurchasesFetched) FetchExistingOrders().Forget();
   co_await products;
 }
 
 Task<> Initialize() {
-  if (!s_state.productConfigs) co_await LoadCatalogue();
-  if (!s_state.isListening) ListenToStore();
+  if (!s_state->productConfigs) co_await LoadCatalogue();
+  if (!s_state->isListening) ListenToStore();
   // After a time-out the fetch goes on, and may still make the store ready.
   const Task<> fetch = ConnectAndFetchAsync();
   co_await WaitUntilOrTimeout([&fetch] { return fetch.IsDone(); }, IAPManager::INIT_TIMEOUT_SECONDS);
@@ -265,15 +266,15 @@ Task<bool> PrepareStore() {
 }
 
 Task<> PreparePurchase(GameProductId productId, IAPManager::Callback onComplete) {
-  s_state.isPreparingPurchase = true;
+  s_state->isPreparingPurchase = true;
   const Task<bool> isOnline = PrepareStore();
   co_await WaitUntil([&isOnline] { return isOnline.IsDone(); });
-  s_state.isPreparingPurchase = false;
+  s_state->isPreparingPurchase = false;
   if (!isOnline.Result()) co_return UIService::ShowToast(Localized("iap_no_internet"));
 
   const StoreProduct* product = IAPManager::FindProduct(NameOf(productId));
   if (!product) co_return UIService::ShowToast(Localized("iap_store_unavailable"));
-  s_state.onComplete = std::move(onComplete);
+  s_state->onComplete = std::move(onComplete);
   TheStore().Purchase(*product);
 }
 
@@ -291,25 +292,25 @@ Task<> Restore() {
 
 Task<bool> IAPManager::InitAsync() {
   if (IsReady()) co_return true;
-  if (s_state.isInitializing) {
-    co_await WaitUntil([] { return !s_state.isInitializing; });
+  if (s_state->isInitializing) {
+    co_await WaitUntil([] { return !s_state->isInitializing; });
     co_return IsReady();
   }
-  s_state.isInitializing = true;
+  s_state->isInitializing = true;
   try {
     co_await Initialize();
   } catch (const std::exception& error) {
     LogHelper::LogErrorFormat("IAP failed to initialize with error: {}", error.what());
   }
-  s_state.isInitializing = false;
+  s_state->isInitializing = false;
   co_return IsReady();
 }
 
-bool IAPManager::IsReady() { return !s_state.products.empty(); }
+bool IAPManager::IsReady() { return !s_state->products.empty(); }
 
 void IAPManager::OnPlayerServicesReady() {
-  s_state.canGrant = true;
-  for (const StoreOrder& order : std::exchange(s_state.heldOrders, {})) {
+  s_state->canGrant = true;
+  for (const StoreOrder& order : std::exchange(s_state->heldOrders, {})) {
     // One order that cannot be granted must stop neither the others nor the start of the game.
     try {
       PurchaseSuccess(order);
@@ -320,7 +321,7 @@ void IAPManager::OnPlayerServicesReady() {
 }
 
 void IAPManager::PurchasePack(GameProductId productId, ProductPosition position, Callback onComplete) {
-  if (s_state.onComplete || s_state.isPreparingPurchase) return;
+  if (s_state->onComplete || s_state->isPreparingPurchase) return;
   LogPurchaseClick(productId, position);
   PreparePurchase(productId, std::move(onComplete)).Forget();
 }
@@ -344,8 +345,8 @@ std::string IAPManager::GetLocalizedPriceString(GameProductId productId) {
 }
 
 const StoreProduct* IAPManager::FindProduct(std::string_view productId) {
-  const auto product = std::ranges::find(s_state.products, productId, &StoreProduct::id);
-  return product != s_state.products.end() ? &*product : nullptr;
+  const auto product = std::ranges::find(s_state->products, productId, &StoreProduct::id);
+  return product != s_state->products.end() ? &*product : nullptr;
 }
 
 }  // namespace zv

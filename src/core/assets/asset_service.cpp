@@ -6,6 +6,7 @@
 #include "core/log/log_helper.h"
 #include "engine/assets/sprite_atlas.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/base/process_state.h"
 #include "engine/rig/rig_data.h"
 #include "engine/values/text.h"
 
@@ -15,27 +16,27 @@ namespace {
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
-ByName<AssetHandle> s_handles;
-ByName<ByName<const Sprite*>> s_atlasSpriteCache;
+const Owned<ByName<AssetHandle>> s_handles;
+const Owned<ByName<ByName<const Sprite*>>> s_atlasSpriteCache;
 
 const Sprite* TryGetCachedSprite(std::string_view atlasName, std::string_view name) {
-  const auto atlas = s_atlasSpriteCache.find(atlasName);
-  if (atlas == s_atlasSpriteCache.end()) return nullptr;
+  const auto atlas = s_atlasSpriteCache->find(atlasName);
+  if (atlas == s_atlasSpriteCache->end()) return nullptr;
   const auto sprite = atlas->second.find(name);
   return sprite == atlas->second.end() ? nullptr : sprite->second;
 }
 
 const Sprite* GetAndCacheSprite(const SpriteAtlas* spriteAtlas, std::string_view atlas, std::string_view name) {
   const Sprite* sprite = spriteAtlas ? spriteAtlas->Find(name) : nullptr;
-  if (sprite) s_atlasSpriteCache[std::string(atlas)][std::string(name)] = sprite;
+  if (sprite) (*s_atlasSpriteCache)[std::string(atlas)][std::string(name)] = sprite;
   return sprite;
 }
 
 }  // namespace
 
 AssetHandle AssetService::HandleOf(std::string_view key) {
-  const auto entry = s_handles.find(key);
-  return entry == s_handles.end() ? AssetHandle() : entry->second;
+  const auto entry = s_handles->find(key);
+  return entry == s_handles->end() ? AssetHandle() : entry->second;
 }
 
 AssetHandle AssetService::LoadHandle(std::string_view key, Kind kind) {
@@ -63,7 +64,7 @@ Task<AssetHandle> AssetService::LoadHandleAsync(std::string key, Kind kind) {
 AssetHandle AssetService::StartLoad(std::string_view key, Kind kind) {
   Unload(key);
   const AssetHandle handle = kind.start(key);
-  s_handles.insert_or_assign(std::string(key), handle);
+  s_handles->insert_or_assign(std::string(key), handle);
   return handle;
 }
 
@@ -74,7 +75,7 @@ void AssetService::FinishLoad(std::string_view key, const AssetHandle& handle) {
   }
   LogHelper::LogErrorFormat("[Asset] Failed to load: {}", key);
   // A handle that was unloaded while it ran has no entry any more: one under its key belongs to a later load.
-  if (handle.IsValid()) s_handles.erase(std::string(key));
+  if (handle.IsValid()) s_handles->erase(std::string(key));
 }
 
 bool AssetService::IsCached(std::string_view key) {
@@ -85,10 +86,10 @@ bool AssetService::IsCached(std::string_view key) {
 bool AssetService::IsLoading(std::string_view key) { return !HandleOf(key).IsDone(); }
 
 void AssetService::Unload(std::string_view key) {
-  const auto entry = s_handles.find(key);
-  if (entry == s_handles.end()) return;
+  const auto entry = s_handles->find(key);
+  if (entry == s_handles->end()) return;
   LogHelper::LogFormat("[Asset] Unloaded: {}", key);
-  s_handles.extract(entry).mapped().Release();
+  s_handles->extract(entry).mapped().Release();
 }
 
 void AssetService::UnloadMany(const std::vector<std::string>& keys) {
@@ -96,7 +97,7 @@ void AssetService::UnloadMany(const std::vector<std::string>& keys) {
 }
 
 void AssetService::UnloadAll() {
-  for (const auto& [key, handle] : std::exchange(s_handles, {})) handle.Release();
+  for (const auto& [key, handle] : std::exchange(*s_handles, {})) handle.Release();
   LogHelper::Log("[Asset] Unloaded all");
 }
 

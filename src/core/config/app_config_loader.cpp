@@ -1,12 +1,14 @@
 #include "core/config/app_config_loader.h"
 
+#include "engine/base/process_state.h"
+
 namespace zv {
 namespace {
 
 using Entries = OrderedMap<std::string, std::shared_ptr<const AppConfigLoader::IConfigEntry>>;
 
-Entries s_configThirdPartyEntries;
-Entries s_entries;
+const Owned<Entries> s_configThirdPartyEntries;
+const Owned<Entries> s_entries;
 
 Task<> LoadBatch(const Entries& entries) {
   std::vector<Task<>> loads;
@@ -17,7 +19,7 @@ Task<> LoadBatch(const Entries& entries) {
 }  // namespace
 
 void AppConfigLoader::AddEntry(std::string_view key, ConfigBatch batch, std::shared_ptr<const IConfigEntry> entry) {
-  (batch == ConfigBatch::Early ? s_configThirdPartyEntries : s_entries).insert_or_assign(key, std::move(entry));
+  (batch == ConfigBatch::Early ? *s_configThirdPartyEntries : *s_entries).insert_or_assign(key, std::move(entry));
 }
 
 Task<> AppConfigLoader::LoadAllConfigThirdPartyAsync() { return LoadBatch(s_configThirdPartyEntries); }

@@ -3,22 +3,23 @@
 #include <unordered_map>
 
 #include "core/log/log_helper.h"
+#include "engine/base/process_state.h"
 
 namespace zv {
 namespace {
 
-std::unordered_map<std::type_index, std::shared_ptr<void>> s_registry;
+const Owned<std::unordered_map<std::type_index, std::shared_ptr<void>>> s_registry;
 
 std::string_view ShortName(std::string_view key) { return key.substr(key.rfind('.') + 1); }
 
 }  // namespace
 
 void* ConfigService::Lookup(std::type_index type) {
-  const auto entry = s_registry.find(type);
-  return entry == s_registry.end() ? nullptr : entry->second.get();
+  const auto entry = s_registry->find(type);
+  return entry == s_registry->end() ? nullptr : entry->second.get();
 }
 
-bool ConfigService::Contains(std::type_index type) { return s_registry.contains(type); }
+bool ConfigService::Contains(std::type_index type) { return s_registry->contains(type); }
 
 void* ConfigService::Require(std::type_index type, std::string_view key) {
   if (void* config = Lookup(type)) return config;
@@ -28,7 +29,7 @@ void* ConfigService::Require(std::type_index type, std::string_view key) {
 }
 
 void ConfigService::Store(std::type_index type, std::string_view key, std::shared_ptr<void> config) {
-  s_registry[type] = std::move(config);
+  (*s_registry)[type] = std::move(config);
   LogHelper::LogFormat("[ConfigService] Registered: {}", ShortName(key));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/overlay/loading_screen.h"
 #include "core/scene/sorting_layers.h"
+#include "engine/base/process_state.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
@@ -35,11 +36,11 @@ constexpr SeverityLook kLooks[] = {{"Info", kit::kSky, kit::Tone::Blue},
                                    {"Warn", kit::kSun, kit::Tone::Yellow},
                                    {"Error", kit::kBerry, kit::Tone::Red}};
 
-Ref<DebugConsole> s_instance;
+const Owned<Ref<DebugConsole>> s_instance;
 
 bool HasGlyph(char32_t character) {
-  static std::unordered_map<char32_t, bool> known;
-  const auto [entry, isNew] = known.try_emplace(character);
+  static const Owned<std::unordered_map<char32_t, bool>> known;
+  const auto [entry, isNew] = known->try_emplace(character);
   if (isNew) {
     const auto glyphs = Font::Default().Shape(std::u32string(1, character));
     entry->second = !glyphs.empty() && glyphs.front().id != 0;
@@ -88,7 +89,7 @@ class DebugConsole::Cell final : public Component {
   Ref<Text> _text;
 };
 
-DebugConsole* DebugConsole::Instance() { return s_instance.Get(); }
+DebugConsole* DebugConsole::Instance() { return s_instance->Get(); }
 
 void DebugConsole::Build() {
   s_instance = this;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 
 namespace zv {
 
@@ -24,7 +25,7 @@ class LogHelper {
   static constexpr std::string_view WARNING_COLOR = "yellow";
   static constexpr std::string_view ERROR_COLOR = "red";
 
-  static inline bool ShowLog = false;
+  static inline const Owned<bool> ShowLog{false};
 
   static void Log(std::string_view message) { Write(LogLevel::Info, {}, message); }
   static void Log(std::string_view category, std::string_view message) { Write(LogLevel::Info, category, message); }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 
 namespace zv {
 namespace {
@@ -24,8 +25,8 @@ struct Listener {
 using Listeners = std::vector<std::shared_ptr<Listener>>;
 
 Listeners& LiveListenersOf(std::type_index topic) {
-  static std::unordered_map<std::type_index, Listeners> registry;
-  Listeners& listeners = registry[topic];
+  static const Owned<std::unordered_map<std::type_index, Listeners>> registry;
+  Listeners& listeners = (*registry)[topic];
   std::erase_if(listeners, [](const auto& listener) { return !listener->IsListening(); });
   return listeners;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/process_state.h"
 #include "engine/task/task.h"
 
 namespace zv {
@@ -9,7 +10,7 @@ namespace zv {
 class InternetChecker {
  public:
   /// The last verdict.
-  static inline bool HaveInternet = false;
+  static inline const Owned<bool> HaveInternet{false};
 
   static void SetHaveInternet(bool value) { HaveInternet = value; }
   /// Refreshes `HaveInternet`, in at most one and a half times `timeOut` seconds.

@@ -2,6 +2,7 @@
 
 #include "core/overlay/loading_screen_view.h"
 #include "core/scene/sorting_layers.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -10,12 +11,12 @@
 namespace zv {
 namespace {
 
-Ref<LoadingScreen> s_instance;
+const Owned<Ref<LoadingScreen>> s_instance;
 
 }  // namespace
 
 LoadingScreen& LoadingScreen::Instance() {
-  return s_instance ? *s_instance : Node::CreatePersistent("LoadingScreen").Add<LoadingScreen>(false);
+  return s_instance ? **s_instance : Node::CreatePersistent("LoadingScreen").Add<LoadingScreen>(false);
 }
 
 void LoadingScreen::Build() {

@@ -3,6 +3,7 @@
 #include "core/overlay/background_reveal_controller.h"
 #include "core/overlay/loading_screen.h"
 #include "core/scene/sorting_layers.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "ui/audio/audio_utils.h"
@@ -12,12 +13,12 @@ namespace {
 
 constexpr int kSortOrder = LoadingScreen::MAX_SORTORDER - 1;
 
-Ref<TransitionUI> s_instance;
+const Owned<Ref<TransitionUI>> s_instance;
 
 }  // namespace
 
 TransitionUI& TransitionUI::Instance() {
-  return s_instance ? *s_instance : Node::CreatePersistent("TransitionUI").Add<TransitionUI>();
+  return s_instance ? **s_instance : Node::CreatePersistent("TransitionUI").Add<TransitionUI>();
 }
 
 void TransitionUI::Build() {

@@ -10,7 +10,7 @@ DateTime TimeService::DeviceTime() { return DateTime::UnixEpoch().AddSeconds(Tim
 
 DateTime TimeService::CurrentTime() {
   const auto serverDelta = static_cast<double>(TimeSyncService::Instance().ServerTimeDeltaInSeconds);
-  return DeviceTime().AddSeconds(std::max(CheatTime, 0.0) + serverDelta);
+  return DeviceTime().AddSeconds(std::max(*CheatTime, 0.0) + serverDelta);
 }
 
 TimeSpan TimeService::GetTimeRemainEndOfDay() {

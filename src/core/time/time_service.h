@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/base/process_state.h"
 #include "engine/task/task.h"
 #include "engine/values/date_time.h"
 
@@ -12,9 +13,9 @@ namespace zv {
 class TimeService {
  public:
   /// Seconds by which a developer has moved the clock; ignored unless positive.
-  static inline double CheatTime = 0;
+  static inline const Owned<double> CheatTime{0.0};
   /// Seconds by which local notifications come early, for trying them out. The clock does not use it.
-  static inline std::int64_t CheatNotiTime = 0;
+  static inline const Owned<std::int64_t> CheatNotiTime{0};
 
   static DateTime CurrentTime();
   /// What the device says, uncorrected.
@@ -45,7 +46,7 @@ class TimeService {
  private:
   static constexpr int kDaysOfWeek = 7;
 
-  static inline bool _isSyncTimeServer = false;
+  static inline const Owned<bool> _isSyncTimeServer{false};
 };
 
 }  // namespace zv

@@ -3,14 +3,15 @@
 #include "core/log/log_helper.h"
 #include "core/network/head_request.h"
 #include "core/time/time_service.h"
+#include "engine/base/process_state.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 
 namespace zv {
 
 TimeSyncService& TimeSyncService::Instance() {
-  static TimeSyncService instance;
-  return instance;
+  static const Owned<TimeSyncService> instance;
+  return *instance;
 }
 
 Task<ServerTimeOutBound> TimeSyncService::GetTimeFromGoogle() {

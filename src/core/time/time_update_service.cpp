@@ -5,18 +5,19 @@
 #include "core/time/time_constant.h"
 #include "core/time/time_service.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/node.h"
 
 namespace zv {
 namespace {
 
-Ref<TimeUpdateService> s_instance;
+const Owned<Ref<TimeUpdateService>> s_instance;
 
 }  // namespace
 
 TimeUpdateService& TimeUpdateService::Instance() {
   if (!s_instance) s_instance = Node::CreatePersistent("TimeUpdateService").Add<TimeUpdateService>();
-  return *s_instance;
+  return **s_instance;
 }
 
 void TimeUpdateService::RegisterUpdatePerFrame(const Module<IUpdatePerFrame>& module) {
@@ -32,15 +33,15 @@ void TimeUpdateService::RegisterUpdateRealTime(const Module<IUpdateRealTime>& mo
 }
 
 void TimeUpdateService::RemoveUpdatePerFrame(const Module<IUpdatePerFrame>& module) {
-  if (s_instance) s_instance->_perFrame.commands.push_back({module, false});
+  if (s_instance) (*s_instance)->_perFrame.commands.push_back({module, false});
 }
 
 void TimeUpdateService::RemoveUpdateInGameTime(const Module<IUpdateInGameTime>& module) {
-  if (s_instance) s_instance->_inGame.commands.push_back({module, false});
+  if (s_instance) (*s_instance)->_inGame.commands.push_back({module, false});
 }
 
 void TimeUpdateService::RemoveUpdateRealTime(const Module<IUpdateRealTime>& module) {
-  if (s_instance) s_instance->_realTime.commands.push_back({module, false});
+  if (s_instance) (*s_instance)->_realTime.commands.push_back({module, false});
 }
 
 template <class Interface>

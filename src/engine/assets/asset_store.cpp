@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 
 namespace zv {
 namespace {
@@ -18,8 +19,8 @@ struct Entry {
 };
 
 Entry& EntryOf(std::string_view key) {
-  static std::unordered_map<std::string, Entry> entries;
-  return entries[std::string(key)];
+  static const Owned<std::unordered_map<std::string, Entry>> entries;
+  return (*entries)[std::string(key)];
 }
 
 /// Why a load failed is logged here, since the status cannot carry it.

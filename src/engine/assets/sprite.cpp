@@ -6,13 +6,14 @@
 
 #include "engine/assets/sprite_atlas.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 
 namespace zv {
 namespace {
 
 void ReportOnce(std::string problem) {
-  static std::set<std::string> reported;
-  if (reported.insert(problem).second) Log::Error(std::move(problem));
+  static const Owned<std::set<std::string>> reported;
+  if (reported->insert(problem).second) Log::Error(std::move(problem));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/assets/sprite_atlas.h"
 
 #include "engine/assets/content_path.h"
+#include "engine/base/process_state.h"
 #include "engine/serial/json.h"
 
 namespace zv {
@@ -39,8 +40,8 @@ SpriteAtlas::SpriteAtlas(const std::filesystem::path& indexFile) {
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadAsset(std::string_view key) {
-  // Never destroyed, so that a sprite outlives any static that points to it.
-  static auto& atlases = *new std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>>;
+  static const Owned<std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>>> loaded;
+  auto& atlases = *loaded;
   if (const auto known = atlases.find(key); known != atlases.end()) return known->second;
 
   const std::filesystem::path index = ContentFile("art", key, ".json");

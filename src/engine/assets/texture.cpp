@@ -3,13 +3,14 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/base/process_state.h"
+
 namespace zv {
 namespace {
 
-/// Never destroyed, because a texture may itself be a static.
 std::unordered_set<const Texture*>& Uploaded() {
-  static auto& textures = *new std::unordered_set<const Texture*>;
-  return textures;
+  static const Owned<std::unordered_set<const Texture*>> textures;
+  return *textures;
 }
 
 }  // namespace
@@ -34,6 +35,8 @@ void Texture::ReleaseAllGpu() {
 }
 
 void Texture::ReleaseGpu() const {
+  // A texture that never reached the GPU has nothing to give back.
+  if (!_gpu && !_release) return;
   Uploaded().erase(this);
   const GpuHandle handle = std::exchange(_gpu, 0);
   if (const auto release = std::exchange(_release, nullptr)) release(handle);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/base/process_state.h"
 #include "engine/task/cancel.h"
 
 namespace zv {
@@ -15,10 +16,9 @@ struct State {
   Signal<const LogLine&> onLine;
 };
 
-// Never destroyed, because destructors of other statics may still log.
 State& TheLog() {
-  static State& state = *new State;
-  return state;
+  static const Owned<State> state;
+  return *state;
 }
 
 std::string WithoutMarkup(std::string text) {
@@ -60,6 +60,11 @@ void Log::Uncaught(const std::exception_ptr& error) {
 }
 
 void Log::Write(LogLevel level, std::string text) {
+  // What is written before the process state is made or after it has ended goes to the console alone.
+  if (!ProcessState::Exists()) {
+    if (level >= LogLevel::Warning) std::fprintf(stderr, "%s: %s\n", Label(level), WithoutMarkup(text).c_str());
+    return;
+  }
   State& log = TheLog();
   if (level >= log.consoleLevel) std::fprintf(stderr, "%s: %s\n", Label(level), WithoutMarkup(text).c_str());
   const LogLine line{level, std::move(text)};

@@ -1,15 +1,17 @@
 #include "engine/base/random.h"
 
+#include "engine/base/process_state.h"
+
 namespace zv {
 
 Random& Random::Shared() {
-  static Random shared(0);
-  return shared;
+  static const Owned<Random> shared{Random(0)};
+  return *shared;
 }
 
 Random& Random::Cosmetic() {
-  static Random cosmetic(1);
-  return cosmetic;
+  static const Owned<Random> cosmetic{Random(1)};
+  return *cosmetic;
 }
 
 void Random::SeedAll(std::uint64_t seed) {

@@ -1,38 +1,28 @@
 #include "engine/base/time.h"
 
 #include <chrono>
-#include <optional>
 
 namespace zv {
-namespace {
-
-std::optional<double> pinnedStart;
-
-}  // namespace
 
 double Time::DeviceUnixTime() {
-  if (pinnedStart) return *pinnedStart + s_realNow;
+  const Clocks& clocks = *s_clocks;
+  if (clocks.pinnedStart) return *clocks.pinnedStart + clocks.realNow;
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void Time::PinDeviceClock(double unixTime) { pinnedStart = unixTime - s_realNow; }
+void Time::PinDeviceClock(double unixTime) { s_clocks->pinnedStart = unixTime - s_clocks->realNow; }
 
-void Time::Skip(double seconds) { s_realNow += seconds; }
+void Time::Skip(double seconds) { s_clocks->realNow += seconds; }
 
-void Time::Reset() {
-  s_delta = s_realDelta = 0;
-  s_now = s_realNow = 0;
-  s_scale = 1;
-  s_frame = 0;
-  pinnedStart.reset();
-}
+void Time::Reset() { *s_clocks = Clocks(); }
 
 void Time::Advance(float realDelta) {
-  ++s_frame;
-  s_realDelta = realDelta;
-  s_delta = realDelta * s_scale;
-  s_realNow += s_realDelta;
-  s_now += s_delta;
+  Clocks& clocks = *s_clocks;
+  ++clocks.frame;
+  clocks.realDelta = realDelta;
+  clocks.delta = realDelta * clocks.scale;
+  clocks.realNow += clocks.realDelta;
+  clocks.now += clocks.delta;
 }
 
 }  // namespace zv

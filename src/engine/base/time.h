@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "engine/base/process_state.h"
 
 namespace zv {
 
@@ -12,12 +15,18 @@ class Time {
  public:
   /// The length of this frame, in seconds: game time is real time times the scale, however long the frame. What must
   /// not jump on a slow frame (a car on the road) caps its own step.
-  static float Delta(TimeMode mode = TimeMode::Scaled) { return mode == TimeMode::Scaled ? s_delta : s_realDelta; }
+  static float Delta(TimeMode mode = TimeMode::Scaled) {
+    const Clocks& clocks = *s_clocks;
+    return mode == TimeMode::Scaled ? clocks.delta : clocks.realDelta;
+  }
   /// Seconds since the engine started.
-  static double Now(TimeMode mode = TimeMode::Scaled) { return mode == TimeMode::Scaled ? s_now : s_realNow; }
-  static std::int64_t Frame() { return s_frame; }
-  static float Scale() { return s_scale; }
-  static void SetScale(float scale) { s_scale = scale; }
+  static double Now(TimeMode mode = TimeMode::Scaled) {
+    const Clocks& clocks = *s_clocks;
+    return mode == TimeMode::Scaled ? clocks.now : clocks.realNow;
+  }
+  static std::int64_t Frame() { return s_clocks->frame; }
+  static float Scale() { return s_clocks->scale; }
+  static void SetScale(float scale) { s_clocks->scale = scale; }
 
   /// What the device says the time is, in seconds since 1970 UTC: the system clock, unless it has been pinned.
   static double DeviceUnixTime();
@@ -31,12 +40,16 @@ class Time {
   static void Reset();
   static void Advance(float realDelta);
 
-  static inline float s_delta = 0;
-  static inline float s_realDelta = 0;
-  static inline float s_scale = 1;
-  static inline double s_now = 0;
-  static inline double s_realNow = 0;
-  static inline std::int64_t s_frame = 0;
+  struct Clocks {
+    float delta = 0;
+    float realDelta = 0;
+    float scale = 1;
+    double now = 0;
+    double realNow = 0;
+    std::int64_t frame = 0;
+    std::optional<double> pinnedStart;
+  };
+  static inline const Owned<Clocks> s_clocks;
 };
 
 }  // namespace zv

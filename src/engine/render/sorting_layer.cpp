@@ -7,13 +7,14 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 
 namespace zv {
 namespace {
 
 std::vector<std::string>& Names() {
-  static std::vector<std::string> names{std::string(SortingLayer::kDefault)};
-  return names;
+  static const Owned<std::vector<std::string>> names{std::vector{std::string(SortingLayer::kDefault)}};
+  return *names;
 }
 
 auto Find(std::string_view name) { return std::ranges::find(Names(), name); }

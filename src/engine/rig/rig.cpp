@@ -7,6 +7,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/render/batch.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -186,7 +187,8 @@ bool Rig::RaiseCompletion() {
 }
 
 const std::vector<Rig::BonePose>& Rig::Solve() const {
-  static std::vector<BonePose> poses;
+  static const Owned<std::vector<BonePose>> scratch;
+  std::vector<BonePose>& poses = *scratch;
   poses.resize(_data->bones.size());
 
   const float unit = _underCanvas ? 1 : 1 / _data->pixelsPerUnit;

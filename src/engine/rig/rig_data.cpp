@@ -7,6 +7,7 @@
 
 #include "engine/assets/content_path.h"
 #include "engine/assets/sprite.h"
+#include "engine/base/process_state.h"
 #include "engine/serial/json.h"
 
 namespace zv {
@@ -203,7 +204,8 @@ class RigReader {
 RigData RigData::Parse(std::string_view json) { return RigReader().Read(ParseJson(json)); }
 
 std::shared_ptr<RigData> RigData::LoadAsset(std::string_view key) {
-  static std::map<std::string, std::shared_ptr<RigData>, std::less<>> loaded;
+  static const Owned<std::map<std::string, std::shared_ptr<RigData>, std::less<>>> cache;
+  auto& loaded = *cache;
   if (const auto found = loaded.find(key); found != loaded.end()) return found->second;
   const auto json = ReadFile(ContentFile("rigs", key, ".json"));
   if (!json) return nullptr;

@@ -1,18 +1,19 @@
 #include "engine/scene/engine.h"
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 
 namespace zv {
 namespace {
 
-Engine* current = nullptr;
+const Owned<Engine*> current{nullptr};
 
 }  // namespace
 
 Engine::Engine(std::uint64_t seed) {
-  if (current) throw std::logic_error("an engine is already running");
+  if (*current) throw std::logic_error("an engine is already running");
   current = this;
   Time::Reset();
   Random::SeedAll(seed);
@@ -44,11 +45,11 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
-  if (!current) throw std::logic_error("no engine is running");
-  return *current;
+  if (!*current) throw std::logic_error("no engine is running");
+  return **current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() { return ProcessState::Exists() && *current != nullptr; }
 
 void Engine::Step(float realSeconds) {
   Time::Advance(realSeconds);

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/process_state.h"
 #include "engine/scene/engine.h"
 
 namespace zv {
 namespace {
 
-int liveNodes = 0;
+const Owned<int> liveNodes{0};
 
 }  // namespace
 
@@ -22,7 +23,7 @@ Node& Node::Create(std::string name) { return Engine::Get().ActiveScene().AddChi
 
 Node& Node::CreatePersistent(std::string name) { return Engine::Get().PersistentScene().AddChild(std::move(name)); }
 
-int Node::LiveCount() { return liveNodes; }
+int Node::LiveCount() { return *liveNodes; }
 
 Node& Node::SetName(std::string name) {
   _name = std::move(name);

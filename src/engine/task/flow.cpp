@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/task/cancel.h"
 #include "engine/task/scheduler.h"
 
@@ -10,8 +11,8 @@ namespace zv::detail {
 namespace {
 
 std::list<Flow*>& LiveCoroutines() {
-  static auto& flows = *new std::list<Flow*>;
-  return flows;
+  static const Owned<std::list<Flow*>> flows;
+  return *flows;
 }
 
 }  // namespace

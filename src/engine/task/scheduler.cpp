@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/base/time.h"
 #include "engine/task/flow.h"
 
@@ -15,8 +16,8 @@ namespace {
 using Polls = std::vector<std::function<bool()>>;
 
 Polls& PollsOf(WaitPhase phase) {
-  static auto& polls = *new std::array<Polls, 2>;
-  return polls[std::to_underlying(phase)];
+  static const Owned<std::array<Polls, 2>> polls;
+  return (*polls)[std::to_underlying(phase)];
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/assets/content_path.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 
 namespace zv {
 namespace {
@@ -108,7 +109,8 @@ const Font& Font::Default() {
 
 const Font* Font::Find(const std::string& fileName) {
   if (fileName.empty()) return nullptr;
-  static std::map<std::string, std::unique_ptr<Font>> fonts;
+  static const Owned<std::map<std::string, std::unique_ptr<Font>>> loaded;
+  auto& fonts = *loaded;
   const auto [entry, isNew] = fonts.try_emplace(fileName);
   try {
     if (isNew) entry->second = std::make_unique<Font>(ContentPath("fonts") / fileName);

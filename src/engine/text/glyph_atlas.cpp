@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/base/process_state.h"
+
 namespace zv {
 namespace {
 
@@ -73,8 +75,8 @@ class DistanceField {
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Get() {
-  static GlyphAtlas atlas;
-  return atlas;
+  static const Owned<GlyphAtlas> atlas;
+  return *atlas;
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(const Font& font, GlyphId id) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/log/log_helper.h"
+#include "engine/base/process_state.h"
 #include "engine/serial/serializer.h"
 #include "events/schedule/event_schedule_tag.h"
 #include "playerdata/cloud/firebase_service.h"
@@ -10,8 +11,8 @@
 namespace zv {
 namespace {
 
-std::map<LiveOpsEventType, EventScheduleRows> s_schedules;
-EventScheduleState s_state = EventScheduleState::missing;
+const Owned<std::map<LiveOpsEventType, EventScheduleRows>> s_schedules;
+const Owned<EventScheduleState> s_state{EventScheduleState::missing};
 
 void TakeDocument(const std::optional<Value>& document) {
   if (!document) {
@@ -46,28 +47,28 @@ Task<> EventScheduleService::LoadAllAsync() {
 }
 
 void EventScheduleService::SetRows(const EventScheduleRows& rows) {
-  s_schedules.clear();
+  s_schedules->clear();
   for (const EventScheduleData& row : rows) {
     if (!row.Enable) continue;
     // A number is taken only where it is a value's, so a row from a newer schedule is dropped as unknown.
     if (const auto type = ParseEnum<LiveOpsEventType>(row.EventType); type && IsDefined(*type)) {
-      s_schedules[*type].push_back(row);
+      (*s_schedules)[*type].push_back(row);
     } else {
       LogHelper::LogWarning("[EventSchedule] Unknown event type: " + row.EventType);
     }
   }
   s_state = EventScheduleState::loaded;
-  LogHelper::LogFormat("[EventSchedule] Loaded schedules: {0}", s_schedules.size());
+  LogHelper::LogFormat("[EventSchedule] Loaded schedules: {0}", s_schedules->size());
 }
 
 void EventScheduleService::SetFailedState(EventScheduleState state) {
   s_state = state;
-  s_schedules.clear();
+  s_schedules->clear();
 }
 
 const EventScheduleRows* EventScheduleService::TryGet(LiveOpsEventType type) {
-  const auto found = s_schedules.find(type);
-  return found == s_schedules.end() ? nullptr : &found->second;
+  const auto found = s_schedules->find(type);
+  return found == s_schedules->end() ? nullptr : &found->second;
 }
 
 EventScheduleState EventScheduleService::GetState(LiveOpsEventType type) {

@@ -40,7 +40,7 @@ float GapBehind(const ItemRef& leaver, const ItemRef& item) {
 }
 
 float SlideSeconds(float distance) {
-  const auto& path = ZizoVazaGamePlayManager::levelContext.zizoVazaPathController;
+  const auto& path = ZizoVazaGamePlayManager::levelContext->zizoVazaPathController;
   const float speed = path ? path->ToLevelSpeed(ConfigService::Get<ZizoVazaConfig>().car.boxExitSpeed) : 0;
   return distance > kMinSlideDistance && speed > kMinSlideSpeed ? distance / speed : kDefaultSlideSeconds;
 }

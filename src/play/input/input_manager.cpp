@@ -83,7 +83,7 @@ void InputManager::HandleTouchDown(Vec2 screenPoint) {
     _currentTarget = target;
     target->OnTouchDown(worldPos, ActiveContext);
   } else {
-    OnUnhandledTap.Emit(ActiveContext);
+    OnUnhandledTap->Emit(ActiveContext);
   }
 }
 

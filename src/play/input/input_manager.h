@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/messenger/subscription.h"
+#include "engine/base/process_state.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "play/containers/touch_target.h"
@@ -14,10 +15,10 @@ struct StateChangeMessage;
 /// Hands the primary touch to the `ITouchTarget` under it, while a level is being played and no UI is in the way.
 class InputManager final : public Component {
  public:
-  static inline bool IsBlocked = false;
-  static inline TouchContext ActiveContext = TouchContext::Normal;
+  static inline const Owned<bool> IsBlocked{false};
+  static inline const Owned<TouchContext> ActiveContext{TouchContext::Normal};
   /// A touch on the empty board, outside a focus.
-  static inline Signal<TouchContext> OnUnhandledTap;
+  static inline const Owned<Signal<TouchContext>> OnUnhandledTap;
 
   /// Narrows input to the eligible targets. A touch anywhere else on the board ends the focus and runs `onCancel`.
   static void BeginFocus(std::function<bool(ITouchTarget&)> eligible, Action onCancel);
@@ -36,8 +37,8 @@ class InputManager final : public Component {
   void HandleTouchDown(Vec2 screenPoint);
   void ReleaseCurrentTarget(Vec2 worldPos = Vec2(0));
 
-  static inline std::function<bool(ITouchTarget&)> s_focusEligible;
-  static inline Action s_focusCancel;
+  static inline const Owned<std::function<bool(ITouchTarget&)>> s_focusEligible;
+  static inline const Owned<Action> s_focusCancel;
 
   Ref<ITouchTarget> _currentTarget;
   SubscriptionList _subscriptions;

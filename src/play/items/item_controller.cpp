@@ -239,7 +239,7 @@ void ZizoVazaItemController::SteerAlongPath(Vec3 direction, float dt, bool force
 
 float ZizoVazaItemController::GetPathTurnSpeed(const ZizoVazaConfig* config) {
   const float turnSpeed = config ? config->car.pathTurnSpeed : 0;
-  const auto& path = ZizoVazaGamePlayManager::levelContext.zizoVazaPathController;
+  const auto& path = ZizoVazaGamePlayManager::levelContext->zizoVazaPathController;
   return path ? path->ToLevelTurnSpeed(turnSpeed) : turnSpeed;
 }
 

@@ -15,6 +15,7 @@
 #include "core/scene/navigation_helper.h"
 #include "core/scene/sorting_layers.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/base/scope_exit.h"
 #include "engine/ui/image.h"
 #include "play/containers/extra_box_controller.h"
@@ -40,7 +41,7 @@ namespace {
 
 constexpr float kDifficultyWarningSeconds = 2.168f;
 
-Ref<ZizoVazaGamePlayManager> s_current;
+const Owned<Ref<ZizoVazaGamePlayManager>> s_current;
 
 CampaignService& Campaign() { return PlayerService::CampaignService(); }
 
@@ -67,7 +68,7 @@ struct ZizoVazaGamePlayManager::Crew {
   RemoveItemBooster magnet{builder, remover, referee};
 };
 
-ZizoVazaGamePlayManager* ZizoVazaGamePlayManager::Current() { return s_current.Get(); }
+ZizoVazaGamePlayManager* ZizoVazaGamePlayManager::Current() { return s_current->Get(); }
 
 void ZizoVazaGamePlayManager::GrantCapacityBoostForLevel(int amount, int levelId) {
   ZizoVazaLevelLoader::GrantCapacityBoost(amount, levelId);
@@ -196,12 +197,12 @@ Task<bool> ZizoVazaGamePlayManager::TryPutLevelOnBoard(int levelId) {
 }
 
 void ZizoVazaGamePlayManager::BuildLevel() {
-  levelContext.themeref = Campaign().CurrentTheme();
-  _settings.background->SetSprite(levelContext.themeref.background);
+  levelContext->themeref = Campaign().CurrentTheme();
+  _settings.background->SetSprite(levelContext->themeref.background);
 
   BoardFramer& framer = _crew->framer;
   framer.Measure(*_levelData);
-  levelContext.levelscale = framer.Scale();
+  levelContext->levelscale = framer.Scale();
   _crew->builder.Build(*_levelData, framer.Fitter().LevelOffset(), framer.Fitter().LevelContentMinY());
   framer.Fit();
   _crew->builder.BindPathBorderBackground(*_settings.background);
@@ -240,11 +241,11 @@ void ZizoVazaGamePlayManager::SubscribeContainer(IContainerLike& container) {
 
 void ZizoVazaGamePlayManager::FillLevelContext() {
   const LevelData& layout = ConfigService::Get<ZizoVazaConfig>().level;
-  levelContext.boxscale = layout.EffectiveBoxScale();
-  levelContext.itemscale = ZizoVazaLevelBuilder::ItemScale();
-  levelContext.zizoVazaPathController = Builder().PathCtrl();
-  levelContext.IsHaveExtraBox = _levelData->HasExtraHolder();
-  levelContext.BoxWitdh = layout.boxColliderSize.x * levelContext.boxscale / 2;
+  levelContext->boxscale = layout.EffectiveBoxScale();
+  levelContext->itemscale = ZizoVazaLevelBuilder::ItemScale();
+  levelContext->zizoVazaPathController = Builder().PathCtrl();
+  levelContext->IsHaveExtraBox = _levelData->HasExtraHolder();
+  levelContext->BoxWitdh = layout.boxColliderSize.x * levelContext->boxscale / 2;
 }
 
 void ZizoVazaGamePlayManager::TeardownCurrentLevel() {

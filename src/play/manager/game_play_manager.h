@@ -7,6 +7,7 @@
 #include "board/builder/path_look.h"
 #include "core/messenger/subscription.h"
 #include "core/scene/scene_initializer.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/component.h"
 #include "play/manager/level_context.h"
 
@@ -43,14 +44,14 @@ struct GamePlaySettings {
 /// moves, carries out revives and boosters, and reports the win or the loss.
 class ZizoVazaGamePlayManager final : public Component, public ISceneInitializer {
  public:
-  static inline LevelContext levelContext;
+  static inline const Owned<LevelContext> levelContext;
   /// The magnet is at work: taps, routing and other boosters wait.
-  static inline bool IsBoosterActive = false;
+  static inline const Owned<bool> IsBoosterActive{false};
   /// These three are set while a gameplay scene is loaded.
-  static inline std::function<bool()> CheckUndoSlotAvailable;
-  static inline std::function<bool()> CheckRemoveItemBoosterAvailable;
+  static inline const Owned<std::function<bool()>> CheckUndoSlotAvailable;
+  static inline const Owned<std::function<bool()>> CheckRemoveItemBoosterAvailable;
   /// Drops an item from every undo record.
-  static inline std::function<void(ZizoVazaItemController&)> RemoveItemFromUndo;
+  static inline const Owned<std::function<void(ZizoVazaItemController&)>> RemoveItemFromUndo;
 
   /// The manager of the loaded gameplay scene, or null.
   static ZizoVazaGamePlayManager* Current();

@@ -65,7 +65,7 @@ ZizoVazaBoxController* PathProximityScanner::BoxWithinReach(const ZizoVazaItemCo
 
   const float entry = _boxEntryDist[index];
   const float position = WrapPathDistance(car.DistanceTraveled(), _owner.Length());
-  const float reach = ZizoVazaGamePlayManager::levelContext.BoxWitdh / 2;
+  const float reach = ZizoVazaGamePlayManager::levelContext->BoxWitdh / 2;
   if (std::abs(SignedPathDistance(entry, position, _owner.Length())) > reach) return nullptr;
   return _gates.FindGate(entry, car.AssignedBox()) ? nullptr : _owner.Boxes()[index].Get();
 }

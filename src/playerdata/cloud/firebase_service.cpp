@@ -4,6 +4,7 @@
 #include "core/config/config_service.h"
 #include "core/config/third_party_config.h"
 #include "core/log/log_helper.h"
+#include "engine/base/process_state.h"
 #include "platform/analytics/attribution_sdk.h"
 #include "platform/cloud/cloud.h"
 #include "platform/platform.h"
@@ -14,8 +15,8 @@ namespace zv {
 
 namespace {
 
-DependencyStatus s_status = DependencyStatus::UnavailableInvalid;
-std::optional<MFirebaseAuth> s_firebaseAuth;
+const Owned<DependencyStatus> s_status{DependencyStatus::UnavailableInvalid};
+const Owned<std::optional<MFirebaseAuth>> s_firebaseAuth;
 
 Cloud& GetCloud() { return Platform::Get().GetCloud(); }
 
@@ -25,7 +26,7 @@ void RequireInitialized() {
 
 MFirebaseAuth& Auth() {
   RequireInitialized();
-  return *s_firebaseAuth;
+  return **s_firebaseAuth;
 }
 
 void HandOverPushToken(std::string_view token) { Platform::Get().Attribution().SetUninstallToken(token); }
@@ -35,7 +36,7 @@ void HandOverPushToken(std::string_view token) { Platform::Get().Attribution().S
 Task<> FirebaseService::InitializeCore() {
   s_status = co_await GetCloud().CheckDependencies();
   if (s_status != DependencyStatus::Available) {
-    LogHelper::LogErrorFormat("[FIREBASE CORE] Could not resolve all Firebase dependencies: {0}", s_status);
+    LogHelper::LogErrorFormat("[FIREBASE CORE] Could not resolve all Firebase dependencies: {0}", *s_status);
   }
   LogHelper::Log("[FIREBASE CORE] Initialize done");
   LogHelper::Log("[FIREBASE] OnFirebaseInitialized");
@@ -45,10 +46,10 @@ Task<> FirebaseService::InitializeCore() {
 Task<> FirebaseService::Initialize() {
   if (s_status == DependencyStatus::Available) {
     GetCloud().SubscribePushToken(&HandOverPushToken);
-    LogHelper::LogFormat("[FIREBASE CORE] Firebase dependencies resolved: {0}", s_status);
+    LogHelper::LogFormat("[FIREBASE CORE] Firebase dependencies resolved: {0}", *s_status);
   }
   try {
-    s_firebaseAuth.emplace(GetCloud().Auth(), GetCloud().Accounts());
+    s_firebaseAuth->emplace(GetCloud().Auth(), GetCloud().Accounts());
   } catch (const std::exception& error) {
     LogHelper::LogErrorFormat("[FIREBASE AUTH] Initialize failed: {}", error.what());
   }
@@ -79,7 +80,7 @@ std::string FirebaseService::GetPlayerId() { return GetFirebaseUser().value_or(C
 std::string FirebaseService::GetEmail() { return GetFirebaseUser().value_or(CloudUser{}).Email; }
 
 std::optional<CloudUser> FirebaseService::GetFirebaseUser() {
-  return s_firebaseAuth ? s_firebaseAuth->CurrentUser() : std::nullopt;
+  return s_firebaseAuth ? (*s_firebaseAuth)->CurrentUser() : std::nullopt;
 }
 
 Task<ResultCode> FirebaseService::LoginGuest() { return Auth().LoginGuest(); }
@@ -99,7 +100,7 @@ ResultCode FirebaseService::SignOut() { return Auth().SignOut(); }
 
 Task<> FirebaseService::DeleteAuthenticationAccount() {
   // Before `Initialize` nobody can be signed in, so there is nothing to delete.
-  if (s_firebaseAuth) co_await s_firebaseAuth->DeleteAccount();
+  if (s_firebaseAuth) co_await (*s_firebaseAuth)->DeleteAccount();
 }
 
 }  // namespace zv

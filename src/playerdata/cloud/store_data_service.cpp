@@ -1,6 +1,7 @@
 #include "playerdata/cloud/store_data_service.h"
 
 #include "core/time/time_update_service.h"
+#include "engine/base/process_state.h"
 #include "playerdata/context/player_data_repository.h"
 
 namespace zv {
@@ -12,8 +13,8 @@ constexpr float kSaveIntervalSeconds = 600;
 }  // namespace
 
 StoreDataService& StoreDataService::Instance() {
-  static StoreDataService instance;
-  return instance;
+  static const Owned<StoreDataService> instance;
+  return *instance;
 }
 
 void StoreDataService::Initialize(std::shared_ptr<PlayerDataRepository> registry, bool autoSave) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/time/update_modules.h"
+#include "engine/base/process_state.h"
 #include "engine/base/ref.h"
 
 namespace zv {
@@ -13,7 +14,7 @@ class PlayerDataRepository;
 class StoreDataService final : public Tracked, public IUpdateRealTime {
  public:
   /// While it is off, the time to the next save stands still.
-  static inline bool canAutoSave = false;
+  static inline const Owned<bool> canAutoSave{false};
 
   static StoreDataService& Instance();
 

@@ -1,6 +1,7 @@
 #include "playerdata/context/player_data_context.h"
 
 #include "analytics/attribution/apps_flyer_service.h"
+#include "engine/base/process_state.h"
 #include "playerdata/cloud/store_data_service.h"
 #include "playerdata/context/player_data_repository.h"
 
@@ -8,11 +9,11 @@ namespace zv {
 
 namespace {
 
-std::shared_ptr<PlayerDataRepository> s_repository;
+const Owned<std::shared_ptr<PlayerDataRepository>> s_repository;
 
 std::shared_ptr<PlayerDataRepository> ReplaceRegistry(const std::string& playerId) {
   s_repository = std::make_shared<PlayerDataRepository>();
-  s_repository->InitializeData(playerId);
+  (*s_repository)->InitializeData(playerId);
   return s_repository;
 }
 
@@ -25,7 +26,7 @@ Task<bool> PlayerDataContext::Initialize(std::string playerId) {
   co_return conflicted;
 }
 
-bool PlayerDataContext::IsInitialized() { return s_repository != nullptr; }
+bool PlayerDataContext::IsInitialized() { return *s_repository != nullptr; }
 
 Task<> PlayerDataContext::LoadUserData(std::string playerId) {
   const auto registry = ReplaceRegistry(playerId);
@@ -39,7 +40,7 @@ Task<> PlayerDataContext::DeleteAllPlayerData() { return Registry().DeleteAllDat
 
 PlayerDataRepository& PlayerDataContext::Registry() {
   if (!s_repository) throw std::logic_error("the player's data has not been loaded");
-  return *s_repository;
+  return **s_repository;
 }
 
 void PlayerDataContext::CallFirstOpenAfterInit() {

@@ -2,6 +2,7 @@
 
 #include "core/scene/scene_loader.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/task/task.h"
 #include "engine/task/wait.h"
 #include "platform/platform.h"
@@ -13,7 +14,7 @@
 namespace zv {
 namespace {
 
-const Preferences* s_watched = nullptr;
+const Owned<const Preferences*> s_watched{nullptr};
 
 /// A save is often the last thing that a screen does before the next one replaces it, and a toast shown in between
 /// would never be seen.
@@ -48,7 +49,7 @@ void OnCannotSave() {
 
 void DeviceSaveWatch::Start() {
   Preferences& prefs = Platform::Get().Prefs();
-  if (std::exchange(s_watched, &prefs) == &prefs) return;
+  if (std::exchange(*s_watched, &prefs) == &prefs) return;
   prefs.OnCannotSave.Connect(&OnCannotSave);
   // A refusal that came before the watch began is told now.
   if (!prefs.CanSave()) OnCannotSave();

@@ -15,6 +15,7 @@
 #include "commerce/shop/shop_unlock_feature_service.h"
 #include "core/config/config_service.h"
 #include "core/messenger/world_messenger.h"
+#include "engine/base/process_state.h"
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "events/boat_race/boat_race_service.h"
 #include "events/sky_race/sky_race_service.h"
@@ -33,6 +34,10 @@ namespace zv {
 namespace {
 
 struct Services {
+  /// Before the services, as their first use makes them.
+  PlayerService::LevelTable remoteLevels;
+  bool isCheating = false;
+
   CampaignService campaign;
   ShopUnlockFeatureService shopUnlockFeature;
   ShopService shop;
@@ -80,13 +85,11 @@ struct Services {
                                       &adventure};
 };
 
-/// Constructs every service, in the order of the fields above. Never destroyed: at the end of the process the engine
-/// and the platform, which services lean on, are gone already.
-Services& CreateServices() { return *new Services; }
-
+/// Constructs every service at the first use, in the order of the fields above. They end with the process state, after
+/// the engine and the platform, so their destructors lean on neither.
 Services& Get() {
-  static Services& services = CreateServices();
-  return services;
+  static const Owned<Services> services;
+  return *services;
 }
 
 }  // namespace
@@ -112,14 +115,18 @@ void PlayerService::ChangeServiceState(ServiceState state) {
 }
 
 void PlayerService::ChangeCheatStatus() {
-  IsCheating = !IsCheating;
+  Get().isCheating = !Get().isCheating;
   WorldMessenger::Pub<CheatStatusChangeMessage>();
 }
 
-PlayerService::LevelTable& PlayerService::RemoteLevels() {
-  static LevelTable levels;
-  return levels;
+PlayerService::CheatFlag::operator bool() const { return Get().isCheating; }
+
+const PlayerService::CheatFlag& PlayerService::CheatFlag::operator=(bool isCheating) const {
+  Get().isCheating = isCheating;
+  return *this;
 }
+
+PlayerService::LevelTable& PlayerService::RemoteLevels() { return Get().remoteLevels; }
 
 CampaignService& PlayerService::CampaignService() { return Get().campaign; }
 ShopUnlockFeatureService& PlayerService::ShopUnlockFeatureService() { return Get().shopUnlockFeature; }

@@ -36,14 +36,22 @@ struct VarUrizlevelData;
 /// `PlayerService::IsCheating` has been flipped.
 struct CheatStatusChangeMessage {};
 
-/// The way to every gameplay service. All are made when the first is asked for, and live as long as the process; their
-/// constructors must therefore neither ask for another one nor read the player's data.
+/// The way to every gameplay service. All are made when anything of this class is first touched, the flag and the level
+/// table included, and live as long as the process state; their constructors must therefore neither ask for another
+/// one nor read the player's data.
 class PlayerService {
  public:
   using LevelTable = std::map<int, std::shared_ptr<const VarUrizlevelData>>;
 
+  /// Reads and writes as a bool, kept with the services.
+  class CheatFlag {
+   public:
+    operator bool() const;                              // NOLINT(google-explicit-constructor): it stands for the flag
+    const CheatFlag& operator=(bool isCheating) const;  // NOLINT(misc-unconventional-assign-operator)
+  };
+
   /// Developer mode: the cheat panel shows, and nothing is reported.
-  static inline bool IsCheating = false;
+  static constexpr CheatFlag IsCheating{};
 
   /// Starts every service, once the player's data has loaded.
   static Task<> Initialize(std::shared_ptr<ApplovinController> adsController);

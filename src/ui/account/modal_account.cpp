@@ -26,7 +26,7 @@ void ShowStatus(kit::LabelButton& button, AuthBinding provider, std::string conn
 
 /// False when some of it could not be deleted.
 Task<bool> DeleteDataAndSignOut() {
-  const bool couldAutoSave = std::exchange(StoreDataService::canAutoSave, false);
+  const bool couldAutoSave = std::exchange(*StoreDataService::canAutoSave, false);
   try {
     co_await PlayerDataContext::DeleteAllPlayerData();
     FirebaseService::SignOut();

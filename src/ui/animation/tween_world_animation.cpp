@@ -1,5 +1,6 @@
 #include "ui/animation/tween_world_animation.h"
 
+#include "engine/base/process_state.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/node.h"
 #include "ui/animation/backend/sequence_animation_factory.h"
@@ -8,8 +9,9 @@
 namespace zv {
 
 std::shared_ptr<IWorldAnimationFactory>& TweenWorldAnimation::AnimationFactory() {
-  static std::shared_ptr<IWorldAnimationFactory> factory = std::make_shared<SequenceWorldAnimationFactory>();
-  return factory;
+  static const Owned<std::shared_ptr<IWorldAnimationFactory>> factory{
+      std::shared_ptr<IWorldAnimationFactory>(std::make_shared<SequenceWorldAnimationFactory>())};
+  return *factory;
 }
 
 void TweenWorldAnimation::LoadComponents() {

@@ -5,13 +5,14 @@
 #include "core/assets/asset_service.h"
 #include "core/config/config_service.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/base/process_state.h"
 #include "ui/audio/sound_config_data.h"
 
 namespace zv {
 namespace {
 
 /// The sounds that `PlaySoundOnlyOne` is holding back.
-std::set<SoundEffectName> s_delayedSounds;
+const Owned<std::set<SoundEffectName>> s_delayedSounds;
 
 float VolumeOf(SoundEffectName sound) {
   // A button can be pressed before the configuration has loaded.
@@ -33,10 +34,10 @@ void AudioUtils::PlaySoundNotAsync(SoundEffectName sound) {
 }
 
 Task<> AudioUtils::PlaySoundOnlyOne(SoundEffectName sound, float delay) {
-  if (!s_delayedSounds.insert(sound).second) co_return;
+  if (!s_delayedSounds->insert(sound).second) co_return;
   co_await PlaySound(sound);
   co_await Delay(delay);
-  s_delayedSounds.erase(sound);
+  s_delayedSounds->erase(sound);
 }
 
 void AudioUtils::StopSound(SoundEffectName sound) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/process_state.h"
 #include "engine/task/task.h"
 #include "ui/audio/sound_effect_name.h"
 
@@ -10,7 +11,7 @@ namespace zv {
 class AudioUtils {
  public:
   /// The music that was started last.
-  static inline SoundEffectName CurrentBgMusic = SoundEffectName::none;
+  static inline const Owned<SoundEffectName> CurrentBgMusic{SoundEffectName::none};
 
   /// Ends when the sound has started.
   static Task<> PlaySound(SoundEffectName sound);

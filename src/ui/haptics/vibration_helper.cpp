@@ -1,6 +1,7 @@
 #include "ui/haptics/vibration_helper.h"
 
 #include "core/config/config_service.h"
+#include "engine/base/process_state.h"
 #include "engine/task/task.h"
 #include "platform/haptics/vibrator.h"
 #include "platform/outside_world.h"
@@ -13,7 +14,7 @@ namespace {
 /// How long a plain vibration keeps the next one off.
 constexpr float s_vibrateDurationDelay = 0.15f;
 
-bool s_isVibrate = false;
+const Owned<bool> s_isVibrate{false};
 
 Task<> GuardPlainVibration() {
   s_isVibrate = true;

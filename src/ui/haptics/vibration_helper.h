@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/process_state.h"
 #include "engine/values/enum.h"
 
 namespace zv {
@@ -13,7 +14,7 @@ ZV_ENUM(VibrationType, UI, MEDIUM, FX, HEAVY, ANIMAL, BOX_COMPLETE);
 class VibrationHelper {
  public:
   /// The player's switch, which `SettingService` keeps up to date.
-  static inline bool isEnableVibrate = false;
+  static inline const Owned<bool> isEnableVibrate{false};
 
   /// Cuts the running pattern short and plays that of the kind. A kind without one is silent.
   static void Vibrate(VibrationType type);

@@ -1,5 +1,6 @@
 #include "ui/kit/press_feedback.h"
 
+#include "engine/base/process_state.h"
 #include "engine/render/subtree_effect.h"
 #include "engine/tween/tweens.h"
 
@@ -24,8 +25,8 @@ class Squeeze final : public Component {
 };
 
 std::function<void(Control&)>& CustomFeedback() {
-  static std::function<void(Control&)> feedback;
-  return feedback;
+  static const Owned<std::function<void(Control&)>> feedback;
+  return *feedback;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class GameBootFlowTest : public GameTest {
  protected:
   /// Cuts the connection after the offline gate and before the store starts.
   void ReachTheStoreGate() {
-    RunUntil([] { return InternetChecker::HaveInternet; }, 1);
+    RunUntil([] { return *InternetChecker::HaveInternet; }, 1);
     Drive("offline on\n until modal_no_internet 20\n wait 1");
     ExpectHeld();
   }

@@ -28,7 +28,7 @@ TEST_F(LevelBuilderTest, BuildsWhatFitsAndHoldsExtraHoldersBack) {
   EXPECT_EQ(Contents(0), "RRBBGG");
   EXPECT_EQ(Board().TotalItemColorCount(), 3) << "a garage's colours do not count";
   EXPECT_EQ(Board().ContainerOfRecord(1), nullptr);
-  EXPECT_TRUE(ZizoVazaGamePlayManager::levelContext.IsHaveExtraBox);
+  EXPECT_TRUE(ZizoVazaGamePlayManager::levelContext->IsHaveExtraBox);
 
   const auto iceAt = [](int slot) { return Box(0).GetReservation(slot)->GetElement<FrozenUnit>(); };
   EXPECT_EQ(iceAt(0)->Partner(), iceAt(1));
@@ -49,9 +49,9 @@ TEST_F(LevelBuilderTest, ALevelsSpeedFollowsItsOwnScaleWhateverCameBefore) {
   Play(large);
   const float speed = Path().NominalSpeed();
   Play({});
-  ASSERT_GT(ZizoVazaGamePlayManager::levelContext.levelscale, LevelContext::LEVELSCALEDEFAULT);
+  ASSERT_GT(ZizoVazaGamePlayManager::levelContext->levelscale, LevelContext::LEVELSCALEDEFAULT);
   EXPECT_FLOAT_EQ(Path().NominalSpeed(),
-                  speed * ZizoVazaGamePlayManager::levelContext.levelscale / LevelContext::LEVELSCALEDEFAULT);
+                  speed * ZizoVazaGamePlayManager::levelContext->levelscale / LevelContext::LEVELSCALEDEFAULT);
   Play(large);
   EXPECT_EQ(Path().NominalSpeed(), speed);
 }

@@ -144,7 +144,7 @@ TEST_F(BoxStorageTest, OfOneRowTheItemDownstreamLeavesFirstOrElseTheFirstByName)
   for (const auto& [endX, leader] : {std::pair{-9.0f, Red}, {9.0f, Blue}}) {
     auto& path = level.AddChild("path").Add<ZizoVazaPathController>();
     path.Initialize(BakedPath({{-endX, 4, 0}, {endX, 4, 0}}, PathType::Tunnel), {}, {.capacity = 2});
-    ZizoVazaGamePlayManager::levelContext.zizoVazaPathController = path;
+    ZizoVazaGamePlayManager::levelContext->zizoVazaPathController = path;
     EXPECT_EQ(box.PeekReleasable(2).at(0)->Color(), leader);
   }
 }

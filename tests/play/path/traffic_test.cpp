@@ -22,7 +22,7 @@ class TrafficTest : public ContainerTest {
     config.car.itemSpeed = 10;
     config.car.boxEnterSpeed = 20;
     ConfigService::Register(std::move(config));
-    ZizoVazaGamePlayManager::levelContext.BoxWitdh = 3;
+    ZizoVazaGamePlayManager::levelContext->BoxWitdh = 3;
   }
   ~TrafficTest() override {
     ZizoVazaGamePlayManager::IsBoosterActive = false;
