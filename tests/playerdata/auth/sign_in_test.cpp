@@ -50,7 +50,7 @@ TEST_F(SignInTest, EveryPushAddressGoesToTheAttributionService) {
 
 TEST_F(SignInTest, TheUserIsFollowedWhoeverSignsIn) {
   const LogCapture log;
-  const bool showed = std::exchange(LogHelper::ShowLog, true);
+  const bool showed = std::exchange(*LogHelper::ShowLog, true);
   const std::string guest = FirebaseService::GetPlayerId();
   platform.GetCloud().Auth().SignOut();
   EXPECT_EQ(log.Count("[FIREBASE AUTH] Signed out ID = " + guest), 1);

@@ -160,7 +160,7 @@ TEST_F(StoredFormTest, SettingsAreStoredByteForByte) {
 
 TEST_F(StoredFormTest, AFullDiskIsLoggedOncePerStretch) {
   const LogCapture log;
-  const bool showed = std::exchange(LogHelper::ShowLog, true);
+  const bool showed = std::exchange(*LogHelper::ShowLog, true);
   SettingCollection settings;
   const auto saveOften = [&] {
     for (int save = 0; save < 5; ++save) {
