@@ -56,7 +56,7 @@ void ModalAccount::Build() {
   const auto [dialog, well, buttons] = NoticeDialog(GetNode(), Localized("account_title"), Art("Kit/icon_cloud"),
                                                     Localized("account_description"), Bind(this, &Modal::Close));
   well.Find("picture")->Get<Image>()->SetColor(kit::kSky);
-  _descriptionTxt = dialog.content.Find("description");
+  _descriptionTxt = Ref(dialog.content.Find("description"));
   _linkedNote = _descriptionTxt->Clone(dialog.content).SetName("linked");
   _linkedNote->Get<Text>()->SetText(Localized("account_linked"));
 

@@ -18,9 +18,9 @@ constexpr float kTailHeight = 30;
 void PreviewItemRewardUI::Build() {
   Node& node = GetNode().SetPivot(anchor::kBottom);
   Node& bubble = kit::Bubble(node, "bubble").Stretch(0, 0, 0, kTailHeight);
-  _frame = bubble.Get<Image>();
+  _frame = Ref(bubble.Get<Image>());
   _defaultSprite = _frame->GetSprite();
-  _tail = bubble.Find("tail");
+  _tail = Ref(bubble.Find("tail"));
 
   Node& rewards = bubble.AddChild("rewards");
   _grid = rewards.Add<GridLayout>(kCellSize, kSpacing);

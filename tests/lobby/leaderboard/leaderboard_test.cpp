@@ -16,6 +16,7 @@
 #include "playerdata/services/player_service.h"
 #include "support/lobby_test.h"
 #include "support/refusing_disk.h"
+#include "support/record_fixture.h"
 
 namespace zv {
 namespace {
@@ -24,7 +25,7 @@ using enum LeaderboardScope;
 
 class LeaderboardTest : public LobbyTest {
  protected:
-  static void SetLevel(int level) { PlayerDataContext::CampaignData().PlayerData().CurrentLevel = level; }
+  static void SetLevel(int level) { RecordFixture::Edit(PlayerDataContext::CampaignData()).CurrentLevel = level; }
   static LeaderboardPending Pending() { return LeaderboardCache::LoadPending(FirebaseService::GetPlayerId()); }
 
   static void Win() {

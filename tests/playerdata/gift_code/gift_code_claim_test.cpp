@@ -12,6 +12,7 @@
 #include "support/loopback_server.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
+#include "support/record_fixture.h"
 
 namespace zv {
 
@@ -92,7 +93,7 @@ TEST_F(GiftCodeClaimTest, WhatCannotBeGrantedIsExplained) {
 TEST_F(GiftCodeClaimTest, APlayerWithoutAnIdClaimsAsANewGuest) {
   OpenModal();
   FirebaseService::SignOut();
-  PlayerDataContext::AuthData().PlayerData().PlayerId.clear();
+  RecordFixture::Edit(PlayerDataContext::AuthData()).PlayerId.clear();
   Claim("welcome");
   Drive("until modal_show_rewards");
   EXPECT_TRUE(Backend().Get("gift_code_claims", "WELCOME/" + FirebaseService::GetPlayerId()));

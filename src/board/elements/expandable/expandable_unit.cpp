@@ -22,7 +22,7 @@ void ExpandableUnit::EnsureModel() {
   constexpr const char* kKey = ZizoVazaPoolKey::ElementModel::ExpandableUnit;
   SpawnComplaints complaints = SpawnComplaints::Quiet(kKey);
   complaints.advice = kRegisterTemplateAdvice;
-  _model = SpawnElementModel<ExpandableUnitModel>(kKey, AnimalParent(), complaints);
+  _model = Ref(SpawnElementModel<ExpandableUnitModel>(kKey, AnimalParent(), complaints));
   BindModel(_model.Get());
 }
 

@@ -24,7 +24,7 @@ void ScrewUnit::Build() {
 
 void ScrewUnit::Apply(ZizoVazaBoxController* box) {
   MarkApplied();
-  _sourceBox = box;
+  _sourceBox = Ref(box);
   _isActive = true;
   EnsureModel();
   SetModelVisible(true);
@@ -69,7 +69,7 @@ void ScrewUnit::OnClear() {
 
 void ScrewUnit::EnsureModel() {
   if (_model) return;
-  _model = SpawnElementModel<MarkerModel>(ZizoVazaPoolKey::ElementModel::ScrewUnit, AnimalParent());
+  _model = Ref(SpawnElementModel<MarkerModel>(ZizoVazaPoolKey::ElementModel::ScrewUnit, AnimalParent()));
   BindModel(_model.Get());
 }
 

@@ -41,7 +41,7 @@ Task<> ModalRaceEventMain::Initialize(ViewArgs) {
 }
 
 // Whatever is over this screen goes with it; a second signal of the same end finds it closing, which does nothing.
-void ModalRaceEventMain::CloseAtEventEnd() { UIService::ForceCloseModalAsync(this).Forget(); }
+void ModalRaceEventMain::CloseAtEventEnd() { UIService::ForceCloseModalAsync(*this).Forget(); }
 
 void ModalRaceEventMain::ShowStageInfo() {
   raceInfo = EventService().GetRaceDisplayInfo();
