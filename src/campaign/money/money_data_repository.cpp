@@ -27,7 +27,8 @@ void MoneyDataRepository::AddMoney(MoneyType type, int value) {
 }
 
 void MoneyDataRepository::SubMoney(MoneyType type, int value) {
-  if (PlayerMoney* money = MutablePlayerData().Moneys.Find(type)) money->Value = AsBalance(std::int64_t{money->Value} - value);
+  if (PlayerMoney* money = MutablePlayerData().Moneys.Find(type))
+    money->Value = AsBalance(std::int64_t{money->Value} - value);
   Save();
 }
 

@@ -31,7 +31,9 @@ class BalloonRiseDataRepository final : public EventDataRepository<PlayerBalloon
   void SetBannerShown() { Raise(MutablePlayerData().BannerShown); }
   void SetBannerEverShown() { Raise(MutablePlayerData().BannerEverShown); }
   void SaveDisplaySnapshot() { Snapshot(MutablePlayerData().LastMilestone, MutablePlayerData().LastWinStreak); }
-  void SaveLobbyDisplaySnapshot() { Snapshot(MutablePlayerData().LobbyLastMilestone, MutablePlayerData().LobbyLastWinStreak); }
+  void SaveLobbyDisplaySnapshot() {
+    Snapshot(MutablePlayerData().LobbyLastMilestone, MutablePlayerData().LobbyLastWinStreak);
+  }
 
   // For analytics.
 

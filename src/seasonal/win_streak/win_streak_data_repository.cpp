@@ -33,10 +33,13 @@ void WinStreakDataRepository::AddPoint(int point) {
   Save();
 }
 
-void WinStreakDataRepository::ConvertPointToNeedToAdd() { AddPoint(std::exchange(MutablePlayerData().CurrentPoint, 0)); }
+void WinStreakDataRepository::ConvertPointToNeedToAdd() {
+  AddPoint(std::exchange(MutablePlayerData().CurrentPoint, 0));
+}
 
 void WinStreakDataRepository::ConvertPointNeedToAdd() {
-  MutablePlayerData().CurrentPoint = SaturatingAdd(MutablePlayerData().CurrentPoint, std::exchange(MutablePlayerData().PointNeedToAdd, 0));
+  MutablePlayerData().CurrentPoint =
+      SaturatingAdd(MutablePlayerData().CurrentPoint, std::exchange(MutablePlayerData().PointNeedToAdd, 0));
   Save();
 }
 

@@ -5,8 +5,8 @@
 #include "engine/values/text.h"
 #include "platform/notifications/notification_center.h"
 #include "playerdata/context/player_data_context.h"
-#include "ui/settings/setting_data_repository.h"
 #include "support/record_fixture.h"
+#include "ui/settings/setting_data_repository.h"
 
 namespace zv {
 namespace {

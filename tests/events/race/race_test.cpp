@@ -18,8 +18,8 @@
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "support/engine_test.h"
-#include "ui/shared_ui_test.h"
 #include "support/record_fixture.h"
+#include "ui/shared_ui_test.h"
 
 namespace zv {
 namespace {

@@ -15,8 +15,8 @@
 #include "playerdata/records/device_save_watch.h"
 #include "playerdata/services/player_service.h"
 #include "support/lobby_test.h"
-#include "support/refusing_disk.h"
 #include "support/record_fixture.h"
+#include "support/refusing_disk.h"
 
 namespace zv {
 namespace {

@@ -2,8 +2,8 @@
 #include "playerdata/auth/auth_data_repository.h"
 #include "playerdata/cloud/store_data_service.h"
 #include "playerdata/player_data_test.h"
-#include "ui/settings/setting_data_repository.h"
 #include "support/record_fixture.h"
+#include "ui/settings/setting_data_repository.h"
 
 namespace zv {
 

@@ -10,9 +10,9 @@
 #include "playerdata/toolkit/hash_service.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
+#include "support/record_fixture.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
-#include "support/record_fixture.h"
 
 namespace zv {
 

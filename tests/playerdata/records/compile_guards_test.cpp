@@ -82,11 +82,12 @@ static_assert(std::is_same_v<decltype(std::declval<SettingDataRepository&>().Pla
 static_assert(std::is_same_v<decltype(std::declval<AuthDataRepository&>().PlayerData()), const PlayerAuthCollection&>);
 static_assert(
     std::is_same_v<decltype(std::declval<AuthDataRepository&>().SnapshotFromDevice()), const PlayerAuthCollection*>);
-static_assert(std::is_same_v<decltype(std::declval<AuthDataRepository&>().SnapshotFromFirestore()),
-                             const PlayerAuthCollection*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<AuthDataRepository&>().SnapshotFromFirestore()), const PlayerAuthCollection*>);
 static_assert(!HandsOutWritableRecord<SettingDataRepository>);
 static_assert(!HandsOutWritableRecord<AuthDataRepository>);
-static_assert(!std::is_assignable_v<decltype((std::declval<SettingDataRepository&>().PlayerData().SettingSound)), bool>);
+static_assert(
+    !std::is_assignable_v<decltype((std::declval<SettingDataRepository&>().PlayerData().SettingSound)), bool>);
 
 }  // namespace
 }  // namespace zv

@@ -64,7 +64,7 @@ const char* MysteryUnit::ModelKey() const {
 void MysteryUnit::EnsureModel() {
   if (_model) return;
   _model = Ref(SpawnElementModel<MysteryUnitModel>(ModelKey(), BodyCenter(),
-                                               SpawnComplaints::Loud("MysteryUnit", ModelKey(), GetNode().Name())));
+                                                   SpawnComplaints::Loud("MysteryUnit", ModelKey(), GetNode().Name())));
   BindModel(_model.Get());
 }
 
