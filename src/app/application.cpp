@@ -10,6 +10,7 @@ namespace {
 
 void RegisterAssets() {
   RegisterCore();
+  RegisterConfigs();
   RegisterBoard();
   RegisterPlay();
   RegisterCampaign();

@@ -10,7 +10,7 @@ namespace zv {
 
 /// Everything outside that can fail on its own.
 ZV_ENUM(OutsideService, Time, Connectivity, Location, GiftCode, ConversionReport, PurchaseReport, SignIn, Documents,
-        RemoteConfig, Leaderboard, Schedule, Store, Ads, Attribution, Review);
+        RemoteConfig, Leaderboard, Schedule, Store, Ads, Attribution, Review, Haptics);
 
 /// An outside service could not be reached, or refused.
 class ServiceError : public std::runtime_error {
@@ -30,6 +30,8 @@ class OutsideWorld {
   /// `std::invalid_argument`, listing the names, for an unknown one.
   void SetFailing(std::string_view name, bool failing);
 
+  /// It has been told to fail, online or not.
+  bool IsFailing(OutsideService service) const { return _failing.contains(service); }
   /// The device is online and the service has not been told to fail.
   bool IsAvailable(OutsideService service) const { return !_offline && !_failing.contains(service); }
   /// Throws `ServiceError` unless the service is available.

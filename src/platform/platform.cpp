@@ -52,8 +52,8 @@ struct Platform::Services {
   EventLog events{dataDir / "events.jsonl"};
   const DeviceInfo device = DeviceInfo::Detect(preferences, settings);
   SocialSdk social{events};
-  Vibrator vibrator{events};
   OutsideWorld world;
+  Vibrator vibrator{events, world};
   LocalBackend backend{WritableFolder(options.backendDir.empty() ? dataDir / "backend" : options.backendDir), world};
   LocalCloud cloud{backend, preferences, device.Id};
   LocalStore store{backend, world, device.Id, device.LocaleCountry};

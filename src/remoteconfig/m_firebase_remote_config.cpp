@@ -225,8 +225,12 @@ std::optional<bool> MFirebaseRemoteConfig::GetBoolValue(std::string_view key) {
 }
 
 void MFirebaseRemoteConfig::ReadJson(std::string_view key, const std::function<void(const Value&)>& read) {
-  const std::string text(Trim(GetStringValue(key)));
-  if (text.empty() || text == "{}" || text == "[]" || text == "null") return;
+  const std::string text = GetStringValue(key);
+  // Blanks are no value either, and are logged as one that does not parse.
+  if (const std::string_view trimmed = Trim(text);
+      text.empty() || trimmed == "{}" || trimmed == "[]" || trimmed == "null") {
+    return;
+  }
   try {
     read(ParseJson(text));
   } catch (const std::exception& error) {

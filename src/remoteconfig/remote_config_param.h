@@ -19,8 +19,9 @@ struct RemoteNumberKey {
 
 /// The keys of the remote values, and the choice among a key's variants. docs/remote-config.md describes both.
 class RemoteConfigParam {
-  // The whole numbers that the readers take as an `int`.
-  static constexpr Bounds kLevel = {.least = 1, .most = INT_MAX};
+  // The whole numbers that the readers take as an `int`. A level is only compared with the player's, so any `int`
+  // means something; an amount is never negative.
+  static constexpr Bounds kLevel = {.least = INT_MIN, .most = INT_MAX};
   static constexpr Bounds kAmount = {.least = 0, .most = INT_MAX};
 
  public:

@@ -377,13 +377,6 @@ std::vector<BuiltKey> BuiltKeys() {
        }},
       {"lobby/profile/user_stats_ui.cpp", R"("profile_stat_" + NameOf(_statType))", General,
        [] { return NamesOf<UserStatType>("profile_stat_"); }},
-      {"lobby/road/adventure_milestone_cell.cpp", "background->title", General,
-       [] {
-         std::vector<std::string> titles;
-         for (const auto& background : ConfigService::Get<AdventureBackgroundConfig>().backgrounds)
-           titles.push_back(background.title);
-         return titles;
-       }},
       {"commerce/shop/cards/pack_look.cpp", R"("pack_" + NameOf(id))", Shop,
        [] {
          std::vector<std::string> keys;
@@ -712,10 +705,12 @@ TEST_F(ContentKeysTest, EveryRewardAndSpriteThatTheContentNamesIsDrawn) {
   EXPECT_GT(rewards, 50);
 
   // A lobby that moves is a rig, which the rig test checks; a still one is the atlas's picture.
-  for (const auto& background : ConfigService::Get<AdventureBackgroundConfig>().backgrounds)
-    if (!background.HasSkeleton())
+  for (const auto& background : ConfigService::Get<AdventureBackgroundConfig>().backgrounds) {
+    if (background.skeleton.empty())
       EXPECT_NE(FindArt(background.lobby + "/picture"), nullptr)
           << "the lobby " << background.lobby << " has no picture";
+    EXPECT_NE(FindArt(background.title), nullptr) << "the lobby " << NameOf(background.type) << " has no title";
+  }
   for (const std::string& atlas : ConfigService::Get<GameThemeConfig>().themeRefs) {
     const ThemeRef theme = ThemeRef::OfAtlas(atlas);
     for (const Sprite* piece : {theme.background, theme.path, theme.Tunnel, theme.dot_1, theme.dot_2, theme.Subpath,
@@ -758,7 +753,7 @@ TEST_F(ContentKeysTest, EveryRigThatTheCodeNamesIsThereWithItsSprites) {
   }
   EXPECT_GT(names.size(), 10u);
   for (const auto& background : ConfigService::Get<AdventureBackgroundConfig>().backgrounds)
-    if (background.HasSkeleton()) names.insert(background.skeleton);
+    if (!background.skeleton.empty()) names.insert(background.skeleton);
   for (const std::string& name : names) EXPECT_NE(RigData::LoadAsset(name), nullptr) << "there is no rig " << name;
 
   for (const auto& file : fs::directory_iterator(ContentPath("rigs"))) {

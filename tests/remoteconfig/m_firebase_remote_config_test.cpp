@@ -125,6 +125,7 @@ TEST_F(RemoteConfigTest, ReadersRefuseWhatDoesNotFit) {
                                                         {"word", "yes"},
                                                         {"fraction", "12.5"},
                                                         {"empty", " {} "},
+                                                        {"blank", " \n "},
                                                         {"record", R"({"winCoin": 3})"},
                                                         {"misfit", R"({"winCoin": []})"},
                                                         {"game_version", "latest"}};
@@ -141,15 +142,19 @@ TEST_F(RemoteConfigTest, ReadersRefuseWhatDoesNotFit) {
   EXPECT_EQ(Remote::GetBoolValue("word"), std::nullopt);
   EXPECT_EQ(Remote::GetLongValue("fraction"), std::nullopt);
   EXPECT_EQ(Remote::TryGetRemoteData<CurrencyRemoteConfig>("record").value().winCoin, 3);
-  for (const char* key : {"empty", "misfit", "word", "missing"}) {
+  const int errors = log.Count("Remote config ");
+  for (const char* key : {"empty", "misfit", "word", "missing", "blank"}) {
     EXPECT_FALSE(Remote::TryGetRemoteData<CurrencyRemoteConfig>(key)) << key;
   }
+  EXPECT_EQ(log.Count("Remote config "), errors + 3) << "what is neither empty nor a record does not parse";
+  EXPECT_EQ(log.Count("Remote config blank: "), 1);
 }
 
 TEST_F(RemoteConfigTest, ANumberOutsideItsBoundsLeavesTheLocalConfiguration) {
   SetRemoteConfig("currency_remote_config", R"({"winCoin": -100000})");
   SetRemoteConfig("opening_coin", "-5");
-  SetRemoteConfig("level_unlock_leaderboard", "0");
+  SetRemoteConfig("level_unlock_leaderboard", "3000000000");
+  SetRemoteConfig("level_unlock_user_profile", "0");
   SetRemoteConfig("bonus_coin_reward_unlock_level", "7");
   SetRemoteConfig("unlock_feature_remote_config", R"({"featureInfos": [{"featureType": 0, "levelUnlock": -4}]})");
   Start();
@@ -159,10 +164,15 @@ TEST_F(RemoteConfigTest, ANumberOutsideItsBoundsLeavesTheLocalConfiguration) {
   EXPECT_GT(log.Count("Load Currency Local Config (parse failed, key=currency_remote_config)"), 0);
   EXPECT_EQ(MoneyService::GetMoney(MoneyType::coin), ConfigService::Get<MoneyConfig>().openingCoin);
   EXPECT_EQ(Remote::GetLongValue("level_unlock_leaderboard"), std::nullopt);
+  EXPECT_EQ(Remote::GetLongValue("level_unlock_user_profile"), 0) << "a level is only compared with the player's";
   EXPECT_EQ(Remote::GetLongValue("bonus_coin_reward_unlock_level"), 7);
   EXPECT_EQ(log.Count("Remote config opening_coin: -5 is outside its bounds, from 0 to 2147483647"), 1);
-  EXPECT_FALSE(Remote::TryGetRemoteData<UnlockFeatureRemoteData>("unlock_feature_remote_config"));
-  EXPECT_GT(log.Count("featureInfos[0].levelUnlock: -4 is outside its bounds, at least 0"), 0);
+  EXPECT_EQ(Remote::TryGetRemoteData<UnlockFeatureRemoteData>("unlock_feature_remote_config")
+                .value()
+                .featureInfos.at(0)
+                .levelUnlock,
+            -4)
+      << "a negative level keeps that feature closed";
 }
 
 TEST_F(RemoteConfigTest, ALogLineQuotesOnlyTheStartOfALongValue) {

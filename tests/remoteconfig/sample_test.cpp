@@ -58,36 +58,17 @@ struct BoundsCase {
 
 constexpr BoundsCase kBoundsCases[] = {
     {Param::CURRENCY_REMOTE_CONFIG, R"({"winCoin": $})", "-100000", "0"},
-    {Param::GAMEPLAY_REMOTE_CONFIG, R"({"gameplayRemoteConfig": {"homeScreenUnlockLevel": $}})", "0", "1"},
     {Param::VERSION_REMOTE_CONFIG, R"({"startlevelnewversion": $})", "-1", "1"},
-    {Param::GAME_THEME_REMOTE_CONFIG, R"({"themeOrder": [0, 2], "levelGap": $})", "-20", "0"},
     {Param::REVIVE_REMOTE_CONFIG, R"({"reviveConfigDatas": [{"price": $, "value": 2}]})", "-300", "0"},
-    {Param::UI_GAME_FLOW_REMOTE_CONFIG, R"({"uIWinFlowConfig": {"levelStart": $, "levelEnd": -1}})", "0", "1"},
-    {Param::LOOP_LEVEL_REMOTE_CONFIG, R"({"levelstart": $})", "-50", "50"},
     {Param::PATH_COUNTER_REMOTE_CONFIG, R"({"buyQuantity": 1, "price": $})", "-200", "200"},
-    {Param::PATH_TUNING_REMOTE_CONFIG, R"({"ranges": [{"levelStart": $, "levelEnd": -1, "speedMultiplier": -2}]})", "0",
-     "1"},
-    {Param::ADS_REMOTE_CONFIG,
-     R"({"configs": [{"levelRanges": [{"from": 0, "to": -1}], "config": {"adGamePlayData": {"interstitialTimerInter": $},
-         "adsRewardedLimitData": [{"placement": 1, "maxRewardedPerDay": 3}]}}]})",
-     "-30", "0"},
     {Param::OPENING_BOOSTER, R"({"defaultValue": {"UNDO": 3, "SHUFFLE": $}})", "-3", "0"},
-    {Param::WIN_REWARD_MULTIPLIER_REMOTE_CONFIG, R"({"hardMultiplier": $, "extremeMultiplier": 3})", "-2", "2"},
-    {Param::UNLOCK_FEATURE_REMOTE_CONFIG, R"({"featureInfos": [{"featureType": 0, "levelUnlock": $}]})", "-1", "0"},
-    {Param::NEW_ELEMENT_REMOTE_CONFIG, R"({"unlockNewElements": [{"unlockLevel": $}]})", "0", "1"},
-    {Param::TUTORIAL_REMOTE_CONFIG, R"({"tutorialConfigs": [{"levelUnlock": $}]})", "-1", "0"},
     {Param::ADVENTURE_MILESTONE_REMOTE_CONFIG,
-     R"({"nodes": [{"nodeId": 1, "levelRequired": $, "reward": [{"resourceValue": 50}]}]})", "0", "1"},
-    {Param::ADVENTURE_COMMON_REMOTE_CONFIG, R"({"maxId": $})", "-1", "0"},
-    {Param::REMOVE_ADS_POPUP_REMOTE_CONFIG, R"({"levelUnlock": 5, "showRemoveAdsBeforeInterCount": [2, $]})", "0", "1"},
+     R"({"nodes": [{"nodeId": 1, "levelRequired": 1, "reward": [{"resourceValue": $}]}]})", "-50", "50"},
     {Param::IAP_PRODUCTS_REMOTE_CONFIG, R"({"products": [{"googlePlayPrice": $, "appleAppStorePrice": 0.99}]})",
      "-0.99", "0.99"},
     {Param::SHOP_REMOTE_CONFIG,
      R"({"bundlePacks": [{"limitedBuy": -1, "duration": -1, "resourceItems": [{"resourceValue": $}]}]})", "-100000",
      "-1"},
-    {Param::SHOP_REMOTE_CONFIG, R"({"bundlePacks": [{"tag": {"tagType": 2, "tagValue": $}}]})", "160", "60"},
-    {Param::SHOP_UNLOCK_FEATURE_REMOTE_CONFIG,
-     R"({"shopUnlockFeatures": [{"unlockConditions": [{"conditionType": 0, "conditionParams": [$]}]}]})", "-5", "5"},
     {Param::WIN_STREAK_REMOTE_CONFIG, R"({"commonConfigData": {"duration": $, "levelUnlock": -1}})", "0", "1"},
     {Param::BATTLE_PASS_REMOTE_CONFIG, R"({"bonusBankConfig": {"tokenRequired": $, "goldEarn": 10}})", "-10", "0"},
     {Param::CHAIN_OFFER_REMOTE_CONFIG, R"({"commonConfigData": {"duration": 60, "interval": $}})", "-1", "0"},
@@ -97,6 +78,42 @@ constexpr BoundsCase kBoundsCases[] = {
     {Param::SKY_RACE_REMOTE_CONFIG, R"({"stageConfigs": [{"levelRequire": 3, "bot1MinCount": $}]})", "-1", "0"},
     {Param::BALLOON_RISE_REMOTE_CONFIG, R"({"milestoneConfigs": [{"winRequire": $}]})", "-1", "0"},
 };
+
+/// Numbers that a reader gives a meaning, such as a level that is only compared with the player's, or a negative
+/// "no limit": the record that holds one is kept.
+constexpr std::pair<std::string_view, std::string_view> kKeptCases[] = {
+    {Param::GAMEPLAY_REMOTE_CONFIG,
+     R"({"gameplayRemoteConfig": {"homeScreenUnlockLevel": 0, "homeScreenFrequency": -1}})"},
+    {Param::GAME_THEME_REMOTE_CONFIG, R"({"themeOrder": [0, 2], "levelGap": -20})"},
+    {Param::UI_GAME_FLOW_REMOTE_CONFIG, R"({"uIWinFlowConfig": {"levelStart": 0, "levelEnd": -1}})"},
+    {Param::LOOP_LEVEL_REMOTE_CONFIG, R"({"levelstart": -50})"},
+    {Param::PATH_COUNTER_REMOTE_CONFIG, R"({"unlockLevel": 0, "buyQuantity": 1, "price": 200})"},
+    {Param::PATH_TUNING_REMOTE_CONFIG, R"({"ranges": [{"levelStart": 0, "levelEnd": -1, "speedMultiplier": 2}]})"},
+    {Param::ADS_REMOTE_CONFIG,
+     R"({"configs": [{"levelRanges": [{"from": 0, "to": -1}], "config": {"adGamePlayData": {"interstitialTimerInter": -30,
+         "levelShowBanner": 0}, "adsRewardedLimitData": [{"placement": 1, "maxRewardedPerDay": -1}]}}]})"},
+    {Param::WIN_REWARD_MULTIPLIER_REMOTE_CONFIG, R"({"hardMultiplier": -2, "extremeMultiplier": 0})"},
+    {Param::UNLOCK_FEATURE_REMOTE_CONFIG, R"({"featureInfos": [{"featureType": 0, "levelUnlock": -1}]})"},
+    {Param::NEW_ELEMENT_REMOTE_CONFIG, R"({"unlockNewElements": [{"unlockLevel": 0}]})"},
+    {Param::TUTORIAL_REMOTE_CONFIG, R"({"tutorialConfigs": [{"levelUnlock": -1}]})"},
+    {Param::ADVENTURE_MILESTONE_REMOTE_CONFIG, R"({"nodes": [{"nodeId": 1, "levelRequired": 0}]})"},
+    {Param::ADVENTURE_COMMON_REMOTE_CONFIG, R"({"maxId": -1})"},
+    {Param::REMOVE_ADS_POPUP_REMOTE_CONFIG, R"({"levelUnlock": 0, "showRemoveAdsBeforeInterCount": [2, 0]})"},
+    {Param::SHOP_REMOTE_CONFIG,
+     R"({"bundlePacks": [{"limitedBuy": -7, "duration": -60, "levelTrigger": -1, "tag": {"tagType": 2, "tagValue": 160}}]})"},
+    {Param::SHOP_UNLOCK_FEATURE_REMOTE_CONFIG,
+     R"({"shopUnlockFeatures": [{"unlockConditions": [{"conditionType": 0, "conditionParams": [-5]}]}]})"},
+    {Param::HALLOWEEN_REMOTE_CONFIG,
+     R"({"commonConfigData": {"duration": 60, "levelUnlockOldUser": -1, "startDuster": -1}})"},
+};
+
+TEST(RemoteConfigBounds, ANumberWithAMeaningKeepsTheRecord) {
+  for (const auto& [key, json] : kKeptCases) {
+    const auto reader = std::ranges::find(kRecordReaders, key, &RecordReader::key);
+    ASSERT_NE(reader, std::end(kRecordReaders)) << key;
+    EXPECT_NO_THROW(reader->through(ParseJson(json))) << key;
+  }
+}
 
 TEST(RemoteConfigBounds, ANumberOutsideItsBoundsRefusesTheWholeRecord) {
   const auto fill = [](std::string_view json, std::string_view number) {

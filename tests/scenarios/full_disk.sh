@@ -65,6 +65,7 @@ for ((round = 1; round <= ${ROUNDS:-1}; ++round)); do
   sync
   grep -q 'The preferences could not be saved' log || fail "round $round: the disk never refused a save"
   expect_equal "$(grep -c 'The player is told that the device cannot save' log)" 1
+  expect_equal "$(grep -c 'SAVE TO DEVICE.*ERROR' log)" 1
 
   # Room again: what waited is written without a further change, so a kill then loses none of it.
   free_disk

@@ -9,6 +9,12 @@ grep -q "Level id 9 bị trùng" notes.txt && grep -q "tự điền 9" notes.txt
 expect_equal "$(export_remote --check chunk.txt)" "ValidateLevelStringValue Success (2 levels)"
 head -c 80 chunk.txt >cut.txt
 expect_refusal "ValidateLevelStringValue Fail" export_remote --check cut.txt
+expect_equal "$(export_remote --sync chunk.txt)" "Sync Level Success"
+expect_refusal "Sync Level Fail" export_remote --sync cut.txt
+printf ' \n' >blank.txt
+expect_equal "$(export_remote --check blank.txt -o chunk.txt)" "ValidateLevelStringValue Success (2 levels)"
+expect_refusal "Level string value is empty!" export_remote --check blank.txt
+expect_equal "$(export_remote level_3.json -o shown.txt --show 2>/dev/null)" "$(cat shown.txt)"
 
 # An exported level replaces the packaged one, unless its chunk is damaged.
 capacity_on() { drive "$1" <<<$'wait 8\nboard' | jq .board.capacity; }

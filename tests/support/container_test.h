@@ -43,6 +43,7 @@ class ContainerTest : public PlatformTest, public Tracked {
   ContainerTest() {
     SortingLayers::Define();
     RegisterBoard();
+    RegisterConfigs();
     RegisterPlay();
     ConfigService::Register(ZizoVazaConfig{});
     WorldMessenger::Sub<BoxCompletedMessage>(

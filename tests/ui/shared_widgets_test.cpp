@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "campaign/hearts/heart_service.h"
 #include "campaign/resources/resource_service.h"
 #include "core/helpers/game_extension.h"
 #include "core/time/time_service.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/input/input.h"
 #include "engine/ui/grid_layout.h"
 #include "playerdata/services/player_service.h"
@@ -101,6 +104,24 @@ TEST_F(SharedWidgetsTest, APressThatSlidesOffNeitherPulsesNorLeavesTheButtonSmal
 
   Drive("tap go\n tap go\n tap go\n wait 1");
   EXPECT_EQ(button.LocalScale(), Vec3(1));
+}
+
+TEST_F(SharedWidgetsTest, AButtonThatCannotBeUsedStillAnswersAPressButIsNotClicked) {
+  const auto button = kit::TextButton(Stage(), "go", "Go");
+  button->SetInteractable(false);
+  int clicks = 0;
+  button->OnClick.Connect([&] { ++clicks; });
+  const Vec2 centre = UIService::ScreenPointOf(button.GetNode());
+  SoundManager::TakePlayedEffects();
+
+  Input::Get().Feed(WindowPointerEvent{WindowPointerEvent::Type::Down, centre});
+  Settle();
+  EXPECT_FLOAT_EQ(button.GetNode().LocalScale().x, 0.95f);
+  EXPECT_THAT(SoundManager::TakePlayedEffects(), testing::ElementsAre("ui_button"));
+  Input::Get().Feed(WindowPointerEvent{WindowPointerEvent::Type::Up, centre});
+  Settle();
+  EXPECT_EQ(EventParams("haptics", "play").size(), 1u);
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(SharedWidgetsTest, OneTabIsSelectedBeforeTheOwnerHears) {

@@ -23,6 +23,9 @@ struct Options {
   std::string check;
   std::string sync;
   std::string output;
+  /// Also prints the text written to `output`.
+  bool show = false;
+  bool assetGiven = false;
 };
 
 /// The standard output is kept for the text itself.
@@ -65,6 +68,12 @@ LevelRemoteConfigData BuildLevelRemoteConfigData(const Options& options) {
   return chunk;
 }
 
+/// The warning for a text that came out empty, by what it is.
+std::string_view EmptyWarning(const Options& options) {
+  if (options.record.empty()) return "Level string value is empty!";
+  return options.record == "version" ? "Version string value is empty!" : "String value is empty!";
+}
+
 std::string TextToExport(const Options& options) {
   if (options.record.empty()) return RemoteConfigHelper::SerializeToBase64(BuildLevelRemoteConfigData(options));
   const auto asset = FromJson<DefaultRemoteConfigData>(RequireFile(options.asset));
@@ -74,18 +83,37 @@ std::string TextToExport(const Options& options) {
 
 void Export(const Options& options) {
   const std::string text = TextToExport(options);
-  if (text.empty()) throw std::runtime_error("the value could not be written");
+  if (text.empty()) throw std::runtime_error(std::string(EmptyWarning(options)));
   WriteOutput(options.output, text + "\n");
+  if (options.show && !options.output.empty()) fmt::print("{}\n", text);
 }
 
-void CheckChunk(const std::string& file) {
-  const LevelRemoteConfigData chunk = Decoded("ValidateLevelStringValue Fail", [&] {
-    return RemoteConfigHelper::DeserializeFromBase64<std::optional<LevelRemoteConfigData>>(Trim(RequireFile(file)));
-  });
+/// The level text to decode: that of `file`, or when it holds only blanks, the exported text in the output file.
+std::string ResolveLevelImportText(const Options& options, const std::string& file) {
+  std::string text(Trim(RequireFile(file)));
+  if (text.empty() && !options.output.empty()) text = Trim(RequireFile(options.output));
+  if (text.empty()) throw std::runtime_error(std::string(EmptyWarning(options)));
+  return text;
+}
+
+LevelRemoteConfigData DecodeChunk(const std::string& text, std::string_view failure) {
+  return Decoded(failure,
+                 [&] { return RemoteConfigHelper::DeserializeFromBase64<std::optional<LevelRemoteConfigData>>(text); });
+}
+
+void ValidateLevelStringValue(const Options& options) {
+  const LevelRemoteConfigData chunk =
+      DecodeChunk(ResolveLevelImportText(options, options.check), "ValidateLevelStringValue Fail");
   fmt::print("ValidateLevelStringValue Success ({0} levels)\n", chunk.levelRemoteConfigs.size());
 }
 
-void CheckRecord(const Options& options) {
+/// Only decodes: the levels of a chunk are not written back into sources.
+void SyncFromLevelStringValue(const Options& options) {
+  DecodeChunk(ResolveLevelImportText(options, options.sync), "Sync Level Fail");
+  fmt::print("Sync Level Success\n");
+}
+
+void ValidateStringValue(const Options& options) {
   constexpr std::string_view kFailure = "ValidateStringValue Fail";
   if (options.record == "version") {
     ReadRecordText<VersionRemoteConfig>(options.check, kFailure);
@@ -95,8 +123,10 @@ void CheckRecord(const Options& options) {
   fmt::print("ValidateStringValue Success\n");
 }
 
-void Sync(const Options& options) {
-  if (options.record != "gameplay") throw std::runtime_error("--sync takes the gameplay record only");
+void SyncFromStringValue(const Options& options) {
+  if (options.record.empty()) return SyncFromLevelStringValue(options);
+  if (options.record != "gameplay") throw std::runtime_error("--sync takes the gameplay record or a level chunk");
+  if (!options.assetGiven) throw std::runtime_error("--sync of the gameplay record needs the --asset to write into");
   const auto record = ReadRecordText<RemoteConfigData>(options.sync, "Sync Fail");
   Value asset = ParseJson(RequireFile(options.asset));
   asset.Set("gameplayRemoteConfig", ToValue(record.gameplayRemoteConfig));
@@ -106,13 +136,13 @@ void Sync(const Options& options) {
 
 int Run(const Options& options) {
   if (!options.sync.empty()) {
-    Sync(options);
+    SyncFromStringValue(options);
   } else if (options.check.empty()) {
     Export(options);
   } else if (options.record.empty()) {
-    CheckChunk(options.check);
+    ValidateLevelStringValue(options);
   } else {
-    CheckRecord(options);
+    ValidateStringValue(options);
   }
   return EXIT_SUCCESS;
 }
@@ -135,12 +165,20 @@ Action DeclareExportRemote(CLI::App& command) {
   CLI::Option* check = command.add_option("--check", options->check, "Decode the text in this file, and write nothing")
                            ->check(CLI::ExistingFile)
                            ->excludes(sources);
-  command.add_option("--sync", options->sync, "Put the gameplay text in this file into the asset")
+  command
+      .add_option("--sync", options->sync,
+                  "Put the gameplay text in this file into the asset, or decode a level chunk's (writing nothing)")
       ->check(CLI::ExistingFile)
-      ->needs(asset)
-      ->excludes(check);
-  command.add_option("-o,--output", options->output, "The file for the text (default: standard output)");
-  return [options] { return Run(*options); };
+      ->excludes(check)
+      ->excludes(sources);
+  command.add_option("-o,--output", options->output,
+                     "The file for the text (default: standard output); with --check or --sync, the text to decode "
+                     "when their file is blank");
+  command.add_flag("--show", options->show, "Also print the text written to the --output file");
+  return [options, asset] {
+    options->assetGiven = asset->count() > 0;
+    return Run(*options);
+  };
 }
 
 }  // namespace zv::levels

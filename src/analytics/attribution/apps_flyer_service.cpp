@@ -28,7 +28,9 @@ void AppsFlyerService::Initialize(const ThirdPartyConfig& config, AppsFlyerListe
   Sdk().SetCollectImei(true);
   Sdk().Init(config.appsFlyerDevKey, "",
              {.onSuccess = Bind(&listener, &AppsFlyerListener::onConversionDataSuccess),
-              .onFail = Bind(&listener, &AppsFlyerListener::onConversionDataFail)});
+              .onFail = Bind(&listener, &AppsFlyerListener::onConversionDataFail),
+              .onAppOpenAttribution = Bind(&listener, &AppsFlyerListener::onAppOpenAttribution),
+              .onAppOpenAttributionFailure = Bind(&listener, &AppsFlyerListener::onAppOpenAttributionFailure)});
   Sdk().Start();
   _isInitialized = true;
   if (_callFirstOpen) LogEventFirstOpen();

@@ -83,12 +83,12 @@ Task<> AppBootstrap::Initialize() {
   PlayerService::AdsService().LoadAllAds();
   LoadRemoteLevels();
 
+  // A first level that cannot load has already lifted the loading screen, so the menu is what is left to show.
   const bool isInLevel = StartsInLevel() && co_await TryLoadGamePlay();
   if (!isInLevel) {
     co_await InitUtilityUI();
     co_await LoadMainMenu();
   }
-  LoadingScreen::Instance().SetProgress(1);
   co_await LoadingScreen::Instance().HideAsync();
 }
 

@@ -29,7 +29,6 @@
 #include "playerdata/auth/binding_helper.h"
 #include "playerdata/auth/player_auth_collection.h"
 #include "playerdata/cloud/firebase_service.h"
-#include "playerdata/cloud/store_data_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/location/ip_country.h"
 #include "playerdata/records/save_load_helper.h"
@@ -148,12 +147,11 @@ Task<> LoadConfigs() {
 
 Task<bool> LoadPlayerData(std::string playerId) { co_return co_await PlayerDataContext::Initialize(playerId); }
 
-/// The player chooses a save before anything else reads it. `onSelected` follows either choice, once the services run.
+/// The player chooses a save before anything else reads it. `onSelected` follows either choice and lets the start go
+/// on: the services' own start ends their wait, and the periodic cloud save stays off until the next start.
 void HandleConflictData(Action onSelected) {
   const auto select = [onSelected](bool selectLocal) {
     PlayerDataContext::SelectSnapshot(selectLocal);
-    PlayerService::ChangeServiceState(ServiceState::INITIALIZED);
-    StoreDataService::canAutoSave = true;
     onSelected();
   };
   BindingHelper::HandleConflictData([select] { select(false); }, [select] { select(true); });

@@ -10,7 +10,6 @@
 #include "board/elements/glass/glass_smoke_fx.h"
 #include "board/elements/hidden_box/hidden_box_model.h"
 #include "board/elements/key/key_holder_unit_model.h"
-#include "board/elements/marker_model.h"
 #include "board/elements/mystery/mystery_unit_model.h"
 #include "board/elements/padlock/pad_locker_model.h"
 #include "board/elements/passage/passage_model.h"
@@ -29,8 +28,9 @@ void RegisterBoardElements() {
   AddTemplate<CoveredUnitModel>(Keys::CoveredUnit);
   AddTemplate<MysteryUnitModel>(Keys::MysteryUnit, "Elements/mystery");
   AddTemplate<MysteryUnitModel>(Keys::MysteryUnit_Long, "Elements/mystery_long");
-  AddTemplate<ConnectedUnitModel>(Keys::ConnectedUnit);
-  AddTemplate<MarkerModel>(Keys::ScrewUnit, "Elements/screw", Vec2(0));
+  // Our tie art is drawn for one and a half times the animals' width.
+  AddTemplate(Keys::ConnectedUnit,
+              [](Node& node) { node.Add<ConnectedUnitModel>()._ropeScaleMultiplier = Vec3(1.5f); });
   AddTemplate<BarrierModel>(Keys::Barrier);
   AddTemplate<ExpandableUnitModel>(Keys::ExpandableUnit, "Elements/lily", kAnimalBack);
   AddTemplate<GlassSmokeFx>(Keys::GlassSmoke);

@@ -6,6 +6,8 @@ namespace zv {
 // configuration. Each subsystem has a file of its own in this folder.
 
 void RegisterCore();
+/// The configuration assets and their two batches.
+void RegisterConfigs();
 void RegisterBoard();
 /// A part of `RegisterBoard`.
 void RegisterBoardElements();

@@ -1,26 +1,18 @@
 #include "app/catalog/catalog.h"
-#include "core/config/app_config_loader.h"
 #include "engine/assets/template.h"
-#include "events/balloon_rise/balloon_rise_config.h"
 #include "events/balloon_rise/modal_balloon_rise_banner.h"
 #include "events/balloon_rise/modal_balloon_rise_main.h"
-#include "events/boat_race/boat_race_service.h"
 #include "events/boat_race/modal_boat_race_banner.h"
 #include "events/boat_race/modal_main_boat_race.h"
 #include "events/race/views/modal_race_finding.h"
 #include "events/sky_race/modal_sky_race_banner.h"
 #include "events/sky_race/modal_sky_race_main.h"
-#include "events/sky_race/sky_race_service.h"
 #include "ui/intro/modal_event_intro_tutorial.h"
 
 namespace zv {
 namespace {
 
 void RegisterRaces() {
-  AppConfigLoader::Add<RaceBotNameConfigData>();
-  AppConfigLoader::Add<BoatRaceConfigData>();
-  AppConfigLoader::Add<SkyRaceConfigData>();
-
   AddTemplate<ModalRaceFinding>(NameOf(ModalType::modal_race_finding));
   AddTemplate<ModalBoatRaceBanner>(NameOf(ModalType::modal_boat_race_banner));
   AddTemplate<ModalMainBoatRace>(NameOf(ModalType::modal_boat_race_main));
@@ -34,7 +26,6 @@ void RegisterRaces() {
 }
 
 void RegisterBalloonRise() {
-  AppConfigLoader::Add<BalloonRiseConfigData>();
   AddTemplate<ModalBalloonRiseBanner>(NameOf(ModalType::modal_balloon_rise_banner));
   AddTemplate<ModalBalloonRiseMain>(NameOf(ModalType::modal_balloon_rise_main));
   AddTemplate<ModalEventIntroTutorial>(

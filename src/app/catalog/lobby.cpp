@@ -1,13 +1,9 @@
 #include "app/catalog/catalog.h"
-#include "core/config/app_config_loader.h"
 #include "engine/assets/template.h"
-#include "lobby/adventure/adventure_config_data.h"
 #include "lobby/home/sheet_adventure.h"
 #include "lobby/leaderboard/sheet_leaderboard.h"
 #include "lobby/menu/screen_main_menu.h"
 #include "lobby/menu/sheet_shop.h"
-#include "lobby/profile/avatar_unlock_config.h"
-#include "lobby/profile/banned_word_config_data.h"
 #include "lobby/profile/frame_glitter.h"
 #include "lobby/profile/modal_user_profile.h"
 #include "lobby/profile/modal_user_stats.h"
@@ -18,8 +14,6 @@ namespace zv {
 namespace {
 
 void RegisterProfile() {
-  AppConfigLoader::Add<AvatarUnlockConfig>();
-  AppConfigLoader::Add<BannedWordConfigData>();
   AddTemplate<ModalUserStats>(NameOf(ModalType::modal_user_stats));
   AddTemplate<ModalUserProfile>(NameOf(ModalType::modal_user_profile));
   for (const char* key : {"frame_premium_8"}) AddTemplate(key, [key](Node& node) { BuildPremiumFrame(node, key); });
@@ -29,8 +23,6 @@ void RegisterProfile() {
 
 void RegisterLobby() {
   RegisterProfile();
-  AppConfigLoader::Add<AdventureConfigData>();
-  AppConfigLoader::Add<AdventureBackgroundConfig>();
   AddTemplate<ScreenMainMenu>(NameOf(ScreenType::screen_main_menu));
   AddTemplate<SheetShop>(NameOf(SheetType::sheet_shop));
   AddTemplate<SheetAdventure>(NameOf(SheetType::sheet_adventure));

@@ -1,19 +1,13 @@
 #include "app/catalog/catalog.h"
-#include "core/config/app_config_loader.h"
 #include "engine/assets/template.h"
-#include "seasonal/chain_offer/chain_offer_config.h"
 #include "seasonal/chain_offer/views/modal_chain_offer.h"
-#include "seasonal/halloween/halloween_config.h"
-#include "seasonal/halloween/halloween_item_catalog.h"
 #include "seasonal/halloween/views/modal_halloween_main.h"
-#include "seasonal/season_pass/battle_pass_config.h"
 #include "seasonal/season_pass/views/modal_battle_pass.h"
 #include "seasonal/season_pass/views/modal_battle_pass_bonus_bank.h"
 #include "seasonal/season_pass/views/modal_battle_pass_new_season.h"
 #include "seasonal/season_pass/views/modal_battle_pass_purchase.h"
 #include "seasonal/win_streak/modal_win_streak.h"
 #include "seasonal/win_streak/modal_win_streak_banner.h"
-#include "seasonal/win_streak/win_streak_config.h"
 #include "ui/intro/modal_event_intro_tutorial.h"
 #include "ui/service/view_types.h"
 
@@ -21,7 +15,6 @@ namespace zv {
 namespace {
 
 void RegisterSeasonPass() {
-  AppConfigLoader::Add<BattlePassConfigData>();
   AddTemplate<ModalBattlePass>(NameOf(ModalType::modal_battle_pass));
   AddTemplate<ModalBattlePassPurchase>(NameOf(ModalType::modal_battle_pass_purchase));
   AddTemplate<ModalBattlePassNewSeason>(NameOf(ModalType::modal_battle_pass_new_season));
@@ -35,14 +28,9 @@ void RegisterSeasonPass() {
                                   {"BattlePass_Atlas/safe_body", "battle_pass_info_bank"}}});
 }
 
-void RegisterChainOffer() {
-  AppConfigLoader::Add<ChainOfferConfigData>();
-  AddTemplate<ModalChainOffer>(NameOf(ModalType::modal_chain_offer));
-}
+void RegisterChainOffer() { AddTemplate<ModalChainOffer>(NameOf(ModalType::modal_chain_offer)); }
 
 void RegisterHalloween() {
-  AppConfigLoader::Add<HalloweenConfigData>();
-  AppConfigLoader::Add<HalloweenItemCatalog>();
   AddTemplate<ModalHalloweenMain>(NameOf(ModalType::modal_halloween_main));
   AddTemplate<ModalEventIntroTutorial>(
       NameOf(ModalType::modal_halloween_info),
@@ -53,7 +41,6 @@ void RegisterHalloween() {
 }
 
 void RegisterWinStreak() {
-  AppConfigLoader::Add<WinStreakConfigData>();
   AddTemplate<ModalWinStreakBanner>(NameOf(ModalType::modal_win_streak_banner));
   AddTemplate<ModalWinStreak>(NameOf(ModalType::modal_win_streak));
   AddTemplate<ModalEventIntroTutorial>(

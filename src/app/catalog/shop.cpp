@@ -4,9 +4,7 @@
 #include "commerce/shop/offers/modal_halloween_offer.h"
 #include "commerce/shop/offers/modal_remove_ads.h"
 #include "commerce/shop/offers/modal_starter_pack.h"
-#include "commerce/shop/shop_config_data.h"
-#include "commerce/shop/unlock/shop_unlock_feature_config_data.h"
-#include "core/config/app_config_loader.h"
+#include "engine/assets/data_asset.h"
 #include "engine/assets/template.h"
 #include "ui/service/view_types.h"
 
@@ -14,8 +12,6 @@ namespace zv {
 
 void RegisterShop() {
   AddData<IAPProductsData>(std::string(IAPProductsData::kAssetKey));
-  AppConfigLoader::Add<ShopConfigData>();
-  AppConfigLoader::Add<ShopUnlockFeatureConfigData>();
 
   AddTemplate<ModalBlackFriday>(NameOf(ModalType::modal_black_friday));
   AddTemplate<ModalHalloweenOffer>(NameOf(ModalType::modal_halloween_offer));

@@ -1,11 +1,9 @@
 #include "app/catalog/catalog.h"
-#include "core/config/app_config_loader.h"
+#include "engine/assets/data_asset.h"
 #include "engine/assets/template.h"
 #include "ui/account/modal_account.h"
 #include "ui/animation/ui_setting.h"
-#include "ui/audio/sound_config_data.h"
 #include "ui/fly_items/activity_fly_item.h"
-#include "ui/haptics/haptic_so.h"
 #include "ui/localization/localize_config_data.h"
 #include "ui/localization/modal_select_language.h"
 #include "ui/modals/modal_confirm.h"
@@ -16,7 +14,6 @@
 #include "ui/modals/modal_noti_permission.h"
 #include "ui/rewards/modal_show_rewards.h"
 #include "ui/service/activity_loading.h"
-#include "ui/settings/fanpage_config_data.h"
 #include "ui/settings/modal_setting.h"
 #include "ui/toast/activity_toast.h"
 #include "ui/toast/activity_toast_short_reward.h"
@@ -27,9 +24,6 @@ namespace {
 void RegisterConfiguration() {
   AddData<UISetting>(UISetting::kKey);
   AddData<LocalizeConfigData>(std::string(LocalizeConfigData::kAssetKey));
-  AppConfigLoader::Add<SoundConfigData>(ConfigBatch::Early);
-  AppConfigLoader::Add<HapticSO>();
-  AppConfigLoader::Add<FanpageConfigData>();
 }
 
 void RegisterActivities() {

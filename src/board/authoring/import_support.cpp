@@ -4,12 +4,11 @@ namespace zv::level_import {
 namespace {
 
 constexpr int kSamplesPerSegment = 30;
-/// No level comes near this; a larger count is a damaged export, and would exhaust memory. Lists nest, so the
-/// square of it has to fit too.
-constexpr int kLongestList = 500;
-
 size_t ListLength(int64_t count, std::string_view what) {
-  if (count > kLongestList) throw UnknownCodeException(fmt::format("{} {} is above {}", what, count, kLongestList));
+  if (count > kLongestList) {
+    throw ImportLimitException(
+        fmt::format("level too large: {} {} is above the limit of {}", what, count, kLongestList));
+  }
   return static_cast<size_t>(count);
 }
 

@@ -13,17 +13,26 @@ class UnknownCodeException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// An exported level holds a list longer than any level needs (`level_import::kLongestList`). The message names it.
+class ImportLimitException : public UnknownCodeException {
+ public:
+  using UnknownCodeException::UnknownCodeException;
+};
+
 /// What the two export formats of the level-design tool have in common.
 namespace level_import {
 
 inline constexpr Vec2 kDefaultGridSize{30, 50};
 inline constexpr int kDefaultSlotCount = 4;
+/// No level comes near this many slots, boxes or repeats of a colour; a larger count is a damaged export, and would
+/// exhaust memory. Lists nest, so the square of it has to fit too.
+inline constexpr int kLongestList = 500;
 
 /// A level without a path or boxes. A capacity that is not positive keeps the record's default.
 ZizoVazaLevelData NewLevel(int id, std::string_view rank, int capacity, bool isClosed);
 /// A box with `slotCount` empty slots.
 BoxData NewBox(Vec2 position, GateDirection gate, BoxHolderType type, int64_t slotCount);
-/// Throws `UnknownCodeException` when the level is full.
+/// Throws `ImportLimitException` when the level is full.
 void AddBox(ZizoVazaLevelData& level, BoxData box);
 
 /// Level space has its origin in the middle of the grid.

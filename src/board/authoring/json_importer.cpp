@@ -154,6 +154,9 @@ std::optional<ZizoVazaLevelData> ZizoVazaJsonImporter::Parse(std::string_view ra
   ZizoVazaLevelData level = NewLevel(id, json.rank, json.capacity, grid && grid->IsCloseConveyor);
   for (const JHolder& holder : json.holderDataList) AddBox(level, BuildBox(holder, gridSize));
   return level;
+} catch (const ImportLimitException& error) {
+  Log::Error(fmt::format("[ZizoVazaJsonImporter] {}", error.what()));
+  return std::nullopt;
 } catch (const std::exception& error) {
   Log::Error(fmt::format("[ZizoVazaJsonImporter] JSON parse failed: {}", error.what()));
   return std::nullopt;

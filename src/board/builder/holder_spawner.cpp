@@ -27,17 +27,16 @@ using SpawnedItems = std::vector<ZizoVazaItemController*>;
 
 const LevelData& Layout() { return ConfigService::Get<ZizoVazaConfig>().level; }
 
-/// Null, after an error line, when the pool has none.
+/// Null when the pool has none (the asset service has said why), or after an error line when taking one fails.
 template <class T>
 T* TakeFromPool(const char* key) {
-  std::string reason = "the pool gave nothing";
   try {
-    if (T* instance = PoolService::Spawn<T>(key)) return instance;
+    return PoolService::Spawn<T>(key);
   } catch (const std::exception& error) {
-    reason = error.what();
+    Log::Error(
+        fmt::format("[ZizoVaza] Cannot spawn '{}': {}. Register its template under that key.", key, error.what()));
+    return nullptr;
   }
-  Log::Error(fmt::format("[ZizoVaza] Cannot spawn '{}': {}. Register its template under that key.", key, reason));
-  return nullptr;
 }
 
 const char* BoxPoolKey(bool isExtraHolder, bool isExpandable) {

@@ -216,19 +216,17 @@ void ZizoVazaLevelBuilder::BindPathBorderBackground(const Image& background) {
 }
 
 void ZizoVazaLevelBuilder::Cleanup() {
-  // The controller goes first, so that it routes nothing into boxes that are being emptied.
-  if (_pathCtrl) _pathCtrl->GetNode().Destroy();
   _holders->ReturnAll();
+  if (_pathVisuals) _pathVisuals->ClearDotsPath();
   for (const auto& passage : std::exchange(_passageModels, {})) {
     if (!passage) continue;
     passage->ResetForPool();
     PoolService::Despawn(ZizoVazaPoolKey::ElementModel::Passage, passage->GetNode());
   }
-  if (_pathVisuals) {
-    _pathVisuals->Clear();
-    _pathVisuals->GetNode().Destroy();
-  }
+  if (PathWarningOutlineController* outline = WarningOutline()) outline->StopWarning();
   if (_pathCounter) _pathCounter->GetNode().Destroy();
+  if (_pathVisuals) _pathVisuals->GetNode().Destroy();
+  if (_pathCtrl) _pathCtrl->GetNode().Destroy();
   ResetLevelRoot();
 }
 

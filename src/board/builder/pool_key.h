@@ -26,7 +26,6 @@ struct ZizoVazaPoolKey {
     static constexpr const char* FrozenUnit = "ElementModel_FrozenUnit";
     static constexpr const char* FrozenUnit_Long = "ElementModel_FrozenUnit_Long";
     static constexpr const char* ExpandableUnit = "ElementModel_ExpandableUnit";
-    static constexpr const char* ScrewUnit = "ElementModel_ScrewUnit";
     static constexpr const char* Barrier = "ElementModel_Barrier";
     static constexpr const char* CoveredUnit = "ElementModel_CoveredUnit";
     static constexpr const char* ConnectedUnit = "ElementModel_ConnectedUnit";

@@ -8,8 +8,13 @@
 namespace zv {
 
 ZizoVazaItemController& ItemElement::Item() const {
+  if (ZizoVazaItemController* item = FindItem()) return *item;
+  throw std::logic_error(fmt::format("{} is no item", GetNode().Name()));
+}
+
+ZizoVazaItemController* ItemElement::FindItem() const {
   if (!_item) _item = Ref(GetNode().Get<ZizoVazaItemController>());
-  return *_item;
+  return _item.Get();
 }
 
 void ItemElement::ResetSorting() {

@@ -18,6 +18,8 @@ class ItemElement : public BoardElement {
  public:
   /// Throws when the node is no item.
   ZizoVazaItemController& Item() const;
+  /// Null when the node is no item.
+  ZizoVazaItemController* FindItem() const;
 
   /// The item cannot leave its box.
   virtual bool IsBlockingRelease() const { return false; }

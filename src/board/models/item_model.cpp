@@ -109,6 +109,8 @@ Node& ZizoVazaItemModel::Anim() const { return _skeleton->GetNode(); }
 
 void ZizoVazaItemModel::Init(ItemColor color) {
   ResetDefaultSortingLayer();
+  // Never loaded is a fault of the start-up, raised as such; a load that gave nothing leaves the visual undressed.
+  if (!ConfigService::IsRegistered<ZizoVazaConfig>()) static_cast<void>(ConfigService::Get<ZizoVazaConfig>());
   const auto* config = ConfigService::Find<ZizoVazaConfig>();
   if (!config) return Log::Error("[ZizoVazaItemModel] ZizoVazaConfig not loaded");
   const auto entry = config->TryGet(color);

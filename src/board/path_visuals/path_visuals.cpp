@@ -95,11 +95,6 @@ void PathVisuals::BindPathBorderBackground(const Image* background) {
   _pathBorderLR->SetMaterial(std::make_shared<PathBorderMaterial>(*background));
 }
 
-void PathVisuals::Clear() {
-  ClearDotsPath();
-  if (_warningOutline) _warningOutline->StopWarning();
-}
-
 void PathVisuals::ClearDotsPath() {
   for (const Ref<DotPath>& dot : _dotPaths) {
     if (dot) PoolService::Despawn(ZizoVazaPoolKey::DotPath, dot->GetNode());

@@ -40,8 +40,8 @@ class PathVisuals final : public Component {
   LineMaterial MakeLineMaterial(const Sprite* source, float lineLength) const;
   /// Lets the screen's background show through the border. Does nothing without a border or a picture.
   void BindPathBorderBackground(const Image* background);
-  /// Returns the dots to their pool and stops the warning; call it before the node is destroyed.
-  void Clear();
+  /// Returns the dots to their pool; call it before the node is destroyed.
+  void ClearDotsPath();
 
   /// The road itself; null before a build.
   LineRenderer* PathLR() const { return _pathLR.Get(); }
@@ -64,7 +64,6 @@ class PathVisuals final : public Component {
   /// Only for a theme that has a border.
   void SpawnPathBorder(const BakedPath& path, const ThemeRef& theme, float width);
   void SpawnWarningOutline(const BakedPath& path, const ThemeRef& theme, float width);
-  void ClearDotsPath();
   void SpawnDotsPath(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme);
   Task<> SpawnTunnelPortalsAsync(std::vector<Vec3> points, const Sprite* sprite);
 

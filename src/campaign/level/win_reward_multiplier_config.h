@@ -19,8 +19,8 @@ struct WinRewardMultiplierConfigCsv {
   int GetMultiplier(DifficultyType difficulty, ResourceType token) const;
 
   static constexpr auto Fields =
-      std::tuple{Field{"hardMultiplier", &WinRewardMultiplierConfigCsv::hardMultiplier}.AtLeast(0),
-                 Field{"extremeMultiplier", &WinRewardMultiplierConfigCsv::extremeMultiplier}.AtLeast(0),
+      std::tuple{Field{"hardMultiplier", &WinRewardMultiplierConfigCsv::hardMultiplier},
+                 Field{"extremeMultiplier", &WinRewardMultiplierConfigCsv::extremeMultiplier},
                  Field{"multiplyTokens", &WinRewardMultiplierConfigCsv::multiplyTokens}};
 };
 

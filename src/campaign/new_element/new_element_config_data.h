@@ -19,10 +19,9 @@ struct UnlockNewElementCsv {
   std::string title;
   std::string description;
 
-  static constexpr auto Fields =
-      std::tuple{Field{"unlockLevel", &UnlockNewElementCsv::unlockLevel}.AtLeast(1),
-                 Field{"elementType", &UnlockNewElementCsv::elementType}, Field{"title", &UnlockNewElementCsv::title},
-                 Field{"description", &UnlockNewElementCsv::description}};
+  static constexpr auto Fields = std::tuple{
+      Field{"unlockLevel", &UnlockNewElementCsv::unlockLevel}, Field{"elementType", &UnlockNewElementCsv::elementType},
+      Field{"title", &UnlockNewElementCsv::title}, Field{"description", &UnlockNewElementCsv::description}};
 };
 
 /// How near the next element is, from 0 to 1, before and after a win.

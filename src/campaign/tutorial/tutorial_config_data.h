@@ -51,7 +51,7 @@ struct TutorialConfigCsv {
 
   static constexpr auto Fields = std::tuple{Field{"tutorialType", &TutorialConfigCsv::tutorialType},
                                             Field{"canShowAgain", &TutorialConfigCsv::canShowAgain},
-                                            Field{"levelUnlock", &TutorialConfigCsv::levelUnlock}.AtLeast(0),
+                                            Field{"levelUnlock", &TutorialConfigCsv::levelUnlock},
                                             Field{"featureUnlock", &TutorialConfigCsv::featureUnlock},
                                             Field{"tutorialSteps", &TutorialConfigCsv::tutorialSteps},
                                             Field{"unlockConditions", &TutorialConfigCsv::unlockConditions}};

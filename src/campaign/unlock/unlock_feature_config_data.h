@@ -18,9 +18,9 @@ struct FeatureInfo {
   /// Announced, but closed.
   bool isComingSoon = false;
 
-  static constexpr auto Fields = std::tuple{Field{"featureType", &FeatureInfo::featureType},
-                                            Field{"levelUnlock", &FeatureInfo::levelUnlock}.AtLeast(0),
-                                            Field{"isComingSoon", &FeatureInfo::isComingSoon}};
+  static constexpr auto Fields =
+      std::tuple{Field{"featureType", &FeatureInfo::featureType}, Field{"levelUnlock", &FeatureInfo::levelUnlock},
+                 Field{"isComingSoon", &FeatureInfo::isComingSoon}};
 };
 
 /// The table of unlock levels. Of two rows for one feature, the first counts.

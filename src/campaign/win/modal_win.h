@@ -21,8 +21,8 @@ struct ModalWinData {
   Action onClickAd;
   /// Already multiplied.
   int winCoin = 0;
-  int coinMultiplier = 1;
-  int dusterMultiplier = 1;
+  int coinMultiplier = 0;
+  int dusterMultiplier = 0;
   bool canX2Coin = false;
   DifficultyType winDifficulty = DifficultyType::normal;
 };

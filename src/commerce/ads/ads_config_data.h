@@ -43,10 +43,10 @@ struct RemoveAdsPopupConfigCsv {
   /// Which interstitials of the day, counted from 1.
   std::vector<int> showRemoveAdsBeforeInterCount;
 
-  static constexpr auto Fields = std::tuple{
-      Field{"levelUnlock", &RemoveAdsPopupConfigCsv::levelUnlock}.AtLeast(1),
-      Field{"dailyShowRemoveAdsMaxCount", &RemoveAdsPopupConfigCsv::dailyShowRemoveAdsMaxCount}.AtLeast(0),
-      Field{"showRemoveAdsBeforeInterCount", &RemoveAdsPopupConfigCsv::showRemoveAdsBeforeInterCount}.AtLeast(1)};
+  static constexpr auto Fields =
+      std::tuple{Field{"levelUnlock", &RemoveAdsPopupConfigCsv::levelUnlock},
+                 Field{"dailyShowRemoveAdsMaxCount", &RemoveAdsPopupConfigCsv::dailyShowRemoveAdsMaxCount},
+                 Field{"showRemoveAdsBeforeInterCount", &RemoveAdsPopupConfigCsv::showRemoveAdsBeforeInterCount}};
 };
 
 /// The local ads configuration.

@@ -36,6 +36,13 @@ void Trace(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 AdsDataRepository& AdsData() { return PlayerDataContext::AdsRepo(); }
+
+/// "2026-01-05T10:00:00.0000000Z": every fraction digit of the ticks, as the log's readers parse it back.
+std::string RoundTrip(DateTime time) {
+  constexpr int kFractionDigits = 7;
+  return fmt::format("{}.{:0{}}Z", time.Format("yyyy-MM-ddTHH:mm:ss"), time.Ticks() % TimeSpan::kTicksPerSecond,
+                     kFractionDigits);
+}
 int CurrentLevel() { return PlayerDataContext::CampaignData().CurrentLevel(); }
 
 const AdsRemoteConfig& SettingsInForce() {
@@ -88,7 +95,7 @@ std::optional<std::string> FindNewcomerBlock(const AdsRemoteConfig& settings) {
 void AdsService::Initialize(std::shared_ptr<ApplovinController> controller) {
   _applovinController = std::move(controller);
   const DateTime now = TimeService::CurrentTime();
-  if (AdsData().EnsureFirstPlayTime(now)) Trace("[Ads] FirstPlayTime initialized: {}", now);
+  if (AdsData().EnsureFirstPlayTime(now)) Trace("[Ads] FirstPlayTime initialized: {}", RoundTrip(now));
   _removeAdsPopupConfig = ResolveRemoveAdsPopupConfig();
   _timeOnline = now;
   _lastTimeShowInterstitial = DateTime::MinValue();
@@ -156,7 +163,7 @@ bool AdsService::CanShowInterstitialAd(InterstitialAdPlacement placement) const 
 }
 
 void AdsService::ShowInterstitialAd(InterstitialAdPlacement placement) {
-  Trace("[Ads] ShowInterstitialAd called: placement={}, firstPlay={}", placement, AdsData().FirstPlayTime());
+  Trace("[Ads] ShowInterstitialAd called: placement={}, firstPlay={}", placement, RoundTrip(AdsData().FirstPlayTime()));
   if (CanShowInterstitialAd(placement)) ShowInterstitialAdInternal(placement);
 }
 

@@ -92,7 +92,7 @@ Task<> RequestNotificationPermission() {
   const NotificationPermission answer = Center().Permission();
   if (answer == Allowed || answer == Denied) {
     ReportPermission(answer == Allowed);
-  } else if (answer == NotRequested) {
+  } else if (answer == RequestPending) {
     LogHelper::Log("Notification permission not determined");
   }
   if (isDialogShown)

@@ -91,8 +91,10 @@ void ForgetSettledOrders(const std::vector<StoreOrder>& pending) {
   Prefs().Save();
 }
 
-const IAPProductCsv* FindRow(std::string_view productId) {
-  return s_state.productConfigs ? s_state.productConfigs->TryGetProductData(productId) : nullptr;
+std::optional<IAPProductCsv> FindRow(std::string_view productId) {
+  IAPProductCsv row;
+  if (!s_state.productConfigs || !s_state.productConfigs->TryGetProductData(productId, row)) return std::nullopt;
+  return row;
 }
 
 void Complete(IAPOperationStatus status, const std::string& message, const StoreProduct* product) {
@@ -140,7 +142,7 @@ void ProcessProduct(std::string_view productId, const StoreOrder* order) {
       GrantedOrders().insert(KeyOf(*order));
       StoreGrantedOrders();
     }
-    if (const IAPProductCsv* row = FindRow(productId)) {
+    if (const std::optional<IAPProductCsv> row = FindRow(productId)) {
       OnPurchaseSuccessAction(*row);
       LogHelper::LogFormat("[IAP PROCESS] PURCHASE SUCCESS of GAME PRODUCT ID={}", productId);
     } else {
@@ -197,7 +199,7 @@ void ListenToStore() {
 /// One consumable definition per catalogue row, under the store id that every platform shares.
 std::vector<StoreProductDefinition> InitCatalog() {
   std::vector<StoreProductDefinition> definitions;
-  for (const IAPProductCsv& row : s_state.productConfigs->products)
+  for (const IAPProductCsv& row : s_state.productConfigs->GetAllProducts())
     definitions.push_back({NameOf(row.gameProductId), row.googlePlayId, row.googlePlayPrice});
   return definitions;
 }
@@ -241,7 +243,7 @@ Task<> Initialize() {
 // From a tap to the store.
 
 void LogPurchaseClick(GameProductId productId, ProductPosition position) {
-  if (const IAPProductCsv* row = FindRow(NameOf(productId))) {
+  if (const std::optional<IAPProductCsv> row = FindRow(NameOf(productId))) {
     LogHelper::LogFormat("[IAP PURCHASE] Click GAME PRODUCT ID={}, GooglePlayId={}, AppleStoreId={}", productId,
                          row->googlePlayId, row->appleAppStoreId);
   } else {
@@ -335,7 +337,7 @@ std::string IAPManager::GetLocalizedPriceString(GameProductId productId) {
     InitAsync().Forget();
   }
   const std::string name = NameOf(productId);
-  const IAPProductCsv* row = FindRow(name);
+  const std::optional<IAPProductCsv> row = FindRow(name);
   if (!row) return {};
   const StoreProduct* product = FindProduct(name);
   return product ? product->localizedPriceString : fmt::format("{0}$", row->googlePlayPrice);

@@ -15,17 +15,16 @@ struct TagCsv {
   /// The percentage of a `sale_off`.
   float tagValue = 0;
 
-  static constexpr auto Fields =
-      std::tuple{Field{"tagType", &TagCsv::tagType}, Field{"tagValue", &TagCsv::tagValue}.Within(0, 100)};
+  static constexpr auto Fields = std::tuple{Field{"tagType", &TagCsv::tagType}, Field{"tagValue", &TagCsv::tagValue}};
 };
 
 /// One pack of the shop. As it is by default, it can never be bought.
 struct BundlePackCsv {
   GameProductId gameProductId{};
   std::vector<ResourceItemCsv> resourceItems;
-  /// How often it can be bought; -1 for no limit.
+  /// How often it can be bought; below 0 for no limit.
   int limitedBuy = 0;
-  /// Seconds that it stays on sale once it has been offered; -1 for no limit.
+  /// Seconds that it stays on sale once it has been offered; below 0 for no limit.
   int duration = 0;
   TagCsv tag;
   int levelTrigger = 0;
@@ -40,10 +39,10 @@ struct BundlePackCsv {
 
   static constexpr auto Fields = std::tuple{Field{"gameProductId", &BundlePackCsv::gameProductId},
                                             Field{"resourceItems", &BundlePackCsv::resourceItems},
-                                            Field{"limitedBuy", &BundlePackCsv::limitedBuy}.AtLeast(-1),
-                                            Field{"duration", &BundlePackCsv::duration}.AtLeast(-1),
+                                            Field{"limitedBuy", &BundlePackCsv::limitedBuy},
+                                            Field{"duration", &BundlePackCsv::duration},
                                             Field{"tag", &BundlePackCsv::tag},
-                                            Field{"levelTrigger", &BundlePackCsv::levelTrigger}.AtLeast(0)};
+                                            Field{"levelTrigger", &BundlePackCsv::levelTrigger}};
 };
 
 }  // namespace zv

@@ -17,8 +17,7 @@ Task<> LoadBatch(const Entries& entries) {
 }  // namespace
 
 void AppConfigLoader::AddEntry(std::string_view key, ConfigBatch batch, std::shared_ptr<const IConfigEntry> entry) {
-  if (batch != ConfigBatch::Full) s_configThirdPartyEntries.insert_or_assign(key, entry);
-  if (batch != ConfigBatch::Early) s_entries.insert_or_assign(key, std::move(entry));
+  (batch == ConfigBatch::Early ? s_configThirdPartyEntries : s_entries).insert_or_assign(key, std::move(entry));
 }
 
 Task<> AppConfigLoader::LoadAllConfigThirdPartyAsync() { return LoadBatch(s_configThirdPartyEntries); }

@@ -9,8 +9,8 @@
 
 namespace zv {
 
-/// When a configuration asset is loaded: before the outside services start, after the update test, or both times.
-enum class ConfigBatch { Early, Full, Both };
+/// When a configuration asset is loaded: before the outside services start, or after the update test.
+enum class ConfigBatch { Early, Full };
 
 /// Fills `ConfigService` at start-up, in two batches whose loads run side by side.
 class AppConfigLoader {
@@ -34,7 +34,8 @@ class AppConfigLoader {
     std::string _key;
   };
 
-  /// Puts content/config/KEY.json into the asset store as a `T`, and enters it in a batch. One line of the catalog:
+  /// Puts content/config/KEY.json into the asset store as a `T`, and enters it at the end of a batch; an asset that
+  /// both batches load is added to each. One line of the catalog:
   ///
   ///     AppConfigLoader::Add<MoneyConfig>();
   template <ConfigAsset T>

@@ -18,10 +18,11 @@ void* ConfigService::Lookup(std::type_index type) {
   return entry == s_registry.end() ? nullptr : entry->second.get();
 }
 
+bool ConfigService::Contains(std::type_index type) { return s_registry.contains(type); }
+
 void* ConfigService::Require(std::type_index type, std::string_view key) {
   if (void* config = Lookup(type)) return config;
-  if (s_registry.contains(type))
-    throw std::logic_error(fmt::format("[ConfigService] {} has no asset.", ShortName(key)));
+  if (Contains(type)) throw std::logic_error(fmt::format("[ConfigService] {} has no asset.", ShortName(key)));
   throw std::logic_error(
       fmt::format("[ConfigService] {} chưa được load. Gọi AppConfigLoader.LoadAllAsync() trước.", ShortName(key)));
 }

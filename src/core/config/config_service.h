@@ -33,6 +33,12 @@ class ConfigService {
     return static_cast<T*>(Lookup(typeid(T)));
   }
 
+  /// Whether a load of the type has been registered, even one that gave nothing.
+  template <ConfigAsset T>
+  static bool IsRegistered() {
+    return Contains(typeid(T));
+  }
+
   /// Replaces any earlier asset of the type. Null records a load that gave nothing.
   template <ConfigAsset T>
   static void Register(std::shared_ptr<T> config) {
@@ -47,6 +53,7 @@ class ConfigService {
 
  private:
   static void* Lookup(std::type_index type);
+  static bool Contains(std::type_index type);
   static void* Require(std::type_index type, std::string_view key);
   static void Store(std::type_index type, std::string_view key, std::shared_ptr<void> config);
 };

@@ -22,9 +22,10 @@ namespace zv {
 ///
 /// Every handler has run when `Pub` returns: from the highest order to the lowest, and within one order as they
 /// subscribed. One that throws ends the delivery and is logged. A subscription ends with its owner (a `Tracked`) or
-/// by its handle. An order holds the same method of the same object, or the same function, only once; every lambda
-/// counts as a new handler. A handler's result is dropped, so one that returns a task runs on by itself, and such a
-/// handler must take its message by value.
+/// by its handle. An order holds a callback only once: the same method of the same object, the same function, or the
+/// same lambda of the same owner holding the same captures. A lambda whose captures cannot be compared byte for byte
+/// (a text, a shared object, padding) counts as a new handler each time. A handler's result is dropped, so one that
+/// returns a task runs on by itself, and such a handler must take its message by value.
 ///
 /// A `Scope` type keeps a set of publishers and subscribers apart from all others of the same message.
 class WorldMessenger {
@@ -45,7 +46,7 @@ class WorldMessenger {
     if constexpr (std::is_member_function_pointer_v<Handler>) {
       return Add<Message, Scope>(LifeOf(*owner), IdentityOf(handler), order, std::bind_front(handler, owner));
     } else {
-      return Add<Message, Scope>(LifeOf(*owner), {}, order, std::move(handler));
+      return Add<Message, Scope>(LifeOf(*owner), LambdaIdentityOf(handler), order, std::move(handler));
     }
   }
 
@@ -63,6 +64,16 @@ class WorldMessenger {
   template <class Pointer>
   static std::string IdentityOf(const Pointer& pointer) {
     return {reinterpret_cast<const char*>(&pointer), sizeof pointer};
+  }
+
+  /// The closure's type and its captures; empty where the captures have no unique bytes.
+  template <class Handler>
+  static std::string LambdaIdentityOf(const Handler& handler) {
+    if constexpr (std::has_unique_object_representations_v<Handler>) {
+      return std::string(typeid(Handler).name()) + '/' + IdentityOf(handler);
+    } else {
+      return {};
+    }
   }
 
   template <class Message, class Scope, class Handler>

@@ -11,20 +11,26 @@ namespace {
 
 constexpr float kQuickTimeOut = 1;
 
+/// What a finished ping that got no reply reports as its time.
+constexpr int kNoReplyMs = -1;
+
 Task<bool> PingResolver(float timeOut) {
   const std::string address = Platform::Get().GetSettings().PingAddress;
   std::optional<int> milliseconds;
+  bool isDone = true;
   try {
     milliseconds = co_await Platform::Get().Web().Ping(address, CancelToken::After(timeOut));
   } catch (const Cancelled&) {
+    isDone = false;
     Log::Warning("Ping timeout");
   }
-  if (milliseconds) {
-    LogHelper::LogFormat("[Ping] Thời gian đến {0}: {1} ms", address, *milliseconds);
-  } else {
+  if (!isDone) {
     LogHelper::LogWarning("[Ping] Không nhận được phản hồi từ IP.");
+    co_return false;
   }
-  co_return milliseconds.value_or(0) > 0;
+  const int time = milliseconds.value_or(kNoReplyMs);
+  LogHelper::LogFormat("[Ping] Thời gian đến {0}: {1} ms", address, time);
+  co_return time > 0;
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 namespace zv {
 namespace {
 
-/// In bar lengths a second.
-constexpr float kFillSpeed = 4;
 constexpr float kSwayDegrees = 1.5f;
 constexpr float kSwayRadiansPerSecond = 2.2f;
 
@@ -17,17 +15,15 @@ void LoadingScreenView::Build() {
   kit::CoverBackground(root, "background", Art("Loading/background"))->SetRaycastTarget(true);
   _logo = kit::Picture(root, "logo", "Loading/logo").Anchor(anchor::kTop).At(0, -540).GetNode();
   _bar = kit::ProgressBar(root, "progress", kit::Tone::Yellow).Anchor(anchor::kBottom).At(0, 190).Sized(760, 84);
-  ShowProgress(0);
+  SetProgress(0);
 }
 
 void LoadingScreenView::OnUpdate() {
   const auto phase = static_cast<float>(std::sin(Time::Now(TimeMode::Real) * kSwayRadiansPerSecond));
   _logo->SetLocalRotation(kSwayDegrees * phase);
-  // The bar only glides forwards: a new load starts it afresh.
-  ShowProgress(std::min(_progress, _bar->Value() + kFillSpeed * Time::Delta(TimeMode::Real)));
 }
 
-void LoadingScreenView::ShowProgress(float shown) {
+void LoadingScreenView::SetProgress(float shown) {
   _bar->SetValue(shown);
   _bar->SetText(fmt::format("{}%", RoundToInt(shown * 100)));
 }

@@ -8,17 +8,16 @@ namespace kit {
 class Progress;
 }
 
-/// What the loading screen looks like: the farm, the swaying logo, and a bar that glides to each new value.
+/// What the loading screen looks like: the farm, the swaying logo, and the progress bar.
 class LoadingScreenView final : public Component {
  public:
-  void SetProgress(float progress) { _progress = progress; }
+  /// At once, with its percentage.
+  void SetProgress(float shown);
 
  private:
   void Build() override;
   void OnUpdate() override;
-  void ShowProgress(float shown);
 
-  float _progress = 0;
   Ref<Node> _logo;
   Ref<kit::Progress> _bar;
 };

@@ -35,10 +35,10 @@ std::shared_ptr<PoolHolder> PoolService::PoolOf(std::string_view key) {
 Node* PoolService::SpawnFrom(std::string_view key, std::shared_ptr<const Template> source) {
   PoolService* service = Instance();
   if (!service) return nullptr;
-  if (!PoolOf(key)) {
-    service->_poolDictionary.TryAdd(key, std::make_shared<PoolHolder>(std::move(source), service->GetNode(), key));
-  }
-  return PoolOf(key)->Spawn();
+  // Two loads of a new key that overlap each build a pool; the first stays registered, and each spawns from its own.
+  const auto pool = std::make_shared<PoolHolder>(std::move(source), service->GetNode(), key);
+  service->_poolDictionary.TryAdd(key, pool);
+  return pool->Spawn();
 }
 
 Node* PoolService::Spawn(std::string_view key) {

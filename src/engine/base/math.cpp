@@ -22,8 +22,9 @@ bool Approximately(float a, float b) {
 
 float Repeat(float value, float length) {
   if (length <= 0) return 0;
+  // A value a hair below a whole turn rounds to the length itself, and stays there: it is the end, not the start.
   const float wrapped = value - std::floor(value / length) * length;
-  return wrapped >= 0 && wrapped < length ? wrapped : 0;
+  return std::isnan(wrapped) ? 0 : Clamp(wrapped, 0.0f, length);
 }
 
 float DeltaAngle(float from, float to) {

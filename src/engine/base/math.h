@@ -47,7 +47,7 @@ int FloorToInt(double value);
 int CeilToInt(double value);
 
 bool Approximately(float a, float b);
-/// `value` wrapped into [0, length).
+/// `value` wrapped into [0, length]: the length itself only where a value a hair below 0 rounds up to it.
 float Repeat(float value, float length);
 /// The shortest turn from one angle to another, in degrees from -180 to 180.
 float DeltaAngle(float from, float to);

@@ -1,6 +1,5 @@
 #include "engine/base/time.h"
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -31,7 +30,7 @@ void Time::Reset() {
 void Time::Advance(float realDelta) {
   ++s_frame;
   s_realDelta = realDelta;
-  s_delta = std::min(realDelta, kMaxDelta) * s_scale;
+  s_delta = realDelta * s_scale;
   s_realNow += s_realDelta;
   s_now += s_delta;
 }

@@ -10,10 +10,8 @@ enum class TimeMode { Scaled, Real };
 /// The engine's clocks. They move only with the frames, so the same frames give the same run.
 class Time {
  public:
-  /// A longer frame counts as this long in game time, so that a hitch does not throw things across the board.
-  static constexpr float kMaxDelta = 1.0f / 3;
-
-  /// The length of this frame, in seconds.
+  /// The length of this frame, in seconds: game time is real time times the scale, however long the frame. What must
+  /// not jump on a slow frame (a car on the road) caps its own step.
   static float Delta(TimeMode mode = TimeMode::Scaled) { return mode == TimeMode::Scaled ? s_delta : s_realDelta; }
   /// Seconds since the engine started.
   static double Now(TimeMode mode = TimeMode::Scaled) { return mode == TimeMode::Scaled ? s_now : s_realNow; }

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <type_traits>
 
+#include "engine/serial/csv_annotations.h"
+
 namespace zv {
 
 /// The numbers that a field may hold, both ends included. Reading a value outside them fails, so that a record which
@@ -53,6 +55,11 @@ struct Field {
   std::string_view cloudName = {};
   /// Unset: any value of the type.
   Bounds bounds = {};
+  /// How the table importer reads the field from a sheet; unset for a column of the field's own name.
+  std::optional<csv::CsvColumnAttribute> column = {};
+  bool ignored = false;
+  std::optional<csv::CsvColumnFormatAttribute> columnFormat = {};
+  std::optional<csv::ConverterAttribute> converter = {};
 
   /// Also stores the field in the cloud document, under `key` or else under its own name.
   [[nodiscard]] constexpr Field Cloud(std::string_view key = {}) const {
@@ -74,6 +81,30 @@ struct Field {
   {
     Field field = *this;
     field.bounds = {.least = least, .most = most};
+    return field;
+  }
+
+  /// The annotations of the field for the table importer; see csv_annotations.h.
+  [[nodiscard]] constexpr Field Sheet(csv::CsvColumnAttribute sheetColumn) const {
+    Field field = *this;
+    field.column = sheetColumn;
+    return field;
+  }
+  [[nodiscard]] constexpr Field Sheet(csv::CsvColumnIgnore /*ignore*/) const {
+    Field field = *this;
+    field.ignored = true;
+    return field;
+  }
+  [[nodiscard]] constexpr Field Sheet(csv::CsvColumnFormatAttribute format) const
+    requires std::ranges::range<Member>
+  {
+    Field field = *this;
+    field.columnFormat = format;
+    return field;
+  }
+  [[nodiscard]] constexpr Field Sheet(csv::ConverterAttribute sheetConverter) const {
+    Field field = *this;
+    field.converter = sheetConverter;
     return field;
   }
 

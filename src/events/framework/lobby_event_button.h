@@ -32,7 +32,7 @@ class LobbyEventButton : public Component {
   void ApplyLockState();
   void OnClick();
 
-  /// Where flying tokens land.
+  /// The round picture in the middle of the button.
   Node& Medallion() const { return *medallion; }
 
  protected:

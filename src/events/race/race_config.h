@@ -25,14 +25,13 @@ struct RaceCommonConfigCsv {
   bool isLoop = false;
   int avatarCount = 0;
 
-  static constexpr auto Fields =
-      std::tuple{Field{"levelUnlock", &RaceCommonConfigCsv::levelUnlock},
-                 Field{"duration", &RaceCommonConfigCsv::duration}.AtLeast(1),
-                 Field{"interval", &RaceCommonConfigCsv::interval}.AtLeast(0),
-                 Field{"botPerStage", &RaceCommonConfigCsv::botPerStage}.AtLeast(0),
-                 Field{"leadLevelThreshold", &RaceCommonConfigCsv::leadLevelThreshold}.AtLeast(0),
-                 Field{"isLoop", &RaceCommonConfigCsv::isLoop},
-                 Field{"avatarCount", &RaceCommonConfigCsv::avatarCount}.AtLeast(0)};
+  static constexpr auto Fields = std::tuple{Field{"levelUnlock", &RaceCommonConfigCsv::levelUnlock},
+                                            Field{"duration", &RaceCommonConfigCsv::duration}.AtLeast(1),
+                                            Field{"interval", &RaceCommonConfigCsv::interval}.AtLeast(0),
+                                            Field{"botPerStage", &RaceCommonConfigCsv::botPerStage}.AtLeast(0),
+                                            Field{"leadLevelThreshold", &RaceCommonConfigCsv::leadLevelThreshold},
+                                            Field{"isLoop", &RaceCommonConfigCsv::isLoop},
+                                            Field{"avatarCount", &RaceCommonConfigCsv::avatarCount}.AtLeast(0)};
 };
 
 struct RaceStageConfigCsv {
@@ -47,14 +46,15 @@ struct RaceStageConfigCsv {
   int bot2MinCount = 0;
   int bot2MaxCount = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"levelRequire", &RaceStageConfigCsv::levelRequire}.AtLeast(0),
-                                            Field{"rewardFirst", &RaceStageConfigCsv::rewardFirst},
-                                            Field{"rewardSecond", &RaceStageConfigCsv::rewardSecond},
-                                            Field{"rewardThird", &RaceStageConfigCsv::rewardThird},
-                                            Field{"bot1MinCount", &RaceStageConfigCsv::bot1MinCount}.AtLeast(0),
-                                            Field{"bot1MaxCount", &RaceStageConfigCsv::bot1MaxCount}.AtLeast(0),
-                                            Field{"bot2MinCount", &RaceStageConfigCsv::bot2MinCount}.AtLeast(0),
-                                            Field{"bot2MaxCount", &RaceStageConfigCsv::bot2MaxCount}.AtLeast(0)};
+  static constexpr auto Fields = std::tuple{
+      Field{"levelRequire", &RaceStageConfigCsv::levelRequire}.AtLeast(0),
+      Field{"rewardFirst", &RaceStageConfigCsv::rewardFirst}.Sheet(csv::CsvColumnFormatAttribute("r1_{0}")),
+      Field{"rewardSecond", &RaceStageConfigCsv::rewardSecond}.Sheet(csv::CsvColumnFormatAttribute("r2_{0}")),
+      Field{"rewardThird", &RaceStageConfigCsv::rewardThird}.Sheet(csv::CsvColumnFormatAttribute("r3_{0}")),
+      Field{"bot1MinCount", &RaceStageConfigCsv::bot1MinCount}.AtLeast(0),
+      Field{"bot1MaxCount", &RaceStageConfigCsv::bot1MaxCount}.AtLeast(0),
+      Field{"bot2MinCount", &RaceStageConfigCsv::bot2MinCount}.AtLeast(0),
+      Field{"bot2MaxCount", &RaceStageConfigCsv::bot2MaxCount}.AtLeast(0)};
 };
 
 struct RaceBotSpeedConfigCsv {

@@ -27,7 +27,7 @@ struct AdventureNodeCsv {
 
   static constexpr auto Fields =
       std::tuple{Field{"nodeId", &AdventureNodeCsv::nodeId}, Field{"nodeType", &AdventureNodeCsv::nodeType},
-                 Field{"levelRequired", &AdventureNodeCsv::levelRequired}.AtLeast(1),
+                 Field{"levelRequired", &AdventureNodeCsv::levelRequired},
                  Field{"background", &AdventureNodeCsv::background}, Field{"reward", &AdventureNodeCsv::reward}};
 };
 
@@ -42,7 +42,7 @@ struct AdventureCommonConfigCsv {
   /// Above 0, the road ends with the node of this id.
   int maxId = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"maxId", &AdventureCommonConfigCsv::maxId}.AtLeast(0)};
+  static constexpr auto Fields = std::tuple{Field{"maxId", &AdventureCommonConfigCsv::maxId}};
 };
 
 /// The packaged road.

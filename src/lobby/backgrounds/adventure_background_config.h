@@ -21,14 +21,15 @@ struct AdventureBackgroundRef {
   std::string skeleton;
   /// Width over height.
   float lobbyAspect = kDefaultAspect;
-  /// The key of its name, in the table General.
+  /// "ATLAS/SPRITE": its name, lettered, for an owned milestone's card.
   std::string title;
   /// How wide the whole picture is behind the window of a milestone's card.
   float cardWidth = 650;
   /// The point of the picture in the middle of that window, as fractions from its top left.
   Vec2 cardCenter{0.5f};
 
-  bool HasSkeleton() const { return !skeleton.empty(); }
+  /// The rig is named, and the asset store has it; otherwise the still picture stands in.
+  bool HasSkeleton() const;
 
   static constexpr auto Fields = std::tuple{Field{"type", &AdventureBackgroundRef::type},
                                             Field{"lobby", &AdventureBackgroundRef::lobby},

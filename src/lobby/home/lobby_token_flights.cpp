@@ -85,7 +85,7 @@ void LobbyTokenFlights::FlyTokenToEventButton(ResourceType token, Ref<LobbyEvent
   const auto isShown = [target] { return target && target->IsActiveAndEnabled(); };
   const auto onEachArrived = [target, isShown](float) {
     if (!isShown()) return;
-    const Vec3 position = target->Medallion().Position();
+    const Vec3 position = target->GetNode().Position();
     VfxUtils::PlayExplosion(position.x, position.y, target->GetNode(), kImpactScale);
     AudioUtils::PlaySound(SoundEffectName::ui_battlepass_key_get).Forget();
   };
@@ -94,7 +94,7 @@ void LobbyTokenFlights::FlyTokenToEventButton(ResourceType token, Ref<LobbyEvent
   };
   UIService::ShowFlyItems({.sprite = AssetService::LoadSpecialIconSprite(token),
                            .fromScreen = UIService::ScreenPointOf(GetNode()),
-                           .toScreen = UIService::ScreenPointOf(target->Medallion()),
+                           .toScreen = UIService::ScreenPointOf(target->GetNode()),
                            .count = count,
                            .onEachArrived = onEachArrived,
                            .onAllArrived = onAllArrived,

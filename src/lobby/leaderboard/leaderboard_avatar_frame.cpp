@@ -1,5 +1,7 @@
 #include "lobby/leaderboard/leaderboard_avatar_frame.h"
 
+#include "engine/ui/image.h"
+#include "lobby/profile/avatar_frame_view.h"
 #include "lobby/profile/frame_glitter.h"
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
@@ -15,9 +17,7 @@ void LeaderboardAvatarFrame::Build() {
 void LeaderboardAvatarFrame::SetFrame(int frameId) {
   const UserProfileService& profile = PlayerService::UserProfileService();
   _shinyEffect->SetActive(profile.IsPremiumFrame(frameId));
-  const Sprite* sprite = profile.GetFrameSprite(frameId);
-  _frameImage->SetEnabled(sprite != nullptr);
-  if (sprite) _frameImage->SetSprite(sprite);
+  AvatarFrameView::ShowAtNativeSize(*_frameImage, profile.GetFrameSprite(frameId));
 }
 
 }  // namespace zv

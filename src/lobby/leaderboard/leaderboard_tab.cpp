@@ -12,6 +12,9 @@ constexpr float kTextSize = 52;
 
 void LeaderboardTab::Build() {
   TabButton::Build();
+  spriteIcon = {Art(fmt::format("Leaderboard_Atlas/scope_{}_on", _scope)),
+                Art(fmt::format("Leaderboard_Atlas/scope_{}_off", _scope))};
+  spriteColors = {kit::OutlineOf(kit::Tone::Yellow), kit::kInk};
   Node& node = GetNode();
   _holderSelected = kit::Picture(node, "selected", "Kit/button_yellow").Stretch().GetNode();
   _iconBtn = kit::Picture(node, "icon", nullptr).At(-120, 6).Sized(80, 80);
@@ -20,10 +23,12 @@ void LeaderboardTab::Build() {
 }
 
 void LeaderboardTab::Show(bool selected) {
+  const int look = selected ? 0 : 1;
   _holderSelected->SetActive(selected);
-  _iconBtn->SetSprite(Art(fmt::format("Leaderboard_Atlas/scope_{}_{}", _scope, selected ? "on" : "off")));
-  _buttonTxt->SetStyle(selected ? kit::Outlined(kTextSize, kWhite, kit::OutlineOf(kit::Tone::Yellow))
-                                : kit::Outlined(kTextSize, kit::kSand));
+  _iconBtn->SetSprite(spriteIcon[look]);
+  TextStyle style = kit::Outlined(kTextSize);
+  style.outlineColor = style.shadowColor = spriteColors[look];
+  _buttonTxt->SetStyle(style);
 }
 
 }  // namespace zv

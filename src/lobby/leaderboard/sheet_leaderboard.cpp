@@ -148,8 +148,8 @@ void SheetLeaderboard::ShowState(State state) {
 }
 
 void SheetLeaderboard::ShowRegion() {
-  const std::string code = IpCountry::Alpha3();
-  _titleRegionTxt->SetText(code.empty() ? Localized("leaderboard_country") : code);
+  // Empty until the country is known.
+  _titleRegionTxt->SetText(IpCountry::Alpha3());
 }
 
 void SheetLeaderboard::ShowBoard(LeaderboardView view) {

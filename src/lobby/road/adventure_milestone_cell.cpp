@@ -20,7 +20,7 @@ void AdventureMilestoneCell::Build() {
                     .GetNode();
 
   Node& plate = kit::Picture(card, "plate", "Adventure/card_plate").At(0, -274).GetNode();
-  _title = kit::Label(plate, "title", {}, kit::Outlined(54, kit::kSun)).At(0, 6).Sized(420, 80);
+  _title = kit::Picture(plate, "title", nullptr).At(0, 6);
   _levelTxt = kit::Label(plate, "level", {}, kit::kButton).At(0, 6).Sized(420, 84);
 
   const auto use = kit::TextButton(card, "use", Localized("adventure_use")).At(0, -146).Sized(280, 116);
@@ -60,7 +60,11 @@ void AdventureMilestoneCell::RefreshCellView() {
 
   const AdventureBackgroundRef* background = adventure.GetBackground(node.background);
   if (background) _cardPhoto->SetBackground(*background, grey);
-  _title->SetText(background && owned ? Localized(background->title) : "");
+  // The name is lettered in the picture, which keeps the size it was drawn at.
+  const Sprite* title = background && owned ? Art(background->title) : nullptr;
+  _title->SetSprite(title);
+  _title->SetEnabled(title != nullptr);
+  _title->SetNativeSize();
   _levelTxt->SetText(owned ? "" : Localized("lobby_level", node.levelRequired));
   _comingSoon->SetActive(comingSoon);
   _lockIcon->SetActive(grey && !comingSoon);

@@ -7,6 +7,7 @@
 namespace zv {
 
 class AdventureCardPhoto;
+class Image;
 class Text;
 
 /// A background on the road, as a framed picture that is grey until it is owned, with a chest hanging from its corner.
@@ -29,7 +30,7 @@ class AdventureMilestoneCell final : public AdventureRoadCell {
 
   Ref<Node> _card;
   Ref<AdventureCardPhoto> _cardPhoto;
-  Ref<Text> _title;
+  Ref<Image> _title;
   Ref<Text> _levelTxt;
   Ref<Node> _lockIcon;
   Ref<Node> _comingSoon;

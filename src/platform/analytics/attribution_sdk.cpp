@@ -2,6 +2,7 @@
 
 #include "engine/assets/content_path.h"
 #include "engine/base/log.h"
+#include "engine/serial/json.h"
 #include "engine/serial/serializer.h"
 #include "platform/event_log.h"
 #include "platform/local/local_backend.h"
@@ -46,6 +47,15 @@ Task<> AttributionSdk::DeliverConversionData() {
     co_return;
   }
   _receiver.onSuccess(ReadFile(_backend.Folder() / "conversion_data.json").value_or(kOrganicInstall));
+  if (const auto link = ReadFile(_backend.Folder() / "app_open_attribution.json")) {
+    bool readable = false;
+    try {
+      readable = ParseJson(*link).IsMap();
+    } catch (const SerialError&) {
+    }
+    const auto& tell = readable ? _receiver.onAppOpenAttribution : _receiver.onAppOpenAttributionFailure;
+    if (tell) tell(readable ? std::string_view(*link) : std::string_view("the link's data is not a JSON object"));
+  }
 }
 
 void AttributionSdk::SendEvent(std::string_view name, const AttributionValues& values) {

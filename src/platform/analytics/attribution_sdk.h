@@ -14,11 +14,15 @@ class LocalBackend;
 
 using AttributionValues = OrderedMap<std::string, std::string>;
 
-/// One of the two is called, on a frame after the start.
+/// The kit's callbacks. One of the first two is called, on a frame after the start; the others only when their news
+/// comes, and may be left empty.
 struct ConversionDataReceiver {
   /// With the JSON that says where the install came from.
   std::function<void(std::string_view)> onSuccess;
   std::function<void(std::string_view)> onFail;
+  /// The app was opened through a link of a campaign: with its JSON, or with why it could not be read.
+  std::function<void(std::string_view)> onAppOpenAttribution;
+  std::function<void(std::string_view)> onAppOpenAttributionFailure;
 };
 
 struct AdRevenue {
@@ -30,7 +34,8 @@ struct AdRevenue {
 
 /// The attribution service's kit. The stand-in records in-app events and ad revenue under the sink "attribution", and
 /// its set-up under "attribution_setup". Its conversion data is the text of the back end's conversion_data.json;
-/// without that file the install is organic.
+/// without that file the install is organic. With app_open_attribution.json the app counts as opened through a
+/// campaign's link, which is told after the conversion data.
 class AttributionSdk {
  public:
   AttributionSdk(EventLog& events, LocalBackend& backend, std::string_view deviceId);

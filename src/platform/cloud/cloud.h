@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/task/task.h"
 #include "engine/values/enum.h"
@@ -23,8 +26,9 @@ class Cloud {
   virtual ~Cloud() = default;
 
   virtual Task<DependencyStatus> CheckDependencies() = 0;
-  /// The address of this installation for push messages.
-  virtual Task<std::string> GetPushToken() = 0;
+  /// Hands `onToken` each address of this installation for push messages: the present one on a later frame, then
+  /// every one that replaces it.
+  virtual void SubscribePushToken(std::function<void(std::string_view)> onToken) = 0;
 
   virtual CloudAuth& Auth() = 0;
   virtual AccountPicker& Accounts() = 0;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/signal.h"
 #include "engine/task/task.h"
 #include "platform/cloud/cloud_user.h"
 #include "platform/outside_world.h"
@@ -40,6 +41,8 @@ class CloudAuth {
   virtual ~CloudAuth() = default;
 
   virtual std::optional<CloudUser> CurrentUser() const = 0;
+  /// Told whenever the current user may have changed: a sign-in, a sign-out, an account ended.
+  Signal<> StateChanged;
   virtual Task<> SignInAnonymously() = 0;
   /// Adds the identity to the current user. Refused when a user owns it already.
   virtual Task<> Link(Credential credential) = 0;

@@ -6,12 +6,14 @@
 namespace zv {
 
 class EventLog;
+class OutsideWorld;
 struct HapticPattern;
 
-/// The device's vibration motor. The stand-in records what it is told under the sink "haptics".
+/// The device's vibration motor. The stand-in records what it is told under the sink "haptics"; told to fail, every
+/// call but `Init` throws `ServiceError`, as a phone's vibrator can.
 class Vibrator {
  public:
-  explicit Vibrator(EventLog& events) : _events(events) {}
+  Vibrator(EventLog& events, const OutsideWorld& world) : _events(events), _world(world) {}
 
   void Init();
   void Vibrate(std::int64_t milliseconds);
@@ -22,7 +24,10 @@ class Vibrator {
   void Cancel();
 
  private:
+  void RequireMotor() const;
+
   EventLog& _events;
+  const OutsideWorld& _world;
 };
 
 }  // namespace zv

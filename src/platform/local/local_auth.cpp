@@ -96,6 +96,7 @@ void LocalAuth::SetUser(std::optional<CloudUser> user) {
   _user = std::move(user);
   _preferences.SetString(kUserPreference, ToJson(_user));
   _preferences.Save();
+  StateChanged.Emit();
 }
 
 }  // namespace zv

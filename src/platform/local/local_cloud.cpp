@@ -7,6 +7,7 @@ namespace zv {
 
 LocalCloud::LocalCloud(LocalBackend& backend, Preferences& preferences, std::string deviceId)
     : _deviceId(std::move(deviceId)),
+      _pushToken("push-" + _deviceId),
       _auth(backend, preferences),
       _accounts(backend),
       _documents(backend),
@@ -20,9 +21,23 @@ Task<DependencyStatus> LocalCloud::CheckDependencies() {
   co_return DependencyStatus::Available;
 }
 
-Task<std::string> LocalCloud::GetPushToken() {
+namespace {
+
+Task<> TellLater(std::function<void(std::string_view)> onToken, std::string token) {
   co_await NextFrame();
-  co_return "push-" + _deviceId;
+  onToken(token);
+}
+
+}  // namespace
+
+void LocalCloud::SubscribePushToken(std::function<void(std::string_view)> onToken) {
+  _pushTokenSubscribers.push_back(onToken);
+  TellLater(std::move(onToken), _pushToken).Forget();
+}
+
+void LocalCloud::RenewPushToken() {
+  _pushToken = fmt::format("push-{}-{}", _deviceId, ++_pushTokenRenewals);
+  for (const auto& onToken : _pushTokenSubscribers) onToken(_pushToken);
 }
 
 }  // namespace zv

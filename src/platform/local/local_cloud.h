@@ -15,7 +15,9 @@ class LocalCloud final : public Cloud {
   LocalCloud(LocalBackend& backend, Preferences& preferences, std::string deviceId);
 
   Task<DependencyStatus> CheckDependencies() override;
-  Task<std::string> GetPushToken() override;
+  void SubscribePushToken(std::function<void(std::string_view)> onToken) override;
+  /// As when the push service gives the installation a new address.
+  void RenewPushToken();
 
   CloudAuth& Auth() override { return _auth; }
   AccountPicker& Accounts() override { return _accounts; }
@@ -25,6 +27,9 @@ class LocalCloud final : public Cloud {
 
  private:
   std::string _deviceId;
+  std::string _pushToken;
+  int _pushTokenRenewals = 0;
+  std::vector<std::function<void(std::string_view)>> _pushTokenSubscribers;
   LocalAuth _auth;
   LocalAccountPicker _accounts;
   LocalDocuments _documents;

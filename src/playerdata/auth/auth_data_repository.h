@@ -12,7 +12,7 @@ class AuthDataRepository final : public BaseDataRepository<PlayerAuthCollection>
  public:
   using BaseDataRepository::BaseDataRepository;
 
-  std::string PlayerId() const { return PlayerData().PlayerId; }
+  std::string PlayerId() const { return PlayerData().PlayerId.value_or(""); }
   DateTime RegisterTime() const { return PlayerData().RegisterTime; }
   bool IsSelectedConflictData() const { return PlayerData().IsSelectedConflictData; }
   bool IsNewAccount() const { return !SnapshotFromDevice(); }

@@ -7,6 +7,7 @@
 namespace zv {
 
 MFirebaseAuth::MFirebaseAuth(CloudAuth& auth, AccountPicker& picker) : _auth(auth), _picker(picker) {
+  _auth.StateChanged.Connect(this, &MFirebaseAuth::FollowUser);
   FollowUser();
   LogHelper::Log("[FIREBASE AUTH] Initialize done");
 }
@@ -58,7 +59,6 @@ ResultCode MFirebaseAuth::SignOut() {
     LogHelper::LogErrorFormat("SIGN OUT EXCEPTION: {}", error.what());
     return {LogicCode::FAILED};
   }
-  FollowUser();
   return {};
 }
 
@@ -68,7 +68,6 @@ Task<bool> MFirebaseAuth::Attempt(Task<> step) {
   } catch (const std::exception& error) {
     LogHelper::LogException(error);
   }
-  FollowUser();
   co_return !step.HasFailed();
 }
 

@@ -9,7 +9,7 @@
 namespace zv {
 
 /// The game's sign-in flows. Every failure is logged and becomes a result code.
-class MFirebaseAuth {
+class MFirebaseAuth : public Tracked {
  public:
   MFirebaseAuth(CloudAuth& auth, AccountPicker& picker);
 

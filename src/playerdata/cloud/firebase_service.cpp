@@ -28,10 +28,7 @@ MFirebaseAuth& Auth() {
   return *s_firebaseAuth;
 }
 
-Task<> HandOverPushToken() {
-  const std::string token = co_await GetCloud().GetPushToken();
-  Platform::Get().Attribution().SetUninstallToken(token);
-}
+void HandOverPushToken(std::string_view token) { Platform::Get().Attribution().SetUninstallToken(token); }
 
 }  // namespace
 
@@ -47,7 +44,7 @@ Task<> FirebaseService::InitializeCore() {
 
 Task<> FirebaseService::Initialize() {
   if (s_status == DependencyStatus::Available) {
-    HandOverPushToken().Forget();
+    GetCloud().SubscribePushToken(&HandOverPushToken);
     LogHelper::LogFormat("[FIREBASE CORE] Firebase dependencies resolved: {0}", s_status);
   }
   try {
@@ -100,6 +97,9 @@ Task<ResultCode> FirebaseService::Binding() {
 
 ResultCode FirebaseService::SignOut() { return Auth().SignOut(); }
 
-Task<> FirebaseService::DeleteAuthenticationAccount() { return Auth().DeleteAccount(); }
+Task<> FirebaseService::DeleteAuthenticationAccount() {
+  // Before `Initialize` nobody can be signed in, so there is nothing to delete.
+  if (s_firebaseAuth) co_await s_firebaseAuth->DeleteAccount();
+}
 
 }  // namespace zv

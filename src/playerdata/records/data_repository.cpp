@@ -16,7 +16,7 @@ BasePlayerComponent& DataRepository::CurrentRecord() const {
 
 DataRepository::RecordPtr DataRepository::CreateDefaultData() const {
   _device = _type.make();
-  _device->PlayerId = _playerId;
+  _device->PlayerId = BasePlayerComponent::OwnerId(_playerId);
   WriteToDevice();
   return _device;
 }
@@ -48,7 +48,7 @@ void DataRepository::SelectSnapshot(bool selectLocal, bool saveOnline) {
   if (!_playerId.empty()) {
     _device = _cloud = selectLocal ? _device : _cloud;
     if (_device) {
-      _device->PlayerId = _playerId;
+      _device->PlayerId = BasePlayerComponent::OwnerId(_playerId);
       WriteToDevice();
       if (saveOnline) ForeSaveFirestore().Forget();
     }

@@ -6,6 +6,7 @@
 #include "engine/task/wait.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
+#include "playerdata/records/save_load_helper.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
@@ -32,7 +33,9 @@ Task<> Tell() {
 Task<> RetryUntilSaved() {
   while (!Platform::Get().Prefs().CanSave()) {
     co_await DelayReal(DeviceSaveWatch::kRetrySeconds);
-    Platform::Get().Prefs().Save();
+    Preferences& prefs = Platform::Get().Prefs();
+    if (prefs.CanSave()) break;  // a save of the game's went through meanwhile, and said so
+    if (prefs.Save()) SaveLoadHelper::LogSavedAgain();
   }
 }
 

@@ -55,11 +55,19 @@ std::string SetAside(Preferences& prefs, std::string_view collection, const std:
 void SaveLoadHelper::SaveToDevice(const RecordType& type, const BasePlayerComponent& record) {
   try {
     Preferences& prefs = Platform::Get().Prefs();
+    const bool couldSave = prefs.CanSave();
     prefs.SetString(type.collection, ToBase64(WriteMessagePack(type.write(record, SerialForm::MessagePack))));
-    if (!prefs.Save()) throw std::runtime_error("the disk refused it, so it waits for the next save");
+    const bool saved = prefs.Save();
+    // A full disk refuses every save of fast play: the first refusal and the end of the stretch say all there is.
+    if (!saved && couldSave) throw std::runtime_error("the disk refused it, so it waits for the next save");
+    if (saved && !couldSave) LogSavedAgain();
   } catch (const std::exception& error) {
     LogHelper::LogErrorFormat("[SAVE TO DEVICE] ERROR: {}", error.what());
   }
+}
+
+void SaveLoadHelper::LogSavedAgain() {
+  LogHelper::Log("[SAVE TO DEVICE] The disk takes saves again, and what waited is written");
 }
 
 std::shared_ptr<BasePlayerComponent> SaveLoadHelper::LoadFromDevice(const RecordType& type) {
@@ -76,7 +84,7 @@ std::shared_ptr<BasePlayerComponent> SaveLoadHelper::LoadFromDevice(const Record
 }
 
 Task<bool> SaveLoadHelper::SaveToFirestore(const RecordType& type, const BasePlayerComponent& record) {
-  return Send(type, record.PlayerId, type.write(record, SerialForm::Cloud));
+  return Send(type, record.PlayerId.value_or(""), type.write(record, SerialForm::Cloud));
 }
 
 Task<std::shared_ptr<BasePlayerComponent>> SaveLoadHelper::LoadFromFirestore(RecordType type, std::string playerId) {

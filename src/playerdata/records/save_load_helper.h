@@ -14,6 +14,8 @@ class SaveLoadHelper {
  public:
   /// On the disk when this returns.
   static void SaveToDevice(const RecordType& type, const BasePlayerComponent& record);
+  /// The line that ends a stretch in which the disk refused the saves.
+  static void LogSavedAgain();
   /// Null when there is none, or when it is damaged.
   static std::shared_ptr<BasePlayerComponent> LoadFromDevice(const RecordType& type);
   /// A look at the device's copy, for the time before the player's data has loaded.

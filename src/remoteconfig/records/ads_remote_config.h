@@ -23,23 +23,22 @@ struct AdConfigGamePlayData {
 
   static constexpr auto Fields =
       std::tuple{Field{"isShowBanner", &AdConfigGamePlayData::isShowBanner},
-                 Field{"levelShowBanner", &AdConfigGamePlayData::levelShowBanner}.AtLeast(1),
-                 Field{"interUnlockLevel", &AdConfigGamePlayData::interUnlockLevel}.AtLeast(1),
-                 Field{"interstitialStartTimer", &AdConfigGamePlayData::interstitialStartTimer}.AtLeast(0),
-                 Field{"interstitialTimerInter", &AdConfigGamePlayData::interstitialTimerInter}.AtLeast(0),
-                 Field{"interstitialTimerRv", &AdConfigGamePlayData::interstitialTimerRv}.AtLeast(0),
+                 Field{"levelShowBanner", &AdConfigGamePlayData::levelShowBanner},
+                 Field{"interUnlockLevel", &AdConfigGamePlayData::interUnlockLevel},
+                 Field{"interstitialStartTimer", &AdConfigGamePlayData::interstitialStartTimer},
+                 Field{"interstitialTimerInter", &AdConfigGamePlayData::interstitialTimerInter},
+                 Field{"interstitialTimerRv", &AdConfigGamePlayData::interstitialTimerRv},
                  Field{"ChurnRisk", &AdConfigGamePlayData::ChurnRisk},
-                 Field{"interFirstShowDay", &AdConfigGamePlayData::interFirstShowDay}.AtLeast(0),
-                 Field{"interFirstShowMinHours", &AdConfigGamePlayData::interFirstShowMinHours}.AtLeast(0)};
+                 Field{"interFirstShowDay", &AdConfigGamePlayData::interFirstShowDay},
+                 Field{"interFirstShowMinHours", &AdConfigGamePlayData::interFirstShowMinHours}};
 };
 
 struct AdRewardedLimitData {
   RewardedAdPlacement placement = RewardedAdPlacement::default_;
   int maxRewardedPerDay = 0;
 
-  static constexpr auto Fields =
-      std::tuple{Field{"placement", &AdRewardedLimitData::placement},
-                 Field{"maxRewardedPerDay", &AdRewardedLimitData::maxRewardedPerDay}.AtLeast(0)};
+  static constexpr auto Fields = std::tuple{Field{"placement", &AdRewardedLimitData::placement},
+                                            Field{"maxRewardedPerDay", &AdRewardedLimitData::maxRewardedPerDay}};
 };
 
 struct AdInterstitialConfigData {

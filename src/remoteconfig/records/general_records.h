@@ -14,9 +14,9 @@ struct GameplayRemoteConfig {
   int winStreakUnlockLevel = 0;
 
   static constexpr auto Fields =
-      std::tuple{Field{"homeScreenUnlockLevel", &GameplayRemoteConfig::homeScreenUnlockLevel}.AtLeast(1),
-                 Field{"homeScreenFrequency", &GameplayRemoteConfig::homeScreenFrequency}.AtLeast(0),
-                 Field{"winStreakUnlockLevel", &GameplayRemoteConfig::winStreakUnlockLevel}.AtLeast(1)};
+      std::tuple{Field{"homeScreenUnlockLevel", &GameplayRemoteConfig::homeScreenUnlockLevel},
+                 Field{"homeScreenFrequency", &GameplayRemoteConfig::homeScreenFrequency},
+                 Field{"winStreakUnlockLevel", &GameplayRemoteConfig::winStreakUnlockLevel}};
 };
 
 /// The form in which the gameplay record travels.
@@ -42,7 +42,7 @@ struct GameThemeRemoteConfig {
   int levelGap = 0;
 
   static constexpr auto Fields = std::tuple{Field{"themeOrder", &GameThemeRemoteConfig::themeOrder},
-                                            Field{"levelGap", &GameThemeRemoteConfig::levelGap}.AtLeast(0)};
+                                            Field{"levelGap", &GameThemeRemoteConfig::levelGap}};
 };
 
 /// One revive of a level.
@@ -74,8 +74,8 @@ struct UIWinFlowConfig {
   bool isTrigger = false;
 
   static constexpr auto Fields =
-      std::tuple{Field{"levelStart", &UIWinFlowConfig::levelStart}.AtLeast(1),
-                 Field{"levelEnd", &UIWinFlowConfig::levelEnd}, Field{"isTrigger", &UIWinFlowConfig::isTrigger}};
+      std::tuple{Field{"levelStart", &UIWinFlowConfig::levelStart}, Field{"levelEnd", &UIWinFlowConfig::levelEnd},
+                 Field{"isTrigger", &UIWinFlowConfig::isTrigger}};
 };
 
 struct UIGameFlowRemoteConfig {
@@ -91,7 +91,7 @@ struct UIGameFlowRemoteConfig {
 struct LoopLevelRemoteConfig {
   int levelstart = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"levelstart", &LoopLevelRemoteConfig::levelstart}.AtLeast(1)};
+  static constexpr auto Fields = std::tuple{Field{"levelstart", &LoopLevelRemoteConfig::levelstart}};
 };
 
 struct CurrencyRemoteConfig {
@@ -107,7 +107,7 @@ struct PathCounterRemoteConfig {
   int price = 0;
   bool bounceOnWarning = false;
 
-  static constexpr auto Fields = std::tuple{Field{"unlockLevel", &PathCounterRemoteConfig::unlockLevel}.AtLeast(1),
+  static constexpr auto Fields = std::tuple{Field{"unlockLevel", &PathCounterRemoteConfig::unlockLevel},
                                             Field{"buyQuantity", &PathCounterRemoteConfig::buyQuantity}.AtLeast(0),
                                             Field{"price", &PathCounterRemoteConfig::price}.AtLeast(0),
                                             Field{"bounceOnWarning", &PathCounterRemoteConfig::bounceOnWarning}};

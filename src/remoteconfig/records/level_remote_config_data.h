@@ -23,7 +23,7 @@ struct LevelRemoteConfigData {
     return found == levelRemoteConfigsDict.end() ? nullptr : found->second;
   }
 
-  static constexpr auto Fields = std::tuple{Field{"maxLevel", &LevelRemoteConfigData::maxLevel}.AtLeast(0),
+  static constexpr auto Fields = std::tuple{Field{"maxLevel", &LevelRemoteConfigData::maxLevel},
                                             Field{"levelRemoteConfigs", &LevelRemoteConfigData::levelRemoteConfigs}};
 };
 

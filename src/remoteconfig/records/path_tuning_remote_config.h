@@ -15,7 +15,7 @@ struct PathTuningRange {
   float minSpacing = 0;
   float maxSpacing = 0;
 
-  static constexpr auto Fields = std::tuple{Field{"levelStart", &PathTuningRange::levelStart}.AtLeast(1),
+  static constexpr auto Fields = std::tuple{Field{"levelStart", &PathTuningRange::levelStart},
                                             Field{"levelEnd", &PathTuningRange::levelEnd},
                                             Field{"fullPathSpeedMultiplier", &PathTuningRange::fullPathSpeedMultiplier},
                                             Field{"speedMultiplier", &PathTuningRange::speedMultiplier},

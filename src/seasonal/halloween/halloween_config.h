@@ -16,23 +16,22 @@ struct HalloweenCommonConfigCsv {
   /// Seconds. Only a season from before the schedule goes by them.
   int duration = 0;
   int interval = 0;
-  /// The gap of the `OldUserUnlockRule`; 0 switches it off.
+  /// The gap of the `OldUserUnlockRule`; 0 or less switches it off.
   int levelUnlockOldUser = 0;
   int hardDuster = 0;
   int extremeDuster = 0;
-  /// Granted to everybody while a season runs; 0 for none.
+  /// Granted to everybody while a season runs; 0 or less for none.
   int openAvatarId = 0;
   int startDuster = 0;
 
-  static constexpr auto Fields =
-      std::tuple{Field{"levelUnlock", &HalloweenCommonConfigCsv::levelUnlock},
-                 Field{"duration", &HalloweenCommonConfigCsv::duration}.AtLeast(1),
-                 Field{"interval", &HalloweenCommonConfigCsv::interval}.AtLeast(0),
-                 Field{"levelUnlockOldUser", &HalloweenCommonConfigCsv::levelUnlockOldUser}.AtLeast(0),
-                 Field{"hardDuster", &HalloweenCommonConfigCsv::hardDuster}.AtLeast(0),
-                 Field{"extremeDuster", &HalloweenCommonConfigCsv::extremeDuster}.AtLeast(0),
-                 Field{"openAvatarId", &HalloweenCommonConfigCsv::openAvatarId},
-                 Field{"startDuster", &HalloweenCommonConfigCsv::startDuster}.AtLeast(0)};
+  static constexpr auto Fields = std::tuple{Field{"levelUnlock", &HalloweenCommonConfigCsv::levelUnlock},
+                                            Field{"duration", &HalloweenCommonConfigCsv::duration}.AtLeast(1),
+                                            Field{"interval", &HalloweenCommonConfigCsv::interval}.AtLeast(0),
+                                            Field{"levelUnlockOldUser", &HalloweenCommonConfigCsv::levelUnlockOldUser},
+                                            Field{"hardDuster", &HalloweenCommonConfigCsv::hardDuster}.AtLeast(0),
+                                            Field{"extremeDuster", &HalloweenCommonConfigCsv::extremeDuster}.AtLeast(0),
+                                            Field{"openAvatarId", &HalloweenCommonConfigCsv::openAvatarId},
+                                            Field{"startDuster", &HalloweenCommonConfigCsv::startDuster}};
 };
 
 /// One candy of a stage. Angles are in degrees, multiples of 90.
@@ -67,13 +66,14 @@ struct HalloweenStageConfigCsv {
   std::vector<HalloweenItemCsv> items;
   std::vector<ResourceItemCsv> reward;
 
-  static constexpr auto Fields = std::tuple{Field{"stage", &HalloweenStageConfigCsv::stage},
-                                            Field{"boardWidth", &HalloweenStageConfigCsv::boardWidth}.AtLeast(0),
-                                            Field{"boardHeight", &HalloweenStageConfigCsv::boardHeight}.AtLeast(0),
-                                            Field{"bubbleCellSize", &HalloweenStageConfigCsv::bubbleCellSize},
-                                            Field{"character", &HalloweenStageConfigCsv::character},
-                                            Field{"items", &HalloweenStageConfigCsv::items},
-                                            Field{"reward", &HalloweenStageConfigCsv::reward}};
+  static constexpr auto Fields =
+      std::tuple{Field{"stage", &HalloweenStageConfigCsv::stage},
+                 Field{"boardWidth", &HalloweenStageConfigCsv::boardWidth}.AtLeast(0),
+                 Field{"boardHeight", &HalloweenStageConfigCsv::boardHeight}.AtLeast(0),
+                 Field{"bubbleCellSize", &HalloweenStageConfigCsv::bubbleCellSize},
+                 Field{"character", &HalloweenStageConfigCsv::character},
+                 Field{"items", &HalloweenStageConfigCsv::items}.Sheet(csv::CsvColumnFormatAttribute("item_{0}")),
+                 Field{"reward", &HalloweenStageConfigCsv::reward}};
 };
 
 /// The configuration that the event runs on, and its remote record.

@@ -58,9 +58,12 @@ struct BattlePassLevelData {
   std::vector<ResourceItem> GetClaimNormalRewardItems() const { return ClaimableOf(normalRewards); }
   std::vector<ResourceItem> GetClaimPremiumRewardItems() const { return ClaimableOf(premiumRewards); }
 
-  static constexpr auto Fields = std::tuple{Field{"requiredToken", &BattlePassLevelData::requiredToken}.AtLeast(0),
-                                            Field{"normalRewards", &BattlePassLevelData::normalRewards},
-                                            Field{"premiumRewards", &BattlePassLevelData::premiumRewards}};
+  // The rewards' numbered columns are those of the authored level table, whose rows are `BattlePassRewardConfig`.
+  static constexpr auto Fields = std::tuple{
+      Field{"requiredToken", &BattlePassLevelData::requiredToken}.AtLeast(0),
+      Field{"normalRewards", &BattlePassLevelData::normalRewards}.Sheet(csv::CsvColumnFormatAttribute("normal_{0}")),
+      Field{"premiumRewards", &BattlePassLevelData::premiumRewards}.Sheet(
+          csv::CsvColumnFormatAttribute("premium_{0}"))};
 
  private:
   static ResourceItem FirstOf(const std::vector<ResourceItemCsv>& rows);

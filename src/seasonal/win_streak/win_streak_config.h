@@ -40,9 +40,8 @@ struct WinStreakPointConfigCsv {
   int consecutiveWin = 0;
   int point = 0;
 
-  static constexpr auto Fields =
-      std::tuple{Field{"consecutiveWin", &WinStreakPointConfigCsv::consecutiveWin}.AtLeast(1),
-                 Field{"point", &WinStreakPointConfigCsv::point}.AtLeast(0)};
+  static constexpr auto Fields = std::tuple{Field{"consecutiveWin", &WinStreakPointConfigCsv::consecutiveWin},
+                                            Field{"point", &WinStreakPointConfigCsv::point}.AtLeast(0)};
 };
 
 /// The configuration that the event runs on, and its remote record.

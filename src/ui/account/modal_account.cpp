@@ -57,8 +57,6 @@ void ModalAccount::Build() {
                                                     Localized("account_description"), Bind(this, &Modal::Close));
   well.Find("picture")->Get<Image>()->SetColor(kit::kSky);
   _descriptionTxt = Ref(dialog.content.Find("description"));
-  _linkedNote = _descriptionTxt->Clone(dialog.content).SetName("linked");
-  _linkedNote->Get<Text>()->SetText(Localized("account_linked"));
 
   _googleBindingBtn = kit::TextButton(buttons, "google", "", kit::Tone::Blue, Art("Kit/icon_sign_in"))
                           .Sized(kSignInSize.x, kSignInSize.y);
@@ -86,13 +84,18 @@ Task<> ModalAccount::Initialize(ViewArgs args) {
   _callback = args.Get<Action>();
   // Saving and deleting at will are for developers, who have typed their code.
   _developerButtons->SetActive(PlayerService::IsCheating);
-  // The dialog keeps its middle: growing, it takes what it shows up by half the room, and the row takes the bottom.
-  const float room = PlayerService::IsCheating ? kDeveloperRowHeight : 0;
-  _panel->Sized(_panel->Size().x, _panelHeight + room);
-  _buttonsRow->At(0, _buttonsY + room);
-  for (Node* label : {_descriptionTxt.Get(), _linkedNote.Get()}) label->At(0, _descriptionY + room / 2);
   LoadData();
   return {};
+}
+
+void ModalAccount::FitPanel() {
+  // The dialog keeps its middle: growing, it takes what it shows up by half the room, and the row takes the bottom.
+  // Without the description it closes up by that text's height, so no empty band stands over the button.
+  const float room = PlayerService::IsCheating ? kDeveloperRowHeight : 0;
+  const float spare = _descriptionTxt->IsActiveSelf() ? 0 : _descriptionTxt->Size().y;
+  _panel->Sized(_panel->Size().x, _panelHeight + room - spare);
+  _buttonsRow->At(0, _buttonsY + room);
+  _descriptionTxt->At(0, _descriptionY + room / 2);
 }
 
 void ModalAccount::LoadData() {
@@ -100,9 +103,8 @@ void ModalAccount::LoadData() {
              Localized("account_google_sign_in"));
   ShowStatus(*_appleBindingBtn, AuthBinding::apple, Localized("account_apple_connected"),
              Localized("account_apple_sign_in"));
-  const bool linked = PlayerAuthService::IsAccountConnectedToAnyProvider();
-  _descriptionTxt->SetActive(!linked);
-  _linkedNote->SetActive(linked);
+  _descriptionTxt->SetActive(!PlayerAuthService::IsAccountConnectedToAnyProvider());
+  FitPanel();
 }
 
 void ModalAccount::ShowLoading(bool show) {

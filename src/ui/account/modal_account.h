@@ -19,13 +19,13 @@ class ModalAccount final : public Modal {
   void Build() override;
   Task<> Initialize(ViewArgs args) override;
   void LoadData();
+  void FitPanel();
   void ShowLoading(bool show);
   void OnClickBinding();
   void OnBindingSucceed();
   Task<> DeleteAccount();
 
   Ref<Node> _descriptionTxt;
-  Ref<Node> _linkedNote;
   Ref<kit::LabelButton> _googleBindingBtn;
   Ref<kit::LabelButton> _appleBindingBtn;
   Ref<Node> _loadingObj;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/base/scope_exit.h"
 #include "ui/animation/animation_service.h"
 
 namespace zv {
@@ -30,7 +31,15 @@ Task<> UIAnimationSequencer::PlayAsync(std::string key, CancelToken cancel) {
   const Track* track = FindTrack(key);
   if (!track) co_return;
   Stop(key);
-  const CancelToken linked = _running[key].Token().Or(std::move(cancel)).Or(DestroyToken());
+  const int play = ++_plays;
+  Running& running = _running[key];
+  running.play = play;
+  const CancelToken linked = running.source.Token().Or(std::move(cancel)).Or(DestroyToken());
+  // A newer play of the key owns the entry by then, and keeps it.
+  const ScopeExit done([this, key, play] {
+    if (const auto entry = _running.find(key); entry != _running.end() && entry->second.play == play)
+      _running.erase(entry);
+  });
   for (const Step& step : track->Steps) {
     if (step.Delay > 0) co_await (_ignoreTimeScale ? DelayReal(step.Delay, linked) : Delay(step.Delay, linked));
     co_await PlayStep(step, linked);

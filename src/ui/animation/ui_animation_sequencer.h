@@ -49,7 +49,14 @@ class UIAnimationSequencer final : public Component {
 
   const std::vector<Track> _tracks;
   bool _ignoreTimeScale;
-  std::map<std::string, CancelSource> _running;
+  /// The play in progress of a key, told apart from a later one by its number.
+  struct Running {
+    CancelSource source;
+    int play = 0;
+  };
+
+  std::map<std::string, Running> _running;
+  int _plays = 0;
 };
 
 }  // namespace zv

@@ -2,7 +2,6 @@
 
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/control.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/haptics/vibration_helper.h"
 
@@ -14,8 +13,8 @@ constexpr float kReturnSeconds = 0.1f;
 }  // namespace
 
 void ResponsiveButton::OnPointerDown(const PointerEvent&) {
+  // The press is felt even on a control that cannot be used: the click is the control's, the feel is not.
   Node& node = GetNode();
-  if (const auto* control = node.Get<Control>(); control && !control->IsUsable()) return;
   AudioUtils::PlaySound(SoundEffectName::ui_button).Forget();
   _pointerDown = true;
   // The owner may have scaled the button since it was made; a scale in the middle of an animation does not count.

@@ -3,6 +3,7 @@
 #include "core/config/config_service.h"
 #include "engine/task/task.h"
 #include "platform/haptics/vibrator.h"
+#include "platform/outside_world.h"
 #include "platform/platform.h"
 #include "ui/haptics/haptic_so.h"
 
@@ -23,20 +24,31 @@ Task<> GuardPlainVibration() {
 }  // namespace
 
 void VibrationHelper::Vibrate(VibrationType type) {
-  if (!isEnableVibrate) return;
-  const auto* config = ConfigService::Find<HapticSO>();
-  if (const HapticPattern* pattern = config ? config->TryGetPattern(type) : nullptr)
-    Platform::Get().Vibration().Play(*pattern);
+  if (!IsDefined(type) || !isEnableVibrate) return;
+  // A buzz is never worth a failure: an error of the lookup or of the motor only leaves it silent.
+  try {
+    const auto* config = ConfigService::Find<HapticSO>();
+    if (const HapticPattern* pattern = config ? config->TryGetPattern(type) : nullptr)
+      Platform::Get().Vibration().Play(*pattern);
+  } catch (const std::exception&) {
+  }
 }
 
 void VibrationHelper::Vibrate(std::int64_t milliseconds) {
   if (!isEnableVibrate || s_isVibrate) return;
   GuardPlainVibration().Forget();
-  Platform::Get().Vibration().Vibrate(milliseconds);
+  try {
+    Platform::Get().Vibration().Vibrate(milliseconds);
+  } catch (const ServiceError&) {  // the motor's refusal leaves it silent
+  }
 }
 
 void VibrationHelper::Vibrate(const std::vector<std::int64_t>& pattern, int repeat) {
-  if (isEnableVibrate) Platform::Get().Vibration().Vibrate(pattern, repeat);
+  if (!isEnableVibrate) return;
+  try {
+    Platform::Get().Vibration().Vibrate(pattern, repeat);
+  } catch (const ServiceError&) {  // the motor's refusal leaves it silent
+  }
 }
 
 }  // namespace zv

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "ui/localization/localize_config_data.h"
+#include "ui/localization/title_case.h"
 
 namespace zv {
 namespace {
@@ -18,6 +19,16 @@ const LocalizeConfig* ConfigOf(std::string_view code) {
   // Loaded here and now for the modals that start-up shows before the service has been initialised.
   const auto config = AssetService::Load<LocalizeConfigData>(LocalizeConfigData::kAssetKey);
   return config ? config->Find(code) : nullptr;
+}
+
+/// Chinese is named by its script, every other language without its region.
+std::string NameOfLanguage(const Locale& locale, std::string_view language) {
+  if (language == kChinese) return locale.nativeName;
+  const std::vector<Locale>& locales = StringTables::Get().AvailableLocales();
+  const auto parent = std::ranges::find(locales, language, &Locale::code);
+  if (parent != locales.end()) return parent->nativeName;
+  // A regional name reads "Português (Brasil)".
+  return locale.nativeName.substr(0, locale.nativeName.find(" ("));
 }
 
 }  // namespace
@@ -60,12 +71,7 @@ bool LocalizeService::IsLocaleUseOriginalFont(std::string_view code) {
 
 std::string LocalizeService::GetNativeName(const Locale& locale) {
   const std::string language = locale.code.substr(0, locale.code.find('-'));
-  if (language == kChinese) return locale.nativeName;
-  const std::vector<Locale>& locales = StringTables::Get().AvailableLocales();
-  const auto parent = std::ranges::find(locales, language, &Locale::code);
-  if (parent != locales.end()) return parent->nativeName;
-  // A regional name reads "Português (Brasil)".
-  return locale.nativeName.substr(0, locale.nativeName.find(" ("));
+  return ToTitleCase(NameOfLanguage(locale, language), language);
 }
 
 }  // namespace zv

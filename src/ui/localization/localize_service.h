@@ -39,7 +39,7 @@ class LocalizeService final : public BaseService {
   static std::string GetFont(std::string_view code);
   /// False for a locale that is not supported.
   static bool IsLocaleUseOriginalFont(std::string_view code);
-  /// What the speakers call their language, whatever their region; only Chinese is told apart further.
+  /// What the speakers call their language, whatever their region, in title case; only Chinese is told apart further.
   static std::string GetNativeName(const Locale& locale);
 };
 

@@ -54,14 +54,13 @@ Task<> ModalConfirm::Initialize(ViewArgs args) {
                            available));
     _currentStep = available;
   }
-  for (const Ref<Node>& step : _goSteps) step->SetActive(false);
   ShowNextStep();
   return {};
 }
 
 bool ModalConfirm::ShowNextStep() {
-  if (_currentStep >= std::ssize(_goSteps)) return false;
   for (const Ref<Node>& step : _goSteps) step->SetActive(false);
+  if (_currentStep >= std::ssize(_goSteps)) return false;
   Node& step = _goSteps[_currentStep++]->SetActive(true);
   TransformTweenExtensions::ScaleBounce(step, kStepStartScale, 1).RealTime();
   return true;

@@ -19,17 +19,25 @@ Task<Ref<Modal>> PushModal(ModalType modalType, OpenModalOptions options) {
   ModalContainer& container = Modals(options.modalLayer);
   if (container.IsInTransition()) co_return nullptr;
   UIService::LogPopupShow(NameOf(modalType), options.trackingSource);
-  const Ref<Modal> modal = co_await container.Push(
-      NameOf(modalType), {options.playAnimation, options.backDropAlpha, options.closeWhenClickOnBackDrop},
-      std::move(options.args));
-  if (modal) modal->OnClosed.Connect(std::move(options.onClose));
-  co_return modal;
+  co_return co_await container.Push(NameOf(modalType),
+                                    {options.playAnimation, options.backDropAlpha, options.closeWhenClickOnBackDrop},
+                                    std::move(options.args));
+}
+
+/// Waits for the container to be still, then closes whichever modal is on top by then.
+Task<> PopWhenIdle(Ref<ModalContainer> container) {
+  co_await WaitUntil([container] { return !container || !container->IsInTransition(); });
+  if (container) co_await container->Pop(false);
 }
 
 }  // namespace
 
 Task<> UIService::OpenModalAsync(ModalType modalType, OpenModalOptions options) {
-  co_await PushModal(modalType, std::move(options));
+  Action onClose = std::move(options.onClose);
+  // The modal that was pushed, which is the top one once the push has ended unless it stacked one of its own on itself
+  // meanwhile (as the events' intros do): the callback stays with the modal that the caller is waiting for.
+  const Ref<Modal> modal = co_await PushModal(modalType, std::move(options));
+  if (modal && onClose) modal->OnClosed.Connect(std::move(onClose));
 }
 
 void UIService::OpenModal(ModalType modalType, OpenModalOptions options) {
@@ -64,8 +72,8 @@ Task<> UIService::CloseAllModalsAsync() {
 }
 
 void UIService::CloseAllModals(std::string_view container) {
-  const std::vector<View*> stack = Modals(container).Views();
-  if (!stack.empty()) static_cast<Modal*>(stack.front())->CloseAsync(false).Forget();
+  ModalContainer& modals = Modals(container);
+  for (int left = modals.Count(); left > 0; --left) PopWhenIdle(modals).Forget();
 }
 
 Modal* UIService::GetTopModal(std::string_view container) {

@@ -18,7 +18,7 @@ class UIService {
 
   // Modals. An opening is dropped without a word while its container is in transition.
 
-  /// Ends when the modal has entered.
+  /// Ends when the modal has entered. `onClose` runs once that modal has left.
   static Task<> OpenModalAsync(ModalType modalType, OpenModalOptions options = {});
   static void OpenModal(ModalType modalType, OpenModalOptions options = {});
   /// A confirmation of one step, which the backdrop does not close.
@@ -35,8 +35,9 @@ class UIService {
   static void CloseModal(const Node& node, bool playAnimation = true);
   /// Closes `modal` and those above it.
   static Task<> ForceCloseModalAsync(Ref<Modal> modal, bool playAnimation = true);
-  /// Closes, without animation, as many as "Modals" holds now.
+  /// Closes, without animation and one after another, as many as "Modals" holds now.
   static Task<> CloseAllModalsAsync();
+  /// Starts at once, without animation, as many closings of the top modal as the container holds now.
   static void CloseAllModals(std::string_view container = ContainerKey::kModals);
 
   static Modal* GetTopModal(std::string_view container = ContainerKey::kModals);

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <limits>
 #include <mutex>
 
@@ -114,6 +115,26 @@ TEST_F(ReportsTest, AWaitTooLongToCountIsReportedAsTheLongestThereIs) {
   constexpr double kMonth = 30.0 * 24 * 3600;
   Time::Skip(kMonth);
   EXPECT_EQ(MillisecondsSince(start), std::numeric_limits<int>::max());
+}
+
+TEST_F(ReportsTest, AnOpenThroughACampaignsLinkIsTold) {
+  std::vector<std::string> opened, failed;
+  const auto openWith = [&](std::string_view link) {
+    std::ofstream(platform.Backend().Folder() / "app_open_attribution.json") << link;
+    platform.Attribution().Init(
+        "key", "",
+        {.onSuccess = [](std::string_view) {},
+         .onFail = [](std::string_view) {},
+         .onAppOpenAttribution = [&](std::string_view data) { opened.emplace_back(data); },
+         .onAppOpenAttributionFailure = [&](std::string_view error) { failed.emplace_back(error); }});
+    platform.Attribution().Start();
+    RunFor(1);
+  };
+  openWith(R"({"deep_link_value": "spring"})");
+  EXPECT_EQ(opened, std::vector<std::string>{R"({"deep_link_value": "spring"})"});
+  openWith("<html>");
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(failed.size(), 1u);
 }
 
 TEST_F(ReportsTest, WithoutAPlayerIdNothingIsAsked) {

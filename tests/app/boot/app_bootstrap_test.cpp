@@ -92,6 +92,58 @@ TEST_F(AppBootstrapTest, AFirstLevelThatFailsToLoadOpensTheMenu) {
   RunUntil(&IsInMenu, 1);
 }
 
+TEST_F(AppBootstrapTest, TheConfigurationLoadsInItsTwoBatchesInTheirOrder) {
+  struct Registrations : Tracked {
+    std::vector<std::string> names;
+  } registrations;
+  constexpr std::string_view kRegistered = "[ConfigService] Registered: ";
+  Log::OnLine().Connect(&registrations, [&](const LogLine& line) {
+    if (const auto at = line.text.find(kRegistered); at != std::string::npos) {
+      const std::string name = line.text.substr(at + kRegistered.size());
+      registrations.names.push_back(name.substr(0, name.find('<')));
+    }
+  });
+  LogHelper::ShowLog = true;
+  SeedPlayer(2, 5);
+  FinishBoot();
+  LogHelper::ShowLog = false;
+  const std::vector<std::string> expected = {"AdsConfigData",
+                                             "ThirdPartyConfig",
+                                             "SoundConfigData",
+                                             "MoneyConfig",
+                                             "AdsConfigData",
+                                             "UnlockFeatureConfigData",
+                                             "ShopConfigData",
+                                             "ShopUnlockFeatureConfigData",
+                                             "HeartConfigData",
+                                             "BoosterConfigData",
+                                             "CampaignConfigData",
+                                             "WinRewardMultiplierConfigData",
+                                             "TutorialConfigData",
+                                             "NewElementConfigData",
+                                             "ZizoVazaConfig",
+                                             "HapticSO",
+                                             "WinStreakConfigData",
+                                             "BattlePassConfigData",
+                                             "MobileNotificationConfigData",
+                                             "GameThemeConfig",
+                                             "RateUsConfigData",
+                                             "FanpageConfigData",
+                                             "AvatarUnlockConfig",
+                                             "BannedWordConfigData",
+                                             "BoatRaceConfigData",
+                                             "RaceBotNameConfigData",
+                                             "SkyRaceConfigData",
+                                             "BalloonRiseConfigData",
+                                             "ChainOfferConfigData",
+                                             "HalloweenConfigData",
+                                             "HalloweenItemCatalog",
+                                             "CountryCodeConfig",
+                                             "AdventureConfigData",
+                                             "AdventureBackgroundConfig"};
+  EXPECT_EQ(registrations.names, expected);
+}
+
 TEST_F(AppBootstrapTest, AFailedStepIsReportedAndLeavesTheLoadingScreenUp) {
   AssetStore::SetFailing("Config.ThirdPartyConfig", true);
   EXPECT_THROW(FinishBoot(), DriveError);

@@ -96,7 +96,7 @@ TEST(GridImporter, SaysWhyItSkipsALevel) {
       {R"({"holderDataList": [{"states": [{"type": 5}]}]})", "BOX code 5 chưa hỗ trợ"},
       {R"({"holderDataList": [{"gameUnits": [{"States": [{"type": 2}]}]}]})", "ITEM code 2 chưa hỗ trợ"},
       {R"({"holderDataList": [{"HolderType": 1, "states": [{"type": 6}]}]})", "Barn mang element khác Passage"},
-      {R"({"holderDataList": [{"width": 2000000000, "height": 2000000000}]})", "slot count"},
+      {R"({"holderDataList": [{"width": 2000000000, "height": 2000000000}]})", "level too large: slot count"},
   };
   for (const auto& [json, expected] : cases) {
     std::string reason;
@@ -113,10 +113,10 @@ TEST(GridImporter, RefusesAShortExportThatStandsForAHugeLevel) {
   };
   std::string manyHolders = "{}";
   for (int i = 0; i < 1000; ++i) manyHolders += ", {}";
-  EXPECT_THAT(reasonFor(manyHolders), StartsWith("box count"));
-  EXPECT_THAT(reasonFor(R"({"width": 100, "height": 100})"), StartsWith("slot count"));
+  EXPECT_THAT(reasonFor(manyHolders), StartsWith("level too large: box count"));
+  EXPECT_THAT(reasonFor(R"({"width": 100, "height": 100})"), StartsWith("level too large: slot count"));
   EXPECT_THAT(reasonFor(R"({"states": [{"type": 3, "Durability": 400}, {"type": 3, "Durability": 400}]})"),
-              StartsWith("Durability"));
+              StartsWith("level too large: Durability"));
 }
 
 TEST(FirstImporter, ReadsWordsAndWritesLegacyBoxElements) {
@@ -140,6 +140,12 @@ TEST(FirstImporter, ReadsWordsAndWritesLegacyBoxElements) {
   EXPECT_FALSE(ZizoVazaJsonImporter::Parse("{", 1));
   EXPECT_EQ(log.Count("[ZizoVazaJsonImporter] holderDataList null in JSON"), 1);
   EXPECT_EQ(log.Count("[ZizoVazaJsonImporter] JSON parse failed: "), 1);
+
+  std::string units = "{}";
+  for (int i = 0; i < 600; ++i) units += ", {}";
+  EXPECT_FALSE(ZizoVazaJsonImporter::Parse(fmt::format(R"({{"holderDataList": [{{"gameUnits": [{}]}}]}})", units), 1));
+  EXPECT_EQ(log.Count("[ZizoVazaJsonImporter] level too large: slot count 601 is above the limit of 500"), 1);
+  EXPECT_EQ(log.Count("JSON parse failed"), 1);
 }
 
 TEST(ImportMerge, TakesOnlyTheChosenParts) {

@@ -26,6 +26,7 @@ TEST_F(TuningAsset, TheLastEntryCountsAndAMissingOneHasAFallback) {
 
 TEST_F(TuningAsset, TheShippedOneIsPlayable) {
   RegisterBoard();
+  RegisterConfigs();
   const auto config = AssetStore::Get<ZizoVazaConfig>(ZizoVazaConfig::kAssetKey);
   ASSERT_TRUE(config);
 

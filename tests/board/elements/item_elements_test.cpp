@@ -4,14 +4,19 @@
 #include "board/elements/covered/covered_unit_model.h"
 #include "board/elements/element_test.h"
 #include "board/elements/expandable/expandable_unit.h"
+#include "board/elements/frozen/frozen_unit_model.h"
 #include "board/elements/glass/glass_unit.h"
+#include "board/elements/item_element_model.h"
+#include "board/elements/key/key_flight_fx.h"
 #include "board/elements/key/key_holder_unit.h"
+#include "board/elements/key/key_holder_unit_model.h"
 #include "board/elements/mystery/mystery_unit.h"
 #include "board/elements/screw/barrier_model.h"
 #include "board/elements/screw/screw_unit.h"
 #include "board/models/item_model.h"
 #include "board/models/long_item_model.h"
 #include "core/pool/pool_service.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
 
@@ -53,6 +58,27 @@ TEST_F(ItemElementsTest, IceHoldsItsItemUntilItThaws) {
   RunFor(1.1f);
   EXPECT_EQ(Animal(item).TimeScale(), 1);
   EXPECT_FALSE(Shows(item, "ice") || Shows(item, "count"));
+}
+
+TEST_F(ItemElementsTest, IceAppliedDuringAThawEndsTheThawFirstAndSpreadsItsShardsAgain) {
+  Item& item = Place(MakeBox(".. ..", GateDirection::Top), 0, Red);
+  Freeze(item, 1);
+  const auto& ice = *item.GetNode().GetInChildren<FrozenUnitModel>(true);
+  const auto spread = [&ice] { return ice.GetNode().Find("hit_shards")->Get<ParticleSystem>()->settings.spread; };
+  EXPECT_EQ(spread(), 0) << "a pen that faces up sends its shards straight";
+  TimesPlayed("frozen_complete");
+  Complete(Blue);
+  Freeze(item, 2);
+  EXPECT_EQ(TimesPlayed("frozen_complete"), 1);
+  EXPECT_TRUE(Shows(item, "ice"));
+  EXPECT_EQ(Animal(item).TimeScale(), 0);
+  RunFor(1.1f);
+  EXPECT_TRUE(Shows(item, "ice")) << "the old thaw has nothing left to hide";
+
+  auto& model = *item.GetNode().GetInChildren<FrozenUnitModel>(true);
+  model.Show(2, false, Vec3(0));
+  EXPECT_GT(spread(), 0);
+  EXPECT_FALSE(Shows(item, "count"));
 }
 
 TEST_F(ItemElementsTest, ALongItemIsIcedWholeAndKeepsItsCountInTheMiddle) {
@@ -152,10 +178,42 @@ TEST_F(ItemElementsTest, AMysteryHidesEverythingButAKey) {
   EXPECT_EQ(wrapping.GetInChildren<Drawable>(true)->SortingLayerName(), SortingLayers::kDefault);
 }
 
+TEST_F(ItemElementsTest, TheMysteryBoxStaysUprightOnACarThatFacesSideways) {
+  Item& item = Wrap(Place(MakeBox(".. ..", GateDirection::Right), 0, Red));
+  Step();
+  const Node& box = *item.GetNode().Find(Keys::MysteryUnit)->Find("overlay");
+  EXPECT_NE(item.GetNode().Rotation(), 0);
+  EXPECT_NEAR(box.Rotation(), 0, 1e-4f);
+}
+
+TEST_F(ItemElementsTest, ACoverWithoutItsItemWarnsAndStops) {
+  const LogCapture log;
+  Node& loose = level.AddChild("loose");
+  EXPECT_NO_THROW(loose.Add<CoveredUnit>().Apply(Blue));
+  EXPECT_EQ(log.Count("[CoveredUnit] Item null on loose"), 1);
+  EXPECT_FALSE(loose.Get<CoveredUnit>()->IsActive());
+}
+
+TEST_F(ItemElementsTest, AKeyThatLandsAfterItsHolderWentIsDestroyed) {
+  Item& item = Place(MakeBox(".. .."), 0, Red);
+  auto& holder = item.GetOrAddElement<KeyHolderUnit>();
+  holder.Apply(Red, None);
+  const Node& lock = level.AddChild("lock").SetPosition({5, 5, 0});
+  bool arrived = false;
+  holder.PlayUnlockFlight(&lock, [&arrived] { arrived = true; });
+  const Ref<Node> key = level.GetInChildren<KeyFlightFx>()->GetNode();
+  item.GetNode().GetInChildren<KeyHolderUnitModel>(true)->GetNode().Destroy();
+  RunFor(2);
+  EXPECT_TRUE(arrived);
+  EXPECT_FALSE(key);
+}
+
 TEST_F(ItemElementsTest, ScrewsShareOneBarrierAndHopBackToWhereTheyWere) {
   Box& box = MakeBox(".. ..");
   for (const int slot : {0, 1}) Place(box, slot, Red).GetOrAddElement<ScrewUnit>().Apply(&box);
   EXPECT_EQ(box.GetNode().GetAllInChildren<BarrierModel>().size(), 1u);
+  EXPECT_EQ(box.GetReservation(0)->GetNode().GetInChildren<ItemElementModel>(true), nullptr)
+      << "a screw has no picture of its own: the barrier is the box's";
   EXPECT_EQ(box.CountReleasable(), 0);
   EXPECT_TRUE(box.CanAccept(Red, false));
 
@@ -226,6 +284,7 @@ TEST_F(ItemElementsTest, AnyColourMarksAnItemExpandableUntilItIsCleared) {
     marker.Apply(color);
     EXPECT_TRUE(marker.IsActive());
     EXPECT_TRUE(Shows(item, Keys::ExpandableUnit));
+    EXPECT_EQ(item.GetNode().Find(Keys::ExpandableUnit)->Parent(), &item.Model()->Body());
     marker.Clear();
     EXPECT_FALSE(marker.IsActive());
     EXPECT_FALSE(Shows(item, Keys::ExpandableUnit));

@@ -40,7 +40,7 @@ TEST_F(PathVisualsTest, ATunnelIsOpenAndItsPortalsFaceOutwards) {
 TEST_F(PathVisualsTest, ALevelMayEndBeforeItsPortalsHaveLoaded) {
   Draw(PathType::Tunnel);
   EXPECT_FALSE(level.GetAllInChildren<DotPath>().empty());
-  visuals.Clear();
+  visuals.ClearDotsPath();
   EXPECT_TRUE(level.GetAllInChildren<DotPath>(true).empty());
   visuals.GetNode().Destroy();
   Step(3);

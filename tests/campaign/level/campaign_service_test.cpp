@@ -116,14 +116,17 @@ TEST_F(CampaignTest, ThemesTakeTurns) {
 TEST_F(CampaignTest, TheRemoteUnlockTableReplacesThePackagedOne) {
   SetRemoteConfig("unlock_feature_remote_config", R"({"featureInfos": [
       {"featureType": "booster_shuffle", "levelUnlock": 5}, {"featureType": "booster_undo", "levelUnlock": 0},
-      {"featureType": "shop", "levelUnlock": 1, "isComingSoon": true}]})");
+      {"featureType": "shop", "levelUnlock": 1, "isComingSoon": true},
+      {"featureType": "battle_pass", "levelUnlock": -3}]})");
   BootToLobby();
   Campaign().SetLevel(4);
   EXPECT_FALSE(UnlockFeatureService::IsUnlockBooster(BoosterType::SHUFFLE));
   Campaign().SetLevel(5);
   EXPECT_TRUE(UnlockFeatureService::IsUnlockBooster(BoosterType::SHUFFLE));
-  for (const auto closed : {FeatureType::booster_undo, FeatureType::shop, FeatureType::booster_extra_capacity})
+  for (const auto closed :
+       {FeatureType::booster_undo, FeatureType::shop, FeatureType::booster_extra_capacity, FeatureType::battle_pass})
     EXPECT_FALSE(UnlockFeatureService::IsUnlock(closed));
+  EXPECT_EQ(UnlockFeatureService::GetLevelUnlock(FeatureType::battle_pass), -3) << "a closed row keeps the table";
   EXPECT_EQ(UnlockFeatureService::GetLevelUnlock(FeatureType::shop), 1);
   int level = -1;
   EXPECT_FALSE(UnlockFeatureService::IsUnlockBooster(BoosterType::NONE, level));

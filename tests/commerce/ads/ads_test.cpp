@@ -3,6 +3,7 @@
 #include "commerce/ads/ads_data_repository.h"
 #include "commerce/ads/ads_service.h"
 #include "commerce/ads/interstitial_waterfall_simulator.h"
+#include "commerce/ads/player_ads_collection.h"
 #include "commerce/shop/shop_service.h"
 #include "core/log/log_helper.h"
 #include "core/time/time_service.h"
@@ -89,6 +90,16 @@ TEST_F(AdsTest, EachRuleHoldsAnInterstitialBackInTurn) {
   expectBlock(win_inter, "sinceLastRv");
   TimeService::CheatTime += 40;
   EXPECT_TRUE(Ads().CanShowInterstitialAd(win_inter));
+}
+
+TEST_F(AdsTest, TheFirstPlayIsLoggedWithEveryDigitOfItsTicks) {
+  PlayerAdsCollection ads;
+  ads.FirstPlayTime = DateTime(2026, 1, 4, 9) + TimeSpan::FromTicks(1'234'560);
+  Seed(ads);
+  Start();
+  Ads().ShowInterstitialAd(win_inter);
+  EXPECT_EQ(log.Count("[Ads] ShowInterstitialAd called: placement=win_inter, firstPlay=2026-01-04T09:00:00.1234560Z"),
+            1);
 }
 
 TEST_F(AdsTest, ARewardComesOnlyFromAnAdWatchedToItsEnd) {

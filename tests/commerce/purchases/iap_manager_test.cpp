@@ -1,6 +1,7 @@
 #include "commerce/purchases/iap_manager.h"
 
 #include "analytics/tracking/tracking_data_repository.h"
+#include "commerce/purchases/iap_products_data.h"
 #include "commerce/shop/shop_test.h"
 #include "engine/ui/text.h"
 #include "platform/local/document_store.h"
@@ -8,6 +9,7 @@
 #include "platform/platform.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/records/device_save_watch.h"
+#include "support/engine_test.h"
 #include "support/refusing_disk.h"
 
 namespace zv {
@@ -88,6 +90,30 @@ TEST_F(Purchases, TheRemoteCatalogueIsMergedAndAGiftCountsAsAPurchase) {
   EXPECT_FALSE(Shop().HasBought(remove_ad));
   EXPECT_EQ(PlayerDataContext::TrackingData().GetIapCount(), 1);
   EXPECT_NEAR(PlayerDataContext::TrackingData().TotalIAPRevenue(), 0.49, 0.001);
+}
+
+TEST(ProductCatalogue, ARepeatedIdKeepsItsFirstRowAndANameWithoutOneFindsZeros) {
+  const LogCapture log;
+  IAPProductsData packaged{.rows = {{coin_pack_1, "one", 0.99f}, {coin_pack_2, "two"}, {coin_pack_1, "again"}}};
+  packaged.ConvertData();
+  EXPECT_EQ(log.Count("[CSV IAP] Duplicate Game Product Id=coin_pack_1"), 1);
+  EXPECT_EQ(packaged.ToRemoteData().products.size(), 2u);
+
+  const IAPProductsRemoteData table({{coin_pack_2, "two"}, {coin_pack_1, "one"}, {coin_pack_2, "later"}});
+  IAPProductCsv row;
+  ASSERT_TRUE(table.TryGetProductData("coin_pack_2", row));
+  EXPECT_EQ(row.googlePlayId, "two");
+  EXPECT_EQ(log.Count("[IAP Remote] Duplicate Game Product Id=coin_pack_2"), 1);
+  EXPECT_EQ(table.GetGameProductID("later"), "");
+  EXPECT_EQ(table.GetAllProducts().size(), 2u);
+
+  for (const char* name : {"coin_pack_9", "black_friday"}) {
+    EXPECT_FALSE(table.TryGetProductData(name, row)) << name;
+    EXPECT_EQ(row.gameProductId, remove_ad);
+    EXPECT_EQ(row.googlePlayId, "");
+    EXPECT_EQ(row.googlePlayPrice, 0);
+  }
+  EXPECT_EQ(log.Count("[IAP Remote] Duplicate"), 1) << "the table is made once";
 }
 
 TEST_F(Purchases, AnOrderIsConfirmedOnlyOnceItsGrantIsOnTheDisk) {

@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/strings/string_tables.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "seasonal/halloween/halloween_messages.h"
 #include "seasonal/season_pass/battle_pass_collection.h"
@@ -194,6 +195,26 @@ TEST_F(ShopTest, APacksTagFollowsAChangeOfLanguage) {
   EXPECT_EQ(tagOf("medium_pack"), "QUENTE");
   EXPECT_EQ(tagOf("ultra_pack"), "40% A MENOS");
   StringTables::Get().SelectLocale("en");
+}
+
+TEST_F(ShopTest, ASmallPackWithoutBoostersShowsItsTwoRowsLargerAndItsRightOneBare) {
+  SetRemoteConfig("shop_remote_config", R"({"bundlePacks": [{"gameProductId": "small_pack", "limitedBuy": -1,
+      "duration": -1, "resourceItems": [{"resourceType": "money", "resourceValue": 2500},
+      {"resourceType": "unlimited_heart", "resourceValue": 3600}]}]})");
+  EnterLobby();
+  Drive("tap tab_shop\n scroll small_pack\n wait 1");
+  const auto card = [](std::string_view pack, std::string_view part) {
+    return FindActive(fmt::format("{}/rewards{}", pack, part)).front();
+  };
+  EXPECT_FALSE(FindActive("small_pack/rewards/center").size());
+  EXPECT_FALSE(card("small_pack", "/right")->Get<Image>()->IsEnabled());
+  EXPECT_TRUE(FindActive("small_pack/rewards/right/column").size()) << "its rewards still show";
+  EXPECT_GT(card("small_pack", "")->LocalScale().x, 1);
+
+  // With boosters in the middle, the row takes the card's width at its own scale.
+  EXPECT_TRUE(card("medium_pack", "/right")->Get<Image>()->IsEnabled());
+  EXPECT_EQ(card("medium_pack", "")->LocalScale().x, 1);
+  EXPECT_GT(card("medium_pack", "")->Size().x, card("small_pack", "")->Size().x);
 }
 
 TEST_F(ShopTest, TheCarouselSlidesAndWorksThroughItsQueues) {

@@ -45,7 +45,8 @@ TEST_F(AppConfigLoaderTest, EachBatchBringsItsOwnAssets) {
 TEST_F(AppConfigLoaderTest, ATypeOutsideANamespaceIsStoredUnderItsBareName) {
   LogHelper::ShowLog = true;
   AppConfigLoader::Add<GameThemeConfig>();
-  AppConfigLoader::Add<ThirdPartyConfig>(ConfigBatch::Both);
+  AppConfigLoader::Add<ThirdPartyConfig>(ConfigBatch::Early);
+  AppConfigLoader::Add<ThirdPartyConfig>();
   Await(AppConfigLoader::LoadAllConfigThirdPartyAsync());
   Await(AppConfigLoader::LoadAllAsync());
   LogHelper::ShowLog = false;

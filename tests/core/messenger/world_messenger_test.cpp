@@ -61,6 +61,22 @@ TEST_F(WorldMessengerTest, AnOrderHoldsAMethodOfAnObjectOnce) {
   EXPECT_EQ(other.total, 6);
 }
 
+TEST_F(WorldMessengerTest, AnOrderHoldsALambdaOfAnOwnerOnceWhenItHoldsTheSameCaptures) {
+  Listener other;
+  int calls = 0;
+  // Two words, so that the captures have no padding.
+  const auto subscribe = [&calls](Listener* owner, std::int64_t step) {
+    int* counter = &calls;
+    WorldMessenger::Sub<PingMessage>(owner, [counter, step] { *counter += static_cast<int>(step); });
+  };
+  subscribe(&listener, 1);
+  subscribe(&listener, 1);
+  subscribe(&listener, 10);
+  subscribe(&other, 1);
+  WorldMessenger::Pub<PingMessage>();
+  EXPECT_EQ(calls, 12);
+}
+
 TEST_F(WorldMessengerTest, AStaticFunctionIsHeldOnceAndAScopeKeepsApart) {
   struct Scope {};
   static int calls;

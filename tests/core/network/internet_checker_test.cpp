@@ -1,5 +1,6 @@
 #include "core/network/internet_checker.h"
 
+#include "core/log/log_helper.h"
 #include "support/loopback_server.h"
 #include "support/platform_test.h"
 
@@ -9,10 +10,16 @@ namespace {
 using InternetCheckerTest = PlatformTest;
 
 TEST_F(InternetCheckerTest, FollowsTheConnection) {
+  LogHelper::ShowLog = true;
   EXPECT_TRUE(Await(InternetChecker::QuickCheckInternet()));
   platform.World().SetOffline(true);
   EXPECT_TRUE(InternetChecker::HaveInternet);
   EXPECT_FALSE(Await(InternetChecker::QuickCheckInternet()));
+  LogHelper::ShowLog = false;
+  // A ping that ends without a reply has finished: it gives its time line, not the line of a ping still out.
+  EXPECT_EQ(log.Count("[Ping] Thời gian đến"), 2);
+  EXPECT_EQ(log.Count(": -1 ms"), 1);
+  EXPECT_EQ(log.Count("[Ping] Không nhận được phản hồi từ IP."), 0);
 }
 
 class SilentPageTest : protected LoopbackServer, public PlatformTest {

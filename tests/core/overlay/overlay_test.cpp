@@ -5,6 +5,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/render/cover_material.h"
 #include "support/engine_test.h"
+#include "ui/kit/progress_bar.h"
 
 namespace zv {
 namespace {
@@ -103,6 +104,17 @@ TEST_F(OverlayTest, TheLastRequestToTheLoadingScreenWins) {
   Await(screen.HideAsync(), 0.35f);
   EXPECT_FALSE(screen.GetNode().Find("loading_screen")->IsActiveSelf());
   EXPECT_TRUE(screen.HideAsync().IsDone());
+}
+
+TEST_F(OverlayTest, TheLoadingBarShowsEachValueAtOnceClampedAndMayGoBack) {
+  LoadingScreen& screen = Node::Create("loading").Add<LoadingScreen>();
+  const auto* bar = screen.GetNode().GetInChildren<kit::Progress>(true);
+  ASSERT_NE(bar, nullptr);
+  for (const auto& [value, shown] : {std::pair{1.7f, 1.0f}, {0.4f, 0.4f}, {-0.2f, 0.0f}}) {
+    screen.SetProgress(value);
+    EXPECT_FLOAT_EQ(bar->Value(), shown) << value;
+    EXPECT_FLOAT_EQ(screen.Progress(), shown) << value;
+  }
 }
 
 }  // namespace

@@ -51,12 +51,22 @@ TEST_F(PoolServiceTest, IdleInstancesOutliveTheSceneUntilTheyAreReleased) {
   EXPECT_TRUE(used->IsActiveSelf());
 }
 
-TEST_F(PoolServiceTest, OverlappingFirstSpawnsShareOnePool) {
+TEST_F(PoolServiceTest, OverlappingFirstSpawnsEachBuildAPoolAndTheFirstStaysRegistered) {
   AddTemplate("slow", [](Node&) {});
   AssetStore::SetDelay("slow", 3);
   const auto first = PoolService::SpawnAsync("slow"), second = PoolService::SpawnAsync("slow");
-  EXPECT_NE(Await(first).Get(), Await(second).Get());
-  EXPECT_EQ(PoolService::Instance()->GetNode().ChildCount(), 1);
+  const Ref<Node> a = Await(first), b = Await(second);
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a.Get(), b.Get());
+  EXPECT_EQ(PoolService::Instance()->GetNode().ChildCount(), 2);
+
+  // Both go back to the registered pool, and come out of it in turn.
+  PoolService::Despawn("slow", a);
+  PoolService::Despawn("slow", b);
+  const Node* registered = a->Parent();
+  EXPECT_EQ(b->Parent(), registered);
+  EXPECT_EQ(PoolService::Spawn("slow"), a.Get());
+  EXPECT_EQ(PoolService::Spawn("slow"), b.Get());
 }
 
 TEST_F(PoolServiceTest, AKeyWithoutATemplateGivesNothing) {

@@ -32,6 +32,12 @@ TEST_F(TimeUpdateServiceTest, InGameModulesGetAllTheTimeCollected) {
   TimeUpdateService::RegisterUpdateInGameTime(&probe);
   for (int i = 0; i < 7; ++i) engine.Step(0.1f);
   EXPECT_THAT(probe.steps, ElementsAre(FloatEq(0.3f), FloatEq(0.3f)));
+
+  // A long frame is one pass with all of its time, not a pass per quarter second.
+  probe.steps.clear();
+  engine.Step(0.1f);
+  engine.Step(3);
+  EXPECT_THAT(probe.steps, ElementsAre(FloatEq(3.2f)));
 }
 
 TEST_F(TimeUpdateServiceTest, APausedGameStopsOnlyInGameModules) {

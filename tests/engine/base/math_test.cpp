@@ -30,5 +30,13 @@ TEST(MathTest, HalvesRoundToEvenAndWholeNumbersSaturate) {
   }
 }
 
+TEST(MathTest, RepeatWrapsIntoTheLengthAndAHairBelowZeroStaysAtTheEnd) {
+  const struct {
+    float value, length, wrapped;
+  } cases[] = {{370, 360, 10},   {-90, 360, 270}, {720, 360, 0},  {-1e-8f, 360, 360},
+               {-1e-9f, 12, 12}, {5, 0, 0},       {2.5f, 1, 0.5f}};
+  for (const auto& [value, length, wrapped] : cases) EXPECT_FLOAT_EQ(Repeat(value, length), wrapped) << value;
+}
+
 }  // namespace
 }  // namespace zv

@@ -8,6 +8,8 @@
 #include "lobby/leaderboard/leaderboard_handler.h"
 #include "lobby/leaderboard/leaderboard_service.h"
 #include "lobby/profile/user_profile_service.h"
+#include "platform/outside_world.h"
+#include "platform/platform.h"
 #include "playerdata/auth/binding_data_selected_message.h"
 #include "playerdata/cloud/firebase_service.h"
 #include "playerdata/context/player_data_context.h"
@@ -173,6 +175,18 @@ TEST_F(LeaderboardTest, RowsShowMedalsCappedRanksAndOnlyPicturesThatExist) {
   EXPECT_EQ(Shown("cell_0/row/face/picture")->Get<Image>()->GetSprite(),
             PlayerService::UserProfileService().GetAvatarSprite(LeaderboardCellView::DEFAULT_AVATAR_ID));
   EXPECT_FALSE(Shown("cell_0/frame/picture")->Get<Image>()->GetSprite());
+}
+
+TEST_F(LeaderboardTest, TheCountryTabIsTitledByTheCountrysCodeOnceItIsKnown) {
+  SetRemoteConfig("level_unlock_leaderboard", "10");
+  EnterHome(12);
+  OpenSheet();
+  EXPECT_EQ(Shown("scopes/country/label")->Get<Text>()->PlainText(), IpCountry::Alpha3());
+  EXPECT_NE(IpCountry::Alpha3(), "");
+
+  Prefs().SetString(IpCountry::COUNTRY_CODE_PREF, std::string(IpCountry::FALLBACK_COUNTRY_CODE));
+  ReopenSheet();
+  EXPECT_EQ(Shown("scopes/country/label")->Get<Text>()->PlainText(), "");
 }
 
 TEST_F(LeaderboardTest, NamesAreNeverReadAsMarkup) {

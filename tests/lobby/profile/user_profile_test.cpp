@@ -1,6 +1,9 @@
 #include "campaign/level/campaign_messages.h"
 #include "core/config/config_service.h"
 #include "core/messenger/world_messenger.h"
+#include "engine/assets/sprite.h"
+#include "engine/ui/image.h"
+#include "lobby/profile/avatar_frame_view.h"
 #include "lobby/profile/user_profile_data_repository.h"
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/context/player_data_context.h"
@@ -81,6 +84,23 @@ TEST_F(UserProfileTest, TheEditorSavesOnDoneAndClearsTheBadgeEitherWay) {
            expect identity/name Bob)");
   EXPECT_EQ(Profile().GetCurrentAvatarId(), 16);
   EXPECT_EQ(Profile().GetCurrentFrameId(), 2);
+}
+
+TEST_F(UserProfileTest, AFrameKeepsTheSizeItWasDrawnAtAgainstTheView) {
+  EnterHome(12);
+  Node& view = Node::Create("view").Sized(152, 152);
+  auto& frame = view.Add<AvatarFrameView>();
+  frame.SetFrame(1, false);
+  const Image& picture = *view.Find("picture")->Get<Image>();
+  EXPECT_EQ(picture.GetNode().Size(), Vec2(152)) << "a frame of the usual size fills the view";
+
+  const Sprite wide{.size = {380, 304}};
+  AvatarFrameView::ShowAtNativeSize(*view.Find("picture")->Get<Image>(), &wide);
+  EXPECT_EQ(picture.GetNode().Size(), Vec2(190, 152));
+  EXPECT_EQ(picture.GetNode().LocalRect().Center(), Vec2(0));
+  frame.SetFrame(-1, false);
+  EXPECT_FALSE(picture.IsEnabled()) << "no frame draws nothing, not a plain square";
+  view.Destroy();
 }
 
 TEST_F(UserProfileTest, ANewSeasonTakesOnlyThePremiumFrames) {

@@ -4,6 +4,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/render/reveal_material.h"
 #include "engine/render/subtree_effect.h"
+#include "engine/ui/image.h"
 #include "lobby/adventure/adventure_data_repository.h"
 #include "lobby/adventure/adventure_service.h"
 #include "lobby/backgrounds/adventure_background_view.h"
@@ -162,6 +163,22 @@ TEST_F(AdventureRoadTest, ACardGreysARigByTheRevealMaterialAndAPictureByTheFilte
     EXPECT_EQ(effect.material != nullptr, c.revealMaterial);
     EXPECT_EQ(effect.grey, c.filter) << NameOf(c.type) << c.grey;
   }
+  photo.Release();
+}
+
+TEST_F(AdventureRoadTest, ABackgroundWhoseRigIsNotThereShowsItsStillPicture) {
+  SeedLevel(2);
+  Drive("until screen_main_menu");
+  AdventureBackgroundRef background = *Adventure().GetBackground(bg_2);
+  background.type = bg_4;
+  background.skeleton = "no_such_rig";
+  EXPECT_FALSE(background.HasSkeleton());
+  auto& photo = Shown("screen_main_menu")->AddChild("probe").Add<AdventureCardPhoto>();
+  photo.SetBackground(background, false);
+  const auto& view = *photo.GetNode().GetInChildren<AdventureBackgroundView>();
+  EXPECT_FALSE(view.HasSkeleton());
+  const Image& picture = *view.GetNode().Find("image")->Get<Image>();
+  EXPECT_TRUE(picture.IsEnabled() && picture.GetSprite()) << "the picture shows";
   photo.Release();
 }
 

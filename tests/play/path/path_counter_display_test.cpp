@@ -5,6 +5,7 @@
 #include "campaign/boosters/booster_messages.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/ui/text.h"
+#include "remoteconfig/m_firebase_remote_config.h"
 #include "support/board_test.h"
 
 namespace zv {
@@ -29,6 +30,8 @@ class PathCounterTest : public BoardTest, public Tracked {
 
 TEST_F(PathCounterTest, ALockedCounterOnlyCountsAndWarns) {
   PlayUnlockingAt(0);
+  ASSERT_EQ(MFirebaseRemoteConfig::GetPathCounterRemoteConfig().unlockLevel, 0) << "0 is a setting: never for sale";
+  EXPECT_FALSE(Counter().GetNode().Find("plus")->IsActiveSelf());
   const Color calm = Label().Style().color;
   EXPECT_EQ(Label().GetText(), "0/8");
   Move(0);
@@ -58,6 +61,7 @@ TEST_F(PathCounterTest, AnUnlockedCounterBouncesAndOffersCapacity) {
   RunFor(0.3f);
   EXPECT_EQ(SignScale(), 1);
 
+  EXPECT_TRUE(Counter().GetNode().Find("plus")->IsActiveSelf());
   Counter().OnTouchDown({}, TouchContext::BoosterShuffle);
   EXPECT_TRUE(offers.empty());
   Counter().OnTouchDown({}, TouchContext::Normal);

@@ -1,4 +1,6 @@
+#include "core/log/log_helper.h"
 #include "platform/device_info.h"
+#include "platform/local/local_cloud.h"
 #include "playerdata/auth/firebase_apple_utils.h"
 #include "playerdata/auth/m_firebase_auth.h"
 #include "playerdata/auth/player_auth_collection.h"
@@ -33,6 +35,28 @@ TEST_F(SignInTest, AnIdentityIsFreedByUnlinkingAndByDeletingItsAccount) {
   Await(FirebaseService::LoginGuest());
   Link();
   EXPECT_EQ(FirebaseService::GetEmail(), "alex@example.com");
+}
+
+TEST_F(SignInTest, EveryPushAddressGoesToTheAttributionService) {
+  const auto handedOver = [this] {
+    return std::ranges::count_if(ReadEvents(platform.DataDir()),
+                                 [](const Value& event) { return event["name"] == "uninstall_token"; });
+  };
+  Step();
+  EXPECT_EQ(handedOver(), 1);
+  dynamic_cast<LocalCloud&>(platform.GetCloud()).RenewPushToken();
+  EXPECT_EQ(handedOver(), 2);
+}
+
+TEST_F(SignInTest, TheUserIsFollowedWhoeverSignsIn) {
+  const LogCapture log;
+  const bool showed = std::exchange(LogHelper::ShowLog, true);
+  const std::string guest = FirebaseService::GetPlayerId();
+  platform.GetCloud().Auth().SignOut();
+  EXPECT_EQ(log.Count("[FIREBASE AUTH] Signed out ID = " + guest), 1);
+  Await(platform.GetCloud().Auth().SignInAnonymously());
+  EXPECT_EQ(log.Count("[FIREBASE AUTH] Signed in ID = " + FirebaseService::GetPlayerId()), 1);
+  LogHelper::ShowLog = showed;
 }
 
 TEST_F(SignInTest, ARefusalHasALogicCode) {

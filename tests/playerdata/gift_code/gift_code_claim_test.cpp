@@ -93,7 +93,7 @@ TEST_F(GiftCodeClaimTest, WhatCannotBeGrantedIsExplained) {
 TEST_F(GiftCodeClaimTest, APlayerWithoutAnIdClaimsAsANewGuest) {
   OpenModal();
   FirebaseService::SignOut();
-  RecordFixture::Edit(PlayerDataContext::AuthData()).PlayerId.clear();
+  RecordFixture::Edit(PlayerDataContext::AuthData()).PlayerId.reset();
   Claim("welcome");
   Drive("until modal_show_rewards");
   EXPECT_TRUE(Backend().Get("gift_code_claims", "WELCOME/" + FirebaseService::GetPlayerId()));

@@ -4,10 +4,12 @@
 #include "campaign/money/player_money_collection.h"
 #include "commerce/ads/player_ads_collection.h"
 #include "commerce/shop/player_shop_collection.h"
+#include "core/log/log_helper.h"
 #include "engine/serial/json.h"
 #include "engine/values/text.h"
 #include "playerdata/player_data_test.h"
 #include "playerdata/records/save_load_helper.h"
+#include "support/refusing_disk.h"
 #include "ui/settings/setting_data_repository.h"
 
 namespace zv {
@@ -149,6 +151,34 @@ TEST_F(StoredFormTest, SettingsAreStoredByteForByte) {
   const Bytes expected = FromHex(ToHex(AsBytes(text)) + "d6ff65920080");
   EXPECT_EQ(expected.size(), 125u);
   EXPECT_EQ(platform.Prefs().GetString("player_setting"), ToBase64(expected));
+
+  settings.PlayerId.reset();
+  SaveLoadHelper::SaveToDevice(RecordTypeOf<SettingCollection>(), settings);
+  EXPECT_EQ(OnDevice("player_setting")["player_id"], Value(nullptr)) << "a record of nobody holds nil, not a text";
+  EXPECT_EQ(SaveLoadHelper::LoadFromDevice<SettingCollection>()->PlayerId, std::nullopt);
+}
+
+TEST_F(StoredFormTest, AFullDiskIsLoggedOncePerStretch) {
+  const LogCapture log;
+  const bool showed = std::exchange(LogHelper::ShowLog, true);
+  SettingCollection settings;
+  const auto saveOften = [&] {
+    for (int save = 0; save < 5; ++save) {
+      settings.SettingMusic = !settings.SettingMusic;
+      SaveLoadHelper::SaveToDevice(RecordTypeOf<SettingCollection>(), settings);
+    }
+  };
+  for (int stretch = 1; stretch <= 2; ++stretch) {
+    {
+      const RefusingDisk full;
+      saveOften();
+    }
+    EXPECT_EQ(log.Count("[SAVE TO DEVICE] ERROR: the disk refused it"), stretch);
+    saveOften();
+    EXPECT_EQ(log.Count("[SAVE TO DEVICE] The disk takes saves again"), stretch);
+  }
+  EXPECT_EQ(SaveLoadHelper::LoadFromDevice<SettingCollection>()->SettingMusic, settings.SettingMusic);
+  LogHelper::ShowLog = showed;
 }
 
 TEST_F(StoredFormTest, MissingKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
@@ -171,7 +201,7 @@ TEST_F(StoredFormTest, TheMinimumDateSurvivesBothStores) {
   for (const Value& stored : {OnDevice("player_setting"), InCloud("player_setting")}) {
     EXPECT_EQ(stored["last_save_time"], Value(DateTime::MinValue()));
   }
-  EXPECT_EQ(Await(SaveLoadHelper::LoadFromFirestore(type, unsaved.PlayerId))->LastSaveTime, DateTime::MinValue());
+  EXPECT_EQ(Await(SaveLoadHelper::LoadFromFirestore(type, *unsaved.PlayerId))->LastSaveTime, DateTime::MinValue());
 }
 
 TEST_F(StoredFormTest, ADamagedEntryCostsOnlyItsOwnRecord) {

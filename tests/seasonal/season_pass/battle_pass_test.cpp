@@ -7,6 +7,7 @@
 #include "seasonal/season_pass/battle_pass_collection.h"
 #include "seasonal/season_pass/battle_pass_service.h"
 #include "support/lobby_test.h"
+#include "ui/service/ui_service.h"
 
 namespace zv {
 namespace {
@@ -113,6 +114,12 @@ TEST_F(BattlePassTest, AWinsTokensFlyToTheButton) {
   Drive("until modal_win\n wait 4\n tap modal_win/next\n until sheet_adventure/play");
   DismissPopups();
   Drive("until battle_pass/badge\n expect battle_pass/badge/label 1");
+  const Node& icons = *UIService::GetActivity(ActivityType::activity_fly_item, ContainerKey::kActivitiesNotification)
+                           ->GetNode()
+                           .Find("icons");
+  ASSERT_GT(icons.ChildCount(), 0);
+  EXPECT_LT(glm::distance(Vec2(icons.Child(0).Position()), Shown("battle_pass")->WorldRect().Center()), 0.01f)
+      << "the tokens land on the button itself";
   EXPECT_FALSE(Pass().IsShowFlyReward);
   EXPECT_TRUE(Shown("battle_pass/claimable"));
   EXPECT_FALSE(Shown("battle_pass/medallion/progress"));

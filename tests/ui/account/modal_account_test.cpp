@@ -60,6 +60,7 @@ TEST_F(ModalAccountTest, ALinkedAccountSaysSoAndCannotBeLinkedAgain) {
   EXPECT_EQ(TextOf("google/label"), "Connected to Google Account");
   EXPECT_FALSE(Shown("google")->Get<Button>()->IsInteractable());
   EXPECT_EQ(Shown("modal_account/description"), nullptr);
+  EXPECT_EQ(Shown("modal_account/linked"), nullptr) << "a linked account is told by its button alone";
 }
 
 TEST_F(ModalAccountTest, SaveDoneShowsOnlyWhenTheWritesSucceeded) {

@@ -78,5 +78,19 @@ TEST_F(LocalizeServiceTest, ChoosingALanguageChangesTheTextsAndFontsThatShow) {
   EXPECT_EQ(plain.Get<Text>()->Style().font, nullptr);
 }
 
+TEST_F(LocalizeServiceTest, ALanguageIsNamedInTitleCaseByItsOwnRules) {
+  const std::pair<Locale, std::string> cases[] = {
+      {{"es-MX", "español (México)"}, "Español"},
+      {{"vi", "tiếng việt"}, "Tiếng Việt"},
+      {{"tr", "iyi türkçe"}, "İyi Türkçe"},
+      {{"nl", "NEDERLANDS"}, "NEDERLANDS"},
+      {{"ru", "русский язык"}, "Русский Язык"},
+      {{"el", "ΕΛΛΗΝΙΚΆ γλώσσα"}, "ΕΛΛΗΝΙΚΆ Γλώσσα"},
+      {{"fr-CA", "fRANÇAIS d'ici"}, "Français D'ici"},
+      {{"zh-Hans", "简体中文"}, "简体中文"},
+  };
+  for (const auto& [locale, name] : cases) EXPECT_EQ(LocalizeService::GetNativeName(locale), name) << locale.code;
+}
+
 }  // namespace
 }  // namespace zv

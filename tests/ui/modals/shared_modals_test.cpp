@@ -31,7 +31,10 @@ TEST_F(SharedModalsTest, AConfirmationShowsItsLastStepsAndAnswersOnceClosed) {
   Tap("confirm");
   EXPECT_EQ(TextOf("warning"), "You will lose a heart!");
   EXPECT_THAT(calls, ElementsAre());
-  Tap("confirm");
+  Drive("tap confirm");
+  ASSERT_NE(Shown("modal_confirm_restart"), nullptr) << "still closing";
+  EXPECT_EQ(TextOf("warning"), "") << "no step shows while it closes";
+  Settle();
   EXPECT_THAT(calls, ElementsAre("yes"));
 
   data.NumberOfSteps = 1;

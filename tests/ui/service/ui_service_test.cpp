@@ -8,6 +8,7 @@
 #include "engine/strings/string_tables.h"
 #include "engine/ui/canvas.h"
 #include "ui/counters/currency_ui.h"
+#include "ui/fly_items/item_fly_message.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/modal_reward_closed_message.h"
 #include "ui/shared_ui_test.h"
@@ -34,6 +35,21 @@ TEST_F(UIServiceTest, AnOpeningDuringATransitionIsDroppedAndALaterOneStacks) {
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(ModalCount(), 0);
   EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 1);
+}
+
+TEST_F(UIServiceTest, ClosingAllOfAContainerClosesAsManyAsItHeldThen) {
+  auto& preview = ViewContainer::Named<ModalContainer>(ContainerKey::kModalPreview);
+  Open(ModalType::modal_confirm, {.modalLayer = ContainerKey::kModalPreview});
+  UIService::OpenModal(ModalType::modal_no_internet, {.modalLayer = ContainerKey::kModalPreview});
+  ASSERT_TRUE(preview.IsInTransition());
+
+  UIService::CloseAllModals(ContainerKey::kModalPreview);
+  // Asked for after the closings, so it waits for them, and is no part of what was held.
+  const Task<Ref<Modal>> later = preview.Push("modal_account");
+  RunFor(2);
+  ASSERT_TRUE(later.IsDone());
+  EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 1);
+  EXPECT_NE(UIService::GetModal(ModalType::modal_account, ContainerKey::kModalPreview), nullptr);
 }
 
 TEST_F(UIServiceTest, AModalOpenedOverAnotherHidesItUntilItCloses) {
@@ -104,6 +120,11 @@ TEST_F(UIServiceTest, OverlappingFlightsShareTheBlockerAndNeverAnIcon) {
   EXPECT_EQ(activity.Find("icons")->ChildCount(), 20);
   bool arrived = false;
   EXPECT_TRUE(UIService::ShowFlyItems({.count = 0, .onAllArrived = [&] { arrived = true; }}).IsDone() && arrived);
+}
+
+TEST(ItemFlyMessage, AnIconWithoutASizeIsOfTheUsualOne) {
+  EXPECT_EQ(ItemFlyMessage(nullptr, Vec3{0}, Vec3{1}).iconSize, (Vec2{70, 70}));
+  EXPECT_EQ(ItemFlyMessage(nullptr, Vec3{0}, Vec3{1}, false, {}, 1, 1, 0, 0, Vec2{40, 0}).iconSize, (Vec2{40, 0}));
 }
 
 TEST_F(UIServiceTest, ASecondToastIsDroppedWhileTheFirstShows) {

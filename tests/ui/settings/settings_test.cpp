@@ -4,6 +4,8 @@
 #include "campaign/money/money_service.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/window/device.h"
+#include "platform/outside_world.h"
+#include "platform/platform.h"
 #include "platform/preferences.h"
 #include "playerdata/auth/player_auth_service.h"
 #include "playerdata/services/player_service.h"
@@ -140,6 +142,21 @@ TEST_F(SettingsTest, RepeatedSoundsAndPlainVibrationsAreHeldBack) {
   }
   EXPECT_THAT(SoundManager::TakePlayedEffects(), ElementsAre("towel_throw", "towel_throw"));
   EXPECT_EQ(EventParams("haptics", "vibrate").size(), 2u);
+}
+
+TEST_F(SettingsTest, AVibratorThatFailsOrAKindThatIsNotOneLeavesItSilent) {
+  VibrationHelper::Vibrate(static_cast<VibrationType>(6));
+  EXPECT_TRUE(EventParams("haptics", "play").empty());
+
+  Platform::Get().World().SetFailing(OutsideService::Haptics, true);
+  VibrationHelper::Vibrate(VibrationType::BOX_COMPLETE);
+  VibrationHelper::Vibrate(std::int64_t{20});
+  VibrationHelper::Vibrate({0, 20, 40, 20}, -1);
+  Platform::Get().World().SetFailing(OutsideService::Haptics, false);
+  EXPECT_TRUE(EventParams("haptics", "play").empty() && EventParams("haptics", "vibrate").empty());
+
+  VibrationHelper::Vibrate(VibrationType::BOX_COMPLETE);
+  EXPECT_EQ(EventParams("haptics", "play").size(), 1u);
 }
 
 TEST_F(SettingsTest, EverySoundHasAClip) {

@@ -73,11 +73,12 @@ void ConnectedUnitModel::BreakRows(std::vector<int> ropeIndices) {
   if (ropeIndices.empty()) return;
   AudioUtils::PlaySound(SoundEffectName::rope_break).Forget();
   std::ranges::sort(ropeIndices, std::greater{});
+  // An index names a rope as it stood before any of them went; a spare past the rows breaks too.
   for (const int index : ropeIndices) {
-    if (index < 0 || index >= ActiveRows()) continue;
+    if (index < 0 || index >= std::ssize(_rowRopes)) continue;
     Rig& rope = *_rowRopes[index];
     _rowRopes.erase(_rowRopes.begin() + index);
-    _rowBodies.erase(_rowBodies.begin() + index);
+    if (index < std::ssize(_rowBodies)) _rowBodies.erase(_rowBodies.begin() + index);
     BreakRope(rope);
   }
 }
@@ -100,16 +101,20 @@ void ConnectedUnitModel::PlayBreakThenReset(Action onDone) {
   _rowBodies.clear();
   _midRope->GetNode().SetActive(false);
 
-  // The ties all end in the same frame, and the reset silences the others, so this runs once.
-  const Action finish = [this, onDone = std::move(onDone)] {
+  // Done once every rope that breaks has finished.
+  auto pending = std::make_shared<int>(0);
+  const auto finish = std::make_shared<Action>([this, onDone = std::move(onDone)] {
     ResetForPool();
     if (onDone) onDone();
-  };
-  bool breaking = false;
+  });
   for (const Ref<Rig>& rope : _rowRopes) {
-    if (rope->GetNode().IsActiveSelf()) breaking |= rope->Play(AnimBreak, false, finish);
+    if (!rope->GetNode().IsActiveSelf()) continue;
+    const bool started = rope->Play(AnimBreak, false, [pending, finish] {
+      if (--*pending == 0) (*finish)();
+    });
+    if (started) ++*pending;
   }
-  if (!breaking) finish();
+  if (*pending == 0) (*finish)();
 }
 
 void ConnectedUnitModel::ResetForPool() {

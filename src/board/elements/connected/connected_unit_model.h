@@ -28,10 +28,10 @@ class ConnectedUnitModel final : public ItemElementModel {
   void ResetForPool();
   int ActiveRows() const { return static_cast<int>(_rowBodies.size()); }
 
-  /// How far a row's tie sits along the rope's up axis from the middle of its row, and its scale over the row's; the
-  /// defaults are those our tie art is drawn for, across the animals' backs.
+  /// How far a row's tie sits along the rope's up axis from the middle of its row (what our tie art is drawn for,
+  /// across the animals' backs), and its scale over the row's, which the template sets for that art.
   float _ropeYOffset = -0.45f;
-  Vec3 _ropeScaleMultiplier{1.5f};
+  Vec3 _ropeScaleMultiplier{1};
   /// Taken off the length of the link from the first row to the last.
   float _midRopeLengthOffset = 0;
 

@@ -7,6 +7,7 @@
 #include "board/elements/element_parts.h"
 #include "board/models/item_model.h"
 #include "core/messenger/world_messenger.h"
+#include "engine/base/log.h"
 #include "play/containers/box_controller.h"
 #include "play/items/item_controller.h"
 #include "play/messages/board_messages.h"
@@ -24,6 +25,10 @@ constexpr float kThrowSoundGap = 0.05f;
 
 void CoveredUnit::Apply(ItemColor coverColor) {
   if (coverColor == ItemColor::None) return Clear();
+  if (!FindItem()) {
+    return Log::Warning(fmt::format(
+        "[CoveredUnit] Item null on {}. Object này đã được gắn ZizoVazaItemController chưa?", GetNode().Name()));
+  }
   MarkApplied();
   _isActive = true;
   _realColor = Item().Color();

@@ -3,6 +3,8 @@
 #include "board/builder/pool_key.h"
 #include "board/elements/element_parts.h"
 #include "board/elements/expandable/expandable_unit_model.h"
+#include "board/models/item_model.h"
+#include "play/items/item_controller.h"
 
 namespace zv {
 
@@ -22,7 +24,8 @@ void ExpandableUnit::EnsureModel() {
   constexpr const char* kKey = ZizoVazaPoolKey::ElementModel::ExpandableUnit;
   SpawnComplaints complaints = SpawnComplaints::Quiet(kKey);
   complaints.advice = kRegisterTemplateAdvice;
-  _model = Ref(SpawnElementModel<ExpandableUnitModel>(kKey, AnimalParent(), complaints));
+  _model = Ref(
+      SpawnElementModel<ExpandableUnitModel>(kKey, Item().Model() ? Item().Model()->Body() : GetNode(), complaints));
   BindModel(_model.Get());
 }
 

@@ -26,9 +26,9 @@ void FrozenUnit::Apply(int durability, bool showText, Vec3 textWorldPos) {
   _durability = durability;
   EnsureModel();
   ResetSorting();
+  if (_model) _model->Show(durability, showText, textWorldPos);
   if (Item().Model()) Item().Model()->PauseAnimation();
   if (!_model) return;
-  _model->Show(durability, showText, textWorldPos);
   if (const ZizoVazaBoxController* box = ItemBox()) {
     _model->SetupParticles(box->GateDir() == GateDirection::Top || box->GateDir() == GateDirection::Bottom);
   }

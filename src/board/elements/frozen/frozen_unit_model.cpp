@@ -30,6 +30,7 @@ ParticleSystem& AddShards(Node& parent, std::string name, int count) {
                                                            .burst = count,
                                                            .lifetime = {kParticleSeconds * 0.7f, kParticleSeconds},
                                                            .box = {1.6f, 1.6f},
+                                                           .spread = kShardSpread,
                                                            .speed = {2.5f, 6},
                                                            .gravity = 20,
                                                            .size = {0.25f, 0.6f},
@@ -46,22 +47,29 @@ void FrozenUnitModel::Build() {
   _count = CountLabel::AddTo(GetNode(), ElementOrder::kIceCount, kCountScale);
   _hitShards = AddShards(GetNode(), "hit_shards", kHitShardCount);
   _breakShards = AddShards(GetNode(), "break_shards", kBreakShardCount);
+  _hitIceShardBaseAngle = _hitShards->settings.spread;
+  _breakIceShardBaseAngle = _breakShards->settings.spread;
 }
 
 void FrozenUnitModel::Show(int durability, bool showText, Vec3 textWorldPos) {
-  ResetForPool();
+  // A thaw still under way ends first, sound and all, so that its item moves again.
+  _tickShake.Complete();
+  _hideSeq.Complete();
+  GetNode().SetLocalPosition(Vec3(0));
   _hitShards->GetNode().SetRotation(0);
   _breakShards->GetNode().SetRotation(0);
   _ice->GetNode().SetActive(true);
+  SetupParticles(false);
   GetNode().SetActive(true);
-  if (!showText) return;
+  if (!showText) return _count->Hide();
   _count->Show();
   _count->SetCount(durability);
   _count->GetNode().SetPosition(textWorldPos == Vec3(0) ? GetNode().Position() : textWorldPos);
 }
 
 void FrozenUnitModel::SetupParticles(bool isVertical) {
-  _hitShards->settings.spread = _breakShards->settings.spread = isVertical ? 0 : kShardSpread;
+  _hitShards->settings.spread = isVertical ? 0 : _hitIceShardBaseAngle;
+  _breakShards->settings.spread = isVertical ? 0 : _breakIceShardBaseAngle;
 }
 
 void FrozenUnitModel::UpdateDurability(int durability) {

@@ -37,6 +37,9 @@ class FrozenUnitModel final : public ItemElementModel {
   Ref<CountLabel> _count;
   Ref<ParticleSystem> _hitShards;
   Ref<ParticleSystem> _breakShards;
+  /// Their spreads as built, which a pen that faces up or down narrows to 0.
+  float _hitIceShardBaseAngle = 0;
+  float _breakIceShardBaseAngle = 0;
   Tween _tickShake;
   Tween _hideSeq;
 };

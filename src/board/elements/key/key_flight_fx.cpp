@@ -36,7 +36,8 @@ Routine KeyFlightFx::Fly(Vec3 endPos, KeyFlight flight, Action onArrive) {
   const float startAngle = key.Rotation();
   const Vec3 lifted = startPos + flight.liftOffset;
   const Vec3 way = endPos - lifted;
-  const float angle = glm::length(way) > kMinDistance ? std::atan2(-way.x, way.y) * kRadToDeg : startAngle;
+  const float angle =
+      glm::length(way) > kMinDistance ? std::atan2(-way.x, way.y) * kRadToDeg + flight.spriteOffsetZ : startAngle;
 
   const float liftSeconds = Positive(std::max({flight.scaleDuration, flight.liftDuration, flight.rotateDuration}));
   for (float elapsed = 0; elapsed < liftSeconds;) {

@@ -13,6 +13,8 @@ struct KeyFlight {
   float rotateDuration = 0.3f;
   float moveDuration = 1;
   AnimationCurve speedCurve = AnimationCurve::EaseInOut();
+  /// Degrees added to the heading, for key art that does not point along +y.
+  float spriteOffsetZ = 0;
   /// How much it grows as it lifts.
   float scalePopMult = 1;
   float scaleDuration = 0.15f;

@@ -53,7 +53,7 @@ void KeyHolderUnit::PlayUnlockFlight(const Node* target, Action onArrive) {
   flight.scalePopMult = key.LocalScale().x != 0 ? flightScale / key.LocalScale().x : 1;
   _flightFx = key.Add<KeyFlightFx>();
   _flightFx->Play(target->Position(), std::move(flight), [this, onArrive = std::move(onArrive)] {
-    EndFlight();
+    EndFlight(true);
     if (onArrive) onArrive();
   });
 }
@@ -80,7 +80,7 @@ void KeyHolderUnit::SetSorting(std::optional<std::string_view> layerName, std::o
 
 void KeyHolderUnit::OnClear() {
   _keyColor = ItemColor::None;
-  EndFlight();
+  EndFlight(false);
   Consume();
 }
 
@@ -90,10 +90,16 @@ void KeyHolderUnit::EnsureModel() {
   BindModel(_model.Get());
 }
 
-void KeyHolderUnit::EndFlight() {
+void KeyHolderUnit::EndFlight(bool arrived) {
   if (!_flightFx) return;
+  Node& key = _flightFx->GetNode();
   _flightFx->Destroy();
-  if (_model) _model->ReattachKey();
+  if (_model) {
+    _model->ReattachKey();
+  } else if (arrived) {
+    // Its holder went while it flew, so it has nowhere to go back to.
+    key.Destroy();
+  }
 }
 
 }  // namespace zv

@@ -29,11 +29,12 @@ class KeyHolderUnit final : public ItemElement {
   void SetSorting(std::optional<std::string_view> layerName, std::optional<int> order, bool isReplace) override;
 
  private:
-  void OnUnbind() override { EndFlight(); }
+  void OnUnbind() override { EndFlight(false); }
   void OnClear() override;
   void EnsureModel();
   /// Puts the key back in its holder.
-  void EndFlight();
+  /// Puts the key back in its holder; a key that arrived after its holder went is destroyed.
+  void EndFlight(bool arrived);
 
   ItemColor _keyColor = ItemColor::None;
   bool _isActive = false;

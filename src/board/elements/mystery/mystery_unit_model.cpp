@@ -14,11 +14,14 @@ void MysteryUnitModel::Build() {
   _revealFx->GetNode().SetActive(false);
 }
 
-void MysteryUnitModel::OnLateUpdate() { _mark->SetRotation(0); }
+// The box stays upright while the car under it turns.
+void MysteryUnitModel::OnLateUpdate() {
+  if (_overlay->IsActiveSelf()) _overlay->SetRotation(0);
+}
 
 void MysteryUnitModel::Show() {
-  _overlay->SetActive(true);
   GetNode().SetActive(true);
+  _overlay->SetActive(true).SetRotation(0);
 }
 
 void MysteryUnitModel::Hide(Action onComplete) {

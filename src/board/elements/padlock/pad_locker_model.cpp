@@ -5,6 +5,7 @@
 #include "board/elements/element_parts.h"
 #include "board/elements/lock_art.h"
 #include "core/config/config_service.h"
+#include "core/helpers/color_extension.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
@@ -47,7 +48,7 @@ void PadLockerModel::SetByColor(ItemColor color) {
 
 std::string PadLockerModel::PickSkin(ItemColor color) const { return ElementSpriteFallback::Pick(skinByColor, color); }
 
-void PadLockerModel::SetChainReveal(float value) { _chain->SetAlpha(Clamp01(value)); }
+void PadLockerModel::SetChainReveal(float value) { ColorExtension::SetColorAlpha(*_chain, Clamp01(value)); }
 
 void PadLockerModel::TestUnlock() {
   if (!GetNode().IsActiveSelf()) Show();

@@ -2,7 +2,6 @@
 
 #include "board/builder/pool_key.h"
 #include "board/elements/element_parts.h"
-#include "board/elements/marker_model.h"
 #include "board/elements/screw/barrier_model.h"
 #include "board/models/item_model.h"
 #include "engine/tween/tweens.h"
@@ -16,18 +15,19 @@ BarrierModel* ScrewUnit::SpawnBarrier(Node& parent) {
   return SpawnElementModel<BarrierModel>(ZizoVazaPoolKey::ElementModel::Barrier, parent);
 }
 
-void ScrewUnit::Build() {
-  if (!Item().Model()) return;
+void ScrewUnit::Build() { CaptureDefaults(); }
+
+void ScrewUnit::CaptureDefaults() {
+  if (_defaultsCaptured || !Item().Model()) return;
   _defaultLocalScale = Item().Model()->Anim().LocalScale();
   _defaultLocalPos = Item().Model()->Anim().LocalPosition();
+  _defaultsCaptured = true;
 }
 
 void ScrewUnit::Apply(ZizoVazaBoxController* box) {
   MarkApplied();
   _sourceBox = Ref(box);
   _isActive = true;
-  EnsureModel();
-  SetModelVisible(true);
   if (!box) return;
   if (!box->Barrier()) box->RegisterBarrier(SpawnBarrier(box->GetNode()));
   if (box->GateDir() != GateDirection::Bottom) Item().SetSorting({}, OFFSETORDERLAYER);
@@ -36,6 +36,7 @@ void ScrewUnit::Apply(ZizoVazaBoxController* box) {
 
 void ScrewUnit::OnReleaseBlocked() {
   if (!_isActive || !Item().AssignedBox()) return;
+  CaptureDefaults();
   _bounce.Complete();
   if (_sourceBox && _sourceBox->Barrier()) {
     AudioUtils::PlaySound(SoundEffectName::barrier).Forget();
@@ -63,14 +64,9 @@ void ScrewUnit::OnClear() {
   _sourceBox = nullptr;
   _isActive = false;
   _bounce.Complete();
-  SetModelVisible(false);
-  if (Item().Model()) Item().Model()->Anim().SetLocalScale(_defaultLocalScale).SetLocalPosition(_defaultLocalPos);
-}
-
-void ScrewUnit::EnsureModel() {
-  if (_model) return;
-  _model = Ref(SpawnElementModel<MarkerModel>(ZizoVazaPoolKey::ElementModel::ScrewUnit, AnimalParent()));
-  BindModel(_model.Get());
+  if (_defaultsCaptured && Item().Model()) {
+    Item().Model()->Anim().SetLocalScale(_defaultLocalScale).SetLocalPosition(_defaultLocalPos);
+  }
 }
 
 }  // namespace zv

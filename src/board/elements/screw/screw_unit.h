@@ -7,7 +7,6 @@
 namespace zv {
 
 class BarrierModel;
-class MarkerModel;
 class ZizoVazaBoxController;
 
 /// Fastens an item in the box that it starts in, for the whole level, and bars that box's gate.
@@ -36,13 +35,14 @@ class ScrewUnit final : public ItemElement {
   void OnBind() override;
   void OnUnbind() override;
   void OnClear() override;
-  void EnsureModel();
+  /// The rest pose of the animal's rig, once there is a rig.
+  void CaptureDefaults();
 
   bool _isActive = false;
   Ref<ZizoVazaBoxController> _sourceBox;
-  Ref<MarkerModel> _model;
   Vec3 _defaultLocalScale{1};
   Vec3 _defaultLocalPos{0};
+  bool _defaultsCaptured = false;
   Tween _bounce;
 };
 

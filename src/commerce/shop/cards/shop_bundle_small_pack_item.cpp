@@ -4,6 +4,7 @@
 
 #include "campaign/resources/item_reward.h"
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/image.h"
 #include "ui/kit/kit.h"
 
 namespace zv {
@@ -14,6 +15,11 @@ constexpr float kShelfHeight = 290;
 constexpr float kHolderHeight = 240;
 constexpr Vec2 kCenterCell{124, 112};
 constexpr int kCenterColumns = 3;
+constexpr float kRowSpacing = 14;
+constexpr float kHighlightWidth = 300;
+constexpr float kRightWidth = 166;
+/// Without a middle row the two others stand larger, side by side.
+constexpr float kRowScaleWithoutCenter = 1.15f;
 
 int CountShown(const std::vector<Ref<ItemReward>>& views) {
   return static_cast<int>(
@@ -27,9 +33,13 @@ void ShopBundleSmallPackItem::BuildFace() {
   Node& card = GetNode().Sized(kWidth, kHeight);
   kit::Card(card, "plate", look.tone).Stretch();
   Node& shelf = kit::Card(card, "shelf").Anchor(anchor::kTop).At(0, -18 - kShelfHeight / 2);
-  Node& row = kit::Row(shelf.Sized(kWidth - 36, kShelfHeight), "rewards", 14).At(0, 8);
+  Node& row = kit::Row(shelf.Sized(kWidth - 36, kShelfHeight), "rewards", kRowSpacing)
+                  .At(0, 8)
+                  .Sized(kHighlightWidth + kRowSpacing + kRightWidth, kHolderHeight)
+                  .SetLocalScale(kRowScaleWithoutCenter);
+  _rewardRow = row;
 
-  Node& highlight = row.AddChild("highlight").Sized(300, kHolderHeight);
+  Node& highlight = row.AddChild("highlight").Sized(kHighlightWidth, kHolderHeight);
   kit::SunRays(highlight, "rays").Sized(330, 330);
   _highlightRewards = AddRewardViews(highlight, 2, 104);
   _highlightRewards[0]->GetNode().Sized(300, 256).At(0, 2);
@@ -40,8 +50,9 @@ void ShopBundleSmallPackItem::BuildFace() {
   _centerHolder->Add<GridLayout>(kCenterCell, Vec2(2, 0), kCenterColumns).alignLastRow = true;
   _centerRewards = AddRewardViews(*_centerHolder, 2 * kCenterColumns, kCenterCell.x);
 
-  _rightHolder = kit::Well(row, "right").Sized(166, kHolderHeight);
-  _rightRewards = AddRewardViews(kit::Column(*_rightHolder, "column", 0), 2, 108);
+  Node& right = kit::Well(row, "right").Sized(kRightWidth, kHolderHeight);
+  _rightHolderBackground = Ref(right.Get<Image>());
+  _rightRewards = AddRewardViews(kit::Column(right, "column", 0), 2, 108);
 
   const TextStyle nameStyle = kit::Aligned(kit::Outlined(56, kWhite, kit::OutlineOf(look.tone)), TextAlign::Left);
   kit::Label(card, "name", look.name, nameStyle).Anchor(anchor::kBottomLeft).At(240, 88).Sized(390, 80);
@@ -52,7 +63,12 @@ void ShopBundleSmallPackItem::BuildFace() {
 
 void ShopBundleSmallPackItem::OnRewardsBound(bool hasCenter) {
   _centerHolder->SetActive(hasCenter);
-  _rightHolder->SetActive(CountShown(_rightRewards) > 0);
+  _rightHolderBackground->SetEnabled(hasCenter);
+  if (hasCenter) {
+    _rewardRow->SetLocalScale(1);
+    _rewardRow->Sized(rewardRowWidthWithCenter, _rewardRow->Size().y);
+    _rewardRow->At(rewardRowPosXWithCenter, _rewardRow->AnchoredPosition().y);
+  }
   if (CountShown(_rightRewards) == 1) _rightRewards.front()->GetNode().Sized(150, 156);
 
   // Few rewards get more room each: two stand large, and four in a square have their amounts beside them.

@@ -16,9 +16,8 @@ struct ShopUnlockConditionCsv {
   /// Only the first counts. A condition that needs one and has none is never met.
   std::vector<int> conditionParams;
 
-  static constexpr auto Fields =
-      std::tuple{Field{"conditionType", &ShopUnlockConditionCsv::conditionType},
-                 Field{"conditionParams", &ShopUnlockConditionCsv::conditionParams}.AtLeast(0)};
+  static constexpr auto Fields = std::tuple{Field{"conditionType", &ShopUnlockConditionCsv::conditionType},
+                                            Field{"conditionParams", &ShopUnlockConditionCsv::conditionParams}};
 };
 
 /// One product's rule. All the conditions of a list must be met.
@@ -32,9 +31,12 @@ struct ShopUnlockFeatureCsv {
   std::vector<ShopUnlockConditionCsv> popupConditions;
 
   static constexpr auto Fields = std::tuple{Field{"gameProductId", &ShopUnlockFeatureCsv::gameProductId},
-                                            Field{"unlockConditions", &ShopUnlockFeatureCsv::unlockConditions},
-                                            Field{"buttonConditions", &ShopUnlockFeatureCsv::buttonConditions},
-                                            Field{"popupConditions", &ShopUnlockFeatureCsv::popupConditions}};
+                                            Field{"unlockConditions", &ShopUnlockFeatureCsv::unlockConditions}.Sheet(
+                                                csv::CsvColumnFormatAttribute("unlock_{0}")),
+                                            Field{"buttonConditions", &ShopUnlockFeatureCsv::buttonConditions}.Sheet(
+                                                csv::CsvColumnFormatAttribute("button_{0}")),
+                                            Field{"popupConditions", &ShopUnlockFeatureCsv::popupConditions}.Sheet(
+                                                csv::CsvColumnFormatAttribute("popup_{0}"))};
 };
 
 /// The rules, packaged or remote.
