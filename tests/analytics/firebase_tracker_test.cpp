@@ -11,6 +11,7 @@
 #include "core/time/new_day_message.h"
 #include "platform/ads/ad_info.h"
 #include "playerdata/services/player_service.h"
+#include "support/record_fixture.h"
 
 namespace zv {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(TrackerTest, BalancesAreRefreshedBeforeEachEventOnceTheDataHasLoaded) {
   Take("user_property");
   Tracker::LogEvent("later");
   TrackingService::AddTotalGoldEarn(5);
-  PlayerDataContext::BoosterData().PlayerData().BoosterInGame[BoosterType::SHUFFLE] = 77;
+  RecordFixture::Edit(PlayerDataContext::BoosterData()).BoosterInGame[BoosterType::SHUFFLE] = 77;
   Step();
   EXPECT_EQ(Take("user_property"), (Lines{R"(coin_total {"value":"5"})", R"(booster_balance_1 {"value":"77"})"}));
 }
@@ -229,7 +230,7 @@ TEST_F(TrackingServiceTest, ALaterRunReportsOnlyEachNewDay) {
   EXPECT_EQ(Take("attribution"), Lines{});
   EXPECT_EQ(Play("ipip"), Lines{});
 
-  PlayerDataContext::TrackingData().PlayerData().TimeRefresh =
+  RecordFixture::Edit(PlayerDataContext::TrackingData()).TimeRefresh =
       PlayerDataContext::TrackingData().TimeRefresh().AddDays(-1);
   WorldMessenger::Pub<NewDayMessage>();
   EXPECT_EQ(Take("attribution"), Lines{"af_day_first_open {}"});

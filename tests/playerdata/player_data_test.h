@@ -10,6 +10,7 @@
 #include "playerdata/cloud/firebase_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "support/platform_test.h"
+#include "support/record_fixture.h"
 
 namespace zv {
 
@@ -33,7 +34,7 @@ class PlayerDataTest : public PlatformTest {
 
   static int Level() { return PlayerDataContext::CampaignData().PlayerData().CurrentLevel; }
   static void SetLevel(int level) {
-    PlayerDataContext::CampaignData().PlayerData().CurrentLevel = level;
+    RecordFixture::Edit(PlayerDataContext::CampaignData()).CurrentLevel = level;
     PlayerDataContext::CampaignData().Save();
   }
 

@@ -12,16 +12,22 @@ namespace zv {
 namespace {
 
 /// One change to one of the largest records, from the repository's `Save` until it is in the device's database.
+/// A bare repository whose record the bench fills in itself.
+class BenchRepository final : public BaseDataRepository<PlayerAdsCollection> {
+ public:
+  using BaseDataRepository::BaseDataRepository;
+  PlayerAdsCollection& Record() { return MutablePlayerData(); }
+};
+
 void RecordSave(benchmark::State& state) {
   const ScratchFolder folder;
   const Platform platform({.dataDir = folder.Path()});
   const Engine engine;
-  BaseDataRepository<PlayerAdsCollection> repository(RecordTypeOf<PlayerAdsCollection>(),
-                                                     "0123456789abcdef0123456789ab");
-  repository.PlayerData().RewardedAdRevenues.assign(10, 0.0123);
-  repository.PlayerData().RewardedAdElapsedSeconds.assign(10, 86400);
+  BenchRepository repository(RecordTypeOf<PlayerAdsCollection>(), "0123456789abcdef0123456789ab");
+  repository.Record().RewardedAdRevenues.assign(10, 0.0123);
+  repository.Record().RewardedAdElapsedSeconds.assign(10, 86400);
   for (auto _ : state) {
-    ++repository.PlayerData().InterShownInDay;
+    ++repository.Record().InterShownInDay;
     repository.Save();
   }
 }

@@ -49,7 +49,7 @@ const ZizoVazaGamePlayManager& BoardPlayer::WaitForBoard() const {
 
 void BoardPlayer::WaitUntilSettled() const {
   const Ref<const ZizoVazaGamePlayManager> manager = WaitForBoard();
-  const Ref<ZizoVazaPathController> path = manager->Builder().PathCtrl();
+  const Ref<ZizoVazaPathController> path(manager->Builder().PathCtrl());
   // A box that opens in one frame draws its animals in the next, so one calm frame proves nothing.
   int calmFrames = 0;
   const auto isCalm = [&] {

@@ -9,51 +9,51 @@
 namespace zv {
 
 void TrackingDataRepository::SetAfInterState(zv::AfInterState state) {
-  PlayerData().AfInterState = state;
+  MutablePlayerData().AfInterState = state;
   Save();
 }
 
 void TrackingDataRepository::SetSessionType(zv::SessionType type) {
-  PlayerData().SessionType = type;
+  MutablePlayerData().SessionType = type;
   Save();
 }
 
 void TrackingDataRepository::AddTotalGoldEarn(int earnCount) {
   using Limits = std::numeric_limits<int>;
   const int64_t total = int64_t{TotalCoinEarn()} + earnCount;
-  PlayerData().TotalCoinEarn = static_cast<int>(std::clamp<int64_t>(total, Limits::min(), Limits::max()));
+  MutablePlayerData().TotalCoinEarn = static_cast<int>(std::clamp<int64_t>(total, Limits::min(), Limits::max()));
   Save();
 }
 
 void TrackingDataRepository::IncreaseIAP(int currentLevel) {
-  ++PlayerData().IAPCount;
-  PlayerData().IAPPurchaseLevels.push_back(currentLevel);
+  ++MutablePlayerData().IAPCount;
+  MutablePlayerData().IAPPurchaseLevels.push_back(currentLevel);
   Save();
 }
 
 void TrackingDataRepository::MarkClickedIAP() {
-  if (!std::exchange(PlayerData().HasClickedIAP, true)) Save();
+  if (!std::exchange(MutablePlayerData().HasClickedIAP, true)) Save();
 }
 
 void TrackingDataRepository::AddIAPRevenue(float price) {
   constexpr double kCents = 100;
   if (!(price > 0)) return;
-  PlayerData().TotalIAPRevenue = std::nearbyint((TotalIAPRevenue() + price) * kCents) / kCents;
+  MutablePlayerData().TotalIAPRevenue = std::nearbyint((TotalIAPRevenue() + price) * kCents) / kCents;
   Save();
 }
 
 void TrackingDataRepository::IncreaseRewarded() {
-  ++PlayerData().RewardedCount;
+  ++MutablePlayerData().RewardedCount;
   Save();
 }
 
 void TrackingDataRepository::IncreaseInter() {
-  ++PlayerData().InterCount;
+  ++MutablePlayerData().InterCount;
   Save();
 }
 
 void TrackingDataRepository::NewDay() {
-  PlayerData().TimeRefresh = TimeService::TodayMidnight();
+  MutablePlayerData().TimeRefresh = TimeService::TodayMidnight();
   Save();
 }
 

@@ -124,6 +124,8 @@ void FloatIfInPond(ZizoVazaItemController& item, const ZizoVazaBoxController& bo
 
 }  // namespace
 
+HolderSpawner::HolderSpawner(Node& levelRoot) : _levelRoot(levelRoot) {}
+
 void DespawnItem(ZizoVazaItemController& item) {
   item.UnassignFromBox();
   PoolService::Despawn(item.IsLongItem() ? ZizoVazaPoolKey::LongItem : ZizoVazaPoolKey::Item, item.GetNode());
@@ -183,7 +185,7 @@ ZizoVazaBoxController* HolderSpawner::BuildSingleBox(const BoxData& record, int 
   }
   ZizoVazaBoxController* box = SpawnBox(record);
   if (!box) return nullptr;
-  _containers[recordIndex] = box;
+  _containers[recordIndex] = Ref(box);
   _elements.ApplyBoxElements(*box, record);
   FillBox(*box, record);
   box->FinalizeInitialPlacement();
@@ -193,7 +195,7 @@ ZizoVazaBoxController* HolderSpawner::BuildSingleBox(const BoxData& record, int 
 void HolderSpawner::BuildGarage(const BoxData& record, int recordIndex) {
   ZizoVazaGarageController* garage = SpawnGarage(record);
   if (!garage) return;
-  _containers[recordIndex] = garage;
+  _containers[recordIndex] = Ref(garage);
   garage->Apply(record.GetEffectiveGarageSlots(),
                 [this](const ItemSlotData& slot, Vec3 levelPos) { return SpawnGarageItem(slot, levelPos); });
   ElementApplier::ApplyGarageElements(*garage, record);

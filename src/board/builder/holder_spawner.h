@@ -20,7 +20,7 @@ class HolderSpawner {
  public:
   using BoxList = std::vector<Ref<ZizoVazaBoxController>>;
 
-  explicit HolderSpawner(Node& levelRoot) : _levelRoot(levelRoot) {}
+  explicit HolderSpawner(Node& levelRoot);
 
   /// In record order; extra holders are held back.
   void BuildBoxesFromLevel(const VarUrizlevelData& level, Vec2 levelOffset);

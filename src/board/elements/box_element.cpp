@@ -5,7 +5,7 @@
 namespace zv {
 
 ZizoVazaBoxController& BoxElement::Box() const {
-  if (!_box) _box = GetNode().Get<ZizoVazaBoxController>();
+  if (!_box) _box = Ref(GetNode().Get<ZizoVazaBoxController>());
   return *_box;
 }
 

@@ -13,7 +13,7 @@ ZizoVazaItemController& ItemElement::Item() const {
 }
 
 ZizoVazaItemController* ItemElement::FindItem() const {
-  if (!_item) _item = GetNode().Get<ZizoVazaItemController>();
+  if (!_item) _item = Ref(GetNode().Get<ZizoVazaItemController>());
   return _item.Get();
 }
 
@@ -31,7 +31,7 @@ void ItemElement::SetModelVisible(bool visible) {
 
 bool ItemElement::HasVisibleModel() const { return _elementModel && _elementModel->GetNode().IsActiveSelf(); }
 
-void ItemElement::BindModel(ItemElementModel* model) { _elementModel = model; }
+void ItemElement::BindModel(ItemElementModel* model) { _elementModel = Ref(model); }
 
 Node& ItemElement::AnimalParent() const { return Item().Model() ? Item().Model()->AnimParent() : GetNode(); }
 

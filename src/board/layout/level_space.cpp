@@ -20,7 +20,7 @@ Vec3 Offset(const Affine& transform, Vec3 delta) { return {transform.Vector(delt
 
 }  // namespace
 
-void LevelSpace::Bind(Node* root) { s_root = root; }
+void LevelSpace::Bind(Node* root) { s_root = Ref(root); }
 
 Node* LevelSpace::Root() { return s_root->Get(); }
 

@@ -79,7 +79,7 @@ void ZizoVazaItemModel::AddAnimal(Node& parent) {
   _waterTrail = addRipple("water_trail");
   _water = addRipple("water");
   _skeleton = AddSkeleton(parent, "animal", kAnimalOrder);
-  _body = Anim().Parent();
+  _body = Ref(Anim().Parent());
 }
 
 void ZizoVazaItemModel::AddDust(Node& parent) {
@@ -103,7 +103,7 @@ Rig& ZizoVazaItemModel::AddSkeleton(Node& parent, std::string_view rigKey, int o
   return skeleton;
 }
 
-void ZizoVazaItemModel::OnCreate() { _shadow = GetNode().GetInChildren<ItemShadow>(true); }
+void ZizoVazaItemModel::OnCreate() { _shadow = Ref(GetNode().GetInChildren<ItemShadow>(true)); }
 
 Node& ZizoVazaItemModel::Anim() const { return _skeleton->GetNode(); }
 

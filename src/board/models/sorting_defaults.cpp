@@ -7,7 +7,7 @@ namespace zv {
 void SortingDefaults::Capture(const Node& root) {
   _snapshots.clear();
   for (SortedElement* renderer : root.GetAllInChildren<SortedElement>(true)) {
-    _snapshots.push_back({renderer, renderer->Layer(), renderer->SortingOrder()});
+    _snapshots.push_back({Ref(renderer), renderer->Layer(), renderer->SortingOrder()});
   }
 }
 

@@ -107,7 +107,7 @@ class Segment {
 
   void MoveCell(int lane, int from, int to) {
     if (from == to) return;
-    const ItemRef item = _old.At(SlotAt(lane, from));
+    const ItemRef item(_old.At(SlotAt(lane, from)));
     _plan.slots.Set(SlotAt(lane, from), nullptr);
     _plan.slots.Set(SlotAt(lane, to), item.Get());
     if (std::ranges::count(_plan.moved, item) == 0) _plan.moved.push_back(item);

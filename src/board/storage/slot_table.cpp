@@ -17,7 +17,7 @@ bool IsHiddenMystery(const ZizoVazaItemController* item) { return item && item->
 int ConnectedGroupOf(const ZizoVazaItemController* item) { return item ? item->ConnectedGroupId() : 0; }
 
 void SlotTable::Set(int slot, ZizoVazaItemController* item) {
-  if (Has(slot)) _slots[slot] = item;
+  if (Has(slot)) _slots[slot] = Ref(item);
 }
 
 void SlotTable::Vacate(int slot, const ZizoVazaItemController& item) {

@@ -13,7 +13,7 @@ void BoosterDataRepository::UnlockBooster(BoosterType type) {
   Save();
 }
 
-void BoosterDataRepository::UnlockBoosterNotSave(BoosterType type) { PlayerData().UnlockBoosterType(type); }
+void BoosterDataRepository::UnlockBoosterNotSave(BoosterType type) { MutablePlayerData().UnlockBoosterType(type); }
 
 int BoosterDataRepository::GetBoosterValue(BoosterType type) const {
   const int* count = PlayerData().BoosterInGame.Find(type);
@@ -21,14 +21,14 @@ int BoosterDataRepository::GetBoosterValue(BoosterType type) const {
 }
 
 void BoosterDataRepository::AddBooster(BoosterType type, int quantity) {
-  int& held = PlayerData().BoosterInGame[type];
+  int& held = MutablePlayerData().BoosterInGame[type];
   // A negative grant takes away at most what is held: a count below zero would swallow the next real boosters.
   held = std::max(0, SaturatingAdd(held, quantity));
   Save();
 }
 
 void BoosterDataRepository::UseBooster(BoosterType type) {
-  PlayerData().UseBooster(type);
+  MutablePlayerData().UseBooster(type);
   Save();
 }
 

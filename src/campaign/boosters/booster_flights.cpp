@@ -71,7 +71,7 @@ void FlyInNewBooster(BoosterButton& button, Node& parent, const Node* startPoint
 
 void FlyBoughtBoosters(BoosterType type, int count, Action onEachArrived) {
   if (count <= 0) return;
-  const Ref<BoosterButton> button = PlayerService::BoosterService().FindButton(type);
+  const Ref<BoosterButton> button(PlayerService::BoosterService().FindButton(type));
   const Vec2 start = CameraHelper::GameCamera().ScreenSize() / kBoughtStartDivisor;
   if (button) button->SetInteractable(false);
 

@@ -229,7 +229,7 @@ void BoosterHandler::Reveal(const ModalNewBoosterClosedMessage& message) {
 
 Image* BoosterHandler::Cover() {
   if (!_coverImage) {
-    _coverImage = _manager->BlackCover().Get<Image>();
+    _coverImage = Ref(_manager->BlackCover().Get<Image>());
     if (_coverImage) _coverColor = _coverImage->GetColor();
   }
   return _coverImage.Get();

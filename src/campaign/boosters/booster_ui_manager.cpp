@@ -17,7 +17,7 @@ void BoosterUIManager::Build() {
   _holder = kit::Row(GetNode(), "boosters", 36).At(0, 22);
 }
 
-void BoosterUIManager::OnCreate() { PlayerService::BoosterService().BoosterUIManager = this; }
+void BoosterUIManager::OnCreate() { PlayerService::BoosterService().BoosterUIManager = *this; }
 
 void BoosterUIManager::OnEnable() {
   _levelLoads = WorldMessenger::Sub<StartLoadLevelMessage>(this, &BoosterUIManager::ReloadBooster);

@@ -15,27 +15,27 @@ DateTime HeartDataRepository::NextHeartTime(int maxHeart, int regenSeconds) cons
 
 void HeartDataRepository::UseHeart() {
   if (CurrentHeart() <= 0) return;
-  --PlayerData().CurrentHeart;
+  --MutablePlayerData().CurrentHeart;
   Save();
 }
 
 void HeartDataRepository::ApplyRegen(int maxHeart, int regenSeconds) {
   if (CurrentHeart() >= maxHeart) return;
-  PlayerData().HeartUpdateTime =
+  MutablePlayerData().HeartUpdateTime =
       std::max(HeartUpdateTime(), TimeService::CurrentTime()) + TimeSpan::FromSeconds(regenSeconds);
   Save();
 }
 
 void HeartDataRepository::AddHeart(int count, int maxHeart, int regenSeconds) {
   const int added = std::min(count, maxHeart - CurrentHeart());
-  PlayerData().CurrentHeart += added;
+  MutablePlayerData().CurrentHeart += added;
   ShortenRegen(added, maxHeart, regenSeconds);
   Save();
 }
 
 void HeartDataRepository::SetHeart(int number, int maxHeart) {
-  PlayerData().CurrentHeart = number;
-  if (number >= maxHeart) PlayerData().HeartUpdateTime = DateTime::MinValue();
+  MutablePlayerData().CurrentHeart = number;
+  if (number >= maxHeart) MutablePlayerData().HeartUpdateTime = DateTime::MinValue();
   Save();
 }
 
@@ -50,7 +50,7 @@ void HeartDataRepository::CheckAddHeartWhenCountdown(int maxHeart, int regenSeco
 }
 
 void HeartDataRepository::SetExtraMaxHeart(int extraMaxHeart) {
-  PlayerData().ExtraMaxHeart = extraMaxHeart;
+  MutablePlayerData().ExtraMaxHeart = extraMaxHeart;
   Save();
 }
 
@@ -60,21 +60,21 @@ void HeartDataRepository::DropSlots(int removedSlots, int maxHeart, int regenSec
 }
 
 void HeartDataRepository::AddHeartInfinity(double seconds) {
-  PlayerData().TimeHeartInfinity =
+  MutablePlayerData().TimeHeartInfinity =
       std::max(TimeHeartInfinity(), TimeService::CurrentTime()) + TimeSpan::FromSeconds(seconds);
   Save();
 }
 
 void HeartDataRepository::EndHeartInfinity() {
-  PlayerData().TimeHeartInfinity = DateTime::MinValue();
+  MutablePlayerData().TimeHeartInfinity = DateTime::MinValue();
   Save();
 }
 
 void HeartDataRepository::ShortenRegen(int periods, int maxHeart, int regenSeconds) {
   if (CurrentHeart() >= maxHeart) {
-    PlayerData().HeartUpdateTime = DateTime::MinValue();
+    MutablePlayerData().HeartUpdateTime = DateTime::MinValue();
   } else if (IsRegenerating()) {
-    PlayerData().HeartUpdateTime -= TimeSpan::FromSeconds(regenSeconds) * periods;
+    MutablePlayerData().HeartUpdateTime -= TimeSpan::FromSeconds(regenSeconds) * periods;
   }
 }
 

@@ -11,65 +11,65 @@ int CampaignDataRepository::CloudCurrentLevel() const {
 }
 
 void CampaignDataRepository::Setversion(std::string version) {
-  PlayerData().Version = std::move(version);
+  MutablePlayerData().Version = std::move(version);
   Save();
 }
 
 void CampaignDataRepository::SetLevelgap(int gap) {
-  PlayerData().Levelgapwithlastversion = gap;
+  MutablePlayerData().Levelgapwithlastversion = gap;
   Save();
 }
 
 void CampaignDataRepository::SetThemeStartLevel(int level) {
-  PlayerData().ThemeStartLevel = level;
+  MutablePlayerData().ThemeStartLevel = level;
   Save();
 }
 
 void CampaignDataRepository::SetReviveOnce(bool revived) {
-  PlayerData().IsRevivedOnce = revived;
+  MutablePlayerData().IsRevivedOnce = revived;
   Save();
 }
 
 void CampaignDataRepository::SetRevivedbyAds(bool revived) {
-  PlayerData().IsRevivedbyAds = revived;
+  MutablePlayerData().IsRevivedbyAds = revived;
   Save();
 }
 
 void CampaignDataRepository::SetCurrentLoopLevelId(int levelId) {
-  PlayerData().CurrentLoopLevelId = levelId;
+  MutablePlayerData().CurrentLoopLevelId = levelId;
   Save();
 }
 
 void CampaignDataRepository::ResetReviveData() {
-  PlayerData().IsRevivedOnce = false;
-  PlayerData().IsRevivedbyAds = false;
+  MutablePlayerData().IsRevivedOnce = false;
+  MutablePlayerData().IsRevivedbyAds = false;
   Save();
 }
 
 void CampaignDataRepository::OnLose() {
-  ++PlayerData().NumberLose;
+  ++MutablePlayerData().NumberLose;
   Save();
 }
 
 void CampaignDataRepository::IncreaseAttempt() {
-  ++PlayerData().Attempt;
+  ++MutablePlayerData().Attempt;
   Save();
 }
 
 void CampaignDataRepository::SetLevel(int level) {
-  PlayerData().CurrentLevel = level;
+  MutablePlayerData().CurrentLevel = level;
   Save();
   WorldMessenger::Pub(ChangeLevelMessage{.NewLevel = level});
 }
 
 void CampaignDataRepository::AdvanceLevel() {
   ResetAttempt();
-  PlayerData().NumberLose = 0;
+  MutablePlayerData().NumberLose = 0;
   SetLevel(CurrentLevel() + 1);
 }
 
 void CampaignDataRepository::AddLevelPlayed(int levelId) {
-  std::deque<int>& played = PlayerData().LevelPlayed;
+  std::deque<int>& played = MutablePlayerData().LevelPlayed;
   while (played.size() >= MAX_SIZE) played.pop_front();
   played.push_back(levelId);
   Save();

@@ -37,7 +37,7 @@ class CampaignDataRepository final : public BaseDataRepository<PlayerCampaignCol
   void OnLose();
   void IncreaseAttempt();
   /// Does not save.
-  void ResetAttempt() { PlayerData().Attempt = 0; }
+  void ResetAttempt() { MutablePlayerData().Attempt = 0; }
   /// These two publish `ChangeLevelMessage`.
   void SetLevel(int level);
   void AdvanceLevel();

@@ -18,7 +18,7 @@ void MoneyDataRepository::SetOpeningCoin(int value) {
 }
 
 void MoneyDataRepository::SetMoney(MoneyType type, int value) {
-  PlayerData().Moneys.insert_or_assign(type, {type, AsBalance(value)});
+  MutablePlayerData().Moneys.insert_or_assign(type, {type, AsBalance(value)});
   Save();
 }
 
@@ -27,7 +27,8 @@ void MoneyDataRepository::AddMoney(MoneyType type, int value) {
 }
 
 void MoneyDataRepository::SubMoney(MoneyType type, int value) {
-  if (PlayerMoney* money = PlayerData().Moneys.Find(type)) money->Value = AsBalance(std::int64_t{money->Value} - value);
+  if (PlayerMoney* money = MutablePlayerData().Moneys.Find(type))
+    money->Value = AsBalance(std::int64_t{money->Value} - value);
   Save();
 }
 

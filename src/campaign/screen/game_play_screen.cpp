@@ -52,7 +52,7 @@ void Replay() {
 GamePlayScreen* GamePlayScreen::Current() { return current->Get(); }
 
 void GamePlayScreen::Build() {
-  current = this;
+  current = *this;
   Node& root = GetNode();
   _blackCoverNoBlock = AddCover(root, "black_cover_noblock", kOpenCoverAlpha, false);
   _blackCoverNoBlock->Add<Canvas>(SortingLayers::kTutorial, kOpenCoverOrder);

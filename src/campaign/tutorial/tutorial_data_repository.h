@@ -14,7 +14,7 @@ class TutorialDataRepository final : public BaseDataRepository<TutorialCollectio
 
   /// Saves only when that changed the record.
   void UpdateHasShowedTutorial(TutorialType type) {
-    if (PlayerData().UpdateTutHasShowed(type)) Save();
+    if (MutablePlayerData().UpdateTutHasShowed(type)) Save();
   }
 };
 

@@ -51,7 +51,7 @@ Routine ModalPreWin::Celebrate() {
 
 void ModalPreWin::ForceClose() {
   AudioUtils::StopSound(SoundEffectName::ui_win_logo);
-  UIService::ForceCloseModalAsync(this, false).Forget();
+  UIService::ForceCloseModalAsync(*this, false).Forget();
 }
 
 }  // namespace zv

@@ -66,7 +66,7 @@ Task<> WinFlow::AutoCloseModalAsync(ModalType type, int delayMilliseconds, ViewA
   const CancelToken session = _campaign.SessionToken();
   co_await ClearModals(session);
   co_await UIService::OpenModalAsync(type, {.onClose = [this] { ExecuteAfterWinActions(); }, .args = std::move(args)});
-  const Ref<Modal> modal = UIService::GetModal(type);
+  const Ref<Modal> modal(UIService::GetModal(type));
   if (!modal) co_return ExecuteAfterWinActions();
 
   if (delayMilliseconds > 0) co_await Delay(static_cast<float>(delayMilliseconds) / kMillisecondsPerSecond, session);

@@ -31,7 +31,7 @@ Task<> CheatLevelCheck::RunAsync() {
   const Ref<Modal> opened = co_await UIService::OpenModalLevelCheck(true, OpenModalOptions::kUsualBackDropAlpha);
   if (!opened) co_return;
 
-  const Ref<ModalLevelCheck> modal = opened.As<ModalLevelCheck>();
+  const Ref<ModalLevelCheck> modal(opened.As<ModalLevelCheck>());
   const std::string summary = co_await ZizoVazaLevelChecker::CheckAsync(
       range.from, range.to, Log::Info, Bind(modal.Get(), &ModalLevelCheck::SetProcessText));
   if (modal) modal->SetSummaryText(summary);

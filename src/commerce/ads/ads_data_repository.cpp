@@ -12,33 +12,33 @@ bool AdsDataRepository::IsInSegment(const std::string& id) const {
 
 bool AdsDataRepository::EnsureFirstPlayTime(DateTime now) {
   if (FirstPlayTime() != DateTime::MinValue()) return false;
-  PlayerData().FirstPlayTime = now;
+  MutablePlayerData().FirstPlayTime = now;
   Save();
   return true;
 }
 
 void AdsDataRepository::AddRemoveAdActive(int dayAdd) {
-  PlayerData().AddRemoveAdActive(dayAdd);
+  MutablePlayerData().AddRemoveAdActive(dayAdd);
   Save();
 }
 
 void AdsDataRepository::AddWatchRewardAd(RewardedAdPlacement placement) {
-  PlayerData().WatchAdRewarded(placement);
+  MutablePlayerData().WatchAdRewarded(placement);
   Save();
 }
 
 void AdsDataRepository::AddInterShownInDay() {
-  ++PlayerData().InterShownInDay;
+  ++MutablePlayerData().InterShownInDay;
   Save();
 }
 
 void AdsDataRepository::AddRemoveAdsPopupShownInDay() {
-  ++PlayerData().RemoveAdsPopupShownInDay;
+  ++MutablePlayerData().RemoveAdsPopupShownInDay;
   Save();
 }
 
 bool AdsDataRepository::TryAddRewardedAdRevenue(double revenue, int64_t elapsedSeconds) {
-  PlayerAdsCollection& ads = PlayerData();
+  PlayerAdsCollection& ads = MutablePlayerData();
   if (revenue <= 0 || std::ssize(ads.RewardedAdRevenues) >= AdConstant::REWARDED_REVENUE_MAX_ADS) return false;
   ads.RewardedAdRevenues.push_back(revenue);
   ads.RewardedAdElapsedSeconds.push_back(elapsedSeconds);
@@ -48,12 +48,12 @@ bool AdsDataRepository::TryAddRewardedAdRevenue(double revenue, int64_t elapsedS
 
 void AdsDataRepository::AddSegment(const std::string& id) {
   if (IsInSegment(id)) return;
-  PlayerData().SegmentIds.push_back(id);
+  MutablePlayerData().SegmentIds.push_back(id);
   Save();
 }
 
 void AdsDataRepository::OnNewDay() {
-  PlayerData().OnNewDayRefresh();
+  MutablePlayerData().OnNewDayRefresh();
   Save();
 }
 

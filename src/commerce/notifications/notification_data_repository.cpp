@@ -12,17 +12,17 @@ constexpr int kNoId = -1;
 }  // namespace
 
 void NotificationDataRepository::SetPermissionPopupShown() {
-  PlayerData().PermissionPopupShown = true;
+  MutablePlayerData().PermissionPopupShown = true;
   Save();
 }
 
 void NotificationDataRepository::IncreaseSessionCount() {
-  ++PlayerData().SessionCount;
+  ++MutablePlayerData().SessionCount;
   Save();
 }
 
 void NotificationDataRepository::SetPendingNotifications(const std::vector<NotificationData>& sent) {
-  PlayerNotificationCollection& record = PlayerData();
+  PlayerNotificationCollection& record = MutablePlayerData();
   record.PendingTicks.clear();
   record.PendingIds.clear();
   for (const NotificationData& entry : sent) {
@@ -34,7 +34,7 @@ void NotificationDataRepository::SetPendingNotifications(const std::vector<Notif
 
 std::vector<int> NotificationDataRepository::ConsumeFiredNotifications(DateTime now) {
   RefreshDay(now);
-  PlayerNotificationCollection& record = PlayerData();
+  PlayerNotificationCollection& record = MutablePlayerData();
   const std::vector<int64_t> ticks = std::exchange(record.PendingTicks, {});
   const std::vector<int> ids = std::exchange(record.PendingIds, {});
 
@@ -55,7 +55,7 @@ int NotificationDataRepository::GetFiredCountToday(DateTime now) {
 }
 
 void NotificationDataRepository::RefreshDay(DateTime now) {
-  PlayerNotificationCollection& record = PlayerData();
+  PlayerNotificationCollection& record = MutablePlayerData();
   if (std::exchange(record.LocalDayKey, DayKey(now)) != DayKey(now)) record.FiredCountToday = 0;
 }
 

@@ -3,12 +3,12 @@
 namespace zv {
 
 void RateUsDataRepository::SetHasRated(bool hasRated) {
-  PlayerData().HasRated = hasRated;
+  MutablePlayerData().HasRated = hasRated;
   Save();
 }
 
 void RateUsDataRepository::SetLastTimeShowRateUs(DateTime time) {
-  PlayerData().LastTimeShowRateUs = time;
+  MutablePlayerData().LastTimeShowRateUs = time;
   Save();
 }
 

@@ -5,12 +5,12 @@
 namespace zv {
 
 void ShopDataRepository::AddProductBought(GameProductId id) {
-  ++PlayerData().ProductBought[id];
+  ++MutablePlayerData().ProductBought[id];
   Save();
 }
 
 void ShopDataRepository::UnlockDurationProduct(GameProductId id) {
-  if (PlayerData().ProductDurationInfo.TryAdd(id, {.TimeUnlock = TimeService::CurrentTime()})) Save();
+  if (MutablePlayerData().ProductDurationInfo.TryAdd(id, {.TimeUnlock = TimeService::CurrentTime()})) Save();
 }
 
 DateTime ShopDataRepository::GetProductTimeEnd(GameProductId id, int durationSeconds) const {
@@ -19,17 +19,17 @@ DateTime ShopDataRepository::GetProductTimeEnd(GameProductId id, int durationSec
 }
 
 void ShopDataRepository::SetProductTimeOut(GameProductId id) {
-  if (ProductDurationInfo* period = PlayerData().ProductDurationInfo.Find(id)) period->IsTimeOut = true;
+  if (ProductDurationInfo* period = MutablePlayerData().ProductDurationInfo.Find(id)) period->IsTimeOut = true;
   Save();
 }
 
 void ShopDataRepository::UnlockOfferButton(GameProductId id) {
-  PlayerData().ProductTrigger[id] = true;
+  MutablePlayerData().ProductTrigger[id] = true;
   Save();
 }
 
 void ShopDataRepository::AddMiniPackBought(GameProductId id) {
-  ++PlayerData().MiniPackBought[id];
+  ++MutablePlayerData().MiniPackBought[id];
   Save();
 }
 
@@ -38,7 +38,7 @@ int ShopDataRepository::GetPopupShownInDay(GameProductId id) const {
 }
 
 void ShopDataRepository::AddPopupShownInDay(GameProductId id) {
-  PlayerShopCollection& shop = PlayerData();
+  PlayerShopCollection& shop = MutablePlayerData();
   if (TimeService::IsOnNewDay(shop.PopupShownDay)) {
     shop.PopupShownDay = TimeService::TodayMidnight();
     shop.PopupShownInDay = {};

@@ -92,7 +92,7 @@ class DebugConsole::Cell final : public Component {
 DebugConsole* DebugConsole::Instance() { return s_instance->Get(); }
 
 void DebugConsole::Build() {
-  s_instance = this;
+  s_instance = *this;
   GetNode().Add<Canvas>(SortingLayers::kUi, kSortOrder);
   for (const LogLine& line : Log::Recent()) Append(line);
   Log::OnLine().Connect(this, &DebugConsole::Append);

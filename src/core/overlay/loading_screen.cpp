@@ -31,7 +31,7 @@ void LoadingScreen::OnCreate() {
     GetNode().Destroy();
     return;
   }
-  s_instance = this;
+  s_instance = *this;
   SetVisibleImmediate(_startVisible);
 }
 

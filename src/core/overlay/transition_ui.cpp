@@ -30,7 +30,7 @@ void TransitionUI::OnCreate() {
   if (s_instance) {
     GetNode().Destroy();
   } else {
-    s_instance = this;
+    s_instance = *this;
   }
 }
 

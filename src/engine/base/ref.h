@@ -35,6 +35,10 @@ class Tracked {
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
+/// What a `Ref` can point to: a `Tracked`, or an interface (a polymorphic class) that a `Tracked` implements.
+template <class T>
+concept Trackable = std::derived_from<std::remove_cv_t<T>, Tracked> || std::is_polymorphic_v<T>;
+
 /// The life of `object`, which is a `Tracked` or an interface that a `Tracked` implements.
 template <class T>
 LifeFlag LifeOf(const T& object) {
@@ -49,14 +53,21 @@ LifeFlag LifeOf(const T& object) {
 
 /// A weak handle: it tests false once its object is destroyed, and throws when used then. It is the way to keep any
 /// node or component that one does not own; a plain pointer or reference is good only until the end of the frame.
-/// `T` may be incomplete where the handle is only stored, copied or tested.
+/// `T` may be incomplete where the handle is only stored, copied or tested; the constructors that take an object need
+/// it to be `Trackable`. From a reference the handle is made implicitly, from a pointer only explicitly, so that a
+/// pointer of unknown life never turns into a handle unseen.
 template <class T>
+  requires std::is_class_v<T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* object) : _object(object), _alive(object ? LifeOf(*object) : nullptr) {}
-  Ref(T& object) : Ref(&object) {}
+  template <class U>
+    requires std::convertible_to<U*, T*> && Trackable<T>
+  explicit Ref(U* object) : _object(object), _alive(object ? LifeOf(*_object) : nullptr) {}
+  template <class U>
+    requires std::convertible_to<U*, T*> && Trackable<T>
+  Ref(U& object) : Ref(&object) {}
   template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
   Ref(const Ref<U>& other) : _object(other.Get()), _alive(other._alive) {}
@@ -82,11 +93,18 @@ class Ref {
   bool operator==(const T* object) const { return Get() == object; }
 
  private:
-  template <class>
+  template <class U>
+    requires std::is_class_v<U>
   friend class Ref;
 
   T* _object = nullptr;
   LifeFlag _alive;
 };
+
+template <class T>
+Ref(T*) -> Ref<T>;
+template <class T>
+  requires std::is_class_v<T>
+Ref(T&) -> Ref<T>;
 
 }  // namespace zv

@@ -34,7 +34,7 @@ Input& Input::Get() { return Engine::Get().System<Input>(); }
 
 void Input::SetFocus(IKeyboardHandler* handler) {
   IKeyboardHandler* previous = Focus();
-  _focus = handler;
+  _focus = Ref(handler);
   Device::Get().SetTextInput(handler != nullptr);
   if (previous && previous != handler) Guarded([previous] { previous->OnFocusLost(); });
 }

@@ -19,8 +19,8 @@ Vec3 WorldPoint(Vec2 screenPoint) { return {Camera::Main().ScreenToWorld(screenP
 void PointerDispatcher::Press(Vec2 position) {
   Cancel();
   _position = _pressPosition = position;
-  _dragOrigin = TopmostUiAt(position);
-  _pressed = PressTargetOf(_dragOrigin.Get());
+  _dragOrigin = Ref(TopmostUiAt(position));
+  _pressed = Ref(PressTargetOf(_dragOrigin.Get()));
   for (IDragHandler* handler : RunningHandlersAbove<IDragHandler>(_dragOrigin.Get())) {
     Guarded([handler] { handler->OnDragPossible(); });
   }
@@ -69,7 +69,7 @@ void PointerDispatcher::Notify(const Node* node, void (IPointerHandler::*hook)(c
 
 void PointerDispatcher::Hover(Node* target) {
   if (_hovered == target) return;
-  Notify(std::exchange(_hovered, target).Get(), &IPointerHandler::OnPointerExit);
+  Notify(std::exchange(_hovered, Ref(target)).Get(), &IPointerHandler::OnPointerExit);
   Notify(_hovered.Get(), &IPointerHandler::OnPointerEnter);
 }
 
@@ -85,7 +85,7 @@ void PointerDispatcher::BeginDrag() {
   // With no taker the press stays a press, and may still turn along another axis.
   if (taker == handlers.end()) return;
   _dragOrigin = nullptr;
-  _dragged = *taker;
+  _dragged = Ref(*taker);
   EndPress();
   if (_dragged) Guarded([this] { _dragged->OnDragBegin(Event()); });
 }

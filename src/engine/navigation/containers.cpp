@@ -97,7 +97,7 @@ Task<Ref<Kind>> ViewContainer::Load(std::string key, ViewArgs args) {
   // It fills the container before it is built, so that it can lay itself out by its own size.
   const Ref<Node> node = Template{key, [&source](Node& root) { source->build(root.Stretch()); }}.Instantiate(GetNode());
   try {
-    const Ref<Kind> loaded = node->template Get<Kind>();
+    const Ref<Kind> loaded(node->template Get<Kind>());
     if (!loaded) throw std::runtime_error("the view '" + key + "' does not belong in " + GetNode().Name());
     const Ref<View> view = loaded;
     std::erase_if(_views, [](const Ref<View>& held) { return !held; });
@@ -167,7 +167,7 @@ void ViewContainer::Dismiss(Ref<View> view) {
 
 Task<Ref<Screen>> ScreenContainer::Push(std::string key, bool animate, ViewArgs args) {
   co_await UntilIdle();
-  const Ref<Screen> covered = Current();
+  const Ref<Screen> covered(Current());
   Ref<Screen> screen;
   {
     const Busy busy(*this);
@@ -183,8 +183,8 @@ Task<> ScreenContainer::Pop(bool animate) {
   co_await UntilIdle();
   const std::vector<View*> screens = Views();
   if (screens.empty()) co_return;
-  const Ref<View> leaving = screens.back();
-  const Ref<View> uncovered = screens.size() > 1 ? screens[screens.size() - 2] : nullptr;
+  const Ref<View> leaving(screens.back());
+  const Ref<View> uncovered(screens.size() > 1 ? screens[screens.size() - 2] : nullptr);
   {
     const Busy busy(*this);
     co_await WhenAll({Exit(leaving, uncovered, animate), Enter(uncovered, leaving, animate)});
@@ -225,7 +225,7 @@ Node& ModalContainer::MakeBackdrop(const ModalOptions& options) {
   return backdrop;
 }
 
-Task<> ModalContainer::Pop(bool animate) { return Close(Top(), animate); }
+Task<> ModalContainer::Pop(bool animate) { return Close(Ref(Top()), animate); }
 
 Task<> ModalContainer::Close(Ref<Modal> modal, bool animate) {
   while (modal && Contains(*modal)) {
@@ -235,7 +235,7 @@ Task<> ModalContainer::Close(Ref<Modal> modal, bool animate) {
 }
 
 Task<> ModalContainer::RemoveTop(bool animate) {
-  const Ref<Modal> modal = Top();
+  const Ref<Modal> modal(Top());
   const Ref<Node> backdrop = modal->GetNode().Get<BackdropLink>()->Backdrop();
   {
     const Busy busy(*this);
@@ -252,7 +252,7 @@ Wait ActivityContainer::UntilSettled(std::string key) {
 
 Task<Ref<Activity>> ActivityContainer::Show(std::string key, bool animate, ViewArgs args) {
   co_await UntilSettled(key);
-  Ref<Activity> activity = static_cast<Activity*>(FindView(key));
+  Ref<Activity> activity(static_cast<Activity*>(FindView(key)));
   if (activity) co_return activity;
   {
     const Busy busy(*this);
@@ -267,7 +267,7 @@ Task<Ref<Activity>> ActivityContainer::Show(std::string key, bool animate, ViewA
 
 Task<> ActivityContainer::Hide(std::string key, bool animate) {
   co_await UntilSettled(key);
-  const Ref<View> activity = FindView(key);
+  const Ref<View> activity(FindView(key));
   {
     const Busy busy(*this);
     _moving.push_back(key);
@@ -285,7 +285,7 @@ Task<Ref<Sheet>> SheetContainer::Register(std::string key, ViewArgs args) {
 
 Task<> SheetContainer::Show(std::string key, bool animate) {
   co_await UntilIdle();
-  const Ref<Sheet> sheet = static_cast<Sheet*>(FindView(key));
+  const Ref<Sheet> sheet(static_cast<Sheet*>(FindView(key)));
   if (!sheet) throw std::invalid_argument("the sheet '" + key + "' is not registered");
   if (sheet == _current) co_return;
   const Ref<Sheet> leaving = std::exchange(_current, sheet);

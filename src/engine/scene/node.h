@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,9 +71,10 @@ class Node final : public Tracked, public std::enable_shared_from_this<Node> {
   void Destroy();
   void DestroyChildren();
 
-  // Components. `T` may be a base class or an interface.
+  // Components. `T` may be a base class or an interface, except where one is made.
 
   template <class T, class... Args>
+    requires std::derived_from<T, Component> && std::constructible_from<T, Args...>
   T& Add(Args&&... args) {
     T* component = new T(std::forward<Args>(args)...);
     Attach(component);
@@ -86,6 +88,7 @@ class Node final : public Tracked, public std::enable_shared_from_this<Node> {
     return nullptr;
   }
   template <class T>
+    requires std::derived_from<T, Component> && std::constructible_from<T>
   T& GetOrAdd() {
     T* component = Get<T>();
     return component ? *component : Add<T>();

@@ -5,22 +5,22 @@
 namespace zv {
 
 void BalloonRiseDataRepository::SetEventStarted() {
-  PlayerData().EventStarted = true;
-  PlayerData().ValueTouchCounts = {1};
+  MutablePlayerData().EventStarted = true;
+  MutablePlayerData().ValueTouchCounts = {1};
   Save();
 }
 
 void BalloonRiseDataRepository::AddWinStreak() {
-  ++PlayerData().CurrentWinStreak;
+  ++MutablePlayerData().CurrentWinStreak;
   Save();
 }
 
 void BalloonRiseDataRepository::ResetWinStreak() {
-  if (std::exchange(PlayerData().CurrentWinStreak, 0) != 0) Save();
+  if (std::exchange(MutablePlayerData().CurrentWinStreak, 0) != 0) Save();
 }
 
 void BalloonRiseDataRepository::AdvanceMilestone() {
-  PlayerBalloonRiseCollection& data = PlayerData();
+  PlayerBalloonRiseCollection& data = MutablePlayerData();
   ++data.MilestoneReached;
   data.CurrentWinStreak = 0;
   data.ValueTouchCounts = {1};
@@ -37,14 +37,14 @@ int BalloonRiseDataRepository::ClaimedCount() const {
 }
 
 void BalloonRiseDataRepository::ClaimMilestone(int milestone) {
-  PlayerBalloonRiseCollection& data = PlayerData();
+  PlayerBalloonRiseCollection& data = MutablePlayerData();
   data.ClaimedMilestonesAbove.push_back(milestone);
   while (std::erase(data.ClaimedMilestonesAbove, data.ClaimedMilestone + 1) > 0) ++data.ClaimedMilestone;
   Save();
 }
 
 void BalloonRiseDataRepository::EndLastEvent() {
-  PlayerBalloonRiseCollection& data = PlayerData();
+  PlayerBalloonRiseCollection& data = MutablePlayerData();
   if (ClaimedCount() >= data.MilestoneReached) return;
   data.PendingRewardFrom = data.ClaimedMilestone;
   data.PendingRewardTo = data.MilestoneReached;
@@ -57,24 +57,24 @@ bool BalloonRiseDataRepository::IsPendingMilestoneClaimed(int milestone) const {
 }
 
 void BalloonRiseDataRepository::ClearPendingReward() {
-  PlayerBalloonRiseCollection& data = PlayerData();
+  PlayerBalloonRiseCollection& data = MutablePlayerData();
   data.PendingRewardFrom = data.PendingRewardTo = 0;
   data.PendingClaimedMilestones.clear();
   Save();
 }
 
 void BalloonRiseDataRepository::IncrementLevelCountPlay() {
-  ++PlayerData().LevelCountPlay;
+  ++MutablePlayerData().LevelCountPlay;
   Save();
 }
 
 void BalloonRiseDataRepository::AddBoosterUsed() {
-  ++PlayerData().BoosterUsed;
+  ++MutablePlayerData().BoosterUsed;
   Save();
 }
 
 int BalloonRiseDataRepository::AddValueTouch(int value) {
-  std::vector<int>& counts = PlayerData().ValueTouchCounts;
+  std::vector<int>& counts = MutablePlayerData().ValueTouchCounts;
   if (counts.empty()) counts = {1};
   if (std::ssize(counts) <= value) counts.resize(value + 1);
   const int count = ++counts.at(value);

@@ -27,17 +27,19 @@ class BalloonRiseDataRepository final : public EventDataRepository<PlayerBalloon
   int PendingClaimedCount() const { return static_cast<int>(PlayerData().PendingClaimedMilestones.size()); }
   void ClearPendingReward();
 
-  void SetShowTutorial() { Raise(PlayerData().IsShowTutorial); }
-  void SetBannerShown() { Raise(PlayerData().BannerShown); }
-  void SetBannerEverShown() { Raise(PlayerData().BannerEverShown); }
-  void SaveDisplaySnapshot() { Snapshot(PlayerData().LastMilestone, PlayerData().LastWinStreak); }
-  void SaveLobbyDisplaySnapshot() { Snapshot(PlayerData().LobbyLastMilestone, PlayerData().LobbyLastWinStreak); }
+  void SetShowTutorial() { Raise(MutablePlayerData().IsShowTutorial); }
+  void SetBannerShown() { Raise(MutablePlayerData().BannerShown); }
+  void SetBannerEverShown() { Raise(MutablePlayerData().BannerEverShown); }
+  void SaveDisplaySnapshot() { Snapshot(MutablePlayerData().LastMilestone, MutablePlayerData().LastWinStreak); }
+  void SaveLobbyDisplaySnapshot() {
+    Snapshot(MutablePlayerData().LobbyLastMilestone, MutablePlayerData().LobbyLastWinStreak);
+  }
 
   // For analytics.
 
   void IncrementLevelCountPlay();
   void AddBoosterUsed();
-  void SetFireEndEvent() { Raise(PlayerData().FireEndEvent); }
+  void SetFireEndEvent() { Raise(MutablePlayerData().FireEndEvent); }
   /// Counts that the streak stands at `value`, and gives how often it has.
   int AddValueTouch(int value);
   int GetValueTouchCount(int value) const;

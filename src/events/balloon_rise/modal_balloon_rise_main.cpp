@@ -77,7 +77,7 @@ void ModalBalloonRiseMain::OnClickChest(BalloonRiseMilestoneItem& cell) {
 }
 
 // The intro may be on top: it goes with this screen. A second signal of the same end does nothing.
-void ModalBalloonRiseMain::CloseAtEventEnd() { UIService::ForceCloseModalAsync(this).Forget(); }
+void ModalBalloonRiseMain::CloseAtEventEnd() { UIService::ForceCloseModalAsync(*this).Forget(); }
 
 void ModalBalloonRiseMain::RefreshTrack() { _trackController->RefreshItems(Event().GetMilestones()); }
 

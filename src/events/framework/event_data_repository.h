@@ -30,11 +30,11 @@ class EventDataRepository : public BaseDataRepository<T>, public IEventDataRepos
   bool IsMigratedLiveOps() const override { return this->PlayerData().IsMigratedLiveOps; }
 
   void StartEvent(DateTime start) override {
-    this->PlayerData().StartEvent(start);
+    this->MutablePlayerData().StartEvent(start);
     this->Save();
   }
   void SetLiveOpsMigrated(DateTime legacyEndTime) override {
-    T& record = this->PlayerData();
+    T& record = this->MutablePlayerData();
     record.LegacyEventEndTime = legacyEndTime;
     record.IsMigratedLiveOps = true;
     if (legacyEndTime == DateTime::MinValue()) record.TimeStartEvent = DateTime::MinValue();

@@ -29,7 +29,7 @@ TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, A
 
 void OpenEventIntro(Modal& screen, ModalType intro, float backDropAlpha) {
   Node* header = screen.GetNode().Find("header");
-  Ref<Node> title = header ? header->Find("title") : nullptr;
+  Ref<Node> title(header ? header->Find("title") : nullptr);
   // The intro brings its own title in this one's place, so this one gives way while it is up.
   if (title) title->SetActive(false);
   UIService::OpenModal(intro, {.closeWhenClickOnBackDrop = true,

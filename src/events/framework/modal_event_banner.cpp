@@ -9,12 +9,12 @@ Task<> ModalEventBanner::Initialize(ViewArgs args) {
   OnClosed.Connect(this, [this] {
     if (_onFinished) _onFinished();
   });
-  if (!IsOpenEvent()) return UIService::ForceCloseModalAsync(this);
+  if (!IsOpenEvent()) return UIService::ForceCloseModalAsync(*this);
   OnInitialize();
   return {};
 }
 
-void ModalEventBanner::ForceClose() { UIService::ForceCloseModalAsync(this).Forget(); }
+void ModalEventBanner::ForceClose() { UIService::ForceCloseModalAsync(*this).Forget(); }
 
 Task<> ModalEventBanner::EnterAsync() {
   if (!IsOpenEvent()) co_return ForceClose();

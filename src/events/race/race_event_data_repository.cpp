@@ -3,7 +3,7 @@
 namespace zv {
 
 void RaceEventDataRepository::SetStage(int stageIndex, std::vector<RaceBot> bots) {
-  IRaceCollection& record = PlayerData();
+  IRaceCollection& record = MutablePlayerData();
   record.CurrentStageIndex = stageIndex;
   record.Bots = std::move(bots);
   record.PlayerProgress = 0;
@@ -18,7 +18,7 @@ void RaceEventDataRepository::SetStage(int stageIndex, std::vector<RaceBot> bots
 }
 
 void RaceEventDataRepository::SetFirstStageStarted() {
-  IRaceCollection& record = PlayerData();
+  IRaceCollection& record = MutablePlayerData();
   record.StageStarted = true;
   record.IsShowTutorial = true;
   record.TotalProcess = 0;
@@ -27,38 +27,38 @@ void RaceEventDataRepository::SetFirstStageStarted() {
 }
 
 void RaceEventDataRepository::AddPlayerProgress() {
-  ++PlayerData().PlayerProgress;
+  ++MutablePlayerData().PlayerProgress;
   Save();
 }
 
 void RaceEventDataRepository::SetStageFinished() {
-  PlayerData().StageFinished = true;
+  MutablePlayerData().StageFinished = true;
   Save();
 }
 
 void RaceEventDataRepository::SetRewardClaimed() {
-  PlayerData().RewardClaimed = true;
+  MutablePlayerData().RewardClaimed = true;
   Save();
 }
 
 void RaceEventDataRepository::SetFireEndEvent() {
-  PlayerData().FireEndEvent = true;
+  MutablePlayerData().FireEndEvent = true;
   Save();
 }
 
 void RaceEventDataRepository::SetBannerShown() {
-  if (!std::exchange(PlayerData().BannerShown, true)) Save();
+  if (!std::exchange(MutablePlayerData().BannerShown, true)) Save();
 }
 
 void RaceEventDataRepository::SaveDisplaySnapshot() {
-  IRaceCollection& record = PlayerData();
+  IRaceCollection& record = MutablePlayerData();
   record.LastProgress = record.PlayerProgress;
   for (RaceBot& bot : record.Bots) bot.LastProgress = bot.Progress;
   Save();
 }
 
 void RaceEventDataRepository::SaveLobbyProgressSnapshot(int currentRank) {
-  IRaceCollection& record = PlayerData();
+  IRaceCollection& record = MutablePlayerData();
   if (record.LobbyLastProgress == record.PlayerProgress && record.LobbyLastRank == currentRank) return;
   record.LobbyLastProgress = record.PlayerProgress;
   record.LobbyLastRank = currentRank;

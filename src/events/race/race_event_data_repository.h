@@ -62,7 +62,7 @@ class RaceEventDataRepository : public EventDataRepository<IRaceCollection>, pub
   bool IsShowTutorial() const override { return PlayerData().IsShowTutorial; }
   const std::vector<RaceBot>& Bots() const override { return PlayerData().Bots; }
   /// For the opponents' moves, which the next save keeps.
-  std::vector<RaceBot>& Bots() { return PlayerData().Bots; }
+  std::vector<RaceBot>& Bots() { return MutablePlayerData().Bots; }
   int StageIndex() const override { return PlayerData().CurrentStageIndex; }
   int PlayerProgress() const override { return PlayerData().PlayerProgress; }
   int LastProgress() const override { return PlayerData().LastProgress; }
@@ -81,15 +81,15 @@ class RaceEventDataRepository : public EventDataRepository<IRaceCollection>, pub
 
   void SetStage(int stageIndex, std::vector<RaceBot> bots) override;
   void AddPlayerProgress() override;
-  void SetFinishRank(int rank) override { PlayerData().FinishRank = rank; }
+  void SetFinishRank(int rank) override { MutablePlayerData().FinishRank = rank; }
   void SaveDisplaySnapshot() override;
   void SetRewardClaimed() override;
   void SetFirstStageStarted() override;
   void SaveLobbyProgressSnapshot(int currentRank) override;
   void SetStageFinished() override;
-  void IncreaseTotalProcess() override { ++PlayerData().TotalProcess; }
-  void UpdatePlayTime(float deltaTime) override { PlayerData().TotalPlayTime += deltaTime; }
-  void UpdatePlayStage(float deltaTime) override { PlayerData().TotalPlayStage += deltaTime; }
+  void IncreaseTotalProcess() override { ++MutablePlayerData().TotalProcess; }
+  void UpdatePlayTime(float deltaTime) override { MutablePlayerData().TotalPlayTime += deltaTime; }
+  void UpdatePlayStage(float deltaTime) override { MutablePlayerData().TotalPlayStage += deltaTime; }
   void SetFireEndEvent() override;
   void SetBannerShown() override;
   void SaveState() override { Save(); }

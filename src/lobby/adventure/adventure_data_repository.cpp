@@ -18,25 +18,25 @@ bool AdventureDataRepository::IsUnlockLogged(int nodeId) const {
 
 void AdventureDataRepository::SetClaimed(int nodeId) {
   if (IsClaimed(nodeId)) return;
-  PlayerData().ClaimedNodeIds.push_back(nodeId);
+  MutablePlayerData().ClaimedNodeIds.push_back(nodeId);
   Save();
 }
 
 void AdventureDataRepository::SetUnlockLogged(const std::vector<int>& nodeIds) {
-  std::vector<int>& logged = PlayerData().UnlockLoggedNodeIds;
+  std::vector<int>& logged = MutablePlayerData().UnlockLoggedNodeIds;
   logged.insert(logged.end(), nodeIds.begin(), nodeIds.end());
   Save();
 }
 
 void AdventureDataRepository::SetSeenBackgroundTransition() {
   if (HasSeenBackgroundTransition()) return;
-  PlayerData().HasSeenBackgroundTransition = true;
+  MutablePlayerData().HasSeenBackgroundTransition = true;
   Save();
 }
 
 void AdventureDataRepository::SetSelectedBackground(AdventureBackgroundType background) {
-  PlayerData().SelectedBackground = background;
-  if (!IsBackgroundUsed(background)) PlayerData().UsedBackgrounds.push_back(background);
+  MutablePlayerData().SelectedBackground = background;
+  if (!IsBackgroundUsed(background)) MutablePlayerData().UsedBackgrounds.push_back(background);
   Save();
 }
 

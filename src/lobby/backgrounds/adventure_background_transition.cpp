@@ -35,7 +35,7 @@ Task<> AdventureBackgroundTransition::PlayCardToFullScreen(Ref<Node> source, flo
   _card = source->Clone(overlay).SetActive(true).SetLocalScale(1).SetLocalPosition(start);
   source->SetActive(false);
   const Node& picture = *_card->Find(AdventureCardPhoto::kName);
-  const Ref<Node> photo = picture.Find(AdventureCardPhoto::kPhotoName);
+  const Ref<Node> photo(picture.Find(AdventureCardPhoto::kPhotoName));
   photo->Get<SubtreeEffect>()->grey = 1;
   FadeDecorations(picture);
 

@@ -61,7 +61,7 @@ void SheetLeaderboard::Build() {
   _errorObject = Notice(body, "error", "Kit/icon_warning", Localized("leaderboard_error"));
   _noInternetObject = Notice(body, "no_internet", "Kit/icon_no_wifi", Localized("leaderboard_no_internet"));
   _notUnlockObject = Notice(body, "locked", "Leaderboard_Atlas/padlock", {});
-  _notUnlockTxt = _notUnlockObject->GetInChildren<Text>(true);
+  _notUnlockTxt = Ref(_notUnlockObject->GetInChildren<Text>(true));
 
   BuildHeader(safe);
   Node& shelf = kit::Picture(safe, "shelf", "Leaderboard_Atlas/shelf").GetNode();

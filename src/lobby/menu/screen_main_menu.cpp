@@ -122,8 +122,8 @@ Task<> ScreenMainMenu::RegisterSheets() {
     const Ref<Sheet> sheet = co_await _sheetContainer->Register(std::string(NameOf(tab.type)));
     sheet.As<TabSheet>()->tabIndex = tabIndex++;
   }
-  _home = GetNode().GetInChildren<SheetAdventure>(true);
-  _road = GetNode().GetInChildren<SheetAdventureRoad>(true);
+  _home = Ref(GetNode().GetInChildren<SheetAdventure>(true));
+  _road = Ref(GetNode().GetInChildren<SheetAdventureRoad>(true));
 }
 
 Task<> ScreenMainMenu::ShowSheet(SheetType type, bool playAnimation) {

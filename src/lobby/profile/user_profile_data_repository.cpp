@@ -26,19 +26,19 @@ bool UserProfileDataRepository::IsProfileCustomized() const {
 }
 
 void UserProfileDataRepository::SetPlayerNameAndAvatar(std::string name, int avatarId, int frameId) {
-  PlayerData().PlayerName = std::move(name);
+  MutablePlayerData().PlayerName = std::move(name);
   SetAvatarAndFrame(avatarId, frameId);
 }
 
 void UserProfileDataRepository::SetAvatarAndFrame(int avatarId, int frameId) {
-  PlayerData().AvatarId = avatarId;
-  PlayerData().FrameId = frameId;
+  MutablePlayerData().AvatarId = avatarId;
+  MutablePlayerData().FrameId = frameId;
   Save();
 }
 
 void UserProfileDataRepository::SetProfileOpened() {
   if (IsProfileOpened()) return;
-  PlayerData().IsProfileOpened = true;
+  MutablePlayerData().IsProfileOpened = true;
   Save();
 }
 
@@ -47,25 +47,25 @@ bool UserProfileDataRepository::HasOwnedAvatar(int id) const { return Holds(Owne
 bool UserProfileDataRepository::HasOwnedFrame(int id) const { return Holds(PlayerData().OwnedFrames, id); }
 
 void UserProfileDataRepository::AddOwnedAvatar(int id) {
-  PlayerData().OwnedAvatars.push_back(id);
-  AddOnce(PlayerData().NotificationIds, id);
+  MutablePlayerData().OwnedAvatars.push_back(id);
+  AddOnce(MutablePlayerData().NotificationIds, id);
   Save();
 }
 
 void UserProfileDataRepository::AddOwnedFrame(int id) {
-  PlayerData().OwnedFrames.push_back(id);
-  AddOnce(PlayerData().FrameNotificationIds, id);
+  MutablePlayerData().OwnedFrames.push_back(id);
+  AddOnce(MutablePlayerData().FrameNotificationIds, id);
   Save();
 }
 
 void UserProfileDataRepository::MigrateLevelAvatars(const std::vector<int>& ids) {
-  for (const int id : ids) AddOnce(PlayerData().OwnedAvatars, id);
-  PlayerData().HasMigratedLevelAvatars = true;
+  for (const int id : ids) AddOnce(MutablePlayerData().OwnedAvatars, id);
+  MutablePlayerData().HasMigratedLevelAvatars = true;
   Save();
 }
 
 bool UserProfileDataRepository::RemoveFrames(const std::function<bool(int)>& matches) {
-  UserProfileCollection& profile = PlayerData();
+  UserProfileCollection& profile = MutablePlayerData();
   const auto removed =
       std::erase_if(profile.OwnedFrames, matches) + std::erase_if(profile.FrameNotificationIds, matches);
   const bool wasWorn = matches(profile.FrameId);
@@ -82,30 +82,30 @@ bool UserProfileDataRepository::HasFrameNotification(int id) const {
 }
 
 void UserProfileDataRepository::ClearNotification() {
-  PlayerData().NotificationIds.clear();
-  PlayerData().FrameNotificationIds.clear();
+  MutablePlayerData().NotificationIds.clear();
+  MutablePlayerData().FrameNotificationIds.clear();
   Save();
 }
 
 void UserProfileDataRepository::IncreaseFirstTryWinWithWinStreak() {
-  ++PlayerData().FirstTryWin;
+  ++MutablePlayerData().FirstTryWin;
   IncreaseCurrentWinStreak();
 }
 
 void UserProfileDataRepository::IncreaseCurrentWinStreak() {
-  UserProfileCollection& profile = PlayerData();
+  UserProfileCollection& profile = MutablePlayerData();
   ++profile.CurrentWinStreak;
   profile.MaxWinStreak = std::max(profile.MaxWinStreak, profile.CurrentWinStreak);
   Save();
 }
 
 void UserProfileDataRepository::ResetCurrentWinStreak() {
-  PlayerData().CurrentWinStreak = 0;
+  MutablePlayerData().CurrentWinStreak = 0;
   Save();
 }
 
 void UserProfileDataRepository::IncreaseNumberFinishedBoatRace() {
-  ++PlayerData().NumberFinishedBoatRace;
+  ++MutablePlayerData().NumberFinishedBoatRace;
   Save();
 }
 

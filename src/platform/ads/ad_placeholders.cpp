@@ -72,8 +72,8 @@ Task<bool> PlayFullscreenPlaceholder(std::string name, bool promisesReward, floa
   AddCreative(*root, std::move(onClick));
   AddTag(*root).Anchor(anchor::kTopLeft).At(110, -130);
   AddCloseButton(*root, [isClosed] { *isClosed = true; });
-  const Ref<Text> countdown =
-      AddText(*root, "countdown", "", {.size = 46}).Anchor(anchor::kTop).At(0, -130).Sized(600, 80).Get<Text>();
+  const Ref<Text> countdown(
+      AddText(*root, "countdown", "", {.size = 46}).Anchor(anchor::kTop).At(0, -130).Sized(600, 80).Get<Text>());
 
   for (float left = seconds; left > 0 && !*isClosed; left -= Time::Delta(TimeMode::Real)) {
     countdown->SetText(fmt::format("{} in {}", promisesReward ? "Reward" : "Closes", std::ceil(left)));

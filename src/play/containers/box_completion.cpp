@@ -59,7 +59,7 @@ void ZizoVazaBoxController::FireCompleteEvents() {
   _gateModel->PlayCompletePop();
   SpawnCompleteFx();
   OnComplete.Emit(*this);
-  WorldMessenger::Pub(BoxCompletedMessage{this, PeakColor()});
+  WorldMessenger::Pub(BoxCompletedMessage{*this, PeakColor()});
   for (const ItemRef& item : ItemList(Items())) {
     if (item) item->NotifyMyBoxCompleted();
   }
@@ -77,17 +77,17 @@ void ZizoVazaBoxController::SpawnCompleteFx() {
   const Node& box = GetNode();
   effect->GetNode().SetParent(*box.Parent()).SetLocalPosition(box.LocalPosition()).SetLocalScale(box.LocalScale());
   effect->SetSource(*this);
-  _completeFx = effect;
+  _completeFx = Ref(effect);
   effect->Play(Random::Cosmetic().Range(0, ZizoVazaCompleteBoxFx::kVariantCount));
 }
 
 void ZizoVazaBoxController::FireClearableSetEvents() {
   OnComplete.Emit(*this);
-  WorldMessenger::Pub(BoxCompletedMessage{this, PeakColor()});
+  WorldMessenger::Pub(BoxCompletedMessage{*this, PeakColor()});
 }
 
 void ZizoVazaBoxController::NotifyTowelSetCompleted(ItemColor coverColor) {
-  WorldMessenger::Pub(BoxCompletedMessage{this, coverColor});
+  WorldMessenger::Pub(BoxCompletedMessage{*this, coverColor});
 }
 
 }  // namespace zv

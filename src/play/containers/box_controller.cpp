@@ -171,7 +171,7 @@ const std::vector<Ref<BoxElement>>& ZizoVazaBoxController::Elements() const {
   for (const auto& component : components) {
     if (auto* element = dynamic_cast<BoxElement*>(component.get())) _elements.emplace_back(element);
   }
-  _customColorHolder = GetElement<CustomColorHolder>();
+  _customColorHolder = Ref(GetElement<CustomColorHolder>());
   return _elements;
 }
 
@@ -193,7 +193,7 @@ bool ZizoVazaBoxController::IsCustomColorBox() const {
 }
 
 void ZizoVazaBoxController::RegisterBarrier(BarrierModel* barrier) {
-  _barrier = barrier;
+  _barrier = Ref(barrier);
   if (barrier) barrier->GetNode().SetParent(GetNode());
 }
 

@@ -15,7 +15,7 @@ class ZizoVazaCompleteBoxFx final : public Component {
   /// A variant out of range plays the nearest one. Playing again restarts the countdown.
   void Play(int variant);
   /// The box that the burst is for, until the burst goes back to its pool.
-  void SetSource(const Component& source) { _source = &source; }
+  void SetSource(const Component& source) { _source = source; }
   /// Back to the pool at once, when the burst is still playing for `source`: a box that is reset for another board
   /// takes its burst along.
   void TakeBackFrom(const Component& source);

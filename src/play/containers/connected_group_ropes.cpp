@@ -67,7 +67,7 @@ void ConnectedGroupRopes::RefreshConnectedGroupModel(int groupId) {
     SpawnComplaints complaints = SpawnComplaints::Loud("ZizoVaza", kRopeKey);
     complaints.advice = kRegisterTemplateAdvice;
     if (Node* node = SpawnElementNode(kRopeKey, _box.GetNode(), complaints)) {
-      model = node->SetActive(false).Get<ConnectedUnitModel>();
+      model = Ref(node->SetActive(false).Get<ConnectedUnitModel>());
       if (!model) {
         Log::Error(fmt::format("[ZizoVaza] Đối tượng spawn cho '{}' không có ConnectedUnitModel — kiểm tra template.",
                                kRopeKey));
@@ -136,7 +136,7 @@ ConnectedUnitModel* ConnectedGroupRopes::ModelOf(int groupId) const {
 }
 
 void ConnectedGroupRopes::Return(int groupId) {
-  ReturnToPool(ModelOf(groupId));
+  ReturnToPool(Ref(ModelOf(groupId)));
   _connectedGroupModels.erase(groupId);
 }
 

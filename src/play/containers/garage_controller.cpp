@@ -109,7 +109,7 @@ int ZizoVazaGarageController::RefillDoor() {
     ZizoVazaItemController* item = slot < 0 ? nullptr : _storage.TryPopBacklogNext();
     if (!item) break;
     PlaceItemDirectly(*item, slot);
-    _showAnims.push_back({item, StartRoutine(SlideToDoor(item, slot))});
+    _showAnims.push_back({Ref(item), StartRoutine(SlideToDoor(Ref(item), slot))});
   }
   RefreshCount();
   return moved;
@@ -123,7 +123,7 @@ Vec2 ZizoVazaGarageController::LanePoint(int slot, float height) const {
 
 Routine ZizoVazaGarageController::SlideToDoor(ItemRef item, int slot) {
   item->GetNode().SetLocalPosition(LanePoint(slot, GarageModel::kBacklogY));
-  const ItemRef leaver = _storage.TakeSlotLeaver(slot);
+  const ItemRef leaver(_storage.TakeSlotLeaver(slot));
   co_await EndOfFrame();
   co_await Delay(kSlideDelay);
   if (!item) co_return;

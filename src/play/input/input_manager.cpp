@@ -80,7 +80,7 @@ void InputManager::HandleTouchDown(Vec2 screenPoint) {
     EndFocus();
     if (cancel) cancel();
   } else if (target) {
-    _currentTarget = target;
+    _currentTarget = Ref(target);
     target->OnTouchDown(worldPos, ActiveContext);
   } else {
     OnUnhandledTap->Emit(ActiveContext);

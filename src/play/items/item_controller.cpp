@@ -40,8 +40,8 @@ ZizoVazaItemController::ZizoVazaItemController()
 ZizoVazaItemController::~ZizoVazaItemController() = default;
 
 void ZizoVazaItemController::Build() {
-  _model = GetNode().GetInChildren<ZizoVazaItemModel>(true);
-  _bodyCollider = GetNode().Get<BoxCollider>();
+  _model = Ref(GetNode().GetInChildren<ZizoVazaItemModel>(true));
+  _bodyCollider = Ref(GetNode().Get<BoxCollider>());
 }
 
 void ZizoVazaItemController::OnDestroy() { StopReleaseCurve(); }

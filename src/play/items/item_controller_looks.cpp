@@ -50,10 +50,10 @@ void ZizoVazaItemController::SpawnShadow(ItemColor color) {
   Node* node = _model ? TakeShadowFromPool(ShadowPoolKey()) : nullptr;
   if (!node) return;
   node->SetParent(*GetNode().Parent());
-  _shadowInstance = node->Get<ItemShadow>();
+  _shadowInstance = Ref(node->Get<ItemShadow>());
   if (!_shadowInstance) {
     Log::Error(fmt::format("[ZizoVaza] Template '{}' lacks the ItemShadow component.", ShadowPoolKey()));
-    return PoolService::Despawn(ShadowPoolKey(), node);
+    return PoolService::Despawn(ShadowPoolKey(), *node);
   }
   _shadowInstance->Init(*_model);
   if (const auto look = LookOf(color)) _shadowInstance->ApplySkin(look->skin);

@@ -22,7 +22,7 @@ constexpr float kMinSqrLength = 0.000001f;
 
 void ZizoVazaLongItemController::Build() {
   ZizoVazaItemController::Build();
-  _longModel = dynamic_cast<ZizoVazaLongItemModel*>(Model());
+  _longModel = Ref(dynamic_cast<ZizoVazaLongItemModel*>(Model()));
 }
 
 std::string_view ZizoVazaLongItemController::ShadowPoolKey() const { return ZizoVazaPoolKey::LongShadow; }

@@ -6,6 +6,9 @@
 
 namespace zv {
 
+BoardFramer::BoardFramer(ZizoVazaLevelBuilder& builder, Node& displayField, float maxScale)
+    : _builder(builder), _displayField(displayField), _maxScale(maxScale) {}
+
 void BoardFramer::Measure(const VarUrizlevelData& level) {
   _fitter.ComputeBounds(level, true);
   _showsExtraHolders = false;

@@ -14,8 +14,7 @@ class BoardFramer {
  public:
   static constexpr float kRefitSeconds = 0.5f;
 
-  BoardFramer(ZizoVazaLevelBuilder& builder, Node& displayField, float maxScale)
-      : _builder(builder), _displayField(displayField), _maxScale(maxScale) {}
+  BoardFramer(ZizoVazaLevelBuilder& builder, Node& displayField, float maxScale);
 
   /// Before the build, which needs to know the scale.
   void Measure(const VarUrizlevelData& level);

@@ -89,7 +89,7 @@ ZizoVazaPathCounterDisplay* ZizoVazaGamePlayManager::PathCounter() const { retur
 // Life cycle.
 
 void ZizoVazaGamePlayManager::OnCreate() {
-  s_current = this;
+  s_current = *this;
   _crew = std::make_unique<Crew>(*GetNode().Parent(), _settings);
   _crew->referee.OnWin.Connect(_settings.wineffect.Get(), &WinEffect::Play);
 }
@@ -243,7 +243,7 @@ void ZizoVazaGamePlayManager::FillLevelContext() {
   const LevelData& layout = ConfigService::Get<ZizoVazaConfig>().level;
   levelContext->boxscale = layout.EffectiveBoxScale();
   levelContext->itemscale = ZizoVazaLevelBuilder::ItemScale();
-  levelContext->zizoVazaPathController = Builder().PathCtrl();
+  levelContext->zizoVazaPathController = Ref(Builder().PathCtrl());
   levelContext->IsHaveExtraBox = _levelData->HasExtraHolder();
   levelContext->BoxWitdh = layout.boxColliderSize.x * levelContext->boxscale / 2;
 }

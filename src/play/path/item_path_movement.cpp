@@ -16,7 +16,7 @@ constexpr float kShortestLap = 0.0001f;
 void ItemPathMovement::PlaceOnPath(const BakedPath& path, float startDistance, IContainerLike* sourceBox,
                                    float sourceUnlockDist) {
   _path = &path;
-  _sourceBox = sourceBox;
+  _sourceBox = Ref(sourceBox);
   _distanceTraveled = startDistance;
   _sourceBoxUnlockDist = startDistance + (sourceUnlockDist >= 0 ? sourceUnlockDist : path.TotalLength());
   _pathPlaceTime = Time::Now();

@@ -220,18 +220,18 @@ bool ZizoVazaPathController::IsInFlightOut(ZizoVazaItemController& item) const {
 
 void ZizoVazaPathController::NotifyReleaseStarted(ZizoVazaItemController* item, IContainerLike* sourceBox) {
   if (!item) return;
-  if (!_inFlightOut.contains(item)) _inFlightCount += WeightOf(item);
-  _inFlightOut.insert_or_assign(item, sourceBox);
+  if (!_inFlightOut.contains(Ref(item))) _inFlightCount += WeightOf(item);
+  _inFlightOut.insert_or_assign(Ref(item), Ref(sourceBox));
 }
 
 void ZizoVazaPathController::NotifyReleaseFinished(ZizoVazaItemController* item) {
   // An item that is no longer in flight has given its room back already; doing so again would take another car's.
-  if (!item || _inFlightOut.erase(item)) _inFlightCount = std::max(0, _inFlightCount - WeightOf(item));
+  if (!item || _inFlightOut.erase(Ref(item))) _inFlightCount = std::max(0, _inFlightCount - WeightOf(item));
   if (_inFlightCount == 0) TriggerRouteAll();
 }
 
 void ZizoVazaPathController::NotifyEnterStarted(ZizoVazaItemController* item, IContainerLike* targetBox) {
-  if (item) _inFlightIn.insert_or_assign(item, targetBox);
+  if (item) _inFlightIn.insert_or_assign(Ref(item), Ref(targetBox));
 }
 
 void ZizoVazaPathController::TryAddItem(ZizoVazaItemController& item, float startDistance, IContainerLike* sourceBox) {

@@ -48,7 +48,7 @@ void ZizoVazaPathCounterDisplay::Build() {
 void ZizoVazaPathCounterDisplay::Setmodel(const Sprite* sprite) { _model->SetSprite(sprite); }
 
 void ZizoVazaPathCounterDisplay::Bind(ZizoVazaPathController* path) {
-  _path = path;
+  _path = Ref(path);
   FreezeUpdate = false;
   _lastCount = _lastCap = -1;
 

@@ -33,7 +33,7 @@ ActiveGate& PathGateManager::Register(float dist, IContainerLike* sourceBox) {
 
   ActiveGate& gate = *_gates.emplace_back(std::make_unique<ActiveGate>());
   gate.EntryDist = Wrap(dist);
-  gate.SourceBox = sourceBox;
+  gate.SourceBox = Ref(sourceBox);
   Measure(gate);
   HoldApproachingCars(gate);
   return gate;

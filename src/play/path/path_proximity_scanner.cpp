@@ -33,7 +33,7 @@ void PathProximityScanner::CheckProximity() {
       needsRouting = true;
     } else if (ZizoVazaBoxController* box = BoxWithinReach(*car)) {
       if (!car->IsLongItem() && TakeNextSlot(*car, *box)) needsRouting = true;
-      Enter(car, *box);
+      Enter(Ref(car), *box);
     }
   }
   if (needsRouting) _router.RouteAll();

@@ -57,7 +57,7 @@ PathRouter::PathRouter(const ZizoVazaPathController& owner, const std::vector<fl
 }
 
 void PathRouter::EnsureBoxRegistered(ZizoVazaBoxController* box) {
-  if (box) _routingTable.TryAdd(box, {});
+  if (box) _routingTable.TryAdd(Ref(box), {});
 }
 
 void PathRouter::RouteAll() {

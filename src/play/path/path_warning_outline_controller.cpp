@@ -19,7 +19,7 @@ void PathWarningOutlineController::Initialize(LineRenderer& line) {
   SetOpacity(0);
 }
 
-void PathWarningOutlineController::Bind(ZizoVazaPathCounterDisplay* counter) { _counter = counter; }
+void PathWarningOutlineController::Bind(ZizoVazaPathCounterDisplay* counter) { _counter = Ref(counter); }
 
 void PathWarningOutlineController::TriggerWarning() {
   _warningRed = ParseWarningRed();

@@ -21,7 +21,7 @@ constexpr float kMinEntryOffset = 0.001f;
 
 }  // namespace
 
-void BoxReleaseOrchestrator::Init(ZizoVazaPathController* pathCtrl) { _pathCtrl = pathCtrl; }
+void BoxReleaseOrchestrator::Init(ZizoVazaPathController* pathCtrl) { _pathCtrl = Ref(pathCtrl); }
 
 Component& BoxReleaseOrchestrator::Runner() const { return dynamic_cast<Component&>(_container); }
 

@@ -14,16 +14,16 @@ bool AuthDataRepository::IsConflicted() const {
 }
 
 void AuthDataRepository::CreateNewPlayer() {
-  PlayerData().OnRegister();
+  MutablePlayerData().OnRegister();
   Save();
 }
 
 void AuthDataRepository::SetSelectedConflictData(bool selected) {
-  if (PlayerAuthCollection* record = SnapshotFromDevice()) record->IsSelectedConflictData = selected;
+  if (PlayerAuthCollection* record = MutableSnapshotFromDevice()) record->IsSelectedConflictData = selected;
 }
 
 void AuthDataRepository::SetLocalDeviceId() {
-  if (PlayerAuthCollection* record = SnapshotFromDevice()) record->StampDevice();
+  if (PlayerAuthCollection* record = MutableSnapshotFromDevice()) record->StampDevice();
 }
 
 void AuthDataRepository::SelectSnapshot(bool selectLocal, bool saveOnline) {
@@ -32,7 +32,7 @@ void AuthDataRepository::SelectSnapshot(bool selectLocal, bool saveOnline) {
 }
 
 void AuthDataRepository::SetDeviceId() {
-  for (PlayerAuthCollection* copy : {SnapshotFromDevice(), SnapshotFromFirestore()}) {
+  for (PlayerAuthCollection* copy : {MutableSnapshotFromDevice(), MutableSnapshotFromFirestore()}) {
     if (!copy) continue;
     copy->StampDevice();
     copy->IsSelectedConflictData = true;

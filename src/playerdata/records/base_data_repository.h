@@ -4,10 +4,11 @@
 
 namespace zv {
 
-/// Base of a feature's repository, whose operations change `PlayerData()` in place and then call `Save()`:
+/// Base of a feature's repository. Outside the repository its record is read-only: the repository's own operations
+/// change `MutablePlayerData()` in place and then call `Save()`:
 ///
 ///     void SettingDataRepository::SetSound(bool on) {
-///       PlayerData().SettingSound = on;
+///       MutablePlayerData().SettingSound = on;
 ///       Save();
 ///     }
 template <class T>
@@ -18,11 +19,20 @@ class BaseDataRepository : public DataRepository {
   using DataRepository::DataRepository;
 
   /// The current record. Never keep it beyond a wait: choosing a snapshot replaces it.
-  T& PlayerData() const { return static_cast<T&>(CurrentRecord()); }
+  const T& PlayerData() const { return MutablePlayerData(); }
 
   /// The two copies as they were loaded, or null.
-  T* SnapshotFromDevice() const { return static_cast<T*>(DeviceCopy()); }
-  T* SnapshotFromFirestore() const { return static_cast<T*>(CloudCopy()); }
+  const T* SnapshotFromDevice() const { return MutableSnapshotFromDevice(); }
+  const T* SnapshotFromFirestore() const { return MutableSnapshotFromFirestore(); }
+
+ protected:
+  T& MutablePlayerData() const { return static_cast<T&>(CurrentRecord()); }
+  T* MutableSnapshotFromDevice() const { return static_cast<T*>(DeviceCopy()); }
+  T* MutableSnapshotFromFirestore() const { return static_cast<T*>(CloudCopy()); }
+
+ private:
+  /// Sets up records for tests, which live in tests/support; the game has no such way in.
+  friend class RecordFixture;
 };
 
 }  // namespace zv

@@ -16,13 +16,13 @@ class ChainOfferDataRepository final : public EventDataRepository<PlayerChainOff
   /// Only ever raises it.
   void SetStepBought(int count) {
     if (count <= StepBought()) return;
-    PlayerData().StepBought = count;
+    MutablePlayerData().StepBought = count;
     Save();
   }
 
   void SetPopupShown() {
     if (PopupShown()) return;
-    PlayerData().PopupShown = true;
+    MutablePlayerData().PopupShown = true;
     Save();
   }
 };

@@ -7,56 +7,56 @@
 namespace zv {
 
 void HalloweenDataRepository::SetEventStarted() {
-  PlayerData().EventStarted = true;
+  MutablePlayerData().EventStarted = true;
   Save();
 }
 
 void HalloweenDataRepository::SetShowTutorial() {
-  if (!std::exchange(PlayerData().IsShowTutorial, true)) Save();
+  if (!std::exchange(MutablePlayerData().IsShowTutorial, true)) Save();
 }
 
 void HalloweenDataRepository::AddDuster(int amount, bool flyToLobby) {
-  PlayerData().DusterCount = SaturatingAdd(PlayerData().DusterCount, amount);
-  if (flyToLobby) PlayerData().PendingFlyDuster += amount;
+  MutablePlayerData().DusterCount = SaturatingAdd(MutablePlayerData().DusterCount, amount);
+  if (flyToLobby) MutablePlayerData().PendingFlyDuster += amount;
   Save();
 }
 
 void HalloweenDataRepository::AddStartDuster(int amount) {
-  PlayerData().DusterCount = SaturatingAdd(PlayerData().DusterCount, amount);
-  PlayerData().IsStartDusterReceived = true;
+  MutablePlayerData().DusterCount = SaturatingAdd(MutablePlayerData().DusterCount, amount);
+  MutablePlayerData().IsStartDusterReceived = true;
   Save();
 }
 
 void HalloweenDataRepository::ClearPendingFlyDuster() {
-  if (std::exchange(PlayerData().PendingFlyDuster, 0) != 0) Save();
+  if (std::exchange(MutablePlayerData().PendingFlyDuster, 0) != 0) Save();
 }
 
 void HalloweenDataRepository::RevealCell(int cellIndex) {
-  --PlayerData().DusterCount;
-  PlayerData().RevealedCells.push_back(cellIndex);
+  --MutablePlayerData().DusterCount;
+  MutablePlayerData().RevealedCells.push_back(cellIndex);
   Save();
 }
 
 void HalloweenDataRepository::CompleteStage() {
-  ++PlayerData().CompletedStage;
-  PlayerData().RevealedCells.clear();
+  ++MutablePlayerData().CompletedStage;
+  MutablePlayerData().RevealedCells.clear();
   Save();
 }
 
 void HalloweenDataRepository::SetClaimedStage(int stage) {
-  PlayerData().ClaimedStage = stage;
+  MutablePlayerData().ClaimedStage = stage;
   Save();
 }
 
 void HalloweenDataRepository::MarkOldUserChecked(bool pending) {
-  PlayerData().IsOldUserChecked = true;
-  PlayerData().IsOldUserPending = pending;
+  MutablePlayerData().IsOldUserChecked = true;
+  MutablePlayerData().IsOldUserPending = pending;
   Save();
 }
 
 void HalloweenDataRepository::ResolveOldUser(int unlockLevel) {
-  PlayerData().IsOldUserPending = false;
-  PlayerData().OldUserUnlockLevel = unlockLevel;
+  MutablePlayerData().IsOldUserPending = false;
+  MutablePlayerData().OldUserUnlockLevel = unlockLevel;
   Save();
 }
 

@@ -14,55 +14,55 @@ bool BattlePassDataRepository::Holds(const std::vector<int>& claimed, int level)
 
 bool BattlePassDataRepository::TryStartEvent(int duration, int nextLoopDuration) {
   if (!EventUtils::CanStartEvent(TimeStartEvent(), duration, nextLoopDuration)) return false;
-  PlayerData().StartEvent(TimeService::CurrentTime());
+  MutablePlayerData().StartEvent(TimeService::CurrentTime());
   Save();
   return true;
 }
 
 void BattlePassDataRepository::AddToken(int amount) {
-  PlayerData().Token = SaturatingAdd(PlayerData().Token, amount);
+  MutablePlayerData().Token = SaturatingAdd(MutablePlayerData().Token, amount);
   Save();
 }
 
 void BattlePassDataRepository::LevelUp(int requiredToken) {
-  PlayerData().Token -= requiredToken;
-  ++PlayerData().Level;
+  MutablePlayerData().Token -= requiredToken;
+  ++MutablePlayerData().Level;
   Save();
 }
 
 void BattlePassDataRepository::AddBonusBankGold(int coins, int tokens, int capacity) {
-  PlayerData().Token -= tokens;
-  PlayerData().BonusBankGold = std::min(BonusBankGold() + coins, capacity);
+  MutablePlayerData().Token -= tokens;
+  MutablePlayerData().BonusBankGold = std::min(BonusBankGold() + coins, capacity);
   Save();
 }
 
 void BattlePassDataRepository::ResetBonusBankGold() {
-  PlayerData().BonusBankGold = 0;
+  MutablePlayerData().BonusBankGold = 0;
   Save();
 }
 
 void BattlePassDataRepository::SetCollectGoldEndEvent() {
-  PlayerData().NeedCollectGoldEndEvent = false;
+  MutablePlayerData().NeedCollectGoldEndEvent = false;
   Save();
 }
 
 void BattlePassDataRepository::ClaimNormalReward(int level) {
-  PlayerData().NormalRewardsClaimed.push_back(level);
+  MutablePlayerData().NormalRewardsClaimed.push_back(level);
   Save();
 }
 
 void BattlePassDataRepository::ClaimPremiumReward(int level) {
-  PlayerData().PremiumRewardsClaimed.push_back(level);
+  MutablePlayerData().PremiumRewardsClaimed.push_back(level);
   Save();
 }
 
 void BattlePassDataRepository::PurchasePremiumPass() {
-  PlayerData().PurchasedPremium = true;
+  MutablePlayerData().PurchasedPremium = true;
   Save();
 }
 
 void BattlePassDataRepository::SetShowTutorial(bool shown) {
-  PlayerData().IsShowTut = shown;
+  MutablePlayerData().IsShowTut = shown;
   Save();
 }
 

@@ -7,12 +7,12 @@
 namespace zv {
 
 void WinStreakDataRepository::StartEvent(DateTime start) {
-  PlayerData().StartEvent(start);
+  MutablePlayerData().StartEvent(start);
   Save();
 }
 
 void WinStreakDataRepository::SetLiveOpsMigrated(DateTime legacyEndTime) {
-  PlayerWinStreakCollection& data = PlayerData();
+  PlayerWinStreakCollection& data = MutablePlayerData();
   data.LegacyEventEndTime = legacyEndTime;
   data.IsMigratedLiveOps = true;
   if (legacyEndTime == DateTime::MinValue()) data.TimeStartEvent = DateTime::MinValue();
@@ -20,33 +20,36 @@ void WinStreakDataRepository::SetLiveOpsMigrated(DateTime legacyEndTime) {
 }
 
 void WinStreakDataRepository::SetFirstTimeOpenWinStreak() {
-  PlayerData().HasOpenWinStreak = true;
+  MutablePlayerData().HasOpenWinStreak = true;
   Save();
 }
 
 void WinStreakDataRepository::SetBannerShown() {
-  if (!std::exchange(PlayerData().IsBannerShown, true)) Save();
+  if (!std::exchange(MutablePlayerData().IsBannerShown, true)) Save();
 }
 
 void WinStreakDataRepository::AddPoint(int point) {
-  PlayerData().PointNeedToAdd = SaturatingAdd(PlayerData().PointNeedToAdd, point);
+  MutablePlayerData().PointNeedToAdd = SaturatingAdd(MutablePlayerData().PointNeedToAdd, point);
   Save();
 }
 
-void WinStreakDataRepository::ConvertPointToNeedToAdd() { AddPoint(std::exchange(PlayerData().CurrentPoint, 0)); }
+void WinStreakDataRepository::ConvertPointToNeedToAdd() {
+  AddPoint(std::exchange(MutablePlayerData().CurrentPoint, 0));
+}
 
 void WinStreakDataRepository::ConvertPointNeedToAdd() {
-  PlayerData().CurrentPoint = SaturatingAdd(PlayerData().CurrentPoint, std::exchange(PlayerData().PointNeedToAdd, 0));
+  MutablePlayerData().CurrentPoint =
+      SaturatingAdd(MutablePlayerData().CurrentPoint, std::exchange(MutablePlayerData().PointNeedToAdd, 0));
   Save();
 }
 
 void WinStreakDataRepository::AddConsecutiveWin() {
-  ++PlayerData().CurrentConsecutiveWin;
+  ++MutablePlayerData().CurrentConsecutiveWin;
   Save();
 }
 
 void WinStreakDataRepository::ResetConsecutiveWin() {
-  PlayerData().CurrentConsecutiveWin = 0;
+  MutablePlayerData().CurrentConsecutiveWin = 0;
   Save();
 }
 
@@ -55,7 +58,7 @@ bool WinStreakDataRepository::HasClaimedReward(int index) const {
 }
 
 bool WinStreakDataRepository::TryClaimReward(int index, int pointRequire) {
-  PlayerWinStreakCollection& data = PlayerData();
+  PlayerWinStreakCollection& data = MutablePlayerData();
   if (data.CurrentPoint < pointRequire || HasClaimedReward(index)) return false;
   data.MileStonesClaimed.push_back(index);
   data.CurrentPoint -= pointRequire;
@@ -64,7 +67,7 @@ bool WinStreakDataRepository::TryClaimReward(int index, int pointRequire) {
 }
 
 void WinStreakDataRepository::SetPendingRewards(std::vector<int> indices) {
-  PlayerData().PendingRewardMileStones = std::move(indices);
+  MutablePlayerData().PendingRewardMileStones = std::move(indices);
   Save();
 }
 

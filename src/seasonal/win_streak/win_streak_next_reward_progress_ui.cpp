@@ -89,7 +89,7 @@ Task<> WinStreakNextRewardProgressUI::HandOutNextReward() {
   co_await std::move(opening);
 
   // Waits for the popup itself, because there may be none, and then no callback would come.
-  const Ref<Modal> popup = UIService::GetModal(ModalType::modal_show_rewards, ContainerKey::kModalPreview);
+  const Ref<Modal> popup(UIService::GetModal(ModalType::modal_show_rewards, ContainerKey::kModalPreview));
   co_await WaitUntil([popup] { return !popup; }, DestroyToken());
 }
 

@@ -14,7 +14,7 @@ void WinStreakRewardItem::Build() {
   _pointText = kit::Label(_numberPlate->GetNode(), "number", {}, kit::kNumber).Stretch(16, 14, 16, 26);
 
   Node& card = kit::Card(node, "card").At(90, 0).Sized(760, 220);
-  _card = card.Get<Image>();
+  _card = Ref(card.Get<Image>());
 
   const auto preview = kit::BareButton(card, "preview").At(-40, 8).Sized(200, 200);
   _itemReward = preview.GetNode().AddChild("reward").Add<ItemReward>();

@@ -56,7 +56,7 @@ void ModalAccount::Build() {
   const auto [dialog, well, buttons] = NoticeDialog(GetNode(), Localized("account_title"), Art("Kit/icon_cloud"),
                                                     Localized("account_description"), Bind(this, &Modal::Close));
   well.Find("picture")->Get<Image>()->SetColor(kit::kSky);
-  _descriptionTxt = dialog.content.Find("description");
+  _descriptionTxt = Ref(dialog.content.Find("description"));
 
   _googleBindingBtn = kit::TextButton(buttons, "google", "", kit::Tone::Blue, Art("Kit/icon_sign_in"))
                           .Sized(kSignInSize.x, kSignInSize.y);

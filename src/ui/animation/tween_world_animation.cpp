@@ -15,7 +15,7 @@ std::shared_ptr<IWorldAnimationFactory>& TweenWorldAnimation::AnimationFactory()
 }
 
 void TweenWorldAnimation::LoadComponents() {
-  if (!targetRenderer) targetRenderer = RendererColor::FindRenderer(GetNode());
+  if (!targetRenderer) targetRenderer = Ref(RendererColor::FindRenderer(GetNode()));
 }
 
 AnimationList TweenWorldAnimation::BuildAnimations() {

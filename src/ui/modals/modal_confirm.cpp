@@ -31,7 +31,7 @@ void ModalConfirm::Build() {
       NoticeDialog(GetNode(), Localized(_content.titleKey), nullptr, Localized(_content.descriptionKey));
   for (const Step& step : _content.steps)
     _goSteps.emplace_back(BuildStep(well, fmt::format("step_{}", _goSteps.size() + 1), step));
-  _description = dialog.content.Find("description")->Get<Text>();
+  _description = Ref(dialog.content.Find("description")->Get<Text>());
 
   kit::TextButton(buttons, "confirm", Localized(_content.confirmKey), _content.costly ? Tone::Red : Tone::Green)
       .Sized(380, 160)

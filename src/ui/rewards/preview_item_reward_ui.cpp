@@ -20,10 +20,10 @@ constexpr float kTailDrop = 6;
 void PreviewItemRewardUI::Build() {
   Node& node = GetNode().SetPivot(anchor::kBottom);
   Node& bubble = kit::Bubble(node, "bubble").Stretch(0, 0, 0, kTailHeight);
-  _bubble = bubble;
-  _frame = bubble.Get<Image>();
+  _bubble = Ref(bubble);
+  _frame = Ref(bubble.Get<Image>());
   _defaultSprite = _frame->GetSprite();
-  _tail = bubble.Find("tail");
+  _tail = Ref(bubble.Find("tail"));
 
   Node& rewards = bubble.AddChild("rewards");
   _grid = rewards.Add<GridLayout>(kCellSize, kSpacing);

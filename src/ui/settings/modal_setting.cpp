@@ -70,11 +70,12 @@ void ModalSetting::BuildLinks(Node& parent) {
 
 void ModalSetting::BuildFanpage(Node& parent) {
   const auto& settings = PlayerService::SettingService();
-  _fanpage = AddLink(parent, "fanpage", kit::Tone::Purple, "Kit/icon_like", Bind(this, &ModalSetting::OnClickFanpage))
-                 .Anchor(anchor::kTop)
-                 .At(0, -402)
-                 .Sized(2 * kLinkSize.x + kGap, kLinkSize.y)
-                 .Get();
+  _fanpage =
+      Ref(AddLink(parent, "fanpage", kit::Tone::Purple, "Kit/icon_like", Bind(this, &ModalSetting::OnClickFanpage))
+              .Anchor(anchor::kTop)
+              .At(0, -402)
+              .Sized(2 * kLinkSize.x + kGap, kLinkSize.y)
+              .Get());
   // The reward reads on the button's face, after its name, as a price does.
   if (!settings.IsFanpageRewardClaimed()) _fanpage->SetPrice(fmt::format("+{0}", settings.FanpageRewardCoin()));
 }

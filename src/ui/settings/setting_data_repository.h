@@ -24,7 +24,7 @@ class SettingDataRepository final : public BaseDataRepository<SettingCollection>
 
  private:
   void Set(bool SettingCollection::* flag, bool on) {
-    PlayerData().*flag = on;
+    MutablePlayerData().*flag = on;
     Save();
   }
 };

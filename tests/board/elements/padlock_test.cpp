@@ -67,7 +67,7 @@ TEST_F(PadlockTest, AFlightEndsWithItsItemAndThePadlockStillGoes) {
   EXPECT_TRUE(Shows(pooled, "key"));
 
   const PadLocker& padlock = MakePadlock(1);
-  const Ref<Node> key = pooled.GetNode().Find("key");
+  const Ref<Node> key(pooled.GetNode().Find("key"));
   pooled.TriggerUnlockBroadcast();
   RunFor(0.5f);
   pooled.GetNode().Destroy();

@@ -73,7 +73,7 @@ TEST_F(BoxStorageTest, AnItemThatFindsNoSlotStaysInTheBoxThroughRearrangements) 
   EXPECT_EQ(Rows(box), ".. BB RR");
   EXPECT_EQ(stray.AssignedBox(), &box);
   EXPECT_EQ(stray.AssignedSlotIdx(), -1);
-  EXPECT_EQ(std::ranges::count(box.Items(), &stray), 1);
+  EXPECT_EQ(std::ranges::count(box.Items(), Ref(stray)), 1);
 }
 
 TEST_F(BoxStorageTest, OnlyAFullOpenBoxOfOneVisibleColourCompletes) {

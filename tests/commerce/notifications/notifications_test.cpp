@@ -5,6 +5,7 @@
 #include "engine/values/text.h"
 #include "platform/notifications/notification_center.h"
 #include "playerdata/context/player_data_context.h"
+#include "support/record_fixture.h"
 #include "ui/settings/setting_data_repository.h"
 
 namespace zv {
@@ -99,7 +100,7 @@ TEST_F(NotificationsTest, PausingSchedulesAndResumingCancels) {
   Drive("resume");
   EXPECT_EQ(EventParams("notifications", "cancel_all").size(), cancels + 1);
 
-  PlayerDataContext::SettingData().PlayerData().SettingNotification = false;
+  RecordFixture::Edit(PlayerDataContext::SettingData()).SettingNotification = false;
   Drive("pause");
   EXPECT_EQ(Scheduled().size(), count);
   EXPECT_TRUE(PlayerDataContext::NotificationRepo().PlayerData().PendingIds.empty());

@@ -21,7 +21,7 @@ class PoolServiceTest : public EngineTest {
 };
 
 TEST_F(PoolServiceTest, ReusesIdleInstancesOldestFirstAndOnlyOnce) {
-  const Ref<Node> a = PoolService::Spawn("dot"), b = PoolService::Spawn("dot"), c = PoolService::Spawn("dot");
+  const Ref<Node> a(PoolService::Spawn("dot")), b(PoolService::Spawn("dot")), c(PoolService::Spawn("dot"));
   for (const Ref<Node>& node : {a, b, a, c}) PoolService::Despawn("dot", node);
   EXPECT_FALSE(a->IsActiveSelf());
   b->Destroy();
@@ -34,7 +34,7 @@ TEST_F(PoolServiceTest, ReusesIdleInstancesOldestFirstAndOnlyOnce) {
 }
 
 TEST_F(PoolServiceTest, IdleInstancesOutliveTheSceneUntilTheyAreReleased) {
-  const Ref<Node> idle = PoolService::Spawn("dot"), used = PoolService::Spawn("dot");
+  const Ref<Node> idle(PoolService::Spawn("dot")), used(PoolService::Spawn("dot"));
   PoolService::Despawn("dot", idle);
   used->SetParent(engine.PersistentScene());
   scene.Destroy();
@@ -77,7 +77,7 @@ TEST_F(PoolServiceTest, AKeyWithoutATemplateGivesNothing) {
 }
 
 TEST_F(PoolServiceTest, AutoHideCountsFromEachSpawn) {
-  const Ref<Node> puff = PoolService::Spawn("puff");
+  const Ref<Node> puff(PoolService::Spawn("puff"));
   RunFor(0.4f);
   PoolService::Despawn("puff", puff);
   ASSERT_EQ(PoolService::Spawn("puff"), puff.Get());

@@ -114,7 +114,7 @@ TEST_F(NavigationHelperTest, ARoundTripLeavesNothingBehind) {
   EXPECT_EQ(ScreenCount(), 0);
 
   const Ref<Modal> modal = Await(ViewContainer::Named<ModalContainer>(ContainerKey::kModals).Push("modal"));
-  const Ref<Node> idle = PoolService::Spawn("piece"), used = PoolService::Spawn("piece");
+  const Ref<Node> idle(PoolService::Spawn("piece")), used(PoolService::Spawn("piece"));
   PoolService::Despawn("piece", idle);
   Await(NavigationHelper::GotoLobby());
   EXPECT_FALSE(modal || idle || used);

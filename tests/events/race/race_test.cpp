@@ -18,6 +18,7 @@
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "support/engine_test.h"
+#include "support/record_fixture.h"
 #include "ui/shared_ui_test.h"
 
 namespace zv {
@@ -61,7 +62,7 @@ class RaceTest : public SharedUiTest {
 
   static BoatRaceService& Boat() { return PlayerService::BoatRaceService(); }
   static SkyRaceService& Sky() { return PlayerService::SkyRaceService(); }
-  static IRaceCollection& BoatRecord() { return PlayerDataContext::BoatRaceData().PlayerData(); }
+  static IRaceCollection& BoatRecord() { return RecordFixture::Edit(PlayerDataContext::BoatRaceData()); }
   static int Coins() { return MoneyService::GetMoney(MoneyType{}); }
 };
 
@@ -266,7 +267,7 @@ TEST_P(RaceGallery, EveryTextStaysOnTheScreen) {
 
   Sky().StartOrAdvanceStage();
   Sky().CheatAddToken(10);
-  Spread(PlayerDataContext::SkyRaceData().PlayerData(), 15);
+  Spread(RecordFixture::Edit(PlayerDataContext::SkyRaceData()), 15);
   Visit(ModalType::modal_sky_race_main, "sky_main");
 
   Boat().StartOrAdvanceStage();

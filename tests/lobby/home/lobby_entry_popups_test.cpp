@@ -57,7 +57,7 @@ TEST_F(LobbyEntryPopupsTest, ASeasonEndQueuedTwiceIsSettledOnce) {
   EnterHome(24);
   DismissPopups();
   ASSERT_TRUE(pass().IsOpenEvent());
-  const Ref<SheetAdventure> home = Shown("sheet_adventure")->Get<SheetAdventure>();
+  const Ref<SheetAdventure> home(Shown("sheet_adventure")->Get<SheetAdventure>());
   Drive(fmt::format("clock +{}\n wait 2", CeilToInt(pass().GetTimeRemainEvent().TotalSeconds()) + 3 * 24 * 3600));
   DismissPopups();
 

@@ -17,6 +17,7 @@
 #include "playerdata/records/device_save_watch.h"
 #include "playerdata/services/player_service.h"
 #include "support/lobby_test.h"
+#include "support/record_fixture.h"
 #include "support/refusing_disk.h"
 
 namespace zv {
@@ -26,7 +27,7 @@ using enum LeaderboardScope;
 
 class LeaderboardTest : public LobbyTest {
  protected:
-  static void SetLevel(int level) { PlayerDataContext::CampaignData().PlayerData().CurrentLevel = level; }
+  static void SetLevel(int level) { RecordFixture::Edit(PlayerDataContext::CampaignData()).CurrentLevel = level; }
   static LeaderboardPending Pending() { return LeaderboardCache::LoadPending(FirebaseService::GetPlayerId()); }
 
   static void Win() {

@@ -174,7 +174,7 @@ TEST_F(ItemTest, ALongItemAcrossTheEndsOfATunnelKeepsBothHalvesOnTheRoad) {
 
 TEST_F(ItemTest, TheShadowFollowsAndGoesBackToItsPoolAsItCame) {
   Item& item = Spawn();
-  const Ref<ItemShadow> shadow = level.GetInChildren<ItemShadow>();
+  const Ref<ItemShadow> shadow(level.GetInChildren<ItemShadow>());
   const Rig& skeleton = *shadow->GetNode().GetInChildren<Rig>();
   const auto plain = skeleton.Data();
   item.ApplySkeleton("animal", "glass");

@@ -321,7 +321,7 @@ TEST_F(GamePlayTest, AShuffleTapIsSpentOnlyOnABoxThatItChanges) {
 
 TEST_F(GamePlayTest, AnUndoDuringAShuffleJumpStillPutsTheCarsBack) {
   Play(Farm({Pen("RRRRRRBB"), Pen("GGBB")}));
-  const ItemRef car = Box(0).GetReservation(7);
+  const ItemRef car(Box(0).GetReservation(7));
   Move(0);
   ASSERT_EQ(car->AssignedBox(), &Box(1));
   Box(1).Shuffle();

@@ -2,6 +2,7 @@
 #include "playerdata/auth/auth_data_repository.h"
 #include "playerdata/cloud/store_data_service.h"
 #include "playerdata/player_data_test.h"
+#include "support/record_fixture.h"
 #include "ui/settings/setting_data_repository.h"
 
 namespace zv {
@@ -91,7 +92,7 @@ TEST_F(CloudSaveTest, AnOfflinePassIsSpentAndTheSwitchStopsTheClock) {
 }
 
 TEST_F(CloudSaveTest, TakingTheCloudSaveReplacesEveryRecord) {
-  PlayerDataContext::SettingData().PlayerData().SettingMusic = false;
+  RecordFixture::Edit(PlayerDataContext::SettingData()).SettingMusic = false;
   PlayerDataContext::SettingData().Save();
   PutSaveInCloud("another device");
   ASSERT_TRUE(Start());

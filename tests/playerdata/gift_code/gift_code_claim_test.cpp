@@ -10,6 +10,7 @@
 #include "playerdata/toolkit/hash_service.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
+#include "support/record_fixture.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
@@ -92,7 +93,7 @@ TEST_F(GiftCodeClaimTest, WhatCannotBeGrantedIsExplained) {
 TEST_F(GiftCodeClaimTest, APlayerWithoutAnIdClaimsAsANewGuest) {
   OpenModal();
   FirebaseService::SignOut();
-  PlayerDataContext::AuthData().PlayerData().PlayerId.reset();
+  RecordFixture::Edit(PlayerDataContext::AuthData()).PlayerId.reset();
   Claim("welcome");
   Drive("until modal_show_rewards");
   EXPECT_TRUE(Backend().Get("gift_code_claims", "WELCOME/" + FirebaseService::GetPlayerId()));

@@ -13,7 +13,8 @@ void CustomColorHolder::Apply(ItemColor color) {
   MarkApplied();
   _lockedColor = color;
   if (!_model) {
-    _model = SpawnElementModel<CustomColorHolderModel>(ZizoVazaPoolKey::ElementModel::CustomColorHolder, GetNode());
+    _model =
+        Ref(SpawnElementModel<CustomColorHolderModel>(ZizoVazaPoolKey::ElementModel::CustomColorHolder, GetNode()));
   }
   if (_model) {
     _model->Show();

@@ -74,12 +74,13 @@ void ColorLocker::EnsureModel() {
   if (_model) return;
   constexpr const char* kKey = ZizoVazaPoolKey::ElementModel::ColorLocker;
   const std::string subject = fmt::format("'{}' on box '{}'", kKey, GetNode().Name());
-  _model = SpawnElementModel<ColorLockerModel>(kKey, GetNode(),
-                                               {fmt::format("[ColorLocker] PoolService.Spawn THREW for {}: ", subject),
-                                                fmt::format("[ColorLocker] PoolService.Spawn returned NULL for {}. "
-                                                            "Check the key's registration and the asset path.",
-                                                            subject),
-                                                LogLevel::Error, "\nVerify that the key is registered."});
+  _model =
+      Ref(SpawnElementModel<ColorLockerModel>(kKey, GetNode(),
+                                              {fmt::format("[ColorLocker] PoolService.Spawn THREW for {}: ", subject),
+                                               fmt::format("[ColorLocker] PoolService.Spawn returned NULL for {}. "
+                                                           "Check the key's registration and the asset path.",
+                                                           subject),
+                                               LogLevel::Error, "\nVerify that the key is registered."}));
 }
 
 Vec3 ColorLocker::GetSpawnOffset() const { return SpawnOffsetOf(Box().GateDir()) * GetNode().WorldScale(); }

@@ -9,7 +9,7 @@
 namespace zv {
 
 void CountLocker::ShowShut() {
-  if (!_model) _model = SpawnElementModel<CountLockerModel>(ZizoVazaPoolKey::ElementModel::CountLocker, GetNode());
+  if (!_model) _model = Ref(SpawnElementModel<CountLockerModel>(ZizoVazaPoolKey::ElementModel::CountLocker, GetNode()));
   if (!_model) return;
   _model->Show(Remaining());
   Node& visual = _model->GetNode();

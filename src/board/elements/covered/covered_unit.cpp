@@ -77,13 +77,13 @@ void CoveredUnit::EnsureModel() {
   if (_model) return;
   constexpr const char* kKey = ZizoVazaPoolKey::ElementModel::CoveredUnit;
   const std::string subject = fmt::format("'{}' on '{}'", kKey, GetNode().Name());
-  _model = SpawnElementModel<CoveredUnitModel>(
+  _model = Ref(SpawnElementModel<CoveredUnitModel>(
       kKey, AnimalParent(),
       {fmt::format("[CoveredUnit] PoolService.Spawn THREW for {}: ", subject),
        fmt::format("[CoveredUnit] PoolService.Spawn returned NULL for {}. The asset load failed: "
                    "verify the key registration and the asset path.",
                    subject),
-       LogLevel::Error, kRegisterTemplateAdvice});
+       LogLevel::Error, kRegisterTemplateAdvice}));
   BindModel(_model.Get());
   if (_model && RearBody()) _model->AddRearTowel(*RearBody());
 }

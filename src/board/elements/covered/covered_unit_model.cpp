@@ -72,7 +72,7 @@ Node* CoveredUnitModel::PrepareMagnetFlight() {
   _hideDelay.Stop();
   if (!GetNode().IsActiveSelf()) return nullptr;
   Node& towel = GetNode();
-  _flightOrigParent = towel.Parent();
+  _flightOrigParent = Ref(towel.Parent());
   _flightOrigLocalPos = towel.LocalPosition();
   _flightOrigLocalRot = towel.LocalRotation();
   _flightOrigLocalScale = towel.LocalScale();

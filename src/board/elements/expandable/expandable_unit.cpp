@@ -24,8 +24,8 @@ void ExpandableUnit::EnsureModel() {
   constexpr const char* kKey = ZizoVazaPoolKey::ElementModel::ExpandableUnit;
   SpawnComplaints complaints = SpawnComplaints::Quiet(kKey);
   complaints.advice = kRegisterTemplateAdvice;
-  _model =
-      SpawnElementModel<ExpandableUnitModel>(kKey, Item().Model() ? Item().Model()->Body() : GetNode(), complaints);
+  _model = Ref(
+      SpawnElementModel<ExpandableUnitModel>(kKey, Item().Model() ? Item().Model()->Body() : GetNode(), complaints));
   BindModel(_model.Get());
 }
 

@@ -69,8 +69,8 @@ void FrozenUnit::OnClear() {
 void FrozenUnit::EnsureModel() {
   if (_model) return;
   using Keys = ZizoVazaPoolKey::ElementModel;
-  _model =
-      SpawnElementModel<FrozenUnitModel>(Item().IsLongItem() ? Keys::FrozenUnit_Long : Keys::FrozenUnit, GetNode());
+  _model = Ref(
+      SpawnElementModel<FrozenUnitModel>(Item().IsLongItem() ? Keys::FrozenUnit_Long : Keys::FrozenUnit, GetNode()));
   BindModel(_model.Get());
 }
 

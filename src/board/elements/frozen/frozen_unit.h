@@ -15,7 +15,7 @@ class FrozenUnit final : public ItemElement {
   /// Once the item stands in its slot. A text position of zero stands for the item's own.
   void Apply(int durability, bool showText, Vec3 textWorldPos);
   /// The frozen item beside this one, which shakes along with it.
-  void SetPartner(FrozenUnit* partner) { _partner = partner; }
+  void SetPartner(FrozenUnit* partner) { _partner = Ref(partner); }
   void TryTick();
 
   bool IsActive() const { return _isActive; }

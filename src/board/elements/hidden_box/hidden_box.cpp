@@ -9,7 +9,7 @@
 namespace zv {
 
 void HiddenBox::ShowShut() {
-  if (!_model) _model = SpawnElementModel<HiddenBoxModel>(ZizoVazaPoolKey::ElementModel::HiddenBox, GetNode());
+  if (!_model) _model = Ref(SpawnElementModel<HiddenBoxModel>(ZizoVazaPoolKey::ElementModel::HiddenBox, GetNode()));
   if (!_model) return;
   const GateDirection gate = Box().GateDir();
   _model->SetModelbyDirection(gate);

@@ -86,7 +86,7 @@ void KeyHolderUnit::OnClear() {
 
 void KeyHolderUnit::EnsureModel() {
   if (_model) return;
-  _model = SpawnElementModel<KeyHolderUnitModel>(ZizoVazaPoolKey::ElementModel::KeyHolderUnit, AnimalParent());
+  _model = Ref(SpawnElementModel<KeyHolderUnitModel>(ZizoVazaPoolKey::ElementModel::KeyHolderUnit, AnimalParent()));
   BindModel(_model.Get());
 }
 

@@ -63,8 +63,8 @@ const char* MysteryUnit::ModelKey() const {
 
 void MysteryUnit::EnsureModel() {
   if (_model) return;
-  _model = SpawnElementModel<MysteryUnitModel>(ModelKey(), BodyCenter(),
-                                               SpawnComplaints::Loud("MysteryUnit", ModelKey(), GetNode().Name()));
+  _model = Ref(SpawnElementModel<MysteryUnitModel>(ModelKey(), BodyCenter(),
+                                                   SpawnComplaints::Loud("MysteryUnit", ModelKey(), GetNode().Name())));
   BindModel(_model.Get());
 }
 

@@ -15,7 +15,7 @@ void PadLocker::Apply(ItemColor lockColor, int durability, ItemColor displayColo
   _lockColor = lockColor;
   _durability = durability;
   _isActive = true;
-  if (!_model) _model = SpawnElementModel<PadLockerModel>(ZizoVazaPoolKey::ElementModel::PadLocker, GetNode());
+  if (!_model) _model = Ref(SpawnElementModel<PadLockerModel>(ZizoVazaPoolKey::ElementModel::PadLocker, GetNode()));
   if (_model) {
     _model->Show();
     _model->SetByColor(displayColor == ItemColor::None ? lockColor : displayColor);
@@ -26,7 +26,7 @@ void PadLocker::Apply(ItemColor lockColor, int durability, ItemColor displayColo
 
 void PadLocker::HandleKeyUnlockRequest(const KeyUnlockRequestMessage& request) {
   Ref<PadLocker>& first = request.Result->FirstUnlocked;
-  if (TryKeyTick(request.KeyColor, !first) && !first) first = this;
+  if (TryKeyTick(request.KeyColor, !first) && !first) first = *this;
 }
 
 bool PadLocker::TryKeyTick(ItemColor color, bool deferVisualHide) {

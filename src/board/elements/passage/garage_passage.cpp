@@ -27,7 +27,7 @@ void GaragePassage::Bind() {
 
 void GaragePassage::Unbind() { PubSubExtension::UnsubscribeAll(_subs); }
 
-void GaragePassage::BindRun(PassageModel* model) { _model = model; }
+void GaragePassage::BindRun(PassageModel* model) { _model = Ref(model); }
 
 void GaragePassage::TryTick() {
   if (!IsActive()) return;

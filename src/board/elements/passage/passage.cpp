@@ -5,7 +5,7 @@
 
 namespace zv {
 
-void Passage::BindRun(PassageModel* model) { _model = model; }
+void Passage::BindRun(PassageModel* model) { _model = Ref(model); }
 
 int Passage::TicksFor(const RemoveItemCompletionMessage& removal) const { return removal.BoxCount; }
 

@@ -61,7 +61,7 @@ void PassageModel::JoinNext(PassageModel& next) {
   next._start.sprite->SetEnabled(false);
   next._start.shadow->SetEnabled(false);
   _joinedNext = next;
-  next._joinedPrev = this;
+  next._joinedPrev = *this;
 }
 
 void PassageModel::SetWidth(float pathWidth) { _glass->width = widthRatio * pathWidth; }

@@ -26,7 +26,7 @@ void ScrewUnit::CaptureDefaults() {
 
 void ScrewUnit::Apply(ZizoVazaBoxController* box) {
   MarkApplied();
-  _sourceBox = box;
+  _sourceBox = Ref(box);
   _isActive = true;
   if (!box) return;
   if (!box->Barrier()) box->RegisterBarrier(SpawnBarrier(box->GetNode()));

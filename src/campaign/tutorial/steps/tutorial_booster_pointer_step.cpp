@@ -11,7 +11,7 @@ namespace zv {
 
 void TutorialBoosterPointerStep::StartStep() {
   if (Booster() == BoosterType::NONE) return NextStep();
-  _button = PlayerService::BoosterService().FindButton(Booster());
+  _button = Ref(PlayerService::BoosterService().FindButton(Booster()));
   if (!_button) return;
 
   _button->SetSortingOrder(1, true);

@@ -51,7 +51,7 @@ void ShopBundleSmallPackItem::BuildFace() {
   _centerRewards = AddRewardViews(*_centerHolder, 2 * kCenterColumns, kCenterCell.x);
 
   Node& right = kit::Well(row, "right").Sized(kRightWidth, kHolderHeight);
-  _rightHolderBackground = right.Get<Image>();
+  _rightHolderBackground = Ref(right.Get<Image>());
   _rightRewards = AddRewardViews(kit::Column(right, "column", 0), 2, 108);
 
   const TextStyle nameStyle = kit::Aligned(kit::Outlined(56, kWhite, kit::OutlineOf(look.tone)), TextAlign::Left);

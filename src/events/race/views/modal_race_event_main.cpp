@@ -69,7 +69,7 @@ void ModalRaceEventMain::OnLayout() {
 }
 
 // Whatever is over this screen goes with it; a second signal of the same end finds it closing, which does nothing.
-void ModalRaceEventMain::CloseAtEventEnd() { UIService::ForceCloseModalAsync(this).Forget(); }
+void ModalRaceEventMain::CloseAtEventEnd() { UIService::ForceCloseModalAsync(*this).Forget(); }
 
 void ModalRaceEventMain::ShowStageInfo() {
   raceInfo = EventService().GetRaceDisplayInfo();

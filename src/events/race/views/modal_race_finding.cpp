@@ -24,7 +24,7 @@ void Pop(Node& node) { tween::Scale(node.SetActive(true), 1, kPopDuration).From(
 
 Task<> ModalRaceFinding::ShowAsync(int maxPlayer) {
   co_await UIService::OpenModalAsync(ModalType::modal_race_finding, {.args = maxPlayer});
-  const Ref<ModalRaceFinding> modal = dynamic_cast<ModalRaceFinding*>(UIService::GetTopModal());
+  const Ref<ModalRaceFinding> modal(dynamic_cast<ModalRaceFinding*>(UIService::GetTopModal()));
   co_await WaitUntil([modal] { return !modal; });
 }
 

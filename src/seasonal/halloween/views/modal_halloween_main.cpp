@@ -136,7 +136,7 @@ void ModalHalloweenMain::DidEnter() {
 }
 
 // The offer may be open above: it goes with this screen.
-void ModalHalloweenMain::OnCloseClicked() { UIService::ForceCloseModalAsync(this).Forget(); }
+void ModalHalloweenMain::OnCloseClicked() { UIService::ForceCloseModalAsync(*this).Forget(); }
 
 void ModalHalloweenMain::OpenInfoModal() { OpenEventIntro(*this, kIntro, kInfoBackDropAlpha); }
 

@@ -9,7 +9,7 @@ namespace zv {
 
 // It sits on the button that it answers.
 void BattlePassPremiumStateUI::Build() {
-  _purchasedBtn = GetNode().Get<Button>();
+  _purchasedBtn = Ref(GetNode().Get<Button>());
   if (_purchasedBtn) _purchasedBtn->OnClick.Connect(this, &BattlePassPremiumStateUI::OpenModalPurchase);
 }
 
