@@ -14,6 +14,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Contraction is off so that a recorded solution plays out the same in every build and on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# A name that hides another, an override that hides its base's other overloads, and a base deleted through a pointer
+# without a virtual destructor are each a fault waiting for the next edit.
+add_compile_options(-Wshadow -Woverloaded-virtual -Wnon-virtual-dtor)
 # Some libraries bring -pthread along, and the shared precompiled header must agree with every target on it.
 add_compile_options(-pthread)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
