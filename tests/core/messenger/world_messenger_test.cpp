@@ -80,6 +80,7 @@ TEST_F(WorldMessengerTest, AnOrderHoldsALambdaOfAnOwnerOnceWhenItHoldsTheSameCap
 TEST_F(WorldMessengerTest, AStaticFunctionIsHeldOnceAndAScopeKeepsApart) {
   struct Scope {};
   static int calls;
+  calls = 0;  // the count outlives a run of the test, and the binary may run it again
   void (*count)() = [] { ++calls; };
   SubscriptionList subscriptions;
   WorldMessenger::Sub<PingMessage, Scope>(count).AddTo(subscriptions);
