@@ -24,11 +24,11 @@ double MillisecondsSinceProcessStart() {
 
 }  // namespace
 
-/// Until the loading screen begins to fade, which it does as its bar is told to fill. Every frame is drawn.
+/// Until the loading screen begins to fade, which it does once the lobby is ready. Every frame is drawn.
 void MeasureStart(GameRun& run) {
   constexpr int kMostFrames = 3600;
   int frames = 0;
-  for (; LoadingScreen::Instance().Progress() < 1; ++frames) {
+  for (; !LoadingScreen::Instance().IsHiding(); ++frames) {
     Require(frames < kMostFrames, "the game did not start");
     run.WatchFor(Driver::kFrameSeconds);
   }

@@ -25,6 +25,8 @@ class LoadingScreen final : public Component {
   float fadeDuration = 0.3f;
 
   bool IsShowing() const;
+  /// From the moment the fade out starts until it ends.
+  bool IsHiding() const { return _fadeTarget == 0 && _fade.IsAlive(); }
   void SetVisibleImmediate(bool visible);
   /// Input is blocked from the start of the fade in to the end of the fade out.
   Task<> ShowAsync();
