@@ -3,12 +3,12 @@
 #include <optional>
 #include <string_view>
 
-#include "campaign/boosters/booster_type.h"
-#include "campaign/money/money_type.h"
-#include "campaign/resources/resource_item.h"
-#include "campaign/tutorial/tutorial_type.h"
-#include "commerce/ads/ad_placement.h"
-#include "commerce/ads/ad_type.h"
+#include "core/types/ad_placement.h"
+#include "core/types/ad_type.h"
+#include "core/types/booster_type.h"
+#include "core/types/money_type.h"
+#include "core/types/resource_item.h"
+#include "core/types/tutorial_type.h"
 
 namespace zv {
 

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "campaign/boosters/booster_type.h"
-#include "campaign/level/game_state.h"
-#include "campaign/resources/resource_item.h"
-#include "commerce/ads/ad_type.h"
+#include "core/types/ad_type.h"
+#include "core/types/adventure_background_type.h"
+#include "core/types/adventure_types.h"
+#include "core/types/booster_type.h"
+#include "core/types/game_state.h"
+#include "core/types/resource_item.h"
 #include "engine/values/ordered_map.h"
-#include "lobby/adventure/adventure_background_type.h"
-#include "lobby/adventure/adventure_types.h"
 
 // What the longer builders of `FirebaseTracker` are told. Name the fields at the call:
 //

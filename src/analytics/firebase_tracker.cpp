@@ -3,7 +3,6 @@
 #include "analytics/firebase_tracker.h"
 
 #include "analytics/analytics_event.h"
-#include "analytics/attribution/attribution_keys.h"
 #include "analytics/firebase_updater.h"
 #include "analytics/tracking/tracking_data_repository.h"
 #include "campaign/boosters/booster_data_repository.h"
@@ -11,6 +10,7 @@
 #include "campaign/level/campaign_data_repository.h"
 #include "campaign/money/money_service.h"
 #include "core/log/log_helper.h"
+#include "core/types/attribution_keys.h"
 #include "platform/analytics/analytics_sdk.h"
 #include "platform/analytics/attribution_sdk.h"
 #include "platform/platform.h"

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "analytics/event_arguments.h"
-#include "campaign/boosters/booster_status.h"
-#include "campaign/tutorial/tutorial_type.h"
-#include "commerce/notifications/local_notify_status.h"
-#include "commerce/shop/game_product_id.h"
-#include "commerce/shop/product_position.h"
+#include "core/types/booster_status.h"
+#include "core/types/game_product_id.h"
+#include "core/types/local_notify_status.h"
+#include "core/types/product_position.h"
+#include "core/types/tutorial_type.h"
 #include "engine/base/process_state.h"
 #include "engine/base/signal.h"
 #include "engine/values/date_time.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "analytics/attribution/attribution_keys.h"
 #include "core/log/log_helper.h"
+#include "core/types/attribution_keys.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "remoteconfig/device_country.h"

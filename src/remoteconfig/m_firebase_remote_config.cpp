@@ -11,10 +11,10 @@
 #include "platform/platform.h"
 #include "remoteconfig/default_ads_remote_config_data.h"
 #include "remoteconfig/default_remote_config_data.h"
+#include "remoteconfig/force_update_data.h"
 #include "remoteconfig/key_variants.h"
 #include "remoteconfig/level_chunks.h"
 #include "remoteconfig/remote_config_helper.h"
-#include "ui/modals/force_update_data.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

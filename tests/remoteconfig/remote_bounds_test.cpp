@@ -9,12 +9,12 @@
 
 #include "campaign/level/win_reward_multiplier_config.h"
 #include "campaign/new_element/new_element_config_data.h"
-#include "campaign/resources/resource_item.h"
 #include "campaign/tutorial/tutorial_config_data.h"
 #include "campaign/unlock/unlock_feature_config_data.h"
 #include "commerce/ads/ads_config_data.h"
 #include "commerce/shop/bundle_pack_csv.h"
 #include "commerce/shop/unlock/shop_unlock_feature_config_data.h"
+#include "core/types/resource_item.h"
 #include "events/race/race_config.h"
 #include "lobby/adventure/adventure_config_data.h"
 #include "remoteconfig/records/ads_remote_config.h"

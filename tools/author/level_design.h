@@ -6,7 +6,7 @@
 
 #include "author/model_players.h"
 #include "board/level/level_enums.h"
-#include "campaign/level/difficulty_type.h"
+#include "core/types/difficulty_type.h"
 #include "engine/values/enum.h"
 
 namespace zv::author {

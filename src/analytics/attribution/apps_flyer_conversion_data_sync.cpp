@@ -2,10 +2,10 @@
 
 #include "analytics/attribution/apps_flyer_purchase_net_revenue.h"
 #include "analytics/attribution/apps_flyer_service.h"
-#include "analytics/attribution/attribution_keys.h"
 #include "analytics/attribution/reporting.h"
 #include "analytics/firebase_tracker.h"
 #include "core/log/log_helper.h"
+#include "core/types/attribution_keys.h"
 #include "engine/base/process_state.h"
 #include "engine/base/scope_exit.h"
 #include "engine/serial/json.h"

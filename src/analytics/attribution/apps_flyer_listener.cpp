@@ -1,8 +1,8 @@
 #include "analytics/attribution/apps_flyer_listener.h"
 
 #include "analytics/attribution/apps_flyer_conversion_data_sync.h"
-#include "analytics/attribution/attribution_keys.h"
 #include "core/log/log_helper.h"
+#include "core/types/attribution_keys.h"
 #include "engine/serial/json.h"
 #include "platform/analytics/attribution_sdk.h"
 #include "platform/platform.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "campaign/tutorial/tutorial_type.h"
-#include "commerce/ads/ad_type.h"
+#include "core/types/ad_type.h"
+#include "core/types/tutorial_type.h"
 #include "engine/base/process_state.h"
 
 namespace zv {

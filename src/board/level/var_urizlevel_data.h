@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/level/box_data.h"
-#include "campaign/level/difficulty_type.h"
+#include "core/types/difficulty_type.h"
 
 namespace zv {
 

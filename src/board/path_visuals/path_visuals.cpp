@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "board/builder/pool_key.h"
+#include "board/config/theme_ref.h"
 #include "board/config/zizo_vaza_config.h"
 #include "board/layout/random_service.h"
 #include "board/path_visuals/dot_path.h"
 #include "board/path_visuals/path_border_material.h"
-#include "campaign/level/theme_ref.h"
 #include "core/assets/asset_service.h"
 #include "core/config/config_service.h"
 #include "core/pool/pool_service.h"

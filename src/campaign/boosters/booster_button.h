@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "campaign/boosters/booster_type.h"
+#include "core/types/booster_type.h"
 #include "engine/scene/component.h"
 
 namespace zv {

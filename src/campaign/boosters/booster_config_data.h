@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "campaign/boosters/booster_type.h"
+#include "core/types/booster_type.h"
 #include "engine/serial/field.h"
 #include "engine/values/ordered_map.h"
 

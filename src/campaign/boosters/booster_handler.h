@@ -4,8 +4,8 @@
 
 #include "campaign/boosters/booster_flights.h"
 #include "campaign/boosters/booster_messages.h"
-#include "campaign/boosters/booster_status.h"
 #include "core/messenger/subscription.h"
+#include "core/types/booster_status.h"
 #include "engine/base/color.h"
 #include "engine/base/process_state.h"
 #include "engine/scene/component.h"

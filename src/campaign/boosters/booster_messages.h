@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/boosters/booster_type.h"
+#include "core/types/booster_type.h"
 #include "engine/base/signal.h"
 
 namespace zv {

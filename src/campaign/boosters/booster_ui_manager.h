@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "campaign/boosters/booster_type.h"
 #include "core/messenger/subscription.h"
+#include "core/types/booster_type.h"
 #include "engine/scene/component.h"
 
 namespace zv {

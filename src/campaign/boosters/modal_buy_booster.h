@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "campaign/boosters/booster_status.h"
-#include "campaign/boosters/booster_type.h"
+#include "core/types/booster_status.h"
+#include "core/types/booster_type.h"
 #include "engine/base/math.h"
 #include "engine/navigation/view.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "campaign/boosters/booster_type.h"
+#include "core/types/booster_type.h"
 #include "engine/navigation/view.h"
 
 namespace zv {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/boosters/booster_type.h"
+#include "core/types/booster_type.h"
 #include "engine/values/ordered_map.h"
 #include "playerdata/records/base_player_component.h"
 #include "playerdata/records/player_collection_name.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/level/difficulty_type.h"
+#include "core/types/difficulty_type.h"
 #include "engine/serial/field.h"
 #include "engine/values/ordered_map.h"
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "campaign/level/game_state.h"
+#include "core/types/game_state.h"
+#include "core/types/revive_type.h"
 
 // What the campaign and the board tell each other, through the `WorldMessenger`.
 namespace zv {
-
-/// What a revive does on the board.
-ZV_ENUM(ReviveType, AddCapacity = 0, SpawnExtraHolder = 1, None = -1);
 
 /// The board is to load the level of that id.
 struct StartLoadLevelMessage {

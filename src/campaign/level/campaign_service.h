@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "board/config/theme_ref.h"
 #include "campaign/level/campaign_messages.h"
-#include "campaign/level/difficulty_type.h"
 #include "campaign/level/gameplay_tracking_data.h"
 #include "campaign/level/loop_level_pools.h"
-#include "campaign/level/theme_ref.h"
 #include "campaign/level/win_reward_multiplier_config.h"
 #include "campaign/new_element/new_element_config_data.h"
 #include "core/messenger/subscription.h"
+#include "core/types/difficulty_type.h"
 #include "engine/base/signal.h"
 #include "playerdata/services/base_service.h"
 

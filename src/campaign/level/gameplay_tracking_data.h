@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "campaign/boosters/booster_type.h"
 #include "core/helpers/collection_extension.h"
+#include "core/types/booster_type.h"
 #include "engine/values/ordered_map.h"
 
 namespace zv {

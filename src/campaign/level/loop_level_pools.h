@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "campaign/level/difficulty_type.h"
+#include "core/types/difficulty_type.h"
 #include "engine/values/ordered_map.h"
 
 namespace zv {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "commerce/ads/ad_placement.h"
+#include "core/types/ad_placement.h"
 #include "engine/base/signal.h"
 
 namespace zv {

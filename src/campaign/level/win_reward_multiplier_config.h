@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/level/difficulty_type.h"
-#include "campaign/resources/resource_item.h"
+#include "core/types/difficulty_type.h"
+#include "core/types/resource_item.h"
 
 namespace zv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/money/money_type.h"
+#include "core/types/money_type.h"
 
 namespace zv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/money/money_type.h"
+#include "core/types/money_type.h"
 #include "engine/serial/serializer_fwd.h"
 #include "engine/values/ordered_map.h"
 #include "playerdata/records/base_player_component.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/new_element/element_type.h"
+#include "core/types/element_type.h"
 #include "engine/serial/field.h"
 
 namespace zv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/resources/resource_item.h"
+#include "core/types/resource_item.h"
 #include "engine/scene/component.h"
 
 namespace zv {

@@ -2,8 +2,8 @@
 
 #include "campaign/level/campaign_messages.h"
 #include "campaign/tutorial/tutorial_messages.h"
-#include "campaign/tutorial/tutorial_type.h"
 #include "core/messenger/subscription.h"
+#include "core/types/tutorial_type.h"
 #include "engine/scene/component.h"
 
 namespace zv {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "campaign/tutorial/tutorial_type.h"
+#include "core/types/tutorial_type.h"
 #include "engine/values/ordered_map.h"
 #include "playerdata/records/base_player_component.h"
 #include "playerdata/records/player_collection_name.h"

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/tutorial/tutorial_type.h"
 #include "campaign/unlock/unlock_feature_service.h"
+#include "core/types/tutorial_type.h"
 #include "engine/serial/field.h"
 
 namespace zv {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "campaign/boosters/booster_type.h"
-#include "campaign/tutorial/tutorial_type.h"
+#include "core/types/booster_type.h"
+#include "core/types/tutorial_type.h"
 
 namespace zv {
 

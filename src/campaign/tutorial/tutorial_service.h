@@ -4,8 +4,8 @@
 #include <map>
 #include <string_view>
 
-#include "campaign/boosters/booster_type.h"
 #include "campaign/tutorial/tutorial_trigger.h"
+#include "core/types/booster_type.h"
 #include "playerdata/services/base_service.h"
 
 namespace zv {

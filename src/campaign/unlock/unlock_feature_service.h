@@ -1,7 +1,7 @@
 #pragma once
 
-#include "campaign/boosters/booster_type.h"
 #include "campaign/unlock/unlock_feature_config_data.h"
+#include "core/types/booster_type.h"
 
 namespace zv {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/level/difficulty_type.h"
+#include "core/types/difficulty_type.h"
 #include "engine/base/math.h"
 #include "engine/navigation/view.h"
 

@@ -1,8 +1,8 @@
 #include "cheats/config/cheat_attribution.h"
 
-#include "analytics/attribution/attribution_keys.h"
 #include "cheats/info/cheat_campaign_info.h"
 #include "cheats/panel/cheat_form.h"
+#include "core/types/attribution_keys.h"
 #include "engine/base/log.h"
 #include "engine/values/text.h"
 #include "platform/platform.h"

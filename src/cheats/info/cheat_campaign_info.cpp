@@ -1,11 +1,11 @@
 #include "cheats/info/cheat_campaign_info.h"
 
-#include "analytics/attribution/attribution_keys.h"
 #include "analytics/tracking/tracking_data_repository.h"
 #include "campaign/level/campaign_service.h"
 #include "cheats/info/cheat_info_text.h"
 #include "cheats/panel/cheat_form.h"
 #include "commerce/ads/ads_data_repository.h"
+#include "core/types/attribution_keys.h"
 #include "engine/values/text.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"

@@ -2,9 +2,9 @@
 
 #include "cheats/info/cheat_info_text.h"
 #include "cheats/panel/cheat_form.h"
-#include "commerce/ads/ad_constant.h"
 #include "commerce/ads/ads_data_repository.h"
 #include "core/time/time_service.h"
+#include "core/types/ad_constant.h"
 #include "engine/values/text.h"
 #include "playerdata/context/player_data_context.h"
 #include "remoteconfig/m_firebase_remote_config.h"

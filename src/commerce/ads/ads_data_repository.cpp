@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "commerce/ads/ad_constant.h"
+#include "core/types/ad_constant.h"
 
 namespace zv {
 

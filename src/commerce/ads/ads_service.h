@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "commerce/ads/ad_placement.h"
 #include "commerce/ads/ads_config_data.h"
 #include "commerce/ads/ads_messages.h"
 #include "core/time/update_modules.h"
+#include "core/types/ad_placement.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/task/task.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "commerce/ads/ad_placement.h"
 #include "commerce/ads/ads_config_data.h"
 #include "commerce/ads/interstitial_waterfall.h"
+#include "core/types/ad_placement.h"
 #include "platform/ads/ads_sdk_configuration.h"
 #include "platform/ads/banner_ads.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "commerce/ads/ad_type.h"
 #include "commerce/ads/ads_config_data.h"
+#include "core/types/ad_type.h"
 #include "engine/task/task.h"
 #include "engine/values/date_time.h"
 #include "platform/ads/ad_info.h"

@@ -1,7 +1,7 @@
 #include "commerce/ads/player_ads_collection.h"
 
-#include "commerce/ads/ad_constant.h"
 #include "core/time/time_service.h"
+#include "core/types/ad_constant.h"
 
 namespace zv {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "commerce/ads/ad_placement.h"
 #include "core/time/time_service.h"
+#include "core/types/ad_placement.h"
 #include "engine/values/ordered_map.h"
 #include "playerdata/records/base_player_component.h"
 #include "playerdata/records/player_collection_name.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "commerce/shop/game_product_id.h"
-#include "commerce/shop/product_position.h"
+#include "core/types/game_product_id.h"
+#include "core/types/product_position.h"
 #include "engine/task/task.h"
 
 namespace zv {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commerce/shop/game_product_id.h"
+#include "core/types/game_product_id.h"
 #include "engine/serial/field.h"
 #include "engine/values/ordered_map.h"
 

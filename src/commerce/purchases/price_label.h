@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commerce/shop/game_product_id.h"
+#include "core/types/game_product_id.h"
 #include "engine/scene/component.h"
 
 namespace zv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/level/game_state.h"
+#include "core/types/game_state.h"
 #include "playerdata/services/base_service.h"
 
 namespace zv {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "campaign/resources/resource_item.h"
-#include "commerce/shop/game_product_id.h"
+#include "core/types/game_product_id.h"
+#include "core/types/resource_item.h"
 
 namespace zv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commerce/shop/game_product_id.h"
+#include "core/types/game_product_id.h"
 #include "engine/serial/serializer_fwd.h"
 #include "engine/values/ordered_map.h"
 #include "playerdata/records/base_player_component.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "commerce/shop/game_product_id.h"
-#include "commerce/shop/product_position.h"
 #include "core/messenger/subscription.h"
+#include "core/types/game_product_id.h"
+#include "core/types/product_position.h"
 #include "engine/scene/component.h"
 
 namespace zv {

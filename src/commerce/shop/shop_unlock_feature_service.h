@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "commerce/shop/game_product_id.h"
+#include "core/types/game_product_id.h"
 #include "playerdata/services/base_service.h"
 
 namespace zv {

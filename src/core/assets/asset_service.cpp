@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "campaign/boosters/booster_type.h"
 #include "core/log/log_helper.h"
+#include "core/types/booster_type.h"
 #include "engine/assets/sprite_atlas.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/process_state.h"

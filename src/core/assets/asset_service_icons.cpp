@@ -1,9 +1,9 @@
-#include "campaign/boosters/booster_type.h"
-#include "campaign/level/difficulty_type.h"
-#include "campaign/money/money_type.h"
-#include "campaign/new_element/element_type.h"
-#include "campaign/resources/resource_item.h"
 #include "core/assets/asset_service.h"
+#include "core/types/booster_type.h"
+#include "core/types/difficulty_type.h"
+#include "core/types/element_type.h"
+#include "core/types/money_type.h"
+#include "core/types/resource_item.h"
 #include "engine/values/text.h"
 
 namespace zv {

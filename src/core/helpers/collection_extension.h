@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/boosters/booster_type.h"
+#include "core/types/booster_type.h"
 #include "engine/base/random.h"
 #include "engine/base/ref.h"
 #include "engine/render/subtree_effect.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "campaign/resources/resource_item.h"
+#include "core/types/resource_item.h"
 #include "events/framework/event_config.h"
 
 namespace zv {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analytics/event_arguments.h"
-#include "campaign/level/game_state.h"
+#include "core/types/game_state.h"
 #include "events/balloon_rise/balloon_rise_config.h"
 #include "events/balloon_rise/balloon_rise_lobby_info.h"
 #include "events/balloon_rise/balloon_rise_track_info.h"

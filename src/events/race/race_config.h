@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/resources/resource_item.h"
+#include "core/types/resource_item.h"
 #include "events/framework/event_config.h"
 #include "events/race/race_bot.h"
 

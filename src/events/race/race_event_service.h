@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "campaign/level/game_state.h"
+#include "core/types/game_state.h"
 #include "events/framework/schedule_event_service.h"
 #include "events/race/race_config.h"
 #include "events/race/race_info.h"

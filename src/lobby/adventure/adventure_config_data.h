@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/resources/resource_item.h"
-#include "lobby/adventure/adventure_background_type.h"
-#include "lobby/adventure/adventure_types.h"
+#include "core/types/adventure_background_type.h"
+#include "core/types/adventure_types.h"
+#include "core/types/resource_item.h"
 
 namespace zv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/types/adventure_background_type.h"
 #include "engine/base/ref.h"
-#include "lobby/adventure/adventure_background_type.h"
 
 // What the road tells the main menu.
 

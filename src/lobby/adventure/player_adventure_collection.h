@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lobby/adventure/adventure_background_type.h"
+#include "core/types/adventure_background_type.h"
 #include "playerdata/records/base_player_component.h"
 #include "playerdata/records/player_collection_name.h"
 

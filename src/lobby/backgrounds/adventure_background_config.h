@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/types/adventure_background_type.h"
 #include "engine/base/math.h"
 #include "engine/serial/field.h"
-#include "lobby/adventure/adventure_background_type.h"
 
 namespace zv {
 

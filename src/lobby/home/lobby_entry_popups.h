@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "campaign/resources/resource_item.h"
+#include "core/types/resource_item.h"
 #include "lobby/home/lobby_popup_queue.h"
 
 namespace zv {

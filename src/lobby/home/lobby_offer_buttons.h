@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commerce/shop/game_product_id.h"
 #include "core/messenger/subscription.h"
+#include "core/types/game_product_id.h"
 #include "engine/scene/component.h"
 
 namespace zv {

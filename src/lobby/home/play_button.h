@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "campaign/level/difficulty_type.h"
 #include "core/messenger/subscription.h"
+#include "core/types/difficulty_type.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 

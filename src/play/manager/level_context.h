@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/level/theme_ref.h"
+#include "board/config/theme_ref.h"
 #include "engine/base/ref.h"
 
 namespace zv {

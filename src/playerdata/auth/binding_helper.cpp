@@ -9,12 +9,12 @@
 #include "core/messenger/world_messenger.h"
 #include "core/overlay/transition_ui.h"
 #include "playerdata/auth/binding_data_selected_message.h"
+#include "playerdata/auth/conflict_data.h"
 #include "playerdata/cloud/firebase_service.h"
 #include "playerdata/cloud/store_data_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "ui/localization/localize_service.h"
-#include "ui/modals/conflict_data.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/resources/resource_item.h"
+#include "core/types/resource_item.h"
 
 namespace zv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commerce/ads/ad_placement.h"
+#include "core/types/ad_placement.h"
 #include "remoteconfig/records/range_condition.h"
 
 namespace zv {

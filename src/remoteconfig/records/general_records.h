@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "campaign/level/campaign_messages.h"
+#include "core/types/revive_type.h"
 #include "engine/serial/field.h"
 
 namespace zv {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "commerce/shop/game_product_id.h"
+#include "core/types/game_product_id.h"
 #include "engine/serial/field.h"
 #include "engine/values/nullable_list.h"
 

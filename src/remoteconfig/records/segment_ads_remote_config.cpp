@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "commerce/ads/ad_constant.h"
+#include "core/types/ad_constant.h"
 #include "engine/values/text.h"
 #include "remoteconfig/records/first_match.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "commerce/shop/product_position.h"
+#include "core/types/product_position.h"
 #include "events/framework/local_event_service.h"
 #include "seasonal/chain_offer/chain_offer_config.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/level/difficulty_type.h"
-#include "campaign/resources/resource_item.h"
+#include "core/types/difficulty_type.h"
+#include "core/types/resource_item.h"
 #include "events/framework/event_config.h"
 #include "events/framework/old_user_unlock_rule.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/level/game_state.h"
+#include "core/types/game_state.h"
 #include "events/framework/schedule_event_service.h"
 #include "seasonal/halloween/halloween_board.h"
 

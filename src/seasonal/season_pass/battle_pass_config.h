@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "campaign/level/difficulty_type.h"
-#include "campaign/resources/resource_item.h"
 #include "core/helpers/serializable_dictionary.h"
+#include "core/types/difficulty_type.h"
+#include "core/types/resource_item.h"
 
 namespace zv {
 

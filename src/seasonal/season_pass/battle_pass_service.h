@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "campaign/level/game_state.h"
-#include "commerce/shop/game_product_id.h"
-#include "commerce/shop/product_position.h"
 #include "core/messenger/subscription.h"
 #include "core/time/update_modules.h"
+#include "core/types/game_product_id.h"
+#include "core/types/game_state.h"
+#include "core/types/product_position.h"
 #include "engine/base/math.h"
 #include "engine/values/date_time.h"
 #include "events/framework/event_unlock.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "campaign/resources/resource_item.h"
+#include "core/types/resource_item.h"
 #include "ui/kit/kit.h"
 
 namespace zv {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "campaign/level/game_state.h"
 #include "core/time/update_modules.h"
+#include "core/types/game_state.h"
 #include "engine/values/date_time.h"
 #include "events/framework/event_unlock.h"
 #include "events/schedule/live_ops_event_type.h"

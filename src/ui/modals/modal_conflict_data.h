@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
-#include "ui/modals/conflict_data.h"
+#include "playerdata/auth/conflict_data.h"
 
 namespace zv {
 

@@ -4,9 +4,9 @@
 #include "engine/window/device.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "remoteconfig/force_update_data.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
-#include "ui/modals/force_update_data.h"
 #include "ui/modals/notice_dialog.h"
 
 namespace zv {

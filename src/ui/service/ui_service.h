@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/resources/resource_item.h"
+#include "core/types/resource_item.h"
 #include "ui/modals/confirm_data.h"
 #include "ui/service/ui_options.h"
 

@@ -1,8 +1,8 @@
 #include "ui/settings/setting_service.h"
 
-#include "campaign/money/money_type.h"
 #include "campaign/resources/resource_service.h"
 #include "core/config/config_service.h"
+#include "core/types/money_type.h"
 #include "engine/window/device.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/records/save_load_helper.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "campaign/resources/resource_item.h"
+#include "core/types/resource_item.h"
 #include "playerdata/services/base_service.h"
 
 namespace zv {

@@ -1,8 +1,8 @@
 #include "board/path_visuals/path_visuals.h"
 
+#include "board/config/theme_ref.h"
 #include "board/path_visuals/dot_path.h"
 #include "board/path_visuals/path_border_material.h"
-#include "campaign/level/theme_ref.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/path/baked_path.h"

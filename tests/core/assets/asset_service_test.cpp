@@ -1,7 +1,7 @@
 #include "core/assets/asset_service.h"
 
-#include "campaign/boosters/booster_type.h"
-#include "campaign/resources/resource_item.h"
+#include "core/types/booster_type.h"
+#include "core/types/resource_item.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
 #include "support/engine_test.h"

@@ -3,9 +3,9 @@
 #include "engine/assets/template.h"
 #include "engine/ui/button.h"
 #include "engine/window/device.h"
+#include "playerdata/auth/conflict_data.h"
+#include "remoteconfig/force_update_data.h"
 #include "ui/intro/modal_event_intro_tutorial.h"
-#include "ui/modals/conflict_data.h"
-#include "ui/modals/force_update_data.h"
 #include "ui/modals/modal_no_internet_data.h"
 #include "ui/shared_ui_test.h"
 

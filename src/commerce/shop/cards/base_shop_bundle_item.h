@@ -2,7 +2,7 @@
 
 #include "commerce/shop/bundle_pack_csv.h"
 #include "commerce/shop/cards/pack_look.h"
-#include "commerce/shop/product_position.h"
+#include "core/types/product_position.h"
 #include "engine/scene/node.h"
 
 namespace zv {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "commerce/shop/game_product_id.h"
+#include "core/types/game_product_id.h"
 #include "ui/kit/theme.h"
 
 namespace zv {

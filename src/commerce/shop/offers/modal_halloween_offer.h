@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "commerce/shop/product_position.h"
+#include "core/types/product_position.h"
 #include "engine/navigation/view.h"
 
 namespace zv {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "commerce/shop/game_product_id.h"
+#include "core/types/game_product_id.h"
 #include "engine/navigation/view.h"
 
 namespace zv {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "campaign/resources/resource_item.h"
+#include "core/types/resource_item.h"
 #include "engine/navigation/view.h"
 #include "events/race/race_info.h"
 #include "events/race/views/race_look.h"

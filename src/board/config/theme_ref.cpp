@@ -1,4 +1,4 @@
-#include "campaign/level/theme_ref.h"
+#include "board/config/theme_ref.h"
 
 #include <fmt/format.h>
 

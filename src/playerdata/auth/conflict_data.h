@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/level/difficulty_type.h"
+#include "core/types/difficulty_type.h"
 #include "engine/base/signal.h"
 
 namespace zv {
