@@ -75,7 +75,7 @@ double MeasureLevelLoad(const VarUrizlevelData& record) {
     builder.Build(*level, framer.Fitter().LevelOffset(), framer.Fitter().LevelContentMinY());
     framer.Fit();
   };
-  return Timings(CLOCK_MONOTONIC, 30, load, [&] { builder.Cleanup(); }).Percentile(50);
+  return Timings(CLOCK_MONOTONIC, Runs(30), load, [&] { builder.Cleanup(); }).Percentile(50);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "campaign/level/player_campaign_collection.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/base/process_state.h"
 #include "engine/render/frame_builder.h"
 #include "engine/serial/json.h"
 #include "engine/serial/message_pack.h"
@@ -16,6 +17,8 @@
 
 namespace zv {
 namespace {
+
+const Owned<bool> s_measureOnce{false};
 
 /// Every feature is unlocked, and the lobby has its animated background.
 constexpr int kLobbyLevel = 45;
@@ -72,6 +75,8 @@ void Report(benchmark::State& state, const char* name) {
 
 }  // namespace
 
+bool& MeasureOnce() { return s_measureOnce; }
+
 GameRun::GameRun(int level) : driver(PrepareDevice(_folder.Path(), level), _output) {
   OpenSkyRace();
   setenv("SDL_AUDIODRIVER", "dummy", true);
@@ -84,19 +89,19 @@ void GameRun::WatchFor(float seconds) {
 }
 
 void GameRun::MeasureFrames(const std::string& name) {
-  constexpr int kDrawnFrames = 50;
+  const int drawnFrames = Runs(50);
   FrameBuilder batcher;
-  const Timings cpu(CLOCK_THREAD_CPUTIME_ID, 2000, [&] {
+  const Timings cpu(CLOCK_THREAD_CPUTIME_ID, Runs(2000), [&] {
     driver.Step();
     batcher.Build();
   });
   window.Capture();
   const double cpuBefore = Now(CLOCK_PROCESS_CPUTIME_ID);
-  const Timings total(CLOCK_MONOTONIC, kDrawnFrames, [&] { WatchFor(Driver::kFrameSeconds); });
+  const Timings total(CLOCK_MONOTONIC, drawnFrames, [&] { WatchFor(Driver::kFrameSeconds); });
   figures[name].counters = {{"frame_cpu_ms_p50", cpu.Percentile(50)},
                             {"frame_cpu_ms_p99", cpu.Percentile(99)},
                             {"frame_total_ms_p50", total.Percentile(50)},
-                            {"frame_all_threads_cpu_ms", (Now(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / kDrawnFrames},
+                            {"frame_all_threads_cpu_ms", (Now(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) / drawnFrames},
                             {"draw_calls", window.Stats().drawCalls}};
 }
 

@@ -51,6 +51,12 @@ void MeasureLobby(GameRun& run);
 void MeasureLeaderboard(GameRun& run);
 void MeasureBoard(GameRun& run);
 
+/// Whether each measurement runs its work only once: a check that the program works, whose figures mean nothing.
+bool& MeasureOnce();
+
+/// `usual` runs, or one when measuring once.
+inline int Runs(int usual) { return MeasureOnce() ? 1 : usual; }
+
 inline double Now(clockid_t clock) {
   timespec time{};
   clock_gettime(clock, &time);

@@ -1,13 +1,16 @@
 // Prints the performance figures. Each benchmark gives NAME_ms, its time for one iteration if it has one, and
-// NAME_COUNTER for each of its counters. They mean something only in a release build.
+// NAME_COUNTER for each of its counters. They mean something only in a release build, and not with --once.
 
+#include <algorithm>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/game_run.h"
 #include "engine/base/process_state.h"
 
 namespace {
@@ -44,10 +47,19 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
 
 int main(int argc, char** argv) try {
   const zv::ProcessState state;
-  benchmark::Initialize(&argc, argv);
-  const bool json = argc == 2 && std::string_view(argv[1]) == "--json";
-  if (argc > 1 && !json) {
-    std::cerr << "usage: zizovaza-bench [--json] [--benchmark_filter=REGEX]\n";
+  // With --once, each benchmark runs its work a single time: a quick check that the program works.
+  std::vector<char*> args(argv, argv + argc);
+  std::string minTime = "--benchmark_min_time=0";
+  const auto once = std::ranges::find_if(args, [](const char* arg) { return std::string_view(arg) == "--once"; });
+  if (once != args.end()) {
+    *once = minTime.data();
+    zv::MeasureOnce() = true;
+  }
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  const bool json = count == 2 && std::string_view(args[1]) == "--json";
+  if (count > 1 && !json) {
+    std::cerr << "usage: zizovaza-bench [--json] [--once] [--benchmark_filter=REGEX]\n";
     return 2;
   }
   benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
