@@ -15,6 +15,7 @@
 #include "remoteconfig/key_variants.h"
 #include "remoteconfig/level_chunks.h"
 #include "remoteconfig/remote_config_helper.h"
+#include "ui/modals/modal_force_update.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -192,9 +193,8 @@ bool MFirebaseRemoteConfig::CheckForceUpdate() {
   }
   if (*required <= *running) return false;
 
-  UIService::OpenModal(
-      ModalType::modal_force_update,
-      {.modalLayer = ContainerKey::kModalPreview, .args = ForceUpdateData{.oldVersion = app, .newVersion = remote}});
+  UIService::OpenModal<ModalType::modal_force_update>(ForceUpdateData{.oldVersion = app, .newVersion = remote},
+                                                      {.modalLayer = ContainerKey::kModalPreview});
   return true;
 }
 

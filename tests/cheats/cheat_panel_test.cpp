@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "events/balloon_rise/balloon_rise_service.h"
+#include "lobby/menu/screen_main_menu.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/halloween/halloween_service.h"
@@ -121,7 +122,7 @@ TEST_F(CheatPanelTest, TheClockSurvivesNonsense) {
 
   Tap("close");
   Await(UIService::CloseScreenAsync(false));
-  Await(UIService::OpenScreenAsync(ScreenType::screen_main_menu, false));
+  Await(UIService::OpenScreenAsync<ScreenType::screen_main_menu>(false));
   DismissPopups();
   EXPECT_TRUE(Shown("sheet_adventure/play"));
 }

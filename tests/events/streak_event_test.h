@@ -3,6 +3,7 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_service.h"
 #include "core/time/time_service.h"
+#include "lobby/menu/screen_main_menu.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "ui/shared_ui_test.h"
@@ -35,7 +36,7 @@ class StreakEventTest : public SharedUiTest {
   void ReenterLobby() {
     Await(UIService::CloseAllModalsAsync());
     Await(UIService::CloseScreenAsync(false));
-    Await(UIService::OpenScreenAsync(ScreenType::screen_main_menu, false));
+    Await(UIService::OpenScreenAsync<ScreenType::screen_main_menu>(false));
   }
   void SkipHours(int hours) { Drive(fmt::format("clock +{}\n wait 2", hours * 3600)); }
   void Dismiss(std::string_view modal) {

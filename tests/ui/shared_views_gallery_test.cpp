@@ -80,8 +80,8 @@ class SharedViewsGallery : public SharedUiTest, public testing::WithParamInterfa
       Shot(std::filesystem::path(file).replace_extension().concat(fmt::format("_{}_{}.png", name, GetParam().x)));
     Await(UIService::CloseAllModalsAsync());
   }
-  void Show(const std::string& key, ViewArgs args = {}, float seconds = 1) {
-    Await(ViewContainer::Named<ModalContainer>(ContainerKey::kModals).Push(key, {}, std::move(args)));
+  void Show(const std::string& key, ViewStart start = {}, float seconds = 1) {
+    Await(ViewContainer::Named<ModalContainer>(ContainerKey::kModals).Push(key, {}, std::move(start)));
     RunFor(seconds);
     Look(key);
   }
@@ -95,23 +95,25 @@ TEST_P(SharedViewsGallery, EveryViewHasItsArtAndReadableTexts) {
 
   Show("modal_setting");
   Show("modal_setting_gameplay");
-  Show("modal_account");
+  Show("modal_account", ViewStart::With(Action()));
   Show(ModalSelectLanguage::kAssetKey);
   Show("modal_confirm",
-       ConfirmData{.Description = "Your data have been deleted successfully, reopen app", .HaveNoButton = false});
-  Show("modal_confirm_delete_account", ConfirmData{.Description = "Your current progression will be deleted!"});
-  Show("modal_confirm_restart", ConfirmData{.NumberOfSteps = 2});
-  Show("modal_confirm_return_home", ConfirmData{});
-  Show("modal_conflict_data", ConflictData{.Level = 128, .DifficultyType = DifficultyType::hard});
-  Show("modal_force_update", ForceUpdateData{"1.0.0", "1.2.0"});
-  Show("modal_no_internet", ModalNoInternetData{.CanClose = true});
+       ViewStart::With(
+           ConfirmData{.Description = "Your data have been deleted successfully, reopen app", .HaveNoButton = false}));
+  Show("modal_confirm_delete_account",
+       ViewStart::With(ConfirmData{.Description = "Your current progression will be deleted!"}));
+  Show("modal_confirm_restart", ViewStart::With(ConfirmData{.NumberOfSteps = 2}));
+  Show("modal_confirm_return_home", ViewStart::With(ConfirmData{}));
+  Show("modal_conflict_data", ViewStart::With(ConflictData{.Level = 128, .DifficultyType = DifficultyType::hard}));
+  Show("modal_force_update", ViewStart::With(ForceUpdateData{"1.0.0", "1.2.0"}));
+  Show("modal_no_internet", ViewStart::With(ModalNoInternetData{.CanClose = true}));
   Show("modal_noti_permission");
   Show("modal_mini_shop");
-  Show("modal_show_rewards", kRewards);
+  Show("modal_show_rewards", ViewStart::With(kRewards));
 
   const EventIntroStep step{"Kit/icon_trophy", "tap_to_close"};
   AddTemplate<ModalEventIntroTutorial>("intro", EventIntroContent{"tap_to_close", {step, step, step}, "tap_to_close"});
-  Show("intro", {}, 2.5f);
+  Show("intro", ViewStart::With(Ref<Node>()), 2.5f);
 
   AddTemplate<WidgetsPage>("widgets");
   UIService::ShowToastRewards({kRewards[0], kRewards[1]}, {1, -1.5f});

@@ -58,7 +58,7 @@ Task<> InitUtilityUI() {
   co_await UIService::TryInitTutorialHand();
 }
 
-Task<> LoadMainMenu() { return UIService::OpenScreenAsync(ScreenType::screen_main_menu, false); }
+Task<> LoadMainMenu() { return UIService::OpenScreenAsync<ScreenType::screen_main_menu>(false); }
 
 }  // namespace
 

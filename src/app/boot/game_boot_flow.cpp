@@ -33,6 +33,7 @@
 #include "playerdata/location/ip_country.h"
 #include "playerdata/records/save_load_helper.h"
 #include "playerdata/services/player_service.h"
+#include "ui/modals/modal_no_internet.h"
 #include "ui/modals/modal_no_internet_data.h"
 #include "ui/service/ui_service.h"
 #include "ui/settings/setting_service.h"
@@ -54,7 +55,7 @@ void LetModalsShow() { LoadingScreen::Instance().SetSortOrder(LoadingScreen::kBe
 
 Task<> OpenNoInternetModal(ModalNoInternetData data, Action onClose = {}) {
   LetModalsShow();
-  return UIService::OpenModalAsync(ModalType::modal_no_internet, {.onClose = std::move(onClose), .args = data});
+  return UIService::OpenModalAsync<ModalType::modal_no_internet>(data, {.onClose = std::move(onClose)});
 }
 
 bool CheckNewUser() { return !SaveLoadHelper::LoadFromDevice<PlayerAuthCollection>(); }

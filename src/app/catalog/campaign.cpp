@@ -16,23 +16,23 @@ namespace zv {
 namespace {
 
 void RegisterLevelPopups() {
-  AddTemplate<ModalPreWin>(NameOf(ModalType::modal_pre_win));
-  AddTemplate<ModalWin>(NameOf(ModalType::modal_win));
-  AddTemplate<ModalLose>(NameOf(ModalType::modal_lose));
-  AddTemplate<ModalNewElement>(NameOf(ModalType::modal_new_element));
-  AddTemplate<ActivityTimeUp>(NameOf(ActivityType::activity_time_up));
-  AddTemplate<ActivityWarningLevelDifficulty>(NameOf(ActivityType::activity_warningleveldifficulty));
-  AddTemplate<ActivityBoosterGuide>(NameOf(ActivityType::activity_booster_guide));
+  RegisterView<ModalType::modal_pre_win>();
+  RegisterView<ModalType::modal_win>();
+  RegisterView<ModalType::modal_lose>();
+  RegisterView<ModalType::modal_new_element>();
+  RegisterView<ActivityType::activity_time_up>();
+  RegisterView<ActivityType::activity_warningleveldifficulty>();
+  RegisterView<ActivityType::activity_booster_guide>();
 }
 
 void RegisterBoosters() {
-  AddTemplate<ModalBuyBooster>(NameOf(ModalType::modal_buy_booster));
-  AddTemplate<ModalNewBooster>(NameOf(ModalType::modal_new_booster));
+  RegisterView<ModalType::modal_buy_booster>();
+  RegisterView<ModalType::modal_new_booster>();
 }
 
-void RegisterHearts() { AddTemplate<ModalBuyHeart>(NameOf(ModalType::modal_buy_heart)); }
+void RegisterHearts() { RegisterView<ModalType::modal_buy_heart>(); }
 
-void RegisterTutorials() { AddTemplate<ActivityTutorialHand>(NameOf(ActivityType::activity_tutorial_hand)); }
+void RegisterTutorials() { RegisterView<ActivityType::activity_tutorial_hand>(); }
 
 }  // namespace
 

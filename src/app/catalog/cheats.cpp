@@ -7,7 +7,7 @@
 namespace zv {
 
 void RegisterCheats() {
-  AddTemplate<ModalCheat>(NameOf(ModalType::modal_cheat));
+  RegisterView<ModalType::modal_cheat>();
   AddTemplate<ModalLevelCheck>(UIService::kLevelCheckKey);
 }
 

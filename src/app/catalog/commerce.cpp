@@ -5,6 +5,6 @@
 
 namespace zv {
 
-void RegisterCommerce() { AddTemplate<ModalRateUs>(NameOf(ModalType::modal_rate_us)); }
+void RegisterCommerce() { RegisterView<ModalType::modal_rate_us>(); }
 
 }  // namespace zv

@@ -13,23 +13,22 @@ namespace zv {
 namespace {
 
 void RegisterRaces() {
-  AddTemplate<ModalRaceFinding>(NameOf(ModalType::modal_race_finding));
-  AddTemplate<ModalBoatRaceBanner>(NameOf(ModalType::modal_boat_race_banner));
-  AddTemplate<ModalMainBoatRace>(NameOf(ModalType::modal_boat_race_main));
-  AddTemplate<ModalSkyRaceBanner>(NameOf(ModalType::modal_sky_race_banner));
-  AddTemplate<ModalSkyRaceMain>(NameOf(ModalType::modal_sky_race_main));
-  AddTemplate<ModalEventIntroTutorial>(NameOf(ModalType::modal_sky_race_info),
-                                       EventIntroContent{.titleKey = "sky_race_info_title",
-                                                         .steps = {{"Race/intro_levels", "sky_race_info_levels"},
-                                                                   {"Race/intro_race", "sky_race_info_race"},
-                                                                   {"Race/intro_prize", "sky_race_info_prize"}}});
+  RegisterView<ModalType::modal_race_finding>();
+  RegisterView<ModalType::modal_boat_race_banner>();
+  RegisterView<ModalType::modal_boat_race_main>();
+  RegisterView<ModalType::modal_sky_race_banner>();
+  RegisterView<ModalType::modal_sky_race_main>();
+  RegisterView<ModalType::modal_sky_race_info>(
+      EventIntroContent{.titleKey = "sky_race_info_title",
+                        .steps = {{"Race/intro_levels", "sky_race_info_levels"},
+                                  {"Race/intro_race", "sky_race_info_race"},
+                                  {"Race/intro_prize", "sky_race_info_prize"}}});
 }
 
 void RegisterBalloonRise() {
-  AddTemplate<ModalBalloonRiseBanner>(NameOf(ModalType::modal_balloon_rise_banner));
-  AddTemplate<ModalBalloonRiseMain>(NameOf(ModalType::modal_balloon_rise_main));
-  AddTemplate<ModalEventIntroTutorial>(
-      NameOf(ModalType::modal_balloon_rise_intro),
+  RegisterView<ModalType::modal_balloon_rise_banner>();
+  RegisterView<ModalType::modal_balloon_rise_main>();
+  RegisterView<ModalType::modal_balloon_rise_intro>(
       EventIntroContent{.titleKey = "balloon_rise_intro_title",
                         .steps = {{"Race/intro_levels", "balloon_rise_intro_levels"},
                                   {"BalloonRise/intro_rise", "balloon_rise_intro_rise"},

@@ -14,8 +14,8 @@ namespace zv {
 namespace {
 
 void RegisterProfile() {
-  AddTemplate<ModalUserStats>(NameOf(ModalType::modal_user_stats));
-  AddTemplate<ModalUserProfile>(NameOf(ModalType::modal_user_profile));
+  RegisterView<ModalType::modal_user_stats>();
+  RegisterView<ModalType::modal_user_profile>();
   for (const char* key : {"frame_premium_8"}) AddTemplate(key, [key](Node& node) { BuildPremiumFrame(node, key); });
 }
 
@@ -23,11 +23,11 @@ void RegisterProfile() {
 
 void RegisterLobby() {
   RegisterProfile();
-  AddTemplate<ScreenMainMenu>(NameOf(ScreenType::screen_main_menu));
-  AddTemplate<SheetShop>(NameOf(SheetType::sheet_shop));
-  AddTemplate<SheetAdventure>(NameOf(SheetType::sheet_adventure));
-  AddTemplate<SheetLeaderboard>(NameOf(SheetType::sheet_leaderboard));
-  AddTemplate<SheetAdventureRoad>(NameOf(SheetType::sheet_adventure_road));
+  RegisterView<ScreenType::screen_main_menu>();
+  RegisterView<SheetType::sheet_shop>();
+  RegisterView<SheetType::sheet_adventure>();
+  RegisterView<SheetType::sheet_leaderboard>();
+  RegisterView<SheetType::sheet_adventure_road>();
 }
 
 }  // namespace zv

@@ -5,6 +5,6 @@
 
 namespace zv {
 
-void RegisterPlayerData() { AddTemplate<ModalGiftCode>(NameOf(ModalType::modal_gift_code)); }
+void RegisterPlayerData() { RegisterView<ModalType::modal_gift_code>(); }
 
 }  // namespace zv

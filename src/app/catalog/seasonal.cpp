@@ -15,12 +15,11 @@ namespace zv {
 namespace {
 
 void RegisterSeasonPass() {
-  AddTemplate<ModalBattlePass>(NameOf(ModalType::modal_battle_pass));
-  AddTemplate<ModalBattlePassPurchase>(NameOf(ModalType::modal_battle_pass_purchase));
-  AddTemplate<ModalBattlePassNewSeason>(NameOf(ModalType::modal_battle_pass_new_season));
-  AddTemplate<ModalBattlePassBonusBank>(NameOf(ModalType::modal_battle_pass_claim_bonus_bank));
-  AddTemplate<ModalEventIntroTutorial>(
-      NameOf(ModalType::modal_battle_pass_instruction),
+  RegisterView<ModalType::modal_battle_pass>();
+  RegisterView<ModalType::modal_battle_pass_purchase>();
+  RegisterView<ModalType::modal_battle_pass_new_season>();
+  RegisterView<ModalType::modal_battle_pass_claim_bonus_bank>();
+  RegisterView<ModalType::modal_battle_pass_instruction>(
       EventIntroContent{.titleKey = "battle_pass_info_title",
                         .steps = {{"SpecialIcon_Atlas/battle_pass_token", "battle_pass_info_keys"},
                                   {"ChestDisplay_Atlas/chest_4", "battle_pass_info_rewards"},
@@ -28,12 +27,11 @@ void RegisterSeasonPass() {
                                   {"BattlePass_Atlas/safe_body", "battle_pass_info_bank"}}});
 }
 
-void RegisterChainOffer() { AddTemplate<ModalChainOffer>(NameOf(ModalType::modal_chain_offer)); }
+void RegisterChainOffer() { RegisterView<ModalType::modal_chain_offer>(); }
 
 void RegisterHalloween() {
-  AddTemplate<ModalHalloweenMain>(NameOf(ModalType::modal_halloween_main));
-  AddTemplate<ModalEventIntroTutorial>(
-      NameOf(ModalType::modal_halloween_info),
+  RegisterView<ModalType::modal_halloween_main>();
+  RegisterView<ModalType::modal_halloween_info>(
       EventIntroContent{.titleKey = "halloween_info_title",
                         .steps = {{"SpecialIcon_Atlas/halloween_duster", "halloween_info_dusters"},
                                   {"Halloween_Atlas/intro_board", "halloween_info_sweep"},
@@ -41,10 +39,9 @@ void RegisterHalloween() {
 }
 
 void RegisterWinStreak() {
-  AddTemplate<ModalWinStreakBanner>(NameOf(ModalType::modal_win_streak_banner));
-  AddTemplate<ModalWinStreak>(NameOf(ModalType::modal_win_streak));
-  AddTemplate<ModalEventIntroTutorial>(
-      NameOf(ModalType::modal_win_streak_intro),
+  RegisterView<ModalType::modal_win_streak_banner>();
+  RegisterView<ModalType::modal_win_streak>();
+  RegisterView<ModalType::modal_win_streak_intro>(
       EventIntroContent{.titleKey = "win_streak_intro_title",
                         .steps = {{"Race/intro_levels", "win_streak_intro_levels"},
                                   {"WinStreak/intro_multiply", "win_streak_intro_multiply"},

@@ -13,10 +13,10 @@ namespace zv {
 void RegisterShop() {
   AddData<IAPProductsData>(std::string(IAPProductsData::kAssetKey));
 
-  AddTemplate<ModalBlackFriday>(NameOf(ModalType::modal_black_friday));
-  AddTemplate<ModalHalloweenOffer>(NameOf(ModalType::modal_halloween_offer));
-  AddTemplate<ModalRemoveAds>(NameOf(ModalType::modal_remove_ads));
-  AddTemplate<ModalStarterPack>(NameOf(ModalType::modal_starter_pack));
+  RegisterView<ModalType::modal_black_friday>();
+  RegisterView<ModalType::modal_halloween_offer>();
+  RegisterView<ModalType::modal_remove_ads>();
+  RegisterView<ModalType::modal_starter_pack>();
 }
 
 }  // namespace zv

@@ -15,6 +15,7 @@
 #include "ui/rewards/modal_show_rewards.h"
 #include "ui/service/activity_loading.h"
 #include "ui/settings/modal_setting.h"
+#include "ui/settings/modal_setting_gameplay.h"
 #include "ui/toast/activity_toast.h"
 #include "ui/toast/activity_toast_short_reward.h"
 
@@ -27,51 +28,49 @@ void RegisterConfiguration() {
 }
 
 void RegisterActivities() {
-  AddTemplate<ActivityToast>(NameOf(ActivityType::activity_toast));
-  AddTemplate<ActivityToastShortReward>(NameOf(ActivityType::activity_toast_short_reward));
-  AddTemplate<ActivityFlyItem>(NameOf(ActivityType::activity_fly_item));
-  AddTemplate<ActivityLoading>(NameOf(ActivityType::activity_loading));
+  RegisterView<ActivityType::activity_toast>();
+  RegisterView<ActivityType::activity_toast_short_reward>();
+  RegisterView<ActivityType::activity_fly_item>();
+  RegisterView<ActivityType::activity_loading>();
 }
 
 void RegisterConfirmations() {
-  const auto add = [](ModalType type, ModalConfirm::Content content) {
-    AddTemplate<ModalConfirm>(NameOf(type), content);
-  };
   const std::vector<ModalConfirm::Step> costsOfGivingUp{{"Kit/icon_trophy", "confirm_lose_streak"},
                                                         {"Kit/icon_broken_heart", "confirm_lose_heart"}};
-  add(ModalType::modal_confirm, {.titleKey = "confirm_title",
-                                 .descriptionKey = "confirm_description",
-                                 .confirmKey = "ok",
-                                 .cancelKey = "cancel",
-                                 .costly = false,
-                                 .steps = {{"Kit/icon_info"}}});
-  add(ModalType::modal_confirm_delete_account, {.titleKey = "confirm_delete_title",
-                                                .descriptionKey = "confirm_description",
-                                                .confirmKey = "delete",
-                                                .cancelKey = "cancel",
-                                                .steps = {{"Kit/icon_warning", "confirm_no_undo"}}});
-  add(ModalType::modal_confirm_restart, {.titleKey = "confirm_restart_title",
-                                         .descriptionKey = "confirm_restart_description",
-                                         .confirmKey = "confirm_restart",
-                                         .cancelKey = "confirm_play_on",
-                                         .steps = costsOfGivingUp});
-  add(ModalType::modal_confirm_return_home, {.titleKey = "confirm_quit_title",
-                                             .descriptionKey = "confirm_quit_description",
-                                             .confirmKey = "confirm_quit",
-                                             .cancelKey = "confirm_play_on",
-                                             .steps = costsOfGivingUp});
+  RegisterView<ModalType::modal_confirm>(ModalConfirm::Content{.titleKey = "confirm_title",
+                                                               .descriptionKey = "confirm_description",
+                                                               .confirmKey = "ok",
+                                                               .cancelKey = "cancel",
+                                                               .costly = false,
+                                                               .steps = {{"Kit/icon_info"}}});
+  RegisterView<ModalType::modal_confirm_delete_account>(
+      ModalConfirm::Content{.titleKey = "confirm_delete_title",
+                            .descriptionKey = "confirm_description",
+                            .confirmKey = "delete",
+                            .cancelKey = "cancel",
+                            .steps = {{"Kit/icon_warning", "confirm_no_undo"}}});
+  RegisterView<ModalType::modal_confirm_restart>(ModalConfirm::Content{.titleKey = "confirm_restart_title",
+                                                                       .descriptionKey = "confirm_restart_description",
+                                                                       .confirmKey = "confirm_restart",
+                                                                       .cancelKey = "confirm_play_on",
+                                                                       .steps = costsOfGivingUp});
+  RegisterView<ModalType::modal_confirm_return_home>(ModalConfirm::Content{.titleKey = "confirm_quit_title",
+                                                                           .descriptionKey = "confirm_quit_description",
+                                                                           .confirmKey = "confirm_quit",
+                                                                           .cancelKey = "confirm_play_on",
+                                                                           .steps = costsOfGivingUp});
 }
 
 void RegisterModals() {
-  AddTemplate<ModalShowRewards>(NameOf(ModalType::modal_show_rewards));
-  AddTemplate<ModalConflictData>(NameOf(ModalType::modal_conflict_data));
-  AddTemplate<ModalForceUpdate>(NameOf(ModalType::modal_force_update));
-  AddTemplate<ModalMinishop>(NameOf(ModalType::modal_mini_shop));
-  AddTemplate<ModalNoInternet>(NameOf(ModalType::modal_no_internet));
-  AddTemplate<ModalNotiPermission>(NameOf(ModalType::modal_noti_permission));
-  AddTemplate<ModalAccount>(NameOf(ModalType::modal_account));
-  AddTemplate<ModalSetting>(NameOf(ModalType::modal_setting));
-  AddTemplate<ModalSettingGameplay>(NameOf(ModalType::modal_setting_gameplay));
+  RegisterView<ModalType::modal_show_rewards>();
+  RegisterView<ModalType::modal_conflict_data>();
+  RegisterView<ModalType::modal_force_update>();
+  RegisterView<ModalType::modal_mini_shop>();
+  RegisterView<ModalType::modal_no_internet>();
+  RegisterView<ModalType::modal_noti_permission>();
+  RegisterView<ModalType::modal_account>();
+  RegisterView<ModalType::modal_setting>();
+  RegisterView<ModalType::modal_setting_gameplay>();
   AddTemplate<ModalSelectLanguage>(ModalSelectLanguage::kAssetKey);
 }
 

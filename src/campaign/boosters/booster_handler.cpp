@@ -9,6 +9,7 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_service.h"
 #include "campaign/resources/resource_service.h"
+#include "campaign/screen/activity_booster_guide.h"
 #include "core/assets/asset_service.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/ui/image.h"
@@ -144,7 +145,7 @@ void BoosterHandler::BeginShuffle() {
   InputManager::ActiveContext = TouchContext::BoosterShuffle;
   _manager->ChangeLayerBoxShuffle();
   _manager->BlackCover().SetActive(true);
-  UIService::OpenActivity(ActivityType::activity_booster_guide).Forget();
+  UIService::OpenActivity<ActivityType::activity_booster_guide>().Forget();
   InputManager::BeginFocus(CanPickForShuffle, Bind(this, &BoosterHandler::CancelShuffle));
 }
 
@@ -186,7 +187,7 @@ void BoosterHandler::OpenBuyOffer(const TryUseBoosterMessage& request) {
                                   .onBuy = Bind(this, [this, request](bool isAd) { OnBuy(request, isAd); }),
                                   .boosterType = request.BoosterType,
                                   .placement = PlacementOf(request)};
-  UIService::OpenModal(ModalType::modal_buy_booster, {.closeWhenClickOnBackDrop = true, .args = {offer}});
+  UIService::OpenModal<ModalType::modal_buy_booster>(offer, {.closeWhenClickOnBackDrop = true});
 }
 
 void BoosterHandler::OnBuy(const TryUseBoosterMessage& request, bool isAd) {

@@ -26,8 +26,8 @@ bool CanOfferAd() { return PlayerService::AdsService().CanShowRewardAdsInDay(Rew
 
 }  // namespace
 
-Task<> ModalBuyBooster::Initialize(ViewArgs args) {
-  _data = args.Get<ModalBuyBoosterData>();
+Task<> ModalBuyBooster::Initialize(ModalBuyBoosterData args) {
+  _data = std::move(args);
   BuildOffer();
 
   _adChoice->SetActive(CanOfferAd());

@@ -6,6 +6,7 @@
 #include "core/types/booster_type.h"
 #include "engine/base/math.h"
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -26,8 +27,8 @@ struct ModalBuyBoosterData {
 };
 
 /// Sells a booster for coins or an ad, and shows a player who is short of coins some packs.
-class ModalBuyBooster final : public Modal {
-  Task<> Initialize(ViewArgs args) override;
+class ModalBuyBooster final : public ModalOf<ModalBuyBoosterData> {
+  Task<> Initialize(ModalBuyBoosterData args) override;
   void DidExit() override;
   void BuildOffer();
   /// A card with that many boosters, to put a button on.
@@ -48,5 +49,8 @@ class ModalBuyBooster final : public Modal {
   Ref<Node> _adChoice;
   Ref<Node> _miniPack;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_buy_booster> : Binds<ModalBuyBooster> {};
 
 }  // namespace zv

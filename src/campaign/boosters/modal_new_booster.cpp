@@ -8,8 +8,8 @@
 
 namespace zv {
 
-Task<> ModalNewBooster::Initialize(ViewArgs args) {
-  _data = args.Get<ModalNewBoosterData>();
+Task<> ModalNewBooster::Initialize(ModalNewBoosterData args) {
+  _data = std::move(args);
 
   Node& page = GetNode();
   kit::SunRays(page, "rays").At(0, 170).Sized(1000, 1000);

@@ -4,6 +4,7 @@
 
 #include "core/types/booster_type.h"
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -19,11 +20,14 @@ struct ModalNewBoosterData {
 };
 
 /// Presents a booster that has just been unlocked.
-class ModalNewBooster final : public Modal {
-  Task<> Initialize(ViewArgs args) override;
+class ModalNewBooster final : public ModalOf<ModalNewBoosterData> {
+  Task<> Initialize(ModalNewBoosterData args) override;
   void DidExit() override;
 
   ModalNewBoosterData _data;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_new_booster> : Binds<ModalNewBooster> {};
 
 }  // namespace zv

@@ -51,8 +51,8 @@ void ModalBuyHeart::Build() {
   _btnAd = ad.GetNode();
 }
 
-Task<> ModalBuyHeart::Initialize(ViewArgs args) {
-  _data = args.Get<ModalBuyHeartData>();
+Task<> ModalBuyHeart::Initialize(ModalBuyHeartData args) {
+  _data = std::move(args);
   // In a level the counter takes the top-left corner, as in the other popups of a level; in the lobby it stands on the
   // top bar's own counter, which the backdrop dims.
   _inLevel = GamePlayScreen::Current() != nullptr;

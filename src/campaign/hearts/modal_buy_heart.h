@@ -2,6 +2,7 @@
 
 #include "campaign/hearts/modal_buy_heart_data.h"
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -11,9 +12,9 @@ class LabelButton;
 }
 
 /// Offers a full refill for coins and one heart for an ad. Its argument is an optional `ModalBuyHeartData`.
-class ModalBuyHeart final : public Modal {
+class ModalBuyHeart final : public ModalOf<ModalBuyHeartData> {
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(ModalBuyHeartData args) override;
   void DidExit() override;
 
   void FillData();
@@ -38,5 +39,8 @@ class ModalBuyHeart final : public Modal {
   /// The hearts have changed since it opened, for whatever reason.
   bool _isBuy = false;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_buy_heart> : Binds<ModalBuyHeart> {};
 
 }  // namespace zv

@@ -233,7 +233,7 @@ void CampaignService::CheckShowNewBlockIntros(int level, const Action& onClosePo
   if (!element) return;
   const ModalNewElementData data{element->title, element->description,
                                  AssetService::LoadNewElementIcon(element->elementType)};
-  UIService::OpenModal(ModalType::modal_new_element, {.onClose = onClosePopup, .args = data});
+  UIService::OpenModal<ModalType::modal_new_element>(data, {.onClose = onClosePopup});
 }
 
 }  // namespace zv

@@ -2,11 +2,13 @@
 
 #include "analytics/firebase_tracker.h"
 #include "campaign/hearts/heart_service.h"
+#include "campaign/hearts/modal_buy_heart.h"
 #include "campaign/hearts/modal_buy_heart_data.h"
 #include "campaign/level/campaign_service.h"
 #include "commerce/ads/ads_service.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/win_streak/win_streak_service.h"
+#include "ui/modals/modal_confirm.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -41,7 +43,7 @@ void OnConfirm(bool pushTracking, const Action& onClosePopup) {
   const ModalBuyHeartData offer{
       .onBuyHeart = [pushTracking](BuyHeartResult result) { OnBuyHeart(result, pushTracking); },
       .onCacelBuy = onCancel};
-  UIService::OpenModal(ModalType::modal_buy_heart, {.closeWhenClickOnBackDrop = true, .args = offer});
+  UIService::OpenModal<ModalType::modal_buy_heart>(offer, {.closeWhenClickOnBackDrop = true});
 }
 
 }  // namespace
@@ -51,8 +53,8 @@ void RestartFlow::Ask(Action onClosePopup) {
   const ConfirmData question{.OnConfirm = [onClosePopup] { OnConfirm(true, onClosePopup); },
                              .OnCancel = onClosePopup,
                              .NumberOfSteps = PlayerService::WinStreakService().IsInWinStreak() ? 2 : 1};
-  UIService::OpenModal(ModalType::modal_confirm_restart,
-                       {.closeWhenClickOnBackDrop = true, .onClose = onClosePopup, .args = question});
+  UIService::OpenModal<ModalType::modal_confirm_restart>(question,
+                                                         {.closeWhenClickOnBackDrop = true, .onClose = onClosePopup});
 }
 
 void RestartFlow::RestartLevel(std::optional<InterstitialAdPlacement> ad) {

@@ -159,8 +159,8 @@ void ActivityTimeUp::BuildHoldButton(Node& offer) {
   finger.OnUp.Connect(this, &ActivityTimeUp::OnHoldEnd);
 }
 
-Task<> ActivityTimeUp::Initialize(ViewArgs args) {
-  _data = args.Get<ModalPathFullData>();
+Task<> ActivityTimeUp::Initialize(ModalPathFullData args) {
+  _data = std::move(args);
   InitView(TimeUpType::NORMAL);
 
   const CampaignService& campaign = PlayerService::CampaignService();

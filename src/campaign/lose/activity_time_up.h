@@ -7,6 +7,7 @@
 #include "campaign/level/campaign_messages.h"
 #include "engine/base/math.h"
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -33,12 +34,12 @@ ZV_ENUM(TimeUpType, NORMAL, LOSE_WIN_STREAK, LOSE_HEART, LOSE_BALLOON_RISE_STREA
 
 /// The revive offer on a jammed path: for coins, for an ad or with a pack. A player who declines is told what the loss
 /// will cost, one thing at a time. Holding a finger on the eye shows the board.
-class ActivityTimeUp final : public Activity {
+class ActivityTimeUp final : public ActivityOf<ModalPathFullData> {
   void Build() override;
   void BuildViews(Node& well);
   void BuildButtons(Node& content);
   void BuildHoldButton(Node& offer);
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(ModalPathFullData args) override;
   void WillExit() override { _isLeaving = true; }
   void DidExit() override;
 
@@ -86,5 +87,8 @@ class ActivityTimeUp final : public Activity {
   Ref<Node> _btnAds;
   Ref<MiniPackController> _miniPackController;
 };
+
+template <>
+struct ViewBinding<ActivityType::activity_time_up> : Binds<ActivityTimeUp> {};
 
 }  // namespace zv

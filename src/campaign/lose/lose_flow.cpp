@@ -102,7 +102,7 @@ void HandleCancelBuy() {
                            .onQuit = HandleQuit,
                            .refillPrice = ConfigService::Get<HeartConfigData>().CoinToByHeart()};
   PlayerService::HeartService().UseHeart();
-  UIService::OpenModal(ModalType::modal_lose, {.args = data});
+  UIService::OpenModal<ModalType::modal_lose>(data);
   Campaign().LogLevelEnd(EndGameStatus::LOSE);
   FirebaseTracker::LogButtonClick("level_play", "pop_up_revive", Campaign().LevelTracking() + "_4");
 }
@@ -116,7 +116,7 @@ Task<> LoseFlow::ShowPopupTimeUp() {
                                 .onCancel = HandleCancelBuy,
                                 .price = Campaign().RevivePrice(),
                                 .levelTracking = Campaign().LevelTracking()};
-  co_await UIService::OpenActivity(ActivityType::activity_time_up, {.args = offer});
+  co_await UIService::OpenActivity<ActivityType::activity_time_up>(offer);
 }
 
 }  // namespace zv

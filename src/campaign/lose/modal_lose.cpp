@@ -66,8 +66,8 @@ void ModalLose::BuildButtons(Node& content) {
   _refilBtn->OnClick.Connect(this, &ModalLose::OnClickRefill);
 }
 
-Task<> ModalLose::Initialize(ViewArgs args) {
-  _data = args.Get<ModalLoseData>();
+Task<> ModalLose::Initialize(ModalLoseData args) {
+  _data = std::move(args);
   AudioUtils::PlaySound(SoundEffectName::fail_level).Forget();
   ShowData();
   co_await WaitFrames(kLayoutFrames, DestroyToken());

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -24,11 +25,11 @@ struct ModalLoseData {
 };
 
 /// A lost level: the hearts that are left, and the ways to go on. It follows the hearts while it is open.
-class ModalLose final : public Modal {
+class ModalLose final : public ModalOf<ModalLoseData> {
   void Build() override;
   void BuildHearts(Node& well);
   void BuildButtons(Node& content);
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(ModalLoseData args) override;
   void DidEnter() override;
 
   void ShowData();
@@ -51,5 +52,8 @@ class ModalLose final : public Modal {
   Ref<Node> _adBtn;
   Ref<CurrentWinStreakUI> _currentWinStreakUI;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_lose> : Binds<ModalLose> {};
 
 }  // namespace zv

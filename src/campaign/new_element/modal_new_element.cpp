@@ -30,8 +30,8 @@ void ModalNewElement::Build() {
 
 void ModalNewElement::OnClose() { Close(); }
 
-Task<> ModalNewElement::Initialize(ViewArgs args) {
-  const auto data = args.Get<ModalNewElementData>();
+Task<> ModalNewElement::Initialize(ModalNewElementData args) {
+  const auto data = std::move(args);
   _iconImage->SetSprite(data.icon);
   if (data.icon) _iconImage->SetNativeSize();
   _titleText->SetText(data.title);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -17,14 +18,17 @@ struct ModalNewElementData {
 };
 
 /// Introduces a board element at the level where it is first met.
-class ModalNewElement final : public Modal {
+class ModalNewElement final : public ModalOf<ModalNewElementData> {
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(ModalNewElementData args) override;
   void OnClose();
 
   Ref<Image> _iconImage;
   Ref<Text> _titleText;
   Ref<Text> _descriptionText;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_new_element> : Binds<ModalNewElement> {};
 
 }  // namespace zv

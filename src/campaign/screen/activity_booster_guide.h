@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -8,5 +9,8 @@ namespace zv {
 class ActivityBoosterGuide final : public Activity {
   void Build() override;
 };
+
+template <>
+struct ViewBinding<ActivityType::activity_booster_guide> : Binds<ActivityBoosterGuide> {};
 
 }  // namespace zv

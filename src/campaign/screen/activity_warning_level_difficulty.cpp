@@ -28,8 +28,8 @@ void AddTape(Node& band, Vec2 edge, float tilesPerSecond) {
 
 }  // namespace
 
-Task<> ActivityWarningLevelDifficulty::Initialize(ViewArgs args) {
-  const auto difficulty = args.Get<DifficultyType>();
+Task<> ActivityWarningLevelDifficulty::Initialize(DifficultyType args) {
+  const auto difficulty = args;
   const bool isHard = difficulty == DifficultyType::hard;
   if (!isHard && difficulty != DifficultyType::extreme) return {};
 

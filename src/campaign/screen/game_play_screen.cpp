@@ -16,6 +16,7 @@
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
+#include "ui/settings/modal_setting_gameplay.h"
 
 namespace zv {
 namespace {
@@ -39,7 +40,7 @@ Node& AddCover(Node& parent, std::string name, float alpha, bool blocks) {
   return cover;
 }
 
-void OpenSettingModal() { UIService::OpenModal(ModalType::modal_setting_gameplay, {.closeWhenClickOnBackDrop = true}); }
+void OpenSettingModal() { UIService::OpenModal<ModalType::modal_setting_gameplay>({.closeWhenClickOnBackDrop = true}); }
 
 /// Between the end of a level and its popup there is nothing left to give up.
 void Replay() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/service/ui_options.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -39,5 +40,8 @@ class ActivityTutorialHand final : public Activity {
   /// Those that were up when the hand was shown, over which it was meant to point.
   std::vector<Ref<View>> _modalsBelow;
 };
+
+template <>
+struct ViewBinding<ActivityType::activity_tutorial_hand> : Binds<ActivityTutorialHand> {};
 
 }  // namespace zv

@@ -36,7 +36,7 @@ void ModalPreWin::Build() {
   skip.Add<PointerListener>().OnClick.Connect(this, &ModalPreWin::ForceClose);
 }
 
-Task<> ModalPreWin::Initialize(ViewArgs) {
+Task<> ModalPreWin::Initialize() {
   AudioUtils::PlaySound(SoundEffectName::ui_win_logo).Forget();
   StartRoutine(Celebrate());
   return {};

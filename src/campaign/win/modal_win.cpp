@@ -124,8 +124,8 @@ void ModalWin::BuildFooter() {
   _noNewElementPosYShifts_noevent = {kFooterShiftWithoutElementOrStreak};
 }
 
-Task<> ModalWin::Initialize(ViewArgs args) {
-  _data = args.Get<ModalWinData>();
+Task<> ModalWin::Initialize(ModalWinData args) {
+  _data = std::move(args);
   AudioUtils::PlaySound(SoundEffectName::win_level).Forget();
   AudioUtils::PlaySound(SoundEffectName::confetti).Forget();
   _content->At(0, PlayerService::WinStreakService().IsOpenEvent() ? kContentYWithStreak : kContentY);

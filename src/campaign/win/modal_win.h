@@ -7,6 +7,7 @@
 #include "core/types/difficulty_type.h"
 #include "engine/base/math.h"
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -28,12 +29,12 @@ struct ModalWinData {
 };
 
 /// Closes a won level: shows what it earned and how near the next element is, and pays the coins, once.
-class ModalWin final : public Modal {
+class ModalWin final : public ModalOf<ModalWinData> {
   void Build() override;
   void BuildTitle();
   void BuildRewards();
   void BuildFooter();
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(ModalWinData args) override;
   void DidEnter() override;
   void DidExit() override;
 
@@ -72,5 +73,8 @@ class ModalWin final : public Modal {
   std::vector<float> _noNewElementPosYShifts_noevent;
   std::optional<std::vector<Vec2>> _adjustTargetPositions;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_win> : Binds<ModalWin> {};
 
 }  // namespace zv

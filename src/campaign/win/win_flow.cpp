@@ -1,8 +1,10 @@
 #include "campaign/win/win_flow.h"
 
 #include "campaign/level/campaign_service.h"
+#include "campaign/win/modal_pre_win.h"
 #include "campaign/win/modal_win.h"
 #include "commerce/ads/ads_service.h"
+#include "commerce/shop/offers/modal_remove_ads.h"
 #include "core/messenger/world_messenger.h"
 #include "core/overlay/transition_ui.h"
 #include "core/types/product_position.h"
@@ -45,7 +47,8 @@ void WinFlow::CheckWinFlowPopups(int wonLevel) {
     return;
   }
   if (AppliesTo(flows.uIWinFlowConfig, wonLevel)) {
-    _actions.emplace_back([this] { AutoCloseModalAsync(ModalType::modal_pre_win, kPreWinMilliseconds, {}).Forget(); });
+    _actions.emplace_back(
+        [this] { AutoCloseModalAsync(kViewKey<ModalType::modal_pre_win>, kPreWinMilliseconds).Forget(); });
   }
   _actions.emplace_back([this] { ShowPopupWin().Forget(); });
 }
@@ -62,11 +65,11 @@ void WinFlow::CollectAndGoOn() {
   _campaign.NextLevel(false).Forget();
 }
 
-Task<> WinFlow::AutoCloseModalAsync(ModalType type, int delayMilliseconds, ViewArgs args) {
+Task<> WinFlow::AutoCloseModalAsync(ModalKey<> key, int delayMilliseconds) {
   const CancelToken session = _campaign.SessionToken();
   co_await ClearModals(session);
-  co_await UIService::OpenModalAsync(type, {.onClose = [this] { ExecuteAfterWinActions(); }, .args = std::move(args)});
-  const Ref<Modal> modal(UIService::GetModal(type));
+  co_await UIService::OpenModalAsync(key, {.onClose = [this] { ExecuteAfterWinActions(); }});
+  const Ref<Modal> modal(UIService::GetModal(key.Value()));
   if (!modal) co_return ExecuteAfterWinActions();
 
   if (delayMilliseconds > 0) co_await Delay(static_cast<float>(delayMilliseconds) / kMillisecondsPerSecond, session);
@@ -83,7 +86,7 @@ Task<> WinFlow::ShowPopupWin() {
                           .winDifficulty = _campaign.LastWinDifficulty()};
   co_await ClearModals(_campaign.SessionToken());
   WorldMessenger::Pub(BlockUIMessage{.IsBlock = false});
-  UIService::OpenModal(ModalType::modal_win, {.args = data});
+  UIService::OpenModal<ModalType::modal_win>(data);
 }
 
 void WinFlow::HandleClickNextLevel() {
@@ -98,11 +101,10 @@ void WinFlow::HandleClickNextLevel() {
 void WinFlow::HandleWatchAdsX2() { CoverAndNextLevel(false).Forget(); }
 
 Task<> WinFlow::ShowRemoveAdsPopupThenNextLevel() {
-  co_await UIService::OpenModalAsync(ModalType::modal_remove_ads,
-                                     {.closeWhenClickOnBackDrop = true,
-                                      .onClose = [this] { CoverAndNextLevel(true).Forget(); },
-                                      .trackingSource = "win",
-                                      .args = ProductPosition::win});
+  co_await UIService::OpenModalAsync<ModalType::modal_remove_ads>(
+      ProductPosition::win, {.closeWhenClickOnBackDrop = true,
+                             .onClose = [this] { CoverAndNextLevel(true).Forget(); },
+                             .trackingSource = "win"});
   if (!UIService::GetModal(ModalType::modal_remove_ads)) co_await CoverAndNextLevel(false);
 }
 

@@ -26,7 +26,7 @@ class WinFlow {
  private:
   void CollectAndGoOn();
   /// Shows the modal for `delayMilliseconds` of game time, then closes it, which runs the next step.
-  Task<> AutoCloseModalAsync(ModalType type, int delayMilliseconds, ViewArgs args);
+  Task<> AutoCloseModalAsync(ModalKey<> key, int delayMilliseconds);
   Task<> ShowPopupWin();
   void HandleClickNextLevel();
   void HandleWatchAdsX2();

@@ -1,12 +1,13 @@
 #include "cheats/panel/button_cheat.h"
 
 #include "cheats/panel/cheat_object.h"
+#include "cheats/panel/modal_cheat.h"
 #include "ui/kit/kit.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 
-void ButtonCheat::OpenPanel() { UIService::OpenModal(ModalType::modal_cheat, {.closeWhenClickOnBackDrop = true}); }
+void ButtonCheat::OpenPanel() { UIService::OpenModal<ModalType::modal_cheat>({.closeWhenClickOnBackDrop = true}); }
 
 void ButtonCheat::Build() {
   Node& node = GetNode().Sized(230, 92);

@@ -111,7 +111,7 @@ void ModalCheat::Build() {
   GetNode().Add<CheatPageNavigator>(std::move(pages));
 }
 
-Task<> ModalCheat::Initialize(ViewArgs /*args*/) {
+Task<> ModalCheat::Initialize() {
   if (DebugConsole* console = DebugConsole::Instance()) console->SetPopupCovered(true);
   StartRoutine(EvenTabTitles());
   return {};

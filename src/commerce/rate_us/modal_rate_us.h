@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -13,5 +14,8 @@ class ModalRateUs final : public Modal {
 
   RoutineHandle _review;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_rate_us> : Binds<ModalRateUs> {};
 
 }  // namespace zv

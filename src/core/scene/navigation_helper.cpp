@@ -11,7 +11,7 @@ namespace zv {
 
 namespace {
 
-Task<> OpenMainMenu() { return UIService::OpenScreenAsync(ScreenType::screen_main_menu, false); }
+Task<> OpenMainMenu() { return UIService::OpenScreenAsync<ScreenType::screen_main_menu>(false); }
 
 Task<> EnterLevel() {
   co_await UIService::CloseScreenAsync(false);

@@ -87,7 +87,7 @@ Wait ViewContainer::UntilIdle() {
 }
 
 template <class Kind>
-Task<Ref<Kind>> ViewContainer::Load(std::string key, ViewArgs args) {
+Task<Ref<Kind>> ViewContainer::Load(std::string key, ViewStart start) {
   const AssetHandle handle = AssetStore::Load<Template>(key);
   co_await handle.WhenDone();
   DestroyToken().ThrowIfCancelled();
@@ -107,7 +107,7 @@ Task<Ref<Kind>> ViewContainer::Load(std::string key, ViewArgs args) {
     GroupOf(*view).SetAlpha(0);
     GroupOf(*view).SetInteractable(false);
     view->_initializing = true;
-    co_await WithCancel(view->Initialize(std::move(args)), view->DestroyToken());
+    co_await WithCancel(start(*view), view->DestroyToken());
     view->_initializing = false;
     co_return loaded;
   } catch (...) {
@@ -165,13 +165,13 @@ void ViewContainer::Dismiss(Ref<View> view) {
   if (view) view->GetNode().Destroy();
 }
 
-Task<Ref<Screen>> ScreenContainer::Push(std::string key, bool animate, ViewArgs args) {
+Task<Ref<Screen>> ScreenContainer::Push(std::string key, bool animate, ViewStart start) {
   co_await UntilIdle();
   const Ref<Screen> covered(Current());
   Ref<Screen> screen;
   {
     const Busy busy(*this);
-    screen = co_await Load<Screen>(std::move(key), std::move(args));
+    screen = co_await Load<Screen>(std::move(key), std::move(start));
     co_await WhenAll({Exit(covered, screen, animate), Enter(screen, covered, animate)});
   }
   if (covered) covered->GetNode().SetActive(false);
@@ -195,7 +195,7 @@ Task<> ScreenContainer::Pop(bool animate) {
 
 Screen* ScreenContainer::Current() const { return static_cast<Screen*>(Newest()); }
 
-Task<Ref<Modal>> ModalContainer::Push(std::string key, ModalOptions options, ViewArgs args) {
+Task<Ref<Modal>> ModalContainer::Push(std::string key, ModalOptions options, ViewStart start) {
   co_await UntilIdle();
   Ref<Modal> modal;
   {
@@ -204,7 +204,7 @@ Task<Ref<Modal>> ModalContainer::Push(std::string key, ModalOptions options, Vie
     const ScopeExit dropUnused([&] {
       if (!modal && backdrop) backdrop->Destroy();
     });
-    modal = co_await Load<Modal>(std::move(key), std::move(args));
+    modal = co_await Load<Modal>(std::move(key), std::move(start));
     modal->GetNode().Add<BackdropLink>(backdrop);
     co_await Enter(modal, nullptr, options.animate, [backdrop](float progress) { Fade(backdrop, progress); });
   }
@@ -250,7 +250,7 @@ Wait ActivityContainer::UntilSettled(std::string key) {
   return WaitUntil([this, key] { return std::ranges::find(_moving, key) == _moving.end(); }, DestroyToken());
 }
 
-Task<Ref<Activity>> ActivityContainer::Show(std::string key, bool animate, ViewArgs args) {
+Task<Ref<Activity>> ActivityContainer::Show(std::string key, bool animate, ViewStart start) {
   co_await UntilSettled(key);
   Ref<Activity> activity(static_cast<Activity*>(FindView(key)));
   if (activity) co_return activity;
@@ -258,7 +258,7 @@ Task<Ref<Activity>> ActivityContainer::Show(std::string key, bool animate, ViewA
     const Busy busy(*this);
     _moving.push_back(key);
     const ScopeExit settle([&] { std::erase(_moving, key); });
-    activity = co_await Load<Activity>(key, std::move(args));
+    activity = co_await Load<Activity>(key, std::move(start));
     co_await Enter(activity, nullptr, animate);
   }
   AnnounceEntered(activity);
@@ -277,8 +277,8 @@ Task<> ActivityContainer::Hide(std::string key, bool animate) {
   Dismiss(activity);
 }
 
-Task<Ref<Sheet>> SheetContainer::Register(std::string key, ViewArgs args) {
-  const Ref<Sheet> sheet = co_await Load<Sheet>(std::move(key), std::move(args));
+Task<Ref<Sheet>> SheetContainer::Register(std::string key, ViewStart start) {
+  const Ref<Sheet> sheet = co_await Load<Sheet>(std::move(key), std::move(start));
   sheet->GetNode().SetActive(false);
   co_return sheet;
 }

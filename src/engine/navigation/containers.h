@@ -54,7 +54,7 @@ class ViewContainer : public Component {
   void OnCreate() override;
   /// Makes the view, unseen, and awaits its `Initialize`. `Kind` is the class that it has to be of.
   template <class Kind>
-  Task<Ref<Kind>> Load(std::string key, ViewArgs args);
+  Task<Ref<Kind>> Load(std::string key, ViewStart start);
   /// Each calls the view's `Will` hook and plays its transition; `onStep` gets the progress, from 0 to 1. Within a view
   /// that is still being initialised, which nobody sees, the transition ends at once.
   static Task<> Enter(Ref<View> view, Ref<View> partner, bool animate, std::function<void(float)> onStep = {});
@@ -78,7 +78,7 @@ class ViewContainer : public Component {
 /// A stack of screens, of which the top one shows. A push or pop during a transition waits its turn.
 class ScreenContainer final : public ViewContainer {
  public:
-  Task<Ref<Screen>> Push(std::string key, bool animate, ViewArgs args = {});
+  Task<Ref<Screen>> Push(std::string key, bool animate, ViewStart start = {});
   /// Does nothing on an empty stack.
   Task<> Pop(bool animate);
   Screen* Current() const;
@@ -95,7 +95,7 @@ struct ModalOptions {
 class ModalContainer final : public ViewContainer {
  public:
   /// Ends when the modal has entered, before any close that was asked for meanwhile begins.
-  Task<Ref<Modal>> Push(std::string key, ModalOptions options = {}, ViewArgs args = {});
+  Task<Ref<Modal>> Push(std::string key, ModalOptions options = {}, ViewStart start = {});
   /// Closes the modal that is on top now, if there is one.
   Task<> Pop(bool animate);
   /// Closes `modal` and those above it. Ends when it has gone, whoever closed it.
@@ -111,7 +111,7 @@ class ModalContainer final : public ViewContainer {
 class ActivityContainer final : public ViewContainer {
  public:
   /// An activity that is already there is given back as it is.
-  Task<Ref<Activity>> Show(std::string key, bool animate, ViewArgs args = {});
+  Task<Ref<Activity>> Show(std::string key, bool animate, ViewStart start = {});
   /// Lets it finish entering first. Does nothing when there is none.
   Task<> Hide(std::string key, bool animate);
 
@@ -126,7 +126,7 @@ class ActivityContainer final : public ViewContainer {
 class SheetContainer final : public ViewContainer {
  public:
   /// Makes and initialises a sheet, and leaves it inactive.
-  Task<Ref<Sheet>> Register(std::string key, ViewArgs args = {});
+  Task<Ref<Sheet>> Register(std::string key, ViewStart start = {});
   /// Waits its turn during a transition. Does nothing for the sheet that shows; throws for an unregistered key.
   Task<> Show(std::string key, bool animate);
   Sheet* Current() const { return _current.Get(); }

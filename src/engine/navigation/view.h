@@ -1,7 +1,8 @@
 #pragma once
 
-#include <any>
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/navigation/view_transition.h"
@@ -9,45 +10,56 @@
 
 namespace zv {
 
-/// What the opener hands to a view: usually one argument record, sometimes a callback (`Action`).
-class ViewArgs {
+class View;
+
+/// The part of a view that takes arguments as it opens: one value of `Args`, or nothing for `void`. A view declares it
+/// through `ViewOf` (`class ModalGift final : public ModalOf<ModalGiftData>`), and a view without it takes nothing.
+class ViewInputBase {
  public:
-  ViewArgs() = default;
-  template <class First, class... Rest>
-    requires(!std::same_as<First, ViewArgs>)
-  ViewArgs(First first, Rest... rest) {
-    _values.reserve(1 + sizeof...(rest));
-    Append(std::move(first));
-    (Append(std::move(rest)), ...);
+  virtual ~ViewInputBase() = default;
+};
+
+template <class Args>
+class ViewInput : public ViewInputBase {
+ protected:
+  friend class ViewStart;
+  /// Awaited while the view is still unseen; the opening fails when it throws.
+  virtual Task<> Initialize(Args args) = 0;
+};
+
+template <>
+class ViewInput<void> : public ViewInputBase {
+ protected:
+  friend class ViewStart;
+  virtual Task<> Initialize() = 0;
+};
+
+/// How a container starts the view that it has just made: with the arguments of the type that the view declares. One
+/// made from arguments of another type, or none for a view that takes some, fails the opening. Typed openings (see
+/// `ViewKey`) make sure of that at compile time, so this test at run time only catches a key loaded by name.
+class ViewStart {
+ public:
+  /// For a view that takes nothing.
+  ViewStart() = default;
+  template <class Args>
+    requires(!std::is_void_v<Args>)
+  static ViewStart With(Args args) {
+    ViewStart start;
+    start._start = [args = std::move(args)](View& view) mutable -> Task<> {
+      auto* input = dynamic_cast<ViewInput<Args>*>(AsInput(view));
+      if (!input) Refuse(view);
+      return input->Initialize(std::move(args));
+    };
+    return start;
   }
 
-  int Count() const { return static_cast<int>(_values.size()); }
-  /// The argument at `index` when it is exactly a `T`, else null.
-  template <class T>
-  const T* Find(int index = 0) const {
-    return index >= 0 && index < Count() ? std::any_cast<T>(&_values[index]) : nullptr;
-  }
-  /// The same, with a fallback.
-  template <class T>
-  T Get(int index = 0, T fallback = {}) const {
-    const T* value = Find<T>(index);
-    return value ? *value : std::move(fallback);
-  }
+  Task<> operator()(View& view) const;
 
  private:
-  /// A lambda is kept as an `Action` and a literal as a `std::string`, which is what a view can ask for.
-  template <class T>
-  void Append(T value) {
-    if constexpr (std::is_invocable_v<T&>) {
-      _values.emplace_back(Action(std::move(value)));
-    } else if constexpr (std::same_as<T, const char*>) {
-      _values.emplace_back(std::string(value));
-    } else {
-      _values.emplace_back(std::move(value));
-    }
-  }
+  static ViewInputBase* AsInput(View& view);
+  [[noreturn]] static void Refuse(const View& view);
 
-  std::vector<std::any> _values;
+  std::function<Task<>(View&)> _start;
 };
 
 /// A screen, sheet, modal or activity: the root component of a template that a container shows. Its node fills the
@@ -58,6 +70,9 @@ class ViewArgs {
 /// It is active but unseen during `Initialize`, and takes no input during a transition.
 class View : public Component {
  public:
+  /// What it is opened with; `ViewOf` says otherwise.
+  using Args = void;
+
   /// The key that it was loaded by.
   const std::string& Key() const { return GetNode().Name(); }
   void SetEnterTransition(std::shared_ptr<ViewTransition> transition) { _enter = std::move(transition); }
@@ -71,7 +86,6 @@ class View : public Component {
   Signal<> OnClosed;
 
  protected:
-  virtual Task<> Initialize(ViewArgs /*args*/) { return {}; }
   virtual void WillEnter() {}
   virtual void DidEnter() {}
   virtual void WillExit() {}
@@ -103,5 +117,22 @@ class Modal : public View {
   Task<> CloseAsync(bool animate = true);
   void Close() { CloseAsync().Forget(); }
 };
+
+/// A view of kind `Kind` that is opened with one value of `A` and overrides `Task<> Initialize(A args)`, or
+/// `Task<> Initialize()` for `void`.
+template <std::derived_from<View> Kind, class A = void>
+class ViewOf : public Kind, public ViewInput<A> {
+ public:
+  using Args = A;
+};
+
+template <class A = void>
+using ScreenOf = ViewOf<Screen, A>;
+template <class A = void>
+using SheetOf = ViewOf<Sheet, A>;
+template <class A = void>
+using ActivityOf = ViewOf<Activity, A>;
+template <class A = void>
+using ModalOf = ViewOf<Modal, A>;
 
 }  // namespace zv

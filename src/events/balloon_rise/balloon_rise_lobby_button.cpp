@@ -1,6 +1,7 @@
 #include "events/balloon_rise/balloon_rise_lobby_button.h"
 
 #include "events/balloon_rise/balloon_rise_service.h"
+#include "events/balloon_rise/modal_balloon_rise_main.h"
 #include "playerdata/services/player_service.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
@@ -65,8 +66,7 @@ void BalloonRiseLobbyButton::OnProgressAnimComplete() {
 
 void BalloonRiseLobbyButton::OnClickActive() {
   if (Event().GetLobbyState() != BalloonRiseLobbyState::hasRewardFormLastEvent) {
-    return UIService::OpenModal(
-        ModalType::modal_balloon_rise_main,
+    return UIService::OpenModal<ModalType::modal_balloon_rise_main>(
         {.closeWhenClickOnBackDrop = true, .onClose = Bind(this, &BalloonRiseLobbyButton::Refresh)});
   }
   if (auto rewards = Event().TryClaimAllRemainingRewards()) UIService::ShowRewards(std::move(*rewards)).Forget();

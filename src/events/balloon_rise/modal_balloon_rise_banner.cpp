@@ -4,6 +4,7 @@
 #include "events/balloon_rise/balloon_anim_controller.h"
 #include "events/balloon_rise/balloon_rise_messages.h"
 #include "events/balloon_rise/balloon_rise_service.h"
+#include "events/balloon_rise/modal_balloon_rise_main.h"
 #include "events/race/views/race_look.h"
 #include "playerdata/services/player_service.h"
 #include "ui/localization/localize_service.h"
@@ -32,7 +33,7 @@ void ModalBalloonRiseBanner::Build() {
 
 bool ModalBalloonRiseBanner::IsOpenEvent() const { return PlayerService::BalloonRiseService().IsOpenEvent(); }
 
-ModalType ModalBalloonRiseBanner::MainModalType() const { return ModalType::modal_balloon_rise_main; }
+ModalKey<> ModalBalloonRiseBanner::MainModalType() const { return kViewKey<ModalType::modal_balloon_rise_main>; }
 
 void ModalBalloonRiseBanner::OnInitialize() {
   BalloonRiseService& event = PlayerService::BalloonRiseService();

@@ -10,6 +10,7 @@
 #include "events/balloon_rise/balloon_rise_track_controller.h"
 #include "events/framework/event_header.h"
 #include "playerdata/services/player_service.h"
+#include "ui/intro/modal_event_intro_tutorial.h"
 #include "ui/localization/localize_service.h"
 #include "ui/rewards/preview_item_reward_ui.h"
 #include "ui/service/ui_service.h"
@@ -17,7 +18,7 @@
 namespace zv {
 namespace {
 
-constexpr ModalType kIntro = ModalType::modal_balloon_rise_intro;
+constexpr ModalKey<Ref<Node>> kIntro = kViewKey<ModalType::modal_balloon_rise_intro>;
 
 BalloonRiseService& Event() { return PlayerService::BalloonRiseService(); }
 
@@ -33,7 +34,7 @@ void ModalBalloonRiseMain::Build() {
   _blockRayCast->Add<HitArea>();
 }
 
-Task<> ModalBalloonRiseMain::Initialize(ViewArgs) {
+Task<> ModalBalloonRiseMain::Initialize() {
   if (!Event().IsOpenEvent()) return CloseAsync();
   Event().EnterEvent();
   WorldMessenger::Sub<EndBalloonRiseEventMessage>(this, &ModalBalloonRiseMain::CloseAtEventEnd);

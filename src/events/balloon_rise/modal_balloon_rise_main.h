@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -9,9 +10,9 @@ class BalloonRiseTrackController;
 class TimeRemainUI;
 
 /// The balloon rise's screen. Opening it enters the season; it replays what it has not shown yet, and hands out chests.
-class ModalBalloonRiseMain final : public Modal {
+class ModalBalloonRiseMain final : public ModalOf<> {
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize() override;
   void DidEnter() override;
 
   void OnProgressShown();
@@ -23,5 +24,8 @@ class ModalBalloonRiseMain final : public Modal {
   Ref<TimeRemainUI> _timeRemainUI;
   Ref<Node> _blockRayCast;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_balloon_rise_main> : Binds<ModalBalloonRiseMain> {};
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/boat_race/modal_boat_race_banner.h"
 #include "events/race/race_event_lobby_button.h"
 
 namespace zv {
@@ -9,8 +10,8 @@ class BoatRaceLobbyButton final : public RaceEventLobbyButton {
   void Build() override;
   std::optional<std::string> TrackingName() const override { return "boat_race"; }
   RaceEventService& EventService() const override;
-  ModalType MainModalType() const override { return ModalType::modal_boat_race_main; }
-  ModalType BannerModalType() const override { return ModalType::modal_boat_race_banner; }
+  ModalKey<> MainModalType() const override { return kViewKey<ModalType::modal_boat_race_main>; }
+  ModalKey<Action> BannerModalType() const override { return kViewKey<ModalType::modal_boat_race_banner>; }
 };
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include "events/race/views/modal_race_event_main.h"
 #include "ui/kit/kit.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -26,5 +27,8 @@ class ModalMainBoatRace final : public ModalRaceEventMain {
   Ref<Text> _description;
   Ref<kit::LabelButton> _nextStageButton;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_boat_race_main> : Binds<ModalMainBoatRace> {};
 
 }  // namespace zv

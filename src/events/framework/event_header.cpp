@@ -5,7 +5,7 @@
 
 namespace zv {
 
-TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, ModalType intro) {
+TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, ModalKey<Ref<Node>> intro) {
   Ref<Modal> owner = screen;
   return AddEventHeader(screen, std::move(title), tone, [owner, intro] {
     if (owner) OpenEventIntro(*owner, intro);
@@ -27,18 +27,15 @@ TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, A
   return header.AddChild("timer").At(0, -110).Add<TimeRemainUI>();
 }
 
-void OpenEventIntro(Modal& screen, ModalType intro, float backDropAlpha) {
+void OpenEventIntro(Modal& screen, ModalKey<Ref<Node>> intro, float backDropAlpha) {
   Node* header = screen.GetNode().Find("header");
   Ref<Node> title(header ? header->Find("title") : nullptr);
   // The intro brings its own title in this one's place, so this one gives way while it is up.
   if (title) title->SetActive(false);
-  UIService::OpenModal(intro, {.closeWhenClickOnBackDrop = true,
-                               .backDropAlpha = backDropAlpha,
-                               .onClose =
-                                   [title] {
-                                     if (title) title->SetActive(true);
-                                   },
-                               .args = {title}});
+  UIService::OpenModal(intro, title,
+                       {.closeWhenClickOnBackDrop = true, .backDropAlpha = backDropAlpha, .onClose = [title] {
+                          if (title) title->SetActive(true);
+                        }});
 }
 
 }  // namespace zv

@@ -4,8 +4,8 @@
 
 namespace zv {
 
-Task<> ModalEventBanner::Initialize(ViewArgs args) {
-  _onFinished = args.Get<Action>();
+Task<> ModalEventBanner::Initialize(Action args) {
+  _onFinished = std::move(args);
   OnClosed.Connect(this, [this] {
     if (_onFinished) _onFinished();
   });
@@ -18,7 +18,7 @@ void ModalEventBanner::ForceClose() { UIService::ForceCloseModalAsync(*this).For
 
 Task<> ModalEventBanner::EnterAsync() {
   if (!IsOpenEvent()) co_return ForceClose();
-  const ModalType mainModal = MainModalType();
+  const ModalKey<> mainModal = MainModalType();
   const Action onMainClosed = std::exchange(_onFinished, {});
   co_await LeaveForMain();
   co_await UIService::OpenModalAsync(mainModal, {.closeWhenClickOnBackDrop = true, .onClose = onMainClosed});

@@ -72,7 +72,7 @@ void RaceEventLobbyButton::OnClickActive() {
   const Action refresh = Bind(this, &RaceEventLobbyButton::Refresh);
   switch (EventService().GetLobbyState()) {
     case RaceLobbyState::start:
-      return UIService::OpenModal(BannerModalType(), {.closeWhenClickOnBackDrop = true, .args = refresh});
+      return UIService::OpenModal(BannerModalType(), refresh, {.closeWhenClickOnBackDrop = true});
     case RaceLobbyState::racing:
     case RaceLobbyState::hasReward:
       return UIService::OpenModal(MainModalType(), {.closeWhenClickOnBackDrop = true, .onClose = refresh});

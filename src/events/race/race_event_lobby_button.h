@@ -24,8 +24,8 @@ class RaceEventLobbyButton : public LobbyEventButton {
   void Build() override;
 
   virtual RaceEventService& EventService() const = 0;
-  virtual ModalType MainModalType() const = 0;
-  virtual ModalType BannerModalType() const = 0;
+  virtual ModalKey<> MainModalType() const = 0;
+  virtual ModalKey<Action> BannerModalType() const = 0;
 
   virtual void ApplyState(RaceLobbyState state, int progress);
   virtual void ApplyStateRacing(int progress);

@@ -3,6 +3,7 @@
 #include "core/messenger/world_messenger.h"
 #include "events/sky_race/sky_race_service.h"
 #include "playerdata/services/player_service.h"
+#include "ui/intro/modal_event_intro_tutorial.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
@@ -10,7 +11,9 @@
 namespace zv {
 namespace {
 
-void OpenInfoModal() { UIService::OpenModal(ModalType::modal_sky_race_info, {.closeWhenClickOnBackDrop = true}); }
+void OpenInfoModal() {
+  UIService::OpenModal<ModalType::modal_sky_race_info>(nullptr, {.closeWhenClickOnBackDrop = true});
+}
 
 /// The trophies on a cloud, under a rainbow.
 void AddPodium(Node& parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/race/views/modal_race_event_main.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -17,5 +18,8 @@ class ModalSkyRaceMain final : public ModalRaceEventMain {
 
   Ref<Text> _description;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_sky_race_main> : Binds<ModalSkyRaceMain> {};
 
 }  // namespace zv

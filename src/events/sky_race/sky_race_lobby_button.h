@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/race/race_event_lobby_button.h"
+#include "events/sky_race/modal_sky_race_banner.h"
 
 namespace zv {
 
@@ -15,8 +16,8 @@ class SkyRaceLobbyButton final : public RaceEventLobbyButton {
   void Build() override;
   std::optional<std::string> TrackingName() const override { return "sky_race"; }
   RaceEventService& EventService() const override;
-  ModalType MainModalType() const override { return ModalType::modal_sky_race_main; }
-  ModalType BannerModalType() const override { return ModalType::modal_sky_race_banner; }
+  ModalKey<> MainModalType() const override { return kViewKey<ModalType::modal_sky_race_main>; }
+  ModalKey<Action> BannerModalType() const override { return kViewKey<ModalType::modal_sky_race_banner>; }
 
   void OnInactiveEvent() override { ShowRank(0); }
   void ApplyState(RaceLobbyState state, int progress) override;

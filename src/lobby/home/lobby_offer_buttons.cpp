@@ -1,7 +1,10 @@
 #include "lobby/home/lobby_offer_buttons.h"
 
 #include "commerce/ads/ads_messages.h"
+#include "commerce/shop/offers/modal_black_friday.h"
 #include "commerce/shop/offers/modal_halloween_offer.h"
+#include "commerce/shop/offers/modal_remove_ads.h"
+#include "commerce/shop/offers/modal_starter_pack.h"
 #include "commerce/shop/shop_service.h"
 #include "commerce/shop/shop_unlock_feature_service.h"
 #include "core/messenger/world_messenger.h"
@@ -43,13 +46,14 @@ void CountDown(TimeButton& button, DateTime end, Action onEnd = {}) {
 
 void LobbyOfferButtons::Build() {
   Node& column = GetNode();
-  _btnStarterPack =
-      WithCountdown(AddOffer(column, "starter_pack", [] { OpenLobbyModal(ModalType::modal_starter_pack); }));
-  _btnRemoveAd = AddOffer(column, "remove_ads", [] { OpenLobbyModal(ModalType::modal_remove_ads); });
+  _btnStarterPack = WithCountdown(AddOffer(
+      column, "starter_pack", [] { OpenLobbyModal(kViewKey<ModalType::modal_starter_pack>, {}, std::nullopt); }));
+  _btnRemoveAd =
+      AddOffer(column, "remove_ads", [] { OpenLobbyModal(kViewKey<ModalType::modal_remove_ads>, {}, std::nullopt); });
   _btnHalloweenOffer =
       WithCountdown(AddOffer(column, "trick_or_treat", [] { ModalHalloweenOffer::Open(ProductPosition::none); }));
-  _btnBlackFriday =
-      WithCountdown(AddOffer(column, "black_friday", [] { OpenLobbyModal(ModalType::modal_black_friday); }));
+  _btnBlackFriday = WithCountdown(AddOffer(
+      column, "black_friday", [] { OpenLobbyModal(kViewKey<ModalType::modal_black_friday>, {}, std::nullopt); }));
 }
 
 void LobbyOfferButtons::OnEnable() {

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-#include "ui/service/ui_service.h"
-
 namespace zv {
 
-void OpenLobbyModal(ModalType modalType, Action onClose, ViewArgs args) {
-  UIService::OpenModal(modalType,
-                       {.closeWhenClickOnBackDrop = true, .onClose = std::move(onClose), .args = std::move(args)});
+void OpenLobbyModal(ModalKey<> key, Action onClose) {
+  UIService::OpenModal(key, {.closeWhenClickOnBackDrop = true, .onClose = std::move(onClose)});
 }
 
-void LobbyPopupQueue::EnqueueOpenModalAction(ModalType modalType, Action action, ViewArgs args) {
-  EnqueueOpenAction([this, modalType, action = std::move(action), args = std::move(args)] {
-    OpenLobbyModal(modalType, Continuation(), args);
+void LobbyPopupQueue::EnqueueOpenModalAction(ModalKey<> key, Action action) {
+  EnqueueOpenAction([this, key, action = std::move(action)] {
+    OpenLobbyModal(key, Continuation());
     if (action) action();
   });
 }

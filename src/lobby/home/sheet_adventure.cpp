@@ -3,6 +3,7 @@
 #include "analytics/firebase_tracker.h"
 #include "analytics/tracking/tracking_service.h"
 #include "campaign/hearts/heart_data_repository.h"
+#include "campaign/hearts/modal_buy_heart.h"
 #include "campaign/level/campaign_service.h"
 #include "cheats/panel/button_cheat.h"
 #include "core/log/log_helper.h"
@@ -33,7 +34,9 @@
 #include "ui/counters/heart_currency_ui.h"
 #include "ui/counters/top_bar_layout.h"
 #include "ui/kit/kit.h"
+#include "ui/modals/modal_no_internet.h"
 #include "ui/service/ui_service.h"
+#include "ui/settings/modal_setting.h"
 
 namespace zv {
 namespace {
@@ -60,8 +63,8 @@ bool IsAnyModalInTransition() {
 
 Task<> LoadGameplay() {
   if (!PlayerDataContext::HeartData().CanUseHeart()) {
-    UIService::OpenModal(ModalType::modal_buy_heart,
-                         {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
+    UIService::OpenModal<ModalType::modal_buy_heart>(
+        {}, {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
     co_return;
   }
   LogHelper::Log("go to Gameplay");
@@ -116,12 +119,12 @@ void SheetAdventure::BuildTopBar(Node& bar) {
       .At(top_bar_layout::kSettingsX, 0)
       .Sized(120, 126)
       ->OnClick.Connect([] {
-        OpenLobbyModal(ModalType::modal_setting);
+        OpenLobbyModal(kViewKey<ModalType::modal_setting>);
         FirebaseTracker::LogButtonClick("level_play", "setting");
       });
 }
 
-Task<> SheetAdventure::Initialize(ViewArgs) {
+Task<> SheetAdventure::Initialize() {
   _playBtn->SetData(Bind(this, &SheetAdventure::OnClickPlay));
   return {};
 }
@@ -191,7 +194,7 @@ void SheetAdventure::OnUpdate() {
 void SheetAdventure::OnClickPlay() {
   if (IsModalTransitionBlockingPlay()) return;
   TrackingService::CheckSendAfInterResumeGameplay();
-  if (!InternetChecker::HaveInternet) return OpenLobbyModal(ModalType::modal_no_internet);
+  if (!InternetChecker::HaveInternet) return OpenLobbyModal(kViewKey<ModalType::modal_no_internet>, {}, {});
   LoadGameplay().Forget();
 }
 

@@ -4,6 +4,7 @@
 
 #include "lobby/backgrounds/adventure_background_config.h"
 #include "lobby/home/lobby_entry_popups.h"
+#include "ui/service/view_types.h"
 #include "ui/tabs/tab_sheet.h"
 
 namespace zv {
@@ -16,7 +17,7 @@ class PlayButton;
 
 /// The lobby's home tab: the background, the top bar, the offer and event buttons, and the way into the next level.
 /// Each entry plays the popups that are due.
-class SheetAdventure final : public TabSheet {
+class SheetAdventure final : public ViewOf<TabSheet> {
  public:
   /// A modal that is stuck in its transition keeps the player from playing for no longer than this.
   static constexpr float MAX_PLAY_BLOCK_SECONDS = 5;
@@ -35,7 +36,7 @@ class SheetAdventure final : public TabSheet {
  private:
   void Build() override;
   void BuildTopBar(Node& bar);
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize() override;
   void OnEnable() override;
   void OnUpdate() override;
   void WillEnter() override;
@@ -67,5 +68,8 @@ class SheetAdventure final : public TabSheet {
   bool _isBackgroundRevealPending = false;
   bool _isPreview = false;
 };
+
+template <>
+struct ViewBinding<SheetType::sheet_adventure> : Binds<SheetAdventure> {};
 
 }  // namespace zv

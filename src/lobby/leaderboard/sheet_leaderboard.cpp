@@ -91,7 +91,7 @@ void SheetLeaderboard::BuildTabs(Node& shelf) {
   _tabButton = tabs.Add<TabButtonController>();
 }
 
-Task<> SheetLeaderboard::Initialize(ViewArgs) {
+Task<> SheetLeaderboard::Initialize() {
   _tabButton->Initialize([this](int index) { SelectScope(static_cast<LeaderboardScope>(index)); });
   _notUnlockTxt->SetText(Localized("leaderboard_locked", PlayerService::LeaderboardService().LevelUnlock()));
   return {};

@@ -2,6 +2,7 @@
 
 #include "engine/ui/recycling_list.h"
 #include "lobby/leaderboard/leaderboard_data.h"
+#include "ui/service/view_types.h"
 #include "ui/tabs/tab_sheet.h"
 
 namespace zv {
@@ -11,14 +12,14 @@ class TabButtonController;
 class Text;
 
 /// The lobby's leaderboard tab. Every visit starts on the global board, and only the latest request changes what shows.
-class SheetLeaderboard final : public TabSheet, public IListSource {
+class SheetLeaderboard final : public ViewOf<TabSheet>, public IListSource {
  private:
   enum class State { Locked, Loading, Content, Error, NoInternet };
 
   void Build() override;
   void BuildContent(Node& body);
   void BuildTabs(Node& shelf);
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize() override;
   void WillEnter() override;
   void WillExit() override;
 
@@ -49,5 +50,8 @@ class SheetLeaderboard final : public TabSheet, public IListSource {
   std::string _myUserId;
   int _requestVersion = 0;
 };
+
+template <>
+struct ViewBinding<SheetType::sheet_leaderboard> : Binds<SheetLeaderboard> {};
 
 }  // namespace zv

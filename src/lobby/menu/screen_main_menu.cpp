@@ -94,7 +94,7 @@ void ScreenMainMenu::OnEnable() {
 
 void ScreenMainMenu::OnDisable() { PubSubExtension::UnsubscribeAll(_subscriptions); }
 
-Task<> ScreenMainMenu::Initialize(ViewArgs) {
+Task<> ScreenMainMenu::Initialize() {
   AudioUtils::PlayMusic(SoundEffectName::bgm_lobby).Forget();
   AdventureService& adventure = PlayerService::AdventureService();
   const bool force = adventure.ShouldForceOpen();

@@ -20,7 +20,7 @@ class SheetContainer;
 
 /// The lobby: four sheets over a bar of tabs. It is made anew at each return from a level, and opens on the home
 /// sheet, or on the road when something waits there. It takes no taps while the road or a new background is playing.
-class ScreenMainMenu final : public Screen {
+class ScreenMainMenu final : public ScreenOf<> {
  public:
   /// The sheet that opens when nothing waits on the road.
   SheetType defaultOpenSheet = SheetType::sheet_adventure;
@@ -39,7 +39,7 @@ class ScreenMainMenu final : public Screen {
  private:
   void Build() override;
   void BuildBottomBar();
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize() override;
   void OnEnable() override;
   void OnDisable() override;
 

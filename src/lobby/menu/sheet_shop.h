@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/service/view_types.h"
 #include "ui/tabs/tab_sheet.h"
 
 namespace zv {
@@ -13,5 +14,8 @@ class SheetShop final : public TabSheet {
 
   Ref<ShopController> _shopController;
 };
+
+template <>
+struct ViewBinding<SheetType::sheet_shop> : Binds<SheetShop> {};
 
 }  // namespace zv

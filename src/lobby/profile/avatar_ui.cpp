@@ -4,6 +4,7 @@
 #include "core/messenger/world_messenger.h"
 #include "lobby/profile/avatar_portrait.h"
 #include "lobby/profile/change_frame_message.h"
+#include "lobby/profile/modal_user_stats.h"
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
@@ -29,8 +30,8 @@ void AvatarUI::LoadAvatar() { _portrait->ShowPlayer(); }
 void AvatarUI::CheckUnlock() { GetNode().SetActive(PlayerService::UserProfileService().IsUnlocked()); }
 
 void AvatarUI::OpenProfile() {
-  UIService::OpenModal(ModalType::modal_user_stats,
-                       {.closeWhenClickOnBackDrop = true, .args = {Action(Bind(this, &AvatarUI::LoadAvatar))}});
+  UIService::OpenModal<ModalType::modal_user_stats>(Bind(this, &AvatarUI::LoadAvatar),
+                                                    {.closeWhenClickOnBackDrop = true});
 }
 
 }  // namespace zv

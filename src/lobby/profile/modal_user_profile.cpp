@@ -60,8 +60,8 @@ Image& ModalUserProfile::BuildTab(Node& content, const std::string& name, float 
   return plate;
 }
 
-Task<> ModalUserProfile::Initialize(ViewArgs args) {
-  _onClose = args.Get<Action>();
+Task<> ModalUserProfile::Initialize(Action args) {
+  _onClose = std::move(args);
   UserProfileService& service = Service();
   service.SetProfileOpened();
   ChangeAvatar(service.GetCurrentAvatarId());

@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -14,7 +15,7 @@ class TextField;
 
 /// Where the player types a name and picks an avatar and a frame. Only Done saves. Its argument is an action to run
 /// when it has closed, whichever way.
-class ModalUserProfile final : public Modal {
+class ModalUserProfile final : public ModalOf<Action> {
  public:
   static constexpr Color TAB_UNSELECTED_COLOR{0.6f, 0.6f, 0.6f, 1};
 
@@ -22,7 +23,7 @@ class ModalUserProfile final : public Modal {
   void Build() override;
   void BuildPreview(Node& row);
   Image& BuildTab(Node& content, const std::string& name, float x, bool isFrameTab);
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(Action args) override;
   void DidEnter() override;
   void DidExit() override;
 
@@ -43,5 +44,8 @@ class ModalUserProfile final : public Modal {
   int _selectedAvatarId = 0;
   int _selectedFrameId = 0;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_user_profile> : Binds<ModalUserProfile> {};
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include "commerce/badges/notification_observer.h"
 #include "engine/ui/grid_layout.h"
 #include "lobby/profile/avatar_portrait.h"
+#include "lobby/profile/modal_user_profile.h"
 #include "lobby/profile/premium_name_style.h"
 #include "lobby/profile/user_profile_data_repository.h"
 #include "lobby/profile/user_profile_service.h"
@@ -52,8 +53,8 @@ void ModalUserStats::BuildIdentity(Node& card) {
   _registerDateTxt = kit::Label(card, "date", {}, kit::Outlined(40, kWhite, outline)).At(kColumn, -120).Sized(380, 56);
 }
 
-Task<> ModalUserStats::Initialize(ViewArgs args) {
-  _callback = args.Get<Action>();
+Task<> ModalUserStats::Initialize(Action args) {
+  _callback = std::move(args);
   LoadCommonData();
   LoadStatistics();
   return {};
@@ -81,8 +82,8 @@ void ModalUserStats::LoadStatistics() {
 }
 
 void ModalUserStats::OpenEditor() {
-  UIService::OpenModal(ModalType::modal_user_profile, {.closeWhenClickOnBackDrop = true,
-                                                       .args = {Action(Bind(this, &ModalUserStats::OnEditorClosed))}});
+  UIService::OpenModal<ModalType::modal_user_profile>(Bind(this, &ModalUserStats::OnEditorClosed),
+                                                      {.closeWhenClickOnBackDrop = true});
 }
 
 void ModalUserStats::OnEditorClosed() {

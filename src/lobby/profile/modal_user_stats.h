@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -9,11 +10,11 @@ class PremiumNameStyle;
 class Text;
 
 /// The player's card: who they are and how they have done. Its argument is an action to run after each edit.
-class ModalUserStats final : public Modal {
+class ModalUserStats final : public ModalOf<Action> {
  private:
   void Build() override;
   void BuildIdentity(Node& card);
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(Action args) override;
   void LoadCommonData();
   void LoadStatistics();
   void OpenEditor();
@@ -27,5 +28,8 @@ class ModalUserStats final : public Modal {
   Ref<Node> _statistics;
   Action _callback;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_user_stats> : Binds<ModalUserStats> {};
 
 }  // namespace zv

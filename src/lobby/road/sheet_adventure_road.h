@@ -4,6 +4,7 @@
 #include "engine/ui/recycling_list.h"
 #include "lobby/road/adventure_road_geometry.h"
 #include "lobby/road/chest_swing.h"
+#include "ui/service/view_types.h"
 #include "ui/tabs/tab_sheet.h"
 
 namespace zv {
@@ -90,5 +91,8 @@ class SheetAdventureRoad final : public TabSheet, public IListSource {
   AdventureClaimSource _claimSource = AdventureClaimSource::tab_click;
   AdventureClaimSource _nextClaimSource = AdventureClaimSource::tab_click;
 };
+
+template <>
+struct ViewBinding<SheetType::sheet_adventure_road> : Binds<SheetAdventureRoad> {};
 
 }  // namespace zv

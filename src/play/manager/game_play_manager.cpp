@@ -8,6 +8,7 @@
 #include "campaign/boosters/booster_messages.h"
 #include "campaign/boosters/booster_service.h"
 #include "campaign/level/campaign_service.h"
+#include "campaign/screen/activity_warning_level_difficulty.h"
 #include "campaign/tutorial/tutorial_service.h"
 #include "core/config/config_service.h"
 #include "core/messenger/world_messenger.h"
@@ -47,7 +48,7 @@ CampaignService& Campaign() { return PlayerService::CampaignService(); }
 
 Task<> ShowWarninglevel(DifficultyType difficulty) {
   AudioUtils::PlaySound(SoundEffectName::ui_hardlevel_alert).Forget();
-  co_await UIService::OpenActivity(ActivityType::activity_warningleveldifficulty, {.args = {difficulty}});
+  co_await UIService::OpenActivity<ActivityType::activity_warningleveldifficulty>(difficulty);
   co_await Delay(kDifficultyWarningSeconds);
   co_await UIService::CloseActivity(ActivityType::activity_warningleveldifficulty);
 }

@@ -15,6 +15,7 @@
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "ui/localization/localize_service.h"
+#include "ui/modals/modal_conflict_data.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -63,8 +64,8 @@ void BindingHelper::HandleConflictData(std::function<void()> onConfirm, std::fun
   PlayerService::ChangeServiceState(ServiceState::PENDING);
   const int level = PlayerDataContext::CampaignData().CloudCurrentLevel();
   const DifficultyType difficulty = ConfigService::Get<CampaignConfigData>().GetDifficultyForDisplay(level);
-  UIService::OpenModal(ModalType::modal_conflict_data,
-                       {.args = ConflictData{std::move(onConfirm), std::move(onCancel), level, difficulty}});
+  UIService::OpenModal<ModalType::modal_conflict_data>(
+      ConflictData{std::move(onConfirm), std::move(onCancel), level, difficulty});
 }
 
 void BindingHelper::SelectLocal() {
@@ -90,7 +91,7 @@ Task<> BindingHelper::OnSelectCloudAsync() {
   co_await Delay(kCoveredSeconds);
   ResumeServices();
   co_await NextFrame();
-  co_await UIService::OpenScreenAsync(ScreenType::screen_main_menu, false);
+  co_await UIService::OpenScreenAsync<ScreenType::screen_main_menu>(false);
   co_await TransitionUI::Instance().RevealAsync();
 }
 

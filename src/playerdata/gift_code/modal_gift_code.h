@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -15,5 +16,8 @@ class ModalGiftCode final : public Modal {
   Ref<TextField> _input;
   bool _isProcessing = false;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_gift_code> : Binds<ModalGiftCode> {};
 
 }  // namespace zv

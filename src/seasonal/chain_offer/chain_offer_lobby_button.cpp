@@ -2,6 +2,7 @@
 
 #include "playerdata/services/player_service.h"
 #include "seasonal/chain_offer/chain_offer_service.h"
+#include "seasonal/chain_offer/views/modal_chain_offer.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -22,8 +23,8 @@ void ChainOfferLobbyButton::OnActiveEvent() {
 
 void ChainOfferLobbyButton::OnClickActive() {
   PlayerService::ChainOfferService().ShowPopup();
-  UIService::OpenModal(ModalType::modal_chain_offer,
-                       {.closeWhenClickOnBackDrop = true, .onClose = Bind(this, &ChainOfferLobbyButton::Refresh)});
+  UIService::OpenModal<ModalType::modal_chain_offer>(
+      {.closeWhenClickOnBackDrop = true, .onClose = Bind(this, &ChainOfferLobbyButton::Refresh)});
 }
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/halloween/halloween_service.h"
+#include "seasonal/halloween/views/modal_halloween_main.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
 
@@ -60,8 +61,8 @@ void HalloweenLobbyButton::OnDusterArrived() {
 
 void HalloweenLobbyButton::OnClickActive() {
   if (Event().GetLobbyState() == HalloweenLobbyState::hidden) return;
-  UIService::OpenModal(ModalType::modal_halloween_main,
-                       {.closeWhenClickOnBackDrop = true, .onClose = Bind(this, &HalloweenLobbyButton::Initialize)});
+  UIService::OpenModal<ModalType::modal_halloween_main>(
+      {.closeWhenClickOnBackDrop = true, .onClose = Bind(this, &HalloweenLobbyButton::Initialize)});
 }
 
 }  // namespace zv

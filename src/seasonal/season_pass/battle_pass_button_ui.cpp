@@ -6,6 +6,7 @@
 #include "playerdata/services/player_service.h"
 #include "seasonal/season_pass/battle_pass_messages.h"
 #include "seasonal/season_pass/battle_pass_service.h"
+#include "seasonal/season_pass/views/modal_battle_pass.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -53,7 +54,7 @@ void BattlePassButtonUI::OnInactiveEvent() {
 
 void BattlePassButtonUI::OnClickActive() {
   _tutorialHand->GetNode().SetActive(false);
-  UIService::OpenModal(ModalType::modal_battle_pass, {.closeWhenClickOnBackDrop = true});
+  UIService::OpenModal<ModalType::modal_battle_pass>({.closeWhenClickOnBackDrop = true});
 }
 
 void BattlePassButtonUI::InitUI() {

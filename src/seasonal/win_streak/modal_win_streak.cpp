@@ -9,6 +9,7 @@
 #include "seasonal/win_streak/win_streak_next_reward_progress_ui.h"
 #include "seasonal/win_streak/win_streak_scenery.h"
 #include "seasonal/win_streak/win_streak_service.h"
+#include "ui/intro/modal_event_intro_tutorial.h"
 #include "ui/localization/localize_service.h"
 #include "ui/rewards/preview_item_reward_ui.h"
 #include "ui/service/view_types.h"
@@ -16,7 +17,7 @@
 namespace zv {
 namespace {
 
-constexpr ModalType kIntro = ModalType::modal_win_streak_intro;
+constexpr ModalKey<Ref<Node>> kIntro = kViewKey<ModalType::modal_win_streak_intro>;
 /// From the top of the safe area down to the beam that the podium stands on, and under which the ladder scrolls.
 constexpr float kStageHeight = 860;
 /// The top of the ladder lies behind the beam.
@@ -68,7 +69,7 @@ void ModalWinStreak::Build() {
   _previewItemRewardUI = node.AddChild("bubble").SetActive(false).Add<PreviewItemRewardUI>();
 }
 
-Task<> ModalWinStreak::Initialize(ViewArgs) {
+Task<> ModalWinStreak::Initialize() {
   if (!Streak().IsOpenEvent()) return CloseAsync();
   _nextRewardProgressUI->ShowCurrentNextRewardProgress();
   _timeRemainUI->SetData(Streak().GetTimeEndEvent(), {.onFinish = Bind(this, &Modal::Close)});

@@ -5,6 +5,7 @@
 #include "engine/navigation/view.h"
 #include "engine/ui/recycling_list.h"
 #include "seasonal/win_streak/win_streak_reward_item.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -13,11 +14,11 @@ class TimeRemainUI;
 class WinStreakNextRewardProgressUI;
 
 /// The streak's ladder of rewards, the first at the bottom. It only shows them: the lobby hands them out.
-class ModalWinStreak final : public Modal, public IListSource {
+class ModalWinStreak final : public ModalOf<>, public IListSource {
   static constexpr int kNoPreview = -1;
 
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize() override;
   void DidEnter() override;
 
   int CellCount() const override { return static_cast<int>(_rewardDataList.size()); }
@@ -37,5 +38,8 @@ class ModalWinStreak final : public Modal, public IListSource {
   std::vector<WinStreakRewardItemData> _rewardDataList;
   int _currentPreviewIndex = kNoPreview;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_win_streak> : Binds<ModalWinStreak> {};
 
 }  // namespace zv

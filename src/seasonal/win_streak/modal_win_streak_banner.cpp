@@ -2,6 +2,7 @@
 
 #include "core/messenger/world_messenger.h"
 #include "playerdata/services/player_service.h"
+#include "seasonal/win_streak/modal_win_streak.h"
 #include "seasonal/win_streak/win_streak_messages.h"
 #include "seasonal/win_streak/win_streak_scenery.h"
 #include "seasonal/win_streak/win_streak_service.h"
@@ -22,7 +23,7 @@ void ModalWinStreakBanner::Build() {
 
 bool ModalWinStreakBanner::IsOpenEvent() const { return PlayerService::WinStreakService().IsOpenEvent(); }
 
-ModalType ModalWinStreakBanner::MainModalType() const { return ModalType::modal_win_streak; }
+ModalKey<> ModalWinStreakBanner::MainModalType() const { return kViewKey<ModalType::modal_win_streak>; }
 
 void ModalWinStreakBanner::OnInitialize() {
   timeRemainUI->SetData(PlayerService::WinStreakService().GetTimeEndEvent());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/modal_join_banner.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -8,8 +9,11 @@ namespace zv {
 class ModalWinStreakBanner final : public ModalJoinBanner {
   void Build() override;
   bool IsOpenEvent() const override;
-  ModalType MainModalType() const override;
+  ModalKey<> MainModalType() const override;
   void OnInitialize() override;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_win_streak_banner> : Binds<ModalWinStreakBanner> {};
 
 }  // namespace zv

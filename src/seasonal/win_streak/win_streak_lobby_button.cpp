@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/win_streak/current_win_streak_ui.h"
+#include "seasonal/win_streak/modal_win_streak.h"
 #include "seasonal/win_streak/win_streak_next_reward_progress_ui.h"
 #include "seasonal/win_streak/win_streak_service.h"
 #include "ui/audio/audio_utils.h"
@@ -59,7 +60,7 @@ std::string WinStreakLobbyButton::GetTextLevelUnlock() const {
 }
 
 void WinStreakLobbyButton::OnClickActive() {
-  UIService::OpenModal(ModalType::modal_win_streak, {.closeWhenClickOnBackDrop = true});
+  UIService::OpenModal<ModalType::modal_win_streak>({.closeWhenClickOnBackDrop = true});
 }
 
 void WinStreakLobbyButton::ShowCurrentState() {

@@ -11,6 +11,7 @@
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
+#include "ui/modals/modal_confirm.h"
 #include "ui/modals/notice_dialog.h"
 #include "ui/service/activity_loading.h"
 #include "ui/service/ui_service.h"
@@ -80,8 +81,8 @@ void ModalAccount::Build() {
   _loadingObj = AddLoadingCover(GetNode(), "loading").SetActive(false);
 }
 
-Task<> ModalAccount::Initialize(ViewArgs args) {
-  _callback = args.Get<Action>();
+Task<> ModalAccount::Initialize(Action args) {
+  _callback = std::move(args);
   // Saving and deleting at will are for developers, who have typed their code.
   _developerButtons->SetActive(PlayerService::IsCheating);
   LoadData();
@@ -122,7 +123,7 @@ void ModalAccount::OnBindingSucceed() {
 
 void ModalAccount::OnClickedDeleteAccount() {
   UIService::OpenModalConfirm(
-      ModalType::modal_confirm_delete_account,
+      kViewKey<ModalType::modal_confirm_delete_account>,
       {.OnConfirm = Bind(this, &ModalAccount::DeleteAccount), .Description = Localized("account_delete_warning")});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -9,7 +10,7 @@ class LabelButton;
 }
 
 /// Shows whether the account is linked, and links it. Its argument is an `Action` to run after a successful link.
-class ModalAccount final : public Modal {
+class ModalAccount final : public ModalOf<Action> {
  public:
   // The buttons of these two show only while the developer code is on.
   void OnClickedDeleteAccount();
@@ -17,7 +18,7 @@ class ModalAccount final : public Modal {
 
  private:
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(Action args) override;
   void LoadData();
   void FitPanel();
   void ShowLoading(bool show);
@@ -37,5 +38,8 @@ class ModalAccount final : public Modal {
   float _descriptionY = 0;
   Action _callback;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_account> : Binds<ModalAccount> {};
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include "campaign/hearts/heart_changed_message.h"
 #include "campaign/hearts/heart_service.h"
+#include "campaign/hearts/modal_buy_heart.h"
 #include "core/messenger/world_messenger.h"
 #include "core/time/time_update_service.h"
 #include "playerdata/services/player_service.h"
@@ -13,8 +14,8 @@ namespace zv {
 namespace {
 
 void OpenBuyHeart() {
-  UIService::OpenModal(ModalType::modal_buy_heart,
-                       {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
+  UIService::OpenModal<ModalType::modal_buy_heart>(
+      {}, {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
 }
 
 }  // namespace

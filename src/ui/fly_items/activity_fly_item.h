@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/service/ui_options.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -37,5 +38,8 @@ class ActivityFlyItem final : public Activity {
   std::vector<Icon> _pool;
   int _blockCount = 0;
 };
+
+template <>
+struct ViewBinding<ActivityType::activity_fly_item> : Binds<ActivityFlyItem> {};
 
 }  // namespace zv

@@ -73,8 +73,8 @@ void ModalEventIntroTutorial::BuildWarning() {
   _goWarning = warning.Add<CanvasGroup>();
 }
 
-Task<> ModalEventIntroTutorial::Initialize(ViewArgs args) {
-  if (const auto* title = args.Find<Ref<Node>>(); title && *title) TakePlaceOf(**title);
+Task<> ModalEventIntroTutorial::Initialize(Ref<Node> args) {
+  if (args) TakePlaceOf(*args);
   InitUI();
   return {};
 }

@@ -4,6 +4,7 @@
 
 #include "engine/navigation/view.h"
 #include "ui/intro/event_intro_content.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -16,8 +17,8 @@ class Text;
 /// size, so that the opener can hide its own while this is up and no second title shows while this fades in. A feature
 /// only registers its content:
 ///
-///     AddTemplate<ModalEventIntroTutorial>(NameOf(ModalType::modal_sky_race_info), EventIntroContent{...});
-class ModalEventIntroTutorial : public Modal {
+///     RegisterView<ModalType::modal_sky_race_info>(EventIntroContent{...});
+class ModalEventIntroTutorial : public ModalOf<Ref<Node>> {
  public:
   explicit ModalEventIntroTutorial(EventIntroContent content) : _content(std::move(content)) {}
 
@@ -27,7 +28,7 @@ class ModalEventIntroTutorial : public Modal {
 
  protected:
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(Ref<Node> args) override;
 
  private:
   void BuildSteps();
@@ -42,5 +43,16 @@ class ModalEventIntroTutorial : public Modal {
   Ref<CanvasGroup> _goWarning;
   Ref<Text> _txtTapToClose;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_battle_pass_instruction> : Binds<ModalEventIntroTutorial> {};
+template <>
+struct ViewBinding<ModalType::modal_halloween_info> : Binds<ModalEventIntroTutorial> {};
+template <>
+struct ViewBinding<ModalType::modal_win_streak_intro> : Binds<ModalEventIntroTutorial> {};
+template <>
+struct ViewBinding<ModalType::modal_sky_race_info> : Binds<ModalEventIntroTutorial> {};
+template <>
+struct ViewBinding<ModalType::modal_balloon_rise_intro> : Binds<ModalEventIntroTutorial> {};
 
 }  // namespace zv

@@ -42,8 +42,8 @@ void ModalConfirm::Build() {
   _cancel = cancel.GetNode();
 }
 
-Task<> ModalConfirm::Initialize(ViewArgs args) {
-  _data = args.Get(0, ConfirmData{.HaveNoButton = false, .NumberOfSteps = 0});
+Task<> ModalConfirm::Initialize(ConfirmData args) {
+  _data = std::move(args);
   if (!_data.Description.empty()) _description->SetText(_data.Description);
   _cancel->SetActive(_data.HaveNoButton);
 

@@ -5,6 +5,7 @@
 
 #include "engine/navigation/view.h"
 #include "ui/modals/confirm_data.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -12,7 +13,7 @@ class Text;
 
 /// Asks before something is done, after showing its warnings one by one. Its argument is a `ConfirmData`; closing it
 /// by any other means than its last confirmation cancels.
-class ModalConfirm final : public Modal {
+class ModalConfirm final : public ModalOf<ConfirmData> {
  public:
   struct Step {
     /// "ATLAS/SPRITE".
@@ -36,7 +37,7 @@ class ModalConfirm final : public Modal {
 
  private:
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(ConfirmData args) override;
   void DidExit() override;
   /// False when there is none left.
   bool ShowNextStep();
@@ -50,5 +51,14 @@ class ModalConfirm final : public Modal {
   int _currentStep = 0;
   bool _isConfirmed = false;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_confirm> : Binds<ModalConfirm> {};
+template <>
+struct ViewBinding<ModalType::modal_confirm_delete_account> : Binds<ModalConfirm> {};
+template <>
+struct ViewBinding<ModalType::modal_confirm_restart> : Binds<ModalConfirm> {};
+template <>
+struct ViewBinding<ModalType::modal_confirm_return_home> : Binds<ModalConfirm> {};
 
 }  // namespace zv

@@ -32,8 +32,8 @@ void ModalConflictData::Build() {
       ->OnClick.Connect(this, [this] { Answer(true); });
 }
 
-Task<> ModalConflictData::Initialize(ViewArgs args) {
-  _data = args.Get<ConflictData>();
+Task<> ModalConflictData::Initialize(ConflictData args) {
+  _data = std::move(args);
   _levelTxt->SetText(std::to_string(_data.Level));
   _holderImage->SetSprite(AssetService::LoadHubLevel(_data.DifficultyType));
   _levelCaption->SetStyle(kit::Outlined(kit::kNumber.size, kWhite, OutlineOf(_data.DifficultyType)));

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/view.h"
 #include "playerdata/auth/conflict_data.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -9,9 +10,9 @@ class Image;
 class Text;
 
 /// Asks whether to take the cloud's save or keep the device's. Its argument is a `ConflictData`.
-class ModalConflictData final : public Modal {
+class ModalConflictData final : public ModalOf<ConflictData> {
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(ConflictData args) override;
   void DidExit() override;
   void Answer(bool takeCloud);
 
@@ -21,5 +22,8 @@ class ModalConflictData final : public Modal {
   ConflictData _data;
   bool _isConfirmed = false;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_conflict_data> : Binds<ModalConflictData> {};
 
 }  // namespace zv

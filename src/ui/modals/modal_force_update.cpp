@@ -27,8 +27,8 @@ void ModalForceUpdate::Build() {
   kit::TextButton(buttons, "update", Localized("update_button"))->OnClick.Connect(GoToStore);
 }
 
-Task<> ModalForceUpdate::Initialize(ViewArgs args) {
-  const auto data = args.Get<ForceUpdateData>();
+Task<> ModalForceUpdate::Initialize(ForceUpdateData args) {
+  const auto data = std::move(args);
   _versionText->SetText(data.oldVersion + " > " + data.newVersion);
   return {};
 }

@@ -10,8 +10,7 @@
 namespace zv {
 
 void ModalMinishop::Open(Action onClose) {
-  UIService::OpenModal(
-      ModalType::modal_mini_shop,
+  UIService::OpenModal<ModalType::modal_mini_shop>(
       {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .onClose = std::move(onClose)});
 }
 

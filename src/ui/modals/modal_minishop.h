@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -18,5 +19,8 @@ class ModalMinishop final : public Modal {
 
   Ref<ShopController> _shopController;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_mini_shop> : Binds<ModalMinishop> {};
 
 }  // namespace zv

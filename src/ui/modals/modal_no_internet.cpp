@@ -24,8 +24,8 @@ void ModalNoInternet::Build() {
   kit::TextButton(buttons, "retry", Localized("retry"))->OnClick.Connect(this, &ModalNoInternet::OnClickCheck);
 }
 
-Task<> ModalNoInternet::Initialize(ViewArgs args) {
-  _data = args.Get<ModalNoInternetData>();
+Task<> ModalNoInternet::Initialize(ModalNoInternetData args) {
+  _data = std::move(args);
   _btnClose->SetActive(_data.CanClose);
   return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -11,5 +12,8 @@ class ModalNotiPermission final : public Modal {
 
   bool _isYesClicked = false;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_noti_permission> : Binds<ModalNotiPermission> {};
 
 }  // namespace zv

@@ -40,8 +40,8 @@ void ModalShowRewards::Build() {
       ->OnClick.Connect(this, &Modal::Close);
 }
 
-Task<> ModalShowRewards::Initialize(ViewArgs args) {
-  const auto rewards = args.Get<std::vector<ResourceItem>>();
+Task<> ModalShowRewards::Initialize(std::vector<ResourceItem> args) {
+  const auto rewards = std::move(args);
   AudioUtils::PlaySound(SoundEffectName::reward).Forget();
   _holderRewards->ShowData(rewards);
   Arrange(static_cast<int>(rewards.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -11,5 +12,8 @@ Node& AddLoadingCover(Node& parent, std::string name);
 class ActivityLoading final : public Activity {
   void Build() override { AddLoadingCover(GetNode(), "loading"); }
 };
+
+template <>
+struct ViewBinding<ActivityType::activity_loading> : Binds<ActivityLoading> {};
 
 }  // namespace zv

@@ -9,8 +9,8 @@
 
 // What the operations of `UIService` are told. Name the fields that differ from the defaults:
 //
-//     UIService::OpenModal(ModalType::modal_buy_heart,
-//                          {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
+//     UIService::OpenModal<ModalType::modal_buy_heart>(
+//         offer, {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
 namespace zv {
 
 struct Sprite;
@@ -26,7 +26,6 @@ struct OpenModalOptions {
   Action onClose;
   /// The source of the popup_show event; empty for none.
   std::string trackingSource;
-  ViewArgs args;
 };
 
 struct OpenActivityOptions {
@@ -34,7 +33,6 @@ struct OpenActivityOptions {
   std::string layer = ContainerKey::kActivities;
   /// Runs once the activity has been hidden.
   Action onClose;
-  ViewArgs args;
 };
 
 /// None of this happens for an empty list, or when the opening was dropped.

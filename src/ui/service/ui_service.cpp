@@ -5,7 +5,10 @@
 #include "core/messenger/world_messenger.h"
 #include "engine/navigation/containers.h"
 #include "playerdata/services/player_service.h"
+#include "ui/modals/modal_confirm.h"
 #include "ui/rewards/modal_reward_closed_message.h"
+#include "ui/rewards/modal_show_rewards.h"
+#include "ui/service/activity_loading.h"
 
 namespace zv {
 namespace {
@@ -15,13 +18,13 @@ ActivityContainer& Activities(std::string_view name) { return ViewContainer::Nam
 ScreenContainer& Screens() { return ViewContainer::Named<ScreenContainer>(ContainerKey::kScreens); }
 
 /// Gives null when the opening is dropped.
-Task<Ref<Modal>> PushModal(ModalType modalType, OpenModalOptions options) {
+Task<Ref<Modal>> PushModal(ModalType modalType, ViewStart start, OpenModalOptions options) {
   ModalContainer& container = Modals(options.modalLayer);
   if (container.IsInTransition()) co_return nullptr;
   UIService::LogPopupShow(NameOf(modalType), options.trackingSource);
   co_return co_await container.Push(NameOf(modalType),
                                     {options.playAnimation, options.backDropAlpha, options.closeWhenClickOnBackDrop},
-                                    std::move(options.args));
+                                    std::move(start));
 }
 
 /// Waits for the container to be still, then closes whichever modal is on top by then.
@@ -32,21 +35,21 @@ Task<> PopWhenIdle(Ref<ModalContainer> container) {
 
 }  // namespace
 
-Task<> UIService::OpenModalAsync(ModalType modalType, OpenModalOptions options) {
+Task<> UIService::OpenModalStarted(ModalType modalType, ViewStart start, OpenModalOptions options) {
   Action onClose = std::move(options.onClose);
   // The modal that was pushed, which is the top one once the push has ended unless it stacked one of its own on itself
   // meanwhile (as the events' intros do): the callback stays with the modal that the caller is waiting for.
-  const Ref<Modal> modal = co_await PushModal(modalType, std::move(options));
+  const Ref<Modal> modal = co_await PushModal(modalType, std::move(start), std::move(options));
   if (modal && onClose) modal->OnClosed.Connect(std::move(onClose));
 }
 
-void UIService::OpenModal(ModalType modalType, OpenModalOptions options) {
-  OpenModalAsync(modalType, std::move(options)).Forget();
+void UIService::OpenModalConfirm(ConfirmData data) {
+  OpenModalConfirm(kViewKey<ModalType::modal_confirm>, std::move(data));
 }
 
-void UIService::OpenModalConfirm(ModalType modalType, ConfirmData data) {
+void UIService::OpenModalConfirm(ModalKey<ConfirmData> key, ConfirmData data) {
   data.NumberOfSteps = 1;
-  OpenModal(modalType, {.args = std::move(data)});
+  OpenModal(key, std::move(data));
 }
 
 Task<Ref<Modal>> UIService::OpenModalLevelCheck(bool playAnimation, std::optional<float> backDropAlpha,
@@ -93,19 +96,15 @@ void UIService::LogPopupShow(std::string_view modalName, std::string_view source
                                 source.empty() ? std::nullopt : std::optional(source));
 }
 
-Task<> UIService::OpenScreenAsync(ScreenType screenType, bool playAnimation, ViewArgs args) {
-  return OpenScreen(screenType, playAnimation, std::move(args));
-}
-
-Task<Ref<Screen>> UIService::OpenScreen(ScreenType screenType, bool playAnimation, ViewArgs args) {
-  return Screens().Push(NameOf(screenType), playAnimation, std::move(args));
+Task<Ref<Screen>> UIService::OpenScreenStarted(ScreenType screenType, bool playAnimation, ViewStart start) {
+  return Screens().Push(NameOf(screenType), playAnimation, std::move(start));
 }
 
 Task<> UIService::CloseScreenAsync(bool playAnimation) { return Screens().Pop(playAnimation); }
 
-Task<> UIService::OpenActivity(ActivityType activityType, OpenActivityOptions options) {
+Task<> UIService::OpenActivityStarted(ActivityType activityType, ViewStart start, OpenActivityOptions options) {
   const Ref<Activity> activity =
-      co_await Activities(options.layer).Show(NameOf(activityType), options.playAnimation, std::move(options.args));
+      co_await Activities(options.layer).Show(NameOf(activityType), options.playAnimation, std::move(start));
   if (activity) activity->OnClosed.Connect(std::move(options.onClose));
 }
 
@@ -114,8 +113,8 @@ Task<> UIService::CloseActivity(ActivityType activityType, bool playAnimation, s
 }
 
 Task<> UIService::OpenLoadingActivityAsync() {
-  return OpenActivity(ActivityType::activity_loading,
-                      {.playAnimation = false, .layer = ContainerKey::kActivitiesNotification});
+  return OpenActivity<ActivityType::activity_loading>(
+      {.playAnimation = false, .layer = ContainerKey::kActivitiesNotification});
 }
 
 Task<> UIService::CloseLoadingActivityAsync() {
@@ -125,8 +124,8 @@ Task<> UIService::CloseLoadingActivityAsync() {
 Task<> UIService::ShowRewards(std::vector<ResourceItem> rewards, ShowRewardsOptions options) {
   if (rewards.empty()) co_return;
   const Ref<Modal> modal = co_await PushModal(
-      ModalType::modal_show_rewards,
-      {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .args = std::move(rewards)});
+      ModalType::modal_show_rewards, ViewStart::With<ArgsOf<ModalType::modal_show_rewards>>(std::move(rewards)),
+      {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
   // Attached before the wait, or a close in that very frame would never reach the caller.
   if (modal) {
     modal->OnClosing.Connect(std::move(options.onClaim));

@@ -18,12 +18,50 @@ class UIService {
 
   // Modals. An opening is dropped without a word while its container is in transition.
 
-  /// Ends when the modal has entered. `onClose` runs once that modal has left.
-  static Task<> OpenModalAsync(ModalType modalType, OpenModalOptions options = {});
-  static void OpenModal(ModalType modalType, OpenModalOptions options = {});
+  /// Ends when the modal has entered. `onClose` runs once that modal has left. The key names a bound modal, and the
+  /// arguments are those that its class declares; any other does not compile:
+  ///
+  ///     UIService::OpenModal<ModalType::modal_buy_heart>(offer, {.closeWhenClickOnBackDrop = true});
+  template <ModalType Key>
+    requires OpensModal<Key> && std::is_void_v<ArgsOf<Key>>
+  static Task<> OpenModalAsync(OpenModalOptions options = {}) {
+    return OpenModalAsync(kViewKey<Key>, std::move(options));
+  }
+  template <ModalType Key>
+    requires OpensModal<Key>
+  static Task<> OpenModalAsync(ArgsOf<Key> args, OpenModalOptions options = {}) {
+    return OpenModalAsync(kViewKey<Key>, std::move(args), std::move(options));
+  }
+  /// The same for a key that is chosen at run time among modals of like arguments.
+  static Task<> OpenModalAsync(ModalKey<> key, OpenModalOptions options = {}) {
+    return OpenModalStarted(key.Value(), {}, std::move(options));
+  }
+  template <class Args>
+  static Task<> OpenModalAsync(ModalKey<Args> key, std::type_identity_t<Args> args, OpenModalOptions options = {}) {
+    return OpenModalStarted(key.Value(), ViewStart::With<Args>(std::move(args)), std::move(options));
+  }
+
+  template <ModalType Key>
+    requires OpensModal<Key> && std::is_void_v<ArgsOf<Key>>
+  static void OpenModal(OpenModalOptions options = {}) {
+    OpenModalAsync<Key>(std::move(options)).Forget();
+  }
+  template <ModalType Key>
+    requires OpensModal<Key>
+  static void OpenModal(ArgsOf<Key> args, OpenModalOptions options = {}) {
+    OpenModalAsync<Key>(std::move(args), std::move(options)).Forget();
+  }
+  static void OpenModal(ModalKey<> key, OpenModalOptions options = {}) {
+    OpenModalAsync(key, std::move(options)).Forget();
+  }
+  template <class Args>
+  static void OpenModal(ModalKey<Args> key, std::type_identity_t<Args> args, OpenModalOptions options = {}) {
+    OpenModalAsync(key, std::move(args), std::move(options)).Forget();
+  }
+
   /// A confirmation of one step, which the backdrop does not close.
-  static void OpenModalConfirm(ConfirmData data) { OpenModalConfirm(ModalType::modal_confirm, std::move(data)); }
-  static void OpenModalConfirm(ModalType modalType, ConfirmData data);
+  static void OpenModalConfirm(ConfirmData data);
+  static void OpenModalConfirm(ModalKey<ConfirmData> key, ConfirmData data);
   /// The developers' level check; null when the opening was dropped. `Ref::As` gives its class.
   static Task<Ref<Modal>> OpenModalLevelCheck(bool playAnimation = true, std::optional<float> backDropAlpha = {},
                                               std::string modalLayer = ContainerKey::kModals);
@@ -51,8 +89,27 @@ class UIService {
 
   // Screens.
 
-  static Task<> OpenScreenAsync(ScreenType screenType, bool playAnimation, ViewArgs args = {});
-  static Task<Ref<Screen>> OpenScreen(ScreenType screenType, bool playAnimation, ViewArgs args = {});
+  template <ScreenType Key>
+    requires OpensScreen<Key> && std::is_void_v<ArgsOf<Key>>
+  static Task<> OpenScreenAsync(bool playAnimation) {
+    co_await OpenScreen<Key>(playAnimation);
+  }
+  template <ScreenType Key>
+    requires OpensScreen<Key>
+  static Task<> OpenScreenAsync(bool playAnimation, ArgsOf<Key> args) {
+    co_await OpenScreen<Key>(playAnimation, std::move(args));
+  }
+  /// Ends when the screen has entered, with the screen on top by then.
+  template <ScreenType Key>
+    requires OpensScreen<Key> && std::is_void_v<ArgsOf<Key>>
+  static Task<Ref<Screen>> OpenScreen(bool playAnimation) {
+    return OpenScreenStarted(Key, playAnimation, {});
+  }
+  template <ScreenType Key>
+    requires OpensScreen<Key>
+  static Task<Ref<Screen>> OpenScreen(bool playAnimation, ArgsOf<Key> args) {
+    return OpenScreenStarted(Key, playAnimation, ViewStart::With<ArgsOf<Key>>(std::move(args)));
+  }
   static Task<> CloseScreenAsync(bool playAnimation);
   template <class T = Screen>
   static T* GetScreen(ScreenType type, std::string_view container = ContainerKey::kScreens) {
@@ -61,7 +118,16 @@ class UIService {
 
   // Activities.
 
-  static Task<> OpenActivity(ActivityType activityType, OpenActivityOptions options = {});
+  template <ActivityType Key>
+    requires OpensActivity<Key> && std::is_void_v<ArgsOf<Key>>
+  static Task<> OpenActivity(OpenActivityOptions options = {}) {
+    return OpenActivityStarted(Key, {}, std::move(options));
+  }
+  template <ActivityType Key>
+    requires OpensActivity<Key>
+  static Task<> OpenActivity(ArgsOf<Key> args, OpenActivityOptions options = {}) {
+    return OpenActivityStarted(Key, ViewStart::With<ArgsOf<Key>>(std::move(args)), std::move(options));
+  }
   static Task<> CloseActivity(ActivityType activityType, bool playAnimation = true,
                               std::string_view layer = ContainerKey::kActivities);
   template <class T = Activity>
@@ -109,6 +175,9 @@ class UIService {
   static void HideHand();
 
  private:
+  static Task<> OpenModalStarted(ModalType modalType, ViewStart start, OpenModalOptions options);
+  static Task<Ref<Screen>> OpenScreenStarted(ScreenType screenType, bool playAnimation, ViewStart start);
+  static Task<> OpenActivityStarted(ActivityType activityType, ViewStart start, OpenActivityOptions options);
   static View* FindView(std::string_view key, std::string_view container);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/view_key.h"
 #include "engine/values/enum.h"
 
 // A view is loaded from the asset store under the name of its value.
@@ -23,6 +24,27 @@ ZV_ENUM(ActivityType, activity_toast, activity_fly_item, activity_loading, activ
 ZV_ENUM(ScreenType, screen_main_menu);
 
 ZV_ENUM(SheetType, sheet_shop, sheet_adventure, sheet_leaderboard, sheet_adventure_road);
+
+// Each key is bound to its view next to the view's class (see `ViewBinding`), and opened only when it is.
+
+template <auto Key>
+concept OpensModal = std::same_as<decltype(Key), ModalType> && BoundTo<Key, Modal>;
+template <auto Key>
+concept OpensScreen = std::same_as<decltype(Key), ScreenType> && BoundTo<Key, Screen>;
+template <auto Key>
+concept OpensActivity = std::same_as<decltype(Key), ActivityType> && BoundTo<Key, Activity>;
+template <auto Key>
+concept OpensSheet = std::same_as<decltype(Key), SheetType> && BoundTo<Key, Sheet>;
+
+class ScreenMainMenu;
+
+/// The lobby, which the start-up and a change of account open from below it.
+template <>
+struct ViewBinding<ScreenType::screen_main_menu> : Declares<ScreenMainMenu, Screen> {};
+
+/// A modal key chosen at run time, among modals that take `Args`.
+template <class Args = void>
+using ModalKey = ViewKey<ModalType, Args>;
 
 /// The names of the five view containers.
 struct ContainerKey {

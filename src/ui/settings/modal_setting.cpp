@@ -9,8 +9,10 @@
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "playerdata/auth/player_auth_service.h"
+#include "playerdata/gift_code/modal_gift_code.h"
 #include "playerdata/services/player_service.h"
 #include "remoteconfig/m_firebase_remote_config.h"
+#include "ui/account/modal_account.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
 #include "ui/localization/modal_select_language.h"
@@ -32,7 +34,7 @@ kit::Widget<kit::LabelButton> AddLink(Node& parent, const std::string& name, kit
   return button;
 }
 
-void OpenGiftCode() { UIService::OpenModal(ModalType::modal_gift_code, {.closeWhenClickOnBackDrop = true}); }
+void OpenGiftCode() { UIService::OpenModal<ModalType::modal_gift_code>({.closeWhenClickOnBackDrop = true}); }
 void OpenSupport() { Device::Get().OpenUrl(Platform::Get().GetSettings().SupportUrl); }
 void OpenPrivacy() { Device::Get().OpenUrl(Platform::Get().GetSettings().SiteUrl + "/privacy-policy"); }
 
@@ -104,8 +106,8 @@ void ModalSetting::ShowIdentity() {
 }
 
 void ModalSetting::OnClickAccount() {
-  UIService::OpenModal(ModalType::modal_account,
-                       {.closeWhenClickOnBackDrop = true, .args = Action(Bind(this, &ModalSetting::ShowIdentity))});
+  UIService::OpenModal<ModalType::modal_account>(Bind(this, &ModalSetting::ShowIdentity),
+                                                 {.closeWhenClickOnBackDrop = true});
 }
 
 void ModalSetting::OnClickFanpage() {

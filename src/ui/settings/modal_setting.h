@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/buttons.h"
+#include "ui/service/view_types.h"
 #include "ui/settings/modal_setting_gameplay.h"
 
 namespace zv {
@@ -24,5 +25,8 @@ class ModalSetting final : public ModalSettingGameplay {
   Ref<Text> _playerId;
   Ref<Text> _version;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_setting> : Binds<ModalSetting> {};
 
 }  // namespace zv

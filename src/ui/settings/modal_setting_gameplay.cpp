@@ -9,6 +9,7 @@
 #include "seasonal/win_streak/win_streak_service.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localized_text.h"
+#include "ui/modals/modal_confirm.h"
 #include "ui/service/ui_service.h"
 #include "ui/settings/setting_service.h"
 #include "ui/settings/setting_toggle_ui.h"
@@ -83,9 +84,8 @@ void ModalSettingGameplay::Build() {
 void ModalSettingGameplay::OnClickReturnHome() {
   if (!PlayerService::CampaignService().HasPlayerActedThisLevel()) return QuitLevel().Forget();
   const int steps = PlayerService::WinStreakService().IsInWinStreak() ? 2 : 1;
-  UIService::OpenModal(
-      ModalType::modal_confirm_return_home,
-      {.closeWhenClickOnBackDrop = true, .args = ConfirmData{.OnConfirm = QuitLevel, .NumberOfSteps = steps}});
+  UIService::OpenModal<ModalType::modal_confirm_return_home>(
+      ConfirmData{.OnConfirm = QuitLevel, .NumberOfSteps = steps}, {.closeWhenClickOnBackDrop = true});
 }
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -14,5 +15,8 @@ class ModalSettingGameplay : public Modal {
   void Build() override;
   void OnClickReturnHome();
 };
+
+template <>
+struct ViewBinding<ModalType::modal_setting_gameplay> : Binds<ModalSettingGameplay> {};
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/service/ui_options.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -32,5 +33,8 @@ class ActivityToast final : public Activity {
   Ref<Image> _background;
   Ref<Text> _txtInfo;
 };
+
+template <>
+struct ViewBinding<ActivityType::activity_toast> : Binds<ActivityToast> {};
 
 }  // namespace zv

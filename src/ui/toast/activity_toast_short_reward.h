@@ -5,6 +5,7 @@
 
 #include "core/pool/simple_pool.h"
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 #include "ui/toast/short_item_reward.h"
 
 namespace zv {
@@ -23,5 +24,8 @@ class ActivityToastShortReward final : public Activity {
 
   std::optional<PoolShortItemReward> _pool;
 };
+
+template <>
+struct ViewBinding<ActivityType::activity_toast_short_reward> : Binds<ActivityToastShortReward> {};
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "campaign/hearts/heart_service.h"
+#include "campaign/hearts/modal_buy_heart.h"
 #include "campaign/hearts/modal_buy_heart_data.h"
 #include "campaign/hearts/player_heart_collection.h"
 #include "campaign/level/player_campaign_collection.h"
@@ -32,7 +33,7 @@ class HeartsTest : public GameTest {
   void OpenOffer() {
     const ModalBuyHeartData data{.onBuyHeart = [this](BuyHeartResult result) { reports.emplace_back(NameOf(result)); },
                                  .onCacelBuy = [this] { reports.emplace_back("cancel"); }};
-    Await(UIService::OpenModalAsync(ModalType::modal_buy_heart, {.args = {data}}));
+    Await(UIService::OpenModalAsync<ModalType::modal_buy_heart>(data));
   }
 
   std::vector<std::string> reports;

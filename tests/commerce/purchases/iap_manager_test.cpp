@@ -11,6 +11,7 @@
 #include "playerdata/records/device_save_watch.h"
 #include "support/engine_test.h"
 #include "support/refusing_disk.h"
+#include "ui/modals/modal_minishop.h"
 
 namespace zv {
 namespace {
@@ -20,7 +21,7 @@ using enum GameProductId;
 class Purchases : public ShopTest {
  protected:
   void OpenCoinPacks() {
-    Open(ModalType::modal_mini_shop);
+    Open<ModalType::modal_mini_shop>();
     Drive("scroll modal_mini_shop/coin_pack_1");
   }
   static Store& TheStore() { return Platform::Get().GetStore(); }

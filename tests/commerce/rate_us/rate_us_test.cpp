@@ -1,4 +1,5 @@
 #include "campaign/campaign_test.h"
+#include "commerce/rate_us/modal_rate_us.h"
 #include "commerce/rate_us/rate_us_data_repository.h"
 #include "commerce/rate_us/rate_us_service.h"
 #include "core/time/time_service.h"
@@ -17,7 +18,7 @@ class RateUsTest : public CampaignTest {
     return RateUs().CanShowPopup();
   }
   void OpenPrompt() {
-    UIService::OpenModal(ModalType::modal_rate_us);
+    UIService::OpenModal<ModalType::modal_rate_us>();
     Drive("until modal_rate_us\n wait 0.6");
   }
 };

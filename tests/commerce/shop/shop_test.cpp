@@ -6,7 +6,10 @@
 
 #include "commerce/purchases/iap_manager.h"
 #include "commerce/shop/mini_pack_controller.h"
+#include "commerce/shop/offers/modal_black_friday.h"
 #include "commerce/shop/offers/modal_halloween_offer.h"
+#include "commerce/shop/offers/modal_remove_ads.h"
+#include "commerce/shop/offers/modal_starter_pack.h"
 #include "core/messenger/world_messenger.h"
 #include "drive/screen_query.h"
 #include "engine/base/log.h"
@@ -18,6 +21,7 @@
 #include "seasonal/season_pass/battle_pass_collection.h"
 #include "seasonal/season_pass/battle_pass_service.h"
 #include "support/temp_folder.h"
+#include "ui/modals/modal_minishop.h"
 
 namespace zv {
 namespace {
@@ -83,14 +87,14 @@ TEST_F(ShopTest, PermanentRemoveAdsClosesItsModalAndTakesItsOffersAway) {
   Buy("modal_remove_ads/purchase");
   EXPECT_FALSE(Shown("modal_remove_ads"));
   EXPECT_FALSE(Shown("screen_main_menu/remove_ads"));
-  Open(ModalType::modal_mini_shop);
+  Open<ModalType::modal_mini_shop>();
   EXPECT_FALSE(Shown("modal_mini_shop/remove_ad") || Shown("modal_mini_shop/starter_pack"));
 }
 
 TEST_F(ShopTest, APassThatStartsInTheLobbyLeavesTheOpenShopOnceItIsBought) {
   EnterLobby(24);
   ASSERT_TRUE(PlayerService::BattlePassService().IsOpenEvent());
-  Open(ModalType::modal_mini_shop);
+  Open<ModalType::modal_mini_shop>();
   ASSERT_TRUE(Shown("modal_mini_shop/battle_pass_premium"));
   ShopNews news;
   IAPManager::GiftCodeIAPPack("battle_pass_premium");
@@ -119,7 +123,7 @@ TEST_F(ShopTest, BlackFridayFollowsItsWindow) {
   EXPECT_EQ(Shop().GetTimeEndPack(black_friday), DateTime::MinValue());
   Drive("clock +345600\n wait 2");
   EXPECT_TRUE(Shop().CanBuyProduct(black_friday));
-  Open(ModalType::modal_black_friday);
+  Open<ModalType::modal_black_friday>();
   Drive("clock +172800\n gone modal_black_friday\n wait 2");
   EXPECT_EQ(news.text, "unlock black_friday;lock black_friday;end black_friday;");
 }
@@ -148,7 +152,7 @@ TEST_F(ShopTest, RulesLimitPopupsAndLockPacks) {
     EXPECT_FALSE(Shop().CanBuyProduct(id)) << NameOf(id);
 
   ShopNews news;
-  Open(ModalType::modal_mini_shop);
+  Open<ModalType::modal_mini_shop>();
   IAPManager::GiftCodeIAPPack("coin_pack_1");
   EXPECT_EQ(news.text, "lock ultra_pack;");
   EXPECT_FALSE(Shown("modal_mini_shop/ultra_pack"));
@@ -171,7 +175,7 @@ TEST_F(ShopTest, ACardReportsOneViewForEachShowing) {
 
   // The small shop shows the same cards.
   Drive("tap tab_home\n wait 1");
-  Open(ModalType::modal_mini_shop);
+  Open<ModalType::modal_mini_shop>();
   EXPECT_EQ(views(remove_ad), 3);
   EXPECT_EQ(EventParams("ads", "game_shop_enter").size(), 3u);
 }
@@ -222,7 +226,7 @@ TEST_F(ShopTest, TheCarouselSlidesAndWorksThroughItsQueues) {
       "mini_pack_remote_config",
       R"({"locations": [{"location": 0, "tabs": [{"packs": [13, 5, 6]}, {"packs": [1]}, {"packs": [3]}]}]})");
   EnterLobby();
-  Open(ModalType::modal_remove_ads);
+  Open<ModalType::modal_remove_ads>();
   Node& host = UIService::GetTopModal()->GetNode().AddChild("carousel").Sized(1000, 460);
   std::vector<GameProductId> told;
   host.Add<MiniPackController>(MiniPackLocation::time_up).SetCallback([&told](GameProductId id) {
@@ -256,12 +260,16 @@ TEST_F(ShopTest, GalleryOfEveryViewHasItsArt) {
       Shot(std::filesystem::path(file).replace_extension().concat(fmt::format("_{}.png", name)));
   };
 
-  for (const ModalType modal : {ModalType::modal_starter_pack, ModalType::modal_remove_ads,
-                                ModalType::modal_black_friday, ModalType::modal_mini_shop}) {
-    Open(modal, ProductPosition::win);
-    look(NameOf(modal));
+  for (const ModalKey<std::optional<ProductPosition>> offer :
+       {kViewKey<ModalType::modal_starter_pack>, kViewKey<ModalType::modal_remove_ads>,
+        kViewKey<ModalType::modal_black_friday>}) {
+    Await(UIService::OpenModalAsync(offer, ProductPosition::win));
+    look(NameOf(offer.Value()));
     DismissPopups();
   }
+  Open<ModalType::modal_mini_shop>();
+  look(NameOf(ModalType::modal_mini_shop));
+  DismissPopups();
 
   ModalHalloweenOffer::Open(ProductPosition::candy_hunt);
   Drive("until modal_halloween_offer\n wait 1");

@@ -11,6 +11,7 @@
 #include "engine/assets/scene_asset.h"
 #include "engine/assets/template.h"
 #include "engine/navigation/containers.h"
+#include "lobby/menu/screen_main_menu.h"
 #include "support/engine_test.h"
 #include "ui/service/ui_controller.h"
 #include "ui/service/ui_service.h"
@@ -101,7 +102,7 @@ class NavigationHelperTest : public SceneLoaderTest {
   NavigationHelperTest() {
     AddTemplate<Screen>("screen_main_menu");
     AddTemplate<Modal>("modal");
-    Await(UIService::OpenScreenAsync(ScreenType::screen_main_menu, false));
+    Await(UIService::OpenScreenAsync<ScreenType::screen_main_menu>(false));
   }
 
   static int ScreenCount() { return ViewContainer::Named<ScreenContainer>(ContainerKey::kScreens).Count(); }

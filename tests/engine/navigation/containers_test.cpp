@@ -8,9 +8,9 @@ namespace {
 
 enum class Start { Plain, Slow, CloseAtOnce, AwaitOwnClose, Throw };
 
-class TestModal final : public Modal {
-  Task<> Initialize(ViewArgs args) override {
-    switch (args.Get<Start>()) {
+class TestModal final : public ModalOf<Start> {
+  Task<> Initialize(Start start) override {
+    switch (start) {
       case Start::Plain:
         break;
       case Start::Slow:
@@ -29,8 +29,8 @@ class TestModal final : public Modal {
 };
 
 /// Opens a tab of its own while it is being initialised.
-class TabbedScreen final : public Screen {
-  Task<> Initialize(ViewArgs) override {
+class TabbedScreen final : public ScreenOf<> {
+  Task<> Initialize() override {
     auto& tabs = GetNode().AddChild("Tabs").Add<SheetContainer>();
     co_await tabs.Register("home");
     co_await tabs.Register("shop");
@@ -48,7 +48,7 @@ class ContainersTest : public EngineTest {
     AddTemplate<TabbedScreen>("tabbed");
   }
 
-  Ref<Modal> Open(Start start = Start::Plain) { return Await(modals.Push("modal", {}, start)); }
+  Ref<Modal> Open(Start start = Start::Plain) { return Await(modals.Push("modal", {}, ViewStart::With(start))); }
 
   ModalContainer& modals = Node::Create("Modals").Add<ModalContainer>();
 };
@@ -65,14 +65,14 @@ TEST_F(ContainersTest, AModalThatClosesItselfInInitializeOpensFirstAndThenCloses
 }
 
 TEST_F(ContainersTest, InitializeCountsAsTransitionAndCloseCallbacksDoNot) {
-  const auto opening = modals.Push("modal", {.animate = false}, Start::Slow);
+  const auto opening = modals.Push("modal", {.animate = false}, ViewStart::With(Start::Slow));
   RunFor(0.5f);
   EXPECT_TRUE(modals.IsInTransition());
 
   const Ref<Modal> first = Await(opening);
   first->OnClosed.Connect([&] {
     EXPECT_FALSE(modals.IsInTransition());
-    modals.Push("modal").Forget();
+    modals.Push("modal", {}, ViewStart::With(Start::Plain)).Forget();
   });
   Await(first->CloseAsync());
   RunFor(1);
@@ -102,12 +102,16 @@ TEST_F(ContainersTest, AFailedOpeningLeavesTheContainerAsItWas) {
   EXPECT_THROW(Open(Start::Throw), std::runtime_error);
   EXPECT_THROW(Await(modals.Push("missing")), std::runtime_error);
   EXPECT_THROW(Await(modals.Push("toast")), std::runtime_error);
+  // A view loaded by name checks what it is given against what it declares.
+  EXPECT_THROW(Await(modals.Push("modal")), std::invalid_argument);
+  EXPECT_THROW(Await(modals.Push("modal", {}, ViewStart::With(1))), std::invalid_argument);
   EXPECT_FALSE(modals.IsInTransition());
   EXPECT_EQ(modals.GetNode().ChildCount(), 0);
 }
 
 TEST_F(ContainersTest, DestroyingAContainerCancelsWhatWaitsOnIt) {
-  const Task<> all = WhenAll({modals.Push("modal", {}, Start::Slow), modals.Push("modal"), modals.Pop(true)});
+  const Task<> all = WhenAll({modals.Push("modal", {}, ViewStart::With(Start::Slow)),
+                              modals.Push("modal", {}, ViewStart::With(Start::Plain)), modals.Pop(true)});
   modals.GetNode().Destroy();
   EXPECT_THROW(Await(all), Cancelled);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/engine.h"
 #include "events/balloon_rise/balloon_rise_data_repository.h"
 #include "events/balloon_rise/balloon_rise_service.h"
+#include "events/balloon_rise/modal_balloon_rise_main.h"
 #include "events/streak_event_test.h"
 #include "support/engine_test.h"
 
@@ -129,7 +130,7 @@ TEST_F(BalloonRiseTest, TheButtonAndTheTrackReplayProgressAndChestsOpenByTouch) 
 TEST_F(BalloonRiseTest, AChestReachedSinceTheLastVisitShowsReachedBeforeTheBalloonClimbsToIt) {
   Join();
   Win(3);
-  Open(ModalType::modal_balloon_rise_main);
+  Open<ModalType::modal_balloon_rise_main>();
   EXPECT_TRUE(Event().HasPendingDisplay()) << "the climb is still to come";
   EXPECT_TRUE(Shown("milestone_1/claim"));
   EXPECT_FALSE(Shown("milestone_2/claim"));
@@ -173,7 +174,7 @@ class BalloonRiseLongMilestoneTest : public StreakEventTest {
 
 TEST_F(BalloonRiseLongMilestoneTest, MarksEveryStep) {
   PlayerService::BalloonRiseService().EnterEvent();
-  Open(ModalType::modal_balloon_rise_main);
+  Open<ModalType::modal_balloon_rise_main>();
   Drive("gone modal_balloon_rise_main/blocker");
   EXPECT_EQ(FindActive("milestone_1/bar/steps/step").size(), 79u);
 }

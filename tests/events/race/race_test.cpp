@@ -12,6 +12,11 @@
 #include "events/boat_race/boat_race_data_repository.h"
 #include "events/boat_race/boat_race_lobby_button.h"
 #include "events/boat_race/boat_race_service.h"
+#include "events/boat_race/modal_boat_race_banner.h"
+#include "events/boat_race/modal_main_boat_race.h"
+#include "events/race/views/modal_race_finding.h"
+#include "events/sky_race/modal_sky_race_banner.h"
+#include "events/sky_race/modal_sky_race_main.h"
 #include "events/sky_race/sky_race_data_repository.h"
 #include "events/sky_race/sky_race_lobby_button.h"
 #include "events/sky_race/sky_race_service.h"
@@ -19,6 +24,7 @@
 #include "playerdata/services/player_service.h"
 #include "support/engine_test.h"
 #include "support/record_fixture.h"
+#include "ui/intro/modal_event_intro_tutorial.h"
 #include "ui/shared_ui_test.h"
 
 namespace zv {
@@ -122,7 +128,7 @@ TEST_F(RaceTest, AMultipliedWinTakesTheStageWhichPaysOnceAndLeadsOn) {
   CloseRewards();
   EXPECT_EQ(TextOf("header/detail"), "You won the race!");
   Drive("tap modal_boat_race_main/close\nwait 1");
-  Open(ModalType::modal_boat_race_main);
+  Open<ModalType::modal_boat_race_main>();
   Settle();
   EXPECT_EQ(Coins(), coins + 100);
 
@@ -146,7 +152,7 @@ TEST_F(RaceTest, AStageLostToTheBotsRestartsOnlyOnTheRiver) {
 
   RunFor(31);
   EXPECT_EQ(BoatRecord().Bots[2].FinishRank, 3);
-  Open(ModalType::modal_boat_race_main);
+  Open<ModalType::modal_boat_race_main>();
   Drive("until next_stage");
   EXPECT_EQ(TextOf("header/detail"), "You lost the race!");
   EXPECT_EQ(TextOf("next_stage"), "New Race");
@@ -173,7 +179,7 @@ TEST_F(RaceTest, AFinisherBelowTheFifthLaneMarksItAndDoesNotStopTheClaim) {
   Boat().CheatAddToken(3);
 
   const int coins = Coins();
-  Open(ModalType::modal_boat_race_main);
+  Open<ModalType::modal_boat_race_main>();
   CloseRewards();
   EXPECT_EQ(Coins(), coins + 50);
   // A lane's mark is there all along, and shows by its colour.
@@ -210,13 +216,13 @@ TEST_F(RaceTest, ARewardLeftUnclaimedIsPaidOnceInTheNextSeason) {
 TEST_F(RaceTest, ABannerFinishesOnceHoweverItEnds) {
   Start();
   int finished = 0;
-  const OpenModalOptions banner{.args = [&finished] { ++finished; }};
-  Open(ModalType::modal_boat_race_banner, banner);
+  const Action banner = [&finished] { ++finished; };
+  Open<ModalType::modal_boat_race_banner>(banner);
   RunFor(1);
   EXPECT_EQ(finished, 1) << "a race that is not open closes its banner";
 
   PlayerDataContext::CampaignData().SetLevel(27);
-  Open(ModalType::modal_boat_race_banner, banner);
+  Open<ModalType::modal_boat_race_banner>(banner);
   Drive("tap action\nuntil modal_boat_race_main\nwait 1");
   EXPECT_EQ(finished, 1);
   Tap("modal_boat_race_main/close");
@@ -238,8 +244,9 @@ class RaceGallery : public RaceTest, public testing::WithParamInterface<Vec2> {
           fmt::format("{}x{}.{}.png", GetParam().x, GetParam().y, name)));
     }
   }
-  void Visit(ModalType type, const std::string& name, float seconds = 2.5f) {
-    Open(type);
+  template <ModalType Key>
+  void Visit(const std::string& name, float seconds = 2.5f) {
+    Open<Key>();
     RunFor(seconds);
     Look(name);
     Await(UIService::CloseAllModalsAsync());
@@ -260,20 +267,20 @@ TEST_P(RaceGallery, EveryTextStaysOnTheScreen) {
   Step();
   Look("buttons_start");
   PlayerDataContext::CampaignData().SetLevel(36);
-  Visit(ModalType::modal_boat_race_banner, "boat_banner", 0.5f);
-  Visit(ModalType::modal_sky_race_banner, "sky_banner", 0.5f);
-  Visit(ModalType::modal_race_finding, "finding", 0.9f);
-  Visit(ModalType::modal_sky_race_info, "sky_info");
+  Visit<ModalType::modal_boat_race_banner>("boat_banner", 0.5f);
+  Visit<ModalType::modal_sky_race_banner>("sky_banner", 0.5f);
+  Visit<ModalType::modal_race_finding>("finding", 0.9f);
+  Visit<ModalType::modal_sky_race_info>("sky_info");
 
   Sky().StartOrAdvanceStage();
   Sky().CheatAddToken(10);
   Spread(RecordFixture::Edit(PlayerDataContext::SkyRaceData()), 15);
-  Visit(ModalType::modal_sky_race_main, "sky_main");
+  Visit<ModalType::modal_sky_race_main>("sky_main");
 
   Boat().StartOrAdvanceStage();
   Boat().CheatAddToken(3);
   Spread(BoatRecord(), 5);
-  Visit(ModalType::modal_boat_race_main, "boat_main");
+  Visit<ModalType::modal_boat_race_main>("boat_main");
   Boat().CheatAddToken(2);
   for (RaceEventLobbyButton* button : std::initializer_list<RaceEventLobbyButton*>{&boatButton, &skyButton}) {
     button->Refresh();
@@ -282,14 +289,14 @@ TEST_P(RaceGallery, EveryTextStaysOnTheScreen) {
   RunFor(1.5f);
   Look("buttons_racing");
 
-  Open(ModalType::modal_boat_race_main);
+  Open<ModalType::modal_boat_race_main>();
   CloseRewards();
   Tap("lane_2/trophy");
   Look("boat_won");
   Await(UIService::CloseAllModalsAsync());
-  Visit(ModalType::modal_boat_race_banner, "boat_banner_next", 0.5f);
+  Visit<ModalType::modal_boat_race_banner>("boat_banner_next", 0.5f);
   Boat().StartOrAdvanceStage();
-  Visit(ModalType::modal_boat_race_main, "boat_stage_2", 1);
+  Visit<ModalType::modal_boat_race_main>("boat_stage_2", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RaceGallery,

@@ -9,9 +9,13 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "events/balloon_rise/balloon_rise_service.h"
+#include "events/balloon_rise/modal_balloon_rise_banner.h"
 #include "events/boat_race/boat_race_service.h"
+#include "events/boat_race/modal_boat_race_banner.h"
 #include "events/schedule/event_schedule_service.h"
 #include "events/sky_race/sky_race_service.h"
+#include "lobby/menu/screen_main_menu.h"
+#include "lobby/profile/modal_user_profile.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/halloween/halloween_service.h"
@@ -92,7 +96,7 @@ TEST_F(BusyLobbyTest, TheDusterHangsFromAHardLevelUntilHalloweenEnds) {
   EXPECT_FALSE(Shown("halloween_duster/icon"));
   PlayerDataContext::CampaignData().SetLevel(45);
   Await(UIService::CloseScreenAsync(false));
-  Await(UIService::OpenScreenAsync(ScreenType::screen_main_menu, false));
+  Await(UIService::OpenScreenAsync<ScreenType::screen_main_menu>(false));
   DismissPopups();
   EXPECT_TRUE(Shown("halloween_duster/icon"));
   Look("hard");
@@ -140,11 +144,12 @@ TEST_P(LobbyGallery, EveryButtonIsInReach) {
     Drive(fmt::format("tap {}\n wait 2", tab));
     Look(tab);
   }
-  for (const auto modal :
-       {ModalType::modal_user_profile, ModalType::modal_boat_race_banner, ModalType::modal_balloon_rise_banner}) {
-    UIService::OpenModal(modal);
+  for (const ModalKey<Action> modal :
+       {kViewKey<ModalType::modal_user_profile>, kViewKey<ModalType::modal_boat_race_banner>,
+        kViewKey<ModalType::modal_balloon_rise_banner>}) {
+    UIService::OpenModal(modal, {});
     RunFor(1);
-    Look(std::string(NameOf(modal)));
+    Look(std::string(NameOf(modal.Value())));
     Await(UIService::CloseAllModalsAsync());
   }
 }

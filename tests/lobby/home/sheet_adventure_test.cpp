@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "support/lobby_test.h"
 #include "ui/service/ui_service.h"
+#include "ui/settings/modal_setting.h"
 
 namespace zv {
 namespace {
@@ -15,7 +16,7 @@ TEST_F(HomeSheetTest, PlayWaitsForModalsAndAConnection) {
   Drive("expect play/level Level 11\n expect play/difficulty NORMAL");
   EXPECT_FALSE(Shown("multiplier_tag/multiplier"));
 
-  UIService::OpenModal(ModalType::modal_setting);
+  UIService::OpenModal<ModalType::modal_setting>();
   Shown("sheet_adventure/play")->Get<Button>()->Click();
   Drive("wait 2\n tap modal_setting/close\n gone modal_setting\n until sheet_adventure/play 0");
 

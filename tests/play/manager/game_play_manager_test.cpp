@@ -4,6 +4,7 @@
 #include "board/models/long_item_model.h"
 #include "campaign/boosters/booster_handler.h"
 #include "campaign/boosters/booster_service.h"
+#include "campaign/screen/activity_booster_guide.h"
 #include "core/messenger/world_messenger.h"
 #include "core/overlay/transition_ui.h"
 #include "core/scene/navigation_helper.h"
@@ -373,7 +374,7 @@ TEST_F(GamePlayTest, LeavingDuringAMagnetOrAShuffleLeavesTheNextLevelPlayable) {
     RunFor(0.8f);
     InputManager::ActiveContext = TouchContext::BoosterShuffle;
     InputManager::BeginFocus([](ITouchTarget&) { return false; }, {});
-    UIService::OpenActivity(ActivityType::activity_booster_guide).Forget();
+    UIService::OpenActivity<ActivityType::activity_booster_guide>().Forget();
     RunFor(0.5f);
     if (viaLobby) {
       LeaveToLobby();

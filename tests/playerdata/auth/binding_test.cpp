@@ -13,6 +13,7 @@
 #include "playerdata/auth/player_auth_service.h"
 #include "playerdata/cloud/store_data_service.h"
 #include "playerdata/services/player_service.h"
+#include "ui/account/modal_account.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -28,7 +29,7 @@ class BindingTest : public AccountGameTest {
     guestId = PlayerAuthService::GetPlayerId();
     WorldMessenger::Sub<BindingDataSelectedMessage>(
         &listener, [this](BindingDataSelectedMessage message) { keptLocal.push_back(message.SelectLocal); });
-    Await(UIService::OpenModalAsync(ModalType::modal_account));
+    Await(UIService::OpenModalAsync<ModalType::modal_account>({}));
   }
 
   /// What another device leaves on the back end by linking at level 30.

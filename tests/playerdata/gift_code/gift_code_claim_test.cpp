@@ -6,6 +6,7 @@
 #include "playerdata/account_game_test.h"
 #include "playerdata/auth/auth_data_repository.h"
 #include "playerdata/cloud/firebase_service.h"
+#include "playerdata/gift_code/modal_gift_code.h"
 #include "playerdata/services/player_service.h"
 #include "playerdata/toolkit/hash_service.h"
 #include "support/engine_test.h"
@@ -22,7 +23,7 @@ class GiftCodeClaimTest : public AccountGameTest {
  protected:
   void OpenModal() {
     BootToLobby();
-    Await(UIService::OpenModalAsync(ModalType::modal_gift_code));
+    Await(UIService::OpenModalAsync<ModalType::modal_gift_code>());
   }
   TextField& Input() { return *Shown("modal_gift_code")->GetInChildren<TextField>(); }
   void Claim(const std::string& code) {

@@ -15,7 +15,7 @@ constexpr const char* kFailed = "Something went wrong. Please try again.";
 class ModalAccountTest : public SharedUiTest {
  protected:
   ModalAccount& OpenAccount() {
-    Open(ModalType::modal_account);
+    Open<ModalType::modal_account>();
     return *UIService::GetModal<ModalAccount>(ModalType::modal_account);
   }
   void DeleteAccount() {
@@ -52,7 +52,7 @@ TEST_F(ModalAccountTest, TheDeveloperRowHasRoomInsideTheDialog) {
 
 TEST_F(ModalAccountTest, ALinkedAccountSaysSoAndCannotBeLinkedAgain) {
   int links = 0;
-  Open(ModalType::modal_account, {.args = [&] { ++links; }});
+  Open<ModalType::modal_account>([&] { ++links; });
   Drive("tap google\n until account_picker\n tap account_picker/alex\n gone modal_account");
   EXPECT_EQ(links, 1);
 

@@ -9,6 +9,7 @@
 #include "ui/localization/localize_config_data.h"
 #include "ui/localization/localized_text.h"
 #include "ui/localization/modal_select_language.h"
+#include "ui/settings/modal_setting.h"
 #include "ui/shared_ui_test.h"
 
 namespace zv {
@@ -59,7 +60,7 @@ TEST_F(LocalizeServiceTest, WithoutAChoiceTheDevicesLanguageIsTriedAndAChoiceWin
 TEST_F(LocalizeServiceTest, ChoosingALanguageChangesTheTextsAndFontsThatShow) {
   Node& plain = Stage();
   plain.Add<LocalizedText>(TableName::General, "settings_sound").SetText("Moo");
-  Open(ModalType::modal_setting);
+  Open<ModalType::modal_setting>();
   Tap("language");
   EXPECT_EQ(Shown("de"), nullptr);
   EXPECT_EQ(TextOf("pt-BR/label"), "Português");

@@ -7,9 +7,12 @@
 #include "engine/render/camera.h"
 #include "engine/strings/string_tables.h"
 #include "engine/ui/canvas.h"
+#include "ui/account/modal_account.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/fly_items/item_fly_message.h"
 #include "ui/kit/kit.h"
+#include "ui/modals/modal_confirm.h"
+#include "ui/modals/modal_no_internet.h"
 #include "ui/rewards/modal_reward_closed_message.h"
 #include "ui/shared_ui_test.h"
 
@@ -21,13 +24,13 @@ using UIServiceTest = SharedUiTest;
 
 TEST_F(UIServiceTest, AnOpeningDuringATransitionIsDroppedAndALaterOneStacks) {
   int closed = 0;
-  UIService::OpenModal(ModalType::modal_confirm, {.onClose = [&] { closed += 1; }});
-  EXPECT_TRUE(UIService::OpenModalAsync(ModalType::modal_account, {.onClose = [&] { closed += 10; }}).IsDone());
+  UIService::OpenModal<ModalType::modal_confirm>({}, {.onClose = [&] { closed += 1; }});
+  EXPECT_TRUE(UIService::OpenModalAsync<ModalType::modal_account>({}, {.onClose = [&] { closed += 10; }}).IsDone());
   Settle();
   EXPECT_EQ(ModalCount(), 1);
 
-  Open(ModalType::modal_confirm);
-  Open(ModalType::modal_no_internet, {.modalLayer = ContainerKey::kModalPreview});
+  Open<ModalType::modal_confirm>();
+  Open<ModalType::modal_no_internet>({.modalLayer = ContainerKey::kModalPreview});
   EXPECT_EQ(ModalCount(), 2);
   EXPECT_EQ(UIService::GetModal(ModalType::modal_confirm, "Nowhere"), nullptr);
 
@@ -39,13 +42,13 @@ TEST_F(UIServiceTest, AnOpeningDuringATransitionIsDroppedAndALaterOneStacks) {
 
 TEST_F(UIServiceTest, ClosingAllOfAContainerClosesAsManyAsItHeldThen) {
   auto& preview = ViewContainer::Named<ModalContainer>(ContainerKey::kModalPreview);
-  Open(ModalType::modal_confirm, {.modalLayer = ContainerKey::kModalPreview});
-  UIService::OpenModal(ModalType::modal_no_internet, {.modalLayer = ContainerKey::kModalPreview});
+  Open<ModalType::modal_confirm>({.modalLayer = ContainerKey::kModalPreview});
+  UIService::OpenModal<ModalType::modal_no_internet>({}, {.modalLayer = ContainerKey::kModalPreview});
   ASSERT_TRUE(preview.IsInTransition());
 
   UIService::CloseAllModals(ContainerKey::kModalPreview);
   // Asked for after the closings, so it waits for them, and is no part of what was held.
-  const Task<Ref<Modal>> later = preview.Push("modal_account");
+  const Task<Ref<Modal>> later = preview.Push("modal_account", {}, ViewStart::With(Action()));
   RunFor(2);
   ASSERT_TRUE(later.IsDone());
   EXPECT_EQ(ModalCount(ContainerKey::kModalPreview), 1);
@@ -53,8 +56,8 @@ TEST_F(UIServiceTest, ClosingAllOfAContainerClosesAsManyAsItHeldThen) {
 }
 
 TEST_F(UIServiceTest, AModalOpenedOverAnotherHidesItUntilItCloses) {
-  Open(ModalType::modal_confirm);
-  Open(ModalType::modal_no_internet);
+  Open<ModalType::modal_confirm>();
+  Open<ModalType::modal_no_internet>();
   Step();
   EXPECT_EQ(Shown("modal_confirm/dialog"), nullptr);
   ASSERT_NE(Shown("modal_no_internet/dialog"), nullptr);
@@ -159,7 +162,7 @@ TEST_F(UIServiceTest, AToastRisesClearOfTheAreaItIsToldToLeaveInView) {
 }
 
 TEST_F(UIServiceTest, AToastKeepsClearOfTheDialogUnderIt) {
-  Open(ModalType::modal_no_internet);
+  Open<ModalType::modal_no_internet>();
   const Rect dialog = Shown("modal_no_internet/dialog")->WorldRect();
   UIService::ShowToast("No internet!");
   int frames = 0;

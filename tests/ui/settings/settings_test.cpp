@@ -13,6 +13,7 @@
 #include "ui/audio/audio_utils.h"
 #include "ui/audio/sound_config_data.h"
 #include "ui/haptics/vibration_helper.h"
+#include "ui/settings/modal_setting.h"
 #include "ui/settings/setting_collection.h"
 #include "ui/settings/setting_service.h"
 #include "ui/shared_ui_test.h"
@@ -25,7 +26,7 @@ using testing::IsEmpty;
 using SettingsTest = SharedUiTest;
 
 TEST_F(SettingsTest, ButtonsClickAndPulseUntilTheSwitchesAreOff) {
-  Open(ModalType::modal_setting);
+  Open<ModalType::modal_setting>();
   SoundManager::TakePlayedEffects();
   Tap("copy_id");
   EXPECT_EQ(Device::Get().Clipboard(), PlayerAuthService::GetPlayerId());
@@ -56,7 +57,7 @@ class SavedSilenceTest : public SharedUiTest {
 };
 
 TEST_F(SavedSilenceTest, SoundStaysOffAfterARestart) {
-  Open(ModalType::modal_setting);
+  Open<ModalType::modal_setting>();
   Tap("copy_id");
   Await(AudioUtils::PlaySound(SoundEffectName::win_level));
   EXPECT_THAT(SoundManager::TakePlayedEffects(), IsEmpty());
@@ -82,7 +83,7 @@ TEST_F(SettingsTest, TheFanPageRewardComesOnceAndShowsOnReturn) {
   const int coins = MoneyService::GetMoney(MoneyType::coin);
   int visits = 0;
   Device::Get().OnOpenUrl.Connect([&](const std::string&) { ++visits; });
-  Open(ModalType::modal_setting);
+  Open<ModalType::modal_setting>();
   EXPECT_EQ(TextOf("fanpage/price"), "+100");
 
   Drive("tap fanpage\n pause\n resume\n wait 1\n expect reward_0/value 100");

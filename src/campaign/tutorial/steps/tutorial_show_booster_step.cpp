@@ -25,7 +25,7 @@ Task<> TutorialShowBoosterStep::OpenModal() {
                                  .boosterIcon = AssetService::LoadBoosterIcon(Booster()),
                                  .boosterDescription = config.description,
                                  .onClose = Bind(this, &TutorialShowBoosterStep::OnReceived)};
-  UIService::OpenModal(ModalType::modal_new_booster, {.args = {data}});
+  UIService::OpenModal<ModalType::modal_new_booster>(data);
 }
 
 void TutorialShowBoosterStep::OnReceived() {

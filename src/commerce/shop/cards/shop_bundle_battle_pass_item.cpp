@@ -2,6 +2,7 @@
 
 #include "playerdata/services/player_service.h"
 #include "seasonal/season_pass/battle_pass_service.h"
+#include "seasonal/season_pass/views/modal_battle_pass_purchase.h"
 #include "ui/kit/kit.h"
 #include "ui/service/ui_service.h"
 
@@ -15,9 +16,8 @@ void ShopBundleBattlePassItem::Build() {
 
 void ShopBundleBattlePassItem::OpenPurchase() {
   BattlePassService& pass = PlayerService::BattlePassService();
-  UIService::OpenModal(ModalType::modal_battle_pass_purchase, {.closeWhenClickOnBackDrop = true,
-                                                               .modalLayer = ContainerKey::kModalPreview,
-                                                               .args = pass.GetModalPurchaseData()});
+  UIService::OpenModal<ModalType::modal_battle_pass_purchase>(
+      pass.GetModalPurchaseData(), {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
   pass.CurrentPremiumPassPosition = Position();
 }
 

@@ -20,7 +20,7 @@ void ModalBlackFriday::Build() {
   kit::CloseButton(page).At(462, 190)->OnClick.Connect(this, &Modal::Close);
 }
 
-Task<> ModalBlackFriday::Initialize(ViewArgs args) {
+Task<> ModalBlackFriday::Initialize(std::optional<ProductPosition> args) {
   FirebaseTracker::LogEvent("bf_offer_show");
   return OfferModal::Initialize(std::move(args));
 }

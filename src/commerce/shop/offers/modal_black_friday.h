@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/shop/offers/offer_modal.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -11,7 +12,10 @@ class ModalBlackFriday final : public OfferModal {
 
  private:
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(std::optional<ProductPosition> args) override;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_black_friday> : Binds<ModalBlackFriday> {};
 
 }  // namespace zv

@@ -29,10 +29,9 @@ bool ModalHalloweenOffer::CanOpen() {
 
 void ModalHalloweenOffer::Open(ProductPosition position) {
   for (const GameProductId id : kProducts) PlayerService::ShopUnlockFeatureService().MarkPopupShown(id);
-  UIService::OpenModal(ModalType::modal_halloween_offer,
-                       {.closeWhenClickOnBackDrop = true,
-                        .trackingSource = position == ProductPosition::none ? "" : NameOf(position),
-                        .args = position});
+  UIService::OpenModal<ModalType::modal_halloween_offer>(
+      position,
+      {.closeWhenClickOnBackDrop = true, .trackingSource = position == ProductPosition::none ? "" : NameOf(position)});
 }
 
 void ModalHalloweenOffer::Build() {
@@ -53,11 +52,11 @@ void ModalHalloweenOffer::Build() {
   _preview = page.AddChild("preview").Add<PreviewItemRewardUI>();
 }
 
-Task<> ModalHalloweenOffer::Initialize(ViewArgs args) {
+Task<> ModalHalloweenOffer::Initialize(ProductPosition args) {
   WorldMessenger::Sub<ShopBundlePurchasedMessage>(this, &ModalHalloweenOffer::RefreshBought);
   WorldMessenger::Sub<EndHalloweenEventMessage>(this, [this] { Close(); });
   _timeRemain->SetData([] { return PlayerService::HalloweenService().GetTimeRemaining(); });
-  for (const auto& pack : _packs) pack->SetPosition(args.Get<ProductPosition>());
+  for (const auto& pack : _packs) pack->SetPosition(args);
   HidePreview();
   RefreshBought();
   return {};

@@ -4,6 +4,7 @@
 
 #include "core/types/product_position.h"
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -12,7 +13,7 @@ class ShopBundleHalloweenItem;
 class TimeRemainUI;
 
 /// Sells the two trick-or-treat packs while the Halloween event runs. Its argument, if any, is a `ProductPosition`.
-class ModalHalloweenOffer final : public Modal {
+class ModalHalloweenOffer final : public ModalOf<ProductPosition> {
  public:
   /// One of the packs is on offer.
   static bool CanOpen();
@@ -20,7 +21,7 @@ class ModalHalloweenOffer final : public Modal {
 
  private:
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(ProductPosition args) override;
   void RefreshBought();
   void ToggleGift(ShopBundleHalloweenItem& pack);
   void HidePreview();
@@ -30,5 +31,8 @@ class ModalHalloweenOffer final : public Modal {
   Ref<TimeRemainUI> _timeRemain;
   Ref<ShopBundleHalloweenItem> _previewedPack;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_halloween_offer> : Binds<ModalHalloweenOffer> {};
 
 }  // namespace zv

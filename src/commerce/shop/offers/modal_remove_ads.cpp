@@ -42,8 +42,8 @@ void ModalRemoveAds::Build() {
   kit::Label(*_btnTapToClose, "label", ShopText("offer_tap_to_close"), kit::kOverlay).Stretch();
 }
 
-Task<> ModalRemoveAds::Initialize(ViewArgs args) {
-  const auto* position = args.Find<ProductPosition>();
+Task<> ModalRemoveAds::Initialize(std::optional<ProductPosition> args) {
+  const std::optional<ProductPosition> position = args;
   if (position) GetNode().GetInChildren<BaseShopBundleItem>(true)->SetPosition(*position);
   // Only after a win may the player leave it with a tap anywhere.
   _btnTapToClose->SetActive(position && *position == ProductPosition::win);

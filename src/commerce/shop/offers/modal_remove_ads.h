@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/shop/offers/offer_modal.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -12,9 +13,12 @@ class ModalRemoveAds final : public OfferModal {
 
  private:
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(std::optional<ProductPosition> args) override;
 
   Ref<Node> _btnTapToClose;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_remove_ads> : Binds<ModalRemoveAds> {};
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/shop/offers/offer_modal.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -12,5 +13,8 @@ class ModalStarterPack final : public OfferModal {
  private:
   void Build() override;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_starter_pack> : Binds<ModalStarterPack> {};
 
 }  // namespace zv

@@ -6,7 +6,7 @@
 
 namespace zv {
 
-Task<> OfferModal::Initialize(ViewArgs) {
+Task<> OfferModal::Initialize(std::optional<ProductPosition> /*position*/) {
   WorldMessenger::Sub<ModalRewardClosedMessage>(this, [this] { Close(); });
   if (!_timedProductId) return {};
   // The pack steps out of sight as soon as it is bought, so that its rewards show alone; it closes behind them.

@@ -3,18 +3,19 @@
 #include <optional>
 
 #include "core/types/game_product_id.h"
+#include "core/types/product_position.h"
 #include "engine/navigation/view.h"
 
 namespace zv {
 
 /// A modal that sells one pack. It closes once the rewards of a purchase have been dismissed, and, for a pack sold for
 /// a time, when that time is up; such a pack also hides as soon as it is bought, under its rewards.
-class OfferModal : public Modal {
+class OfferModal : public ModalOf<std::optional<ProductPosition>> {
  protected:
   explicit OfferModal(std::optional<GameProductId> timedProductId) : _timedProductId(timedProductId) {}
 
   /// An override awaits this one.
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(std::optional<ProductPosition> args) override;
 
  private:
   std::optional<GameProductId> _timedProductId;

@@ -42,7 +42,7 @@ void ModalRaceEventMain::BuildRace(std::string title, kit::Tone tone, const Race
   _blockRayCast->Add<HitArea>();
 }
 
-Task<> ModalRaceEventMain::Initialize(ViewArgs) {
+Task<> ModalRaceEventMain::Initialize() {
   RaceEventService& race = EventService();
   if (!race.IsOpenEvent()) return CloseAsync();
 

@@ -18,7 +18,7 @@ class TimeRemainUI;
 
 /// The race screen. Each showing moves the racers on from where the last one left them, with input blocked, and then
 /// pays the player's reward if one is due. A tap on a trophy previews what its place wins.
-class ModalRaceEventMain : public Modal {
+class ModalRaceEventMain : public ModalOf<> {
  protected:
   /// Adds what both races have, over whatever the subclass has built so far: the header, with an info button that runs
   /// `onInfo` when there is one, and the lanes.
@@ -43,7 +43,7 @@ class ModalRaceEventMain : public Modal {
  private:
   static constexpr int kNoPreview = -1;
 
-  Task<> Initialize(ViewArgs args) final;
+  Task<> Initialize() final;
   void DidEnter() final { _didPushEnter = true; }
   Routine PlayRaceAsync();
   void HandleRankClicked(int rank, const Node& pivot);

@@ -23,7 +23,7 @@ void Pop(Node& node) { tween::Scale(node.SetActive(true), 1, kPopDuration).From(
 }  // namespace
 
 Task<> ModalRaceFinding::ShowAsync(int maxPlayer) {
-  co_await UIService::OpenModalAsync(ModalType::modal_race_finding, {.args = maxPlayer});
+  co_await UIService::OpenModalAsync<ModalType::modal_race_finding>(maxPlayer);
   const Ref<ModalRaceFinding> modal(dynamic_cast<ModalRaceFinding*>(UIService::GetTopModal()));
   co_await WaitUntil([modal] { return !modal; });
 }
@@ -43,8 +43,8 @@ void ModalRaceFinding::Build() {
   _count = kit::Label(plate, "count", {}, kit::Outlined(104, kit::kSun)).Stretch(30, 12, 30, 24);
 }
 
-Task<> ModalRaceFinding::Initialize(ViewArgs args) {
-  _maxPlayer = std::max(args.Get<int>(), 1);
+Task<> ModalRaceFinding::Initialize(int args) {
+  _maxPlayer = std::max(args, 1);
   SetCount(1);
   return {};
 }

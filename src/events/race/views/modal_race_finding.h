@@ -4,13 +4,14 @@
 
 #include "engine/navigation/view.h"
 #include "engine/tween/tween.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
 class Text;
 
 /// Stages the drawing of opponents as a search for players, and closes itself. Its argument is the number of racers.
-class ModalRaceFinding final : public Modal {
+class ModalRaceFinding final : public ModalOf<int> {
  public:
   /// Ends when the modal has closed, or at once when it could not be opened.
   static Task<> ShowAsync(int maxPlayer);
@@ -30,7 +31,7 @@ class ModalRaceFinding final : public Modal {
 
  private:
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(int args) override;
   void DidEnter() override { StartRoutine(RunAsync()); }
 
   Routine RunAsync();
@@ -49,5 +50,8 @@ class ModalRaceFinding final : public Modal {
   Ref<Node> _rays;
   Tween _searchTween;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_race_finding> : Binds<ModalRaceFinding> {};
 
 }  // namespace zv

@@ -53,7 +53,7 @@ void ModalChainOffer::Build() {
   _blockRaycast->Add<HitArea>();
 }
 
-Task<> ModalChainOffer::Initialize(ViewArgs /*args*/) {
+Task<> ModalChainOffer::Initialize() {
   if (!Offer().IsOpenEvent()) return CloseAsync(false);
   WorldMessenger::Sub<EndChainOfferEventMessage>(this, [this] {
     if (!_playingAnim) CloseAtOnce();

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/view.h"
 #include "seasonal/chain_offer/chain_offer_messages.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -9,10 +10,10 @@ class ChainOfferStepController;
 class TimeRemainUI;
 
 /// The chain offer. It closes when the offer does, and then shows all that was taken while it was open.
-class ModalChainOffer final : public Modal {
+class ModalChainOffer final : public ModalOf<> {
  private:
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize() override;
   void DidEnter() override;
   void DidExit() override;
 
@@ -24,5 +25,8 @@ class ModalChainOffer final : public Modal {
   Ref<Node> _blockRaycast;
   bool _playingAnim = false;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_chain_offer> : Binds<ModalChainOffer> {};
 
 }  // namespace zv

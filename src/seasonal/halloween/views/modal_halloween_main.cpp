@@ -14,6 +14,7 @@
 #include "seasonal/halloween/views/halloween_candy_bubble.h"
 #include "seasonal/halloween/views/halloween_character_view.h"
 #include "seasonal/halloween/views/halloween_stage_bar.h"
+#include "ui/intro/modal_event_intro_tutorial.h"
 #include "ui/localization/localize_service.h"
 #include "ui/rewards/preview_item_reward_ui.h"
 #include "ui/service/ui_service.h"
@@ -21,7 +22,7 @@
 namespace zv {
 namespace {
 
-constexpr ModalType kIntro = ModalType::modal_halloween_info;
+constexpr ModalKey<Ref<Node>> kIntro = kViewKey<ModalType::modal_halloween_info>;
 constexpr float kInfoBackDropAlpha = 0.98f;
 constexpr float kBoardY = -410;
 /// Where the guides stand.
@@ -107,7 +108,7 @@ void ModalHalloweenMain::BuildDusterCounter(Node& page) {
   _buyDusterBtn = buy.GetNode();
 }
 
-Task<> ModalHalloweenMain::Initialize(ViewArgs) {
+Task<> ModalHalloweenMain::Initialize() {
   HidePreview();
   if (!Event().IsOpenEvent()) {
     Close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -15,7 +16,7 @@ struct Sprite;
 class TimeRemainUI;
 
 /// The candy hunt's screen. Opening it enters the season; taps spend dusters on the board and open the stages' chests.
-class ModalHalloweenMain final : public Modal {
+class ModalHalloweenMain final : public ModalOf<> {
  public:
   /// Closes this screen and whatever is open above it.
   void OnCloseClicked();
@@ -36,7 +37,7 @@ class ModalHalloweenMain final : public Modal {
   void BuildScene(Node& page);
   void BuildCompleted(Node& page);
   void BuildDusterCounter(Node& page);
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize() override;
   void DidEnter() override;
 
   void ShowStage();
@@ -66,5 +67,8 @@ class ModalHalloweenMain final : public Modal {
   Ref<Node> _blockRayCast;
   int _previewStage = kNoPreview;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_halloween_main> : Binds<ModalHalloweenMain> {};
 
 }  // namespace zv

@@ -31,11 +31,4 @@ void RaiseAboveOverlays(Node& node, bool raised) {
   if (raised) node.Add<Canvas>(node.GetInParents<Canvas>()->SortingOrder() + 1);
 }
 
-void OpenAbovePass(ModalType type, ViewArgs args, Action onClose) {
-  UIService::OpenModal(type, {.closeWhenClickOnBackDrop = true,
-                              .modalLayer = ContainerKey::kModalPreview,
-                              .onClose = std::move(onClose),
-                              .args = std::move(args)});
-}
-
 }  // namespace zv

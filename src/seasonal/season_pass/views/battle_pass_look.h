@@ -2,7 +2,7 @@
 
 #include "engine/base/signal.h"
 #include "engine/navigation/view.h"
-#include "ui/service/view_types.h"
+#include "ui/service/ui_service.h"
 
 namespace zv {
 
@@ -18,6 +18,11 @@ TimeRemainUI& AddSeasonTimer(Node& parent);
 /// Lifts a part of a modal above the rest of it, or puts it back.
 void RaiseAboveOverlays(Node& node, bool raised);
 /// Opens a modal over the pass's screen; a tap beside it closes it.
-void OpenAbovePass(ModalType type, ViewArgs args = {}, Action onClose = {});
+template <class Args>
+void OpenAbovePass(ModalKey<Args> key, std::type_identity_t<Args> args, Action onClose = {}) {
+  UIService::OpenModal(
+      key, std::move(args),
+      {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .onClose = std::move(onClose)});
+}
 
 }  // namespace zv

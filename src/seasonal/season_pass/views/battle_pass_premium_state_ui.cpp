@@ -4,6 +4,7 @@
 #include "playerdata/services/player_service.h"
 #include "seasonal/season_pass/battle_pass_service.h"
 #include "seasonal/season_pass/views/battle_pass_look.h"
+#include "seasonal/season_pass/views/modal_battle_pass_purchase.h"
 
 namespace zv {
 
@@ -19,7 +20,7 @@ void BattlePassPremiumStateUI::Initialize(ModalBattlePassPurchaseData purchaseDa
 
 void BattlePassPremiumStateUI::OpenModalPurchase() {
   PlayerService::BattlePassService().CurrentPremiumPassPosition = ProductPosition::main;
-  OpenAbovePass(ModalType::modal_battle_pass_purchase, _purchaseData);
+  OpenAbovePass(kViewKey<ModalType::modal_battle_pass_purchase>, _purchaseData);
 }
 
 }  // namespace zv

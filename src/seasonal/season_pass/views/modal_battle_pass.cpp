@@ -12,6 +12,7 @@
 #include "seasonal/season_pass/views/battle_pass_look.h"
 #include "seasonal/season_pass/views/battle_pass_premium_state_ui.h"
 #include "ui/counters/time_remain_ui.h"
+#include "ui/intro/modal_event_intro_tutorial.h"
 #include "ui/kit/page.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
@@ -30,7 +31,7 @@ BattlePassService& Pass() { return PlayerService::BattlePassService(); }
 /// The instruction brings its own title, so this screen's gives way to it while it is up.
 void OpenInstruction(const Ref<Node>& title) {
   title->SetActive(false);
-  OpenAbovePass(ModalType::modal_battle_pass_instruction, {title}, [title] {
+  OpenAbovePass(kViewKey<ModalType::modal_battle_pass_instruction>, title, [title] {
     if (title) title->SetActive(true);
   });
 }
@@ -113,7 +114,7 @@ void ModalBattlePass::BuildBoard(Node& page) {
   _claimAllBtn = claimAll.GetNode();
 }
 
-Task<> ModalBattlePass::Initialize(ViewArgs /*args*/) {
+Task<> ModalBattlePass::Initialize() {
   WorldMessenger::Sub<BattlePassPurchasedMessage>(this, &ModalBattlePass::OnPurchasedPremium);
   WorldMessenger::Sub<BattlePassClaimedRewardMessage>(this, &ModalBattlePass::InitializeStateAndButton);
   _blockRayCast->SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -9,12 +10,12 @@ class BattlePassLevelRewardController;
 class BattlePassPremiumStateUI;
 
 /// The season pass's main screen. Its first opening is a tutorial, which claims the first free reward.
-class ModalBattlePass final : public Modal {
+class ModalBattlePass final : public ModalOf<> {
  private:
   void Build() override;
   void BuildHeader(Node& page);
   void BuildBoard(Node& page);
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize() override;
   void DidEnter() override;
   void WillExit() override;
 
@@ -39,5 +40,8 @@ class ModalBattlePass final : public Modal {
   Ref<Node> _blockRayCast;
   Ref<Node> _blackBlock;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_battle_pass> : Binds<ModalBattlePass> {};
 
 }  // namespace zv

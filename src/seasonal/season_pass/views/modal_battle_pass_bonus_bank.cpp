@@ -54,8 +54,8 @@ void ModalBattlePassBonusBank::ShowAmount(float gold) {
   _bonusBankAmountTxt->GetNode().Sized(size.x, size.y);
 }
 
-Task<> ModalBattlePassBonusBank::Initialize(ViewArgs args) {
-  _gold = args.Get<int>();
+Task<> ModalBattlePassBonusBank::Initialize(int args) {
+  _gold = args;
   return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/view.h"
+#include "ui/service/view_types.h"
 
 namespace zv {
 
@@ -8,10 +9,10 @@ class Rig;
 class Text;
 
 /// Opens the safe on the coins that the bonus bank has paid, which are its argument (an int).
-class ModalBattlePassBonusBank final : public Modal {
+class ModalBattlePassBonusBank final : public ModalOf<int> {
  private:
   void Build() override;
-  Task<> Initialize(ViewArgs args) override;
+  Task<> Initialize(int args) override;
   void OnTap();
   Task<> OpenSafe();
   /// Writes the amount, and fits its label to it.
@@ -25,5 +26,8 @@ class ModalBattlePassBonusBank final : public Modal {
   Ref<Text> _bonusBankAmountTxt;
   Ref<Text> _txtContinue;
 };
+
+template <>
+struct ViewBinding<ModalType::modal_battle_pass_claim_bonus_bank> : Binds<ModalBattlePassBonusBank> {};
 
 }  // namespace zv

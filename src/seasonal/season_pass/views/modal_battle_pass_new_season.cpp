@@ -29,8 +29,8 @@ void ModalBattlePassNewSeason::Build() {
       });
 }
 
-Task<> ModalBattlePassNewSeason::Initialize(ViewArgs args) {
-  if (const auto onClose = args.Get<std::function<void(bool)>>()) {
+Task<> ModalBattlePassNewSeason::Initialize(std::function<void(bool)> args) {
+  if (const auto onClose = std::move(args)) {
     OnClosed.Connect(this, [this, onClose] { onClose(_isContinuing); });
   } else {
     LogHelper::LogError("[BattlePass] The new-season modal needs a callback that takes a bool");

@@ -45,8 +45,8 @@ void ModalBattlePassPurchase::Build() {
   });
 }
 
-Task<> ModalBattlePassPurchase::Initialize(ViewArgs args) {
-  _data = args.Get<ModalBattlePassPurchaseData>();
+Task<> ModalBattlePassPurchase::Initialize(ModalBattlePassPurchaseData args) {
+  _data = std::move(args);
   _purchaseBtn->SetText(_data.price);
   WorldMessenger::Sub<ModalRewardClosedMessage>(this, &Modal::Close);
   WorldMessenger::Sub<IAPReadyMessage>(
