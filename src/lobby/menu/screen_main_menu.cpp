@@ -11,9 +11,11 @@
 #include "lobby/backgrounds/adventure_background_transition.h"
 #include "lobby/backgrounds/adventure_background_view.h"
 #include "lobby/home/sheet_adventure.h"
+#include "lobby/leaderboard/sheet_leaderboard.h"
 #include "lobby/menu/lobby_cover.h"
 #include "lobby/menu/lobby_hud_animator.h"
 #include "lobby/menu/lobby_layout.h"
+#include "lobby/menu/sheet_shop.h"
 #include "lobby/road/adventure_milestone_cell.h"
 #include "lobby/road/sheet_adventure_road.h"
 #include "playerdata/services/player_service.h"
@@ -28,15 +30,16 @@ namespace zv {
 namespace {
 
 struct Tab {
-  SheetType type;
+  /// A sheet that takes nothing, as a sheet made once for every visit must.
+  ViewKey<SheetType> sheet;
   /// Names the toggle, its icon and its label.
   const char* name;
 };
 
-constexpr Tab kTabs[] = {{SheetType::sheet_shop, "tab_shop"},
-                         {SheetType::sheet_leaderboard, "tab_leaderboard"},
-                         {SheetType::sheet_adventure, "tab_home"},
-                         {SheetType::sheet_adventure_road, "tab_road"}};
+constexpr Tab kTabs[] = {{kViewKey<SheetType::sheet_shop>, "tab_shop"},
+                         {kViewKey<SheetType::sheet_leaderboard>, "tab_leaderboard"},
+                         {kViewKey<SheetType::sheet_adventure>, "tab_home"},
+                         {kViewKey<SheetType::sheet_adventure_road>, "tab_road"}};
 
 }  // namespace
 
@@ -69,10 +72,10 @@ void ScreenMainMenu::BuildBottomBar() {
   Node& row = kit::Row(bar, "tabs", 0).At(0, -4);
   auto& group = row.Add<ToggleGroup>();
   for (const Tab& tab : kTabs) {
-    auto& toggle = row.AddChild(tab.name).Add<MenuToggleUI>(tab.type, Art(fmt::format("Lobby/{}", tab.name)),
+    auto& toggle = row.AddChild(tab.name).Add<MenuToggleUI>(tab.sheet.Value(), Art(fmt::format("Lobby/{}", tab.name)),
                                                             Localized(fmt::format("lobby_{}", tab.name)));
     toggle.Toggle().SetGroup(group);
-    toggle.Toggle().OnValueChanged.Connect(this, [this, type = tab.type](bool isOn) {
+    toggle.Toggle().OnValueChanged.Connect(this, [this, type = tab.sheet.Value()](bool isOn) {
       if (isOn) ShowSheet(type, true).Forget();
     });
     _toggles.emplace_back(toggle);
@@ -119,7 +122,7 @@ Task<> ScreenMainMenu::Initialize() {
 Task<> ScreenMainMenu::RegisterSheets() {
   int tabIndex = 0;
   for (const Tab& tab : kTabs) {
-    const Ref<Sheet> sheet = co_await _sheetContainer->Register(std::string(NameOf(tab.type)));
+    const Ref<Sheet> sheet = co_await _sheetContainer->Register(std::string(NameOf(tab.sheet.Value())));
     sheet.As<TabSheet>()->tabIndex = tabIndex++;
   }
   _home = Ref(GetNode().GetInChildren<SheetAdventure>(true));
