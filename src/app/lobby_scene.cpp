@@ -3,10 +3,10 @@
 #include "analytics/attribution/apps_flyer_listener.h"
 #include "app/boot/app_bootstrap.h"
 #include "commerce/notifications/mobile_notification_manager.h"
-#include "core/overlay/loading_screen.h"
-#include "core/overlay/transition_ui.h"
 #include "engine/scene/node.h"
 #include "ui/localization/localize_service.h"
+#include "ui/overlay/loading_screen.h"
+#include "ui/overlay/transition_ui.h"
 #include "ui/service/ui_controller.h"
 
 namespace zv {

@@ -1,6 +1,5 @@
 #include "remoteconfig/m_firebase_remote_config.h"
 
-#include "cheats/config/cheat_remote_config.h"
 #include "core/assets/asset_service.h"
 #include "core/log/log_helper.h"
 #include "engine/base/process_state.h"
@@ -15,8 +14,7 @@
 #include "remoteconfig/key_variants.h"
 #include "remoteconfig/level_chunks.h"
 #include "remoteconfig/remote_config_helper.h"
-#include "ui/modals/modal_force_update.h"
-#include "ui/service/ui_service.h"
+#include "remoteconfig/remote_config_mode.h"
 
 namespace zv {
 namespace {
@@ -133,7 +131,7 @@ Task<> MFirebaseRemoteConfig::Initialize() {
 }
 
 Task<> MFirebaseRemoteConfig::FetchDataAsync() {
-  if (CheatRemoteConfig::IsLocalOnly()) {
+  if (RemoteConfigModeSetting::IsLocalOnly()) {
     LogHelper::LogWarning("[RemoteConfig]: Cheat Local Config — skip fetch, all configs use Local Config");
     co_return;
   }
@@ -179,9 +177,9 @@ std::optional<std::string> MFirebaseRemoteConfig::TryGetCountryKey(std::string_v
   return variant->second;
 }
 
-bool MFirebaseRemoteConfig::CheckForceUpdate() {
+std::optional<ForceUpdateData> MFirebaseRemoteConfig::CheckForceUpdate() {
   const std::string remote = GetStringValue(Param::GAME_VERSION);
-  if (!s_isFetch || remote.empty()) return false;
+  if (!s_isFetch || remote.empty()) return {};
 
   const std::string& app = Platform::Get().Device().AppVersion;
   const std::optional<Version> required = Version::Parse(remote);
@@ -189,13 +187,10 @@ bool MFirebaseRemoteConfig::CheckForceUpdate() {
   if (!required || !running) {
     LogHelper::LogErrorFormat("[RemoteConfig]: Invalid version, skip force update (remote={}, app={})", Excerpt(remote),
                               app);
-    return false;
+    return {};
   }
-  if (*required <= *running) return false;
-
-  UIService::OpenModal<ModalType::modal_force_update>(ForceUpdateData{.oldVersion = app, .newVersion = remote},
-                                                      {.modalLayer = ContainerKey::kModalPreview});
-  return true;
+  if (*required <= *running) return {};
+  return ForceUpdateData{.oldVersion = app, .newVersion = remote};
 }
 
 bool MFirebaseRemoteConfig::GetEnableGiftCode() {
@@ -203,7 +198,7 @@ bool MFirebaseRemoteConfig::GetEnableGiftCode() {
 }
 
 std::string MFirebaseRemoteConfig::GetStringValue(std::string_view key) {
-  return CheatRemoteConfig::IsLocalOnly() ? std::string() : Service().GetString(key);
+  return RemoteConfigModeSetting::IsLocalOnly() ? std::string() : Service().GetString(key);
 }
 
 std::optional<int64_t> MFirebaseRemoteConfig::GetLongValue(std::string_view key) {

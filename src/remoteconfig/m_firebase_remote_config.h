@@ -11,6 +11,7 @@
 
 #include "engine/serial/serializer.h"
 #include "engine/task/task.h"
+#include "remoteconfig/force_update_data.h"
 #include "remoteconfig/records/general_records.h"
 #include "remoteconfig/remote_config_param.h"
 
@@ -44,8 +45,8 @@ class MFirebaseRemoteConfig {
   /// The variant of `key` for the device's country, when there is one that holds a value.
   static std::optional<std::string> TryGetCountryKey(std::string_view key);
 
-  /// True, with the force-update modal opened, when this run's fetch asked for a newer version of the app.
-  static bool CheckForceUpdate();
+  /// The versions for the force-update modal, when this run's fetch asked for a newer version of the app.
+  static std::optional<ForceUpdateData> CheckForceUpdate();
   static bool GetEnableGiftCode();
 
   // Values under exactly the key given. After a failed fetch they are those of an earlier run.

@@ -1,10 +1,10 @@
 #include "remoteconfig/remote_config_param.h"
 
-#include "cheats/config/cheat_remote_config.h"
 #include "core/log/log_helper.h"
 #include "engine/values/text.h"
 #include "remoteconfig/device_country.h"
 #include "remoteconfig/m_firebase_remote_config.h"
+#include "remoteconfig/remote_config_mode.h"
 
 namespace zv {
 
@@ -38,7 +38,7 @@ Bounds RemoteConfigParam::NumberBounds(std::string_view key) {
 }
 
 std::string RemoteConfigParam::GetTestKey(std::string_view key) {
-  return CheatRemoteConfig::IsEnableTest() ? fmt::format("test_{}", key) : std::string(key);
+  return RemoteConfigModeSetting::IsEnableTest() ? fmt::format("test_{}", key) : std::string(key);
 }
 
 std::optional<std::string> RemoteConfigParam::TryStripCountryCodes(std::string_view key, std::string_view countryCode) {

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "analytics/firebase_tracker.h"
+#include "analytics/firebase_updater.h"
 #include "engine/serial/json.h"
 #include "playerdata/player_data_test.h"
 
 namespace zv {
 
-/// The player's data and the trackers, without the rest of the game.
+/// The player's data and the trackers, without the rest of the game. The queue of events is made as the boot makes it.
 class AnalyticsTest : public PlayerDataTest {
  protected:
   using Lines = std::vector<std::string>;
-  using PlayerDataTest::PlayerDataTest;
+  explicit AnalyticsTest(std::string_view settingsJson = "{}") : PlayerDataTest(settingsJson) {
+    FirebaseUpdater::CreateInstance();
+  }
 
   /// What the sink has been told since the last call for it, each as "NAME JSON".
   Lines Take(const std::string& sink) {

@@ -22,7 +22,6 @@
 #include "commerce/shop/cards/pack_look.h"
 #include "core/assets/asset_service.h"
 #include "core/config/config_service.h"
-#include "core/overlay/loading_screen.h"
 #include "core/types/booster_type.h"
 #include "core/types/difficulty_type.h"
 #include "core/types/element_type.h"
@@ -42,6 +41,7 @@
 #include "ui/kit/theme.h"
 #include "ui/localization/localize_config_data.h"
 #include "ui/localization/localize_service.h"
+#include "ui/overlay/loading_screen.h"
 #include "ui/service/view_types.h"
 
 namespace zv {
@@ -332,11 +332,11 @@ const KeyTaker kKeyTakers[] = {
     {"ShopText(", TableName::Shop},
     {"AddSection(", TableName::Shop, 0, "commerce/shop/shop_controller.cpp"},
     {"TutorialText(", TableName::Tutorial},
-    {"TextOf(", TableName::Notification, 0, "ui/modals/modal_noti_permission.cpp"},
+    {"TextOf(", TableName::Notification, 0, "commerce/notifications/modal_noti_permission.cpp"},
     {"AddPerk(", TableName::General, 2, "seasonal/season_pass/views/modal_battle_pass_purchase.cpp"},
     {"title(", TableName::General, 3, "seasonal/season_pass/views/modal_battle_pass.cpp"},
     {"PointAt(", TableName::Tutorial, 3, "seasonal/season_pass/views/modal_battle_pass.cpp"},
-    {"AddLink(", TableName::General, 1, "ui/settings/modal_setting.cpp", "settings_"},
+    {"AddLink(", TableName::General, 1, "lobby/settings/modal_setting.cpp", "settings_"},
     {"BuildTab(", TableName::General, 1, "lobby/profile/modal_user_profile.cpp", "profile_tab_"},
     {"addTab(", TableName::General, 0, "lobby/leaderboard/sheet_leaderboard.cpp", "leaderboard_"},
 };
@@ -362,10 +362,10 @@ std::vector<BuiltKey> BuiltKeys() {
        [] { return InitializerLiterals("campaign/tutorial/steps/tutorial_control_step.cpp", "kHintKeys"); }},
       {"campaign/lose/activity_time_up.cpp", "warning.textKey", General,
        [] { return InitializerLiterals("campaign/lose/activity_time_up.cpp", "kWarnings[] =", 3); }},
-      {"ui/settings/modal_setting_gameplay.cpp", R"(fmt::format("settings_{}", setting.name))", General,
+      {"lobby/settings/modal_setting_gameplay.cpp", R"(fmt::format("settings_{}", setting.name))", General,
        [] {
          return Prefixed("settings_",
-                         InitializerLiterals("ui/settings/modal_setting_gameplay.cpp", "kSwitches[] =", 0));
+                         InitializerLiterals("lobby/settings/modal_setting_gameplay.cpp", "kSwitches[] =", 0));
        }},
       {"lobby/menu/screen_main_menu.cpp", R"(fmt::format("lobby_{}", tab.name))", General,
        [] { return Prefixed("lobby_", InitializerLiterals("lobby/menu/screen_main_menu.cpp", "kTabs[] =", 1)); }},
@@ -395,7 +395,7 @@ std::vector<BuiltKey> BuiltKeys() {
        [] { return CatalogKeys(true, ".warningKey"); }},
       {"ui/intro/step_item_ui.cpp", "_content.textKey", Tutorial, [] { return CatalogKeys(true, ".steps"); }},
       passedOn("ui/intro/modal_event_intro_tutorial.cpp", "key", Tutorial),
-      passedOn("ui/modals/modal_noti_permission.cpp", "key", Notification),
+      passedOn("commerce/notifications/modal_noti_permission.cpp", "key", Notification),
       {"commerce/shop/cards/base_shop_bundle_item.cpp", "entry->key", Shop,
        [] { return ArgumentLiterals("commerce/shop/cards/base_shop_bundle_item.cpp", "TagEntry{", 0); }},
       passedOn("commerce/shop/cards/pack_look.cpp", "key", Shop),
@@ -405,7 +405,7 @@ std::vector<BuiltKey> BuiltKeys() {
       passedOn("seasonal/season_pass/views/modal_battle_pass_purchase.cpp", "key", General),
       passedOn("seasonal/season_pass/views/modal_battle_pass.cpp", "key", General),
       passedOn("seasonal/season_pass/views/modal_battle_pass.cpp", "hintKey", Tutorial),
-      passedOn("ui/settings/modal_setting.cpp", R"("settings_" + name)", General),
+      passedOn("lobby/settings/modal_setting.cpp", R"("settings_" + name)", General),
       passedOn("lobby/profile/modal_user_profile.cpp", R"("profile_tab_" + name)", General),
       passedOn("lobby/leaderboard/leaderboard_tab.cpp", R"("leaderboard_" + _scope)", General),
   };

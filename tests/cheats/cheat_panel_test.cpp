@@ -4,7 +4,6 @@
 #include "campaign/resources/resource_service.h"
 #include "cheats/level_check/cheat_level_check.h"
 #include "commerce/ads/interstitial_waterfall_simulator.h"
-#include "core/debug/debug_console.h"
 #include "core/log/log_helper.h"
 #include "core/time/time_service.h"
 #include "engine/ui/button.h"
@@ -20,6 +19,7 @@
 #include "seasonal/win_streak/win_streak_service.h"
 #include "support/engine_test.h"
 #include "support/lobby_test.h"
+#include "ui/debug/debug_console.h"
 
 namespace zv {
 namespace {

@@ -7,7 +7,6 @@
 #include "campaign/money/money_config.h"
 #include "campaign/money/money_service.h"
 #include "campaign/unlock/unlock_feature_config_data.h"
-#include "cheats/config/cheat_remote_config.h"
 #include "core/config/config_service.h"
 #include "core/log/log_helper.h"
 #include "engine/assets/asset_store.h"
@@ -18,6 +17,7 @@
 #include "remoteconfig/default_remote_config_data.h"
 #include "remoteconfig/records/level_remote_config_data.h"
 #include "remoteconfig/remote_config_helper.h"
+#include "remoteconfig/remote_config_mode.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -88,11 +88,11 @@ TEST_F(RemoteConfigTest, TheMostSpecificVariantWithAValueWins) {
             0);
 
   SetWinCoin("test_currency_remote_config", 60);
-  CheatRemoteConfig::SetMode(RemoteConfigMode::TestRemote);
+  RemoteConfigModeSetting::SetMode(RemoteConfigMode::TestRemote);
   FetchAgain();
   EXPECT_EQ(Remote::GetCurrencyRemoteConfig(), 60);
 
-  CheatRemoteConfig::SetMode(RemoteConfigMode::Local);
+  RemoteConfigModeSetting::SetMode(RemoteConfigMode::Local);
   FetchAgain();
   EXPECT_EQ(Remote::GetCurrencyRemoteConfig(), PackagedWinCoin());
   EXPECT_EQ(Remote::GetStringValue("currency_remote_config"), "");

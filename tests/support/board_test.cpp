@@ -6,11 +6,11 @@
 #include "campaign/level/player_campaign_collection.h"
 #include "campaign/tutorial/tutorial_collection.h"
 #include "core/messenger/world_messenger.h"
-#include "core/scene/navigation_helper.h"
 #include "engine/base/log.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/camera.h"
 #include "playerdata/services/player_service.h"
+#include "ui/scene/navigation_helper.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

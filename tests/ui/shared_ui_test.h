@@ -1,7 +1,6 @@
 #pragma once
 
 #include "campaign/level/player_campaign_collection.h"
-#include "core/overlay/loading_screen.h"
 #include "engine/navigation/containers.h"
 #include "engine/serial/message_pack.h"
 #include "engine/serial/serializer.h"
@@ -9,6 +8,7 @@
 #include "engine/values/bytes.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "ui/overlay/loading_screen.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/scroll_view.h"
+#include "lobby/menu/menu_toggle_ui.h"
 #include "playerdata/auth/conflict_data.h"
 #include "remoteconfig/force_update_data.h"
 #include "ui/buttons/time_button.h"
@@ -18,7 +19,6 @@
 #include "ui/modals/modal_no_internet_data.h"
 #include "ui/rewards/preview_item_reward_ui.h"
 #include "ui/shared_ui_test.h"
-#include "ui/tabs/menu_toggle_ui.h"
 
 namespace zv {
 namespace {

@@ -9,13 +9,13 @@
 #include "board/builder/level_builder.h"
 #include "board/elements/color_holder/custom_color_holder.h"
 #include "campaign/level/campaign_service.h"
-#include "core/scene/navigation_helper.h"
 #include "play/containers/box_controller.h"
 #include "play/containers/container_like.h"
 #include "play/items/item_controller.h"
 #include "play/manager/game_play_manager.h"
 #include "play/path/path_controller.h"
 #include "playerdata/services/player_service.h"
+#include "ui/scene/navigation_helper.h"
 #include "ui/service/ui_service.h"
 
 namespace zv::author {

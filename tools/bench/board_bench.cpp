@@ -3,7 +3,6 @@
 #include "board/builder/level_builder.h"
 #include "board/level/level_crypto.h"
 #include "campaign/level/campaign_service.h"
-#include "core/scene/navigation_helper.h"
 #include "drive/board_player.h"
 #include "engine/base/scope_exit.h"
 #include "play/containers/box_controller.h"
@@ -11,6 +10,7 @@
 #include "play/manager/game_play_manager.h"
 #include "play/path/path_controller.h"
 #include "playerdata/services/player_service.h"
+#include "ui/scene/navigation_helper.h"
 
 namespace zv {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/toggle.h"
+#include "lobby/menu/menu_toggle_ui.h"
 #include "ui/service/ui_service.h"
-#include "ui/tabs/menu_toggle_ui.h"
 
 namespace zv {
 

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "bench/game_run.h"
-#include "core/overlay/loading_screen.h"
+#include "ui/overlay/loading_screen.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

@@ -7,15 +7,15 @@
 #include "commerce/ads/ads_service.h"
 #include "commerce/badges/notification_service.h"
 #include "core/log/log_helper.h"
-#include "core/overlay/loading_screen.h"
-#include "core/scene/navigation_helper.h"
-#include "core/scene/scene_loader.h"
 #include "core/time/time_service.h"
 #include "engine/window/device.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "remoteconfig/m_firebase_remote_config.h"
 #include "remoteconfig/records/level_remote_config_data.h"
+#include "ui/overlay/loading_screen.h"
+#include "ui/scene/navigation_helper.h"
+#include "ui/scene/scene_loader.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

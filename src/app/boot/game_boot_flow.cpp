@@ -5,16 +5,15 @@
 #include "analytics/attribution/apps_flyer_service.h"
 #include "analytics/attribution/consent_tracker.h"
 #include "analytics/firebase_tracker.h"
+#include "analytics/firebase_updater.h"
 #include "commerce/ads/ads_config_data.h"
 #include "commerce/ads/applovin_controller.h"
 #include "commerce/ads/player_ads_collection.h"
 #include "commerce/purchases/iap_manager.h"
 #include "core/config/app_config_loader.h"
 #include "core/config/third_party_config.h"
-#include "core/debug/debug_console.h"
 #include "core/log/log_helper.h"
 #include "core/network/internet_checker.h"
-#include "core/overlay/loading_screen.h"
 #include "core/time/time_service.h"
 #include "core/time/time_update_service.h"
 #include "core/types/ad_constant.h"
@@ -22,19 +21,22 @@
 #include "engine/assets/template.h"
 #include "engine/scene/engine.h"
 #include "events/schedule/event_schedule_service.h"
+#include "lobby/account/binding_helper.h"
 #include "platform/haptics/vibrator.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/social/social_sdk.h"
-#include "playerdata/auth/binding_helper.h"
 #include "playerdata/auth/player_auth_collection.h"
 #include "playerdata/cloud/firebase_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/location/ip_country.h"
 #include "playerdata/records/save_load_helper.h"
 #include "playerdata/services/player_service.h"
+#include "ui/debug/debug_console.h"
+#include "ui/modals/modal_force_update.h"
 #include "ui/modals/modal_no_internet.h"
 #include "ui/modals/modal_no_internet_data.h"
+#include "ui/overlay/loading_screen.h"
 #include "ui/service/ui_service.h"
 #include "ui/settings/setting_service.h"
 
@@ -135,7 +137,9 @@ Task<> InitStore() {
 }
 
 Task<> HoldIfUpdateIsRequired() {
-  if (!FirebaseService::CheckForceUpdate()) co_return;
+  const std::optional<ForceUpdateData> update = FirebaseService::CheckForceUpdate();
+  if (!update) co_return;
+  UIService::OpenModal<ModalType::modal_force_update>(*update, {.modalLayer = ContainerKey::kModalPreview});
   FirebaseTracker::LogPopupShow("", "force_update");
   LetModalsShow();
   while (true) co_await NextFrame();
@@ -146,7 +150,19 @@ Task<> LoadConfigs() {
   LogHelper::Log("[Bootstrap] Configs loaded");
 }
 
-Task<bool> LoadPlayerData(std::string playerId) { co_return co_await PlayerDataContext::Initialize(playerId); }
+/// A new player's first open goes to the attribution now, or once it has started.
+void CallFirstOpenAfterInit() {
+  AppsFlyerService& attribution = AppsFlyerService::Instance();
+  if (attribution.IsInitialize()) {
+    AppsFlyerService::LogEventFirstOpen();
+  } else {
+    attribution.CallFirstOpenAfterInit();
+  }
+}
+
+Task<bool> LoadPlayerData(std::string playerId) {
+  co_return co_await PlayerDataContext::Initialize(playerId, CallFirstOpenAfterInit);
+}
 
 /// The player chooses a save before anything else reads it. `onSelected` follows either choice and lets the start go
 /// on: the services' own start ends their wait, and the periodic cloud save stays off until the next start.
@@ -172,6 +188,7 @@ Task<> GameBootFlow::StartAsync(Ref<AppsFlyerListener> appsFlyerListener) {
   SettingService::ApplyDeviceSwitches();
   co_await CreateDebugConsole();
   co_await FirebaseService::InitializeCore();
+  FirebaseUpdater::CreateInstance();
   LogHelper::Log("<color=yellow>[BOOT]</color> Starting Game Boot Flow...");
 
   co_await Connect();

@@ -1,8 +1,8 @@
 #include "app/catalog/catalog.h"
-#include "core/debug/debug_console.h"
-#include "core/helpers/vfx_utils.h"
 #include "core/scene/sorting_layers.h"
 #include "engine/assets/template.h"
+#include "ui/animation/vfx_utils.h"
+#include "ui/debug/debug_console.h"
 
 namespace zv {
 

@@ -3,7 +3,6 @@
 #include "board/builder/pool_key.h"
 #include "board/path_visuals/dot_path.h"
 #include "board/path_visuals/path_visuals.h"
-#include "core/scene/navigation_helper.h"
 #include "engine/assets/scene_asset.h"
 #include "engine/assets/template.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,6 +12,7 @@
 #include "play/containers/garage_controller.h"
 #include "play/items/item_templates.h"
 #include "play/items/long_item_shadow.h"
+#include "ui/scene/navigation_helper.h"
 
 namespace zv {
 namespace {

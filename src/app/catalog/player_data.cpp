@@ -1,6 +1,6 @@
 #include "app/catalog/catalog.h"
+#include "commerce/gift_code/modal_gift_code.h"
 #include "engine/assets/template.h"
-#include "playerdata/gift_code/modal_gift_code.h"
 #include "ui/service/view_types.h"
 
 namespace zv {

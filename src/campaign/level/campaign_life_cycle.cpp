@@ -21,7 +21,6 @@
 #include "core/helpers/collection_extension.h"
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
-#include "core/scene/navigation_helper.h"
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "events/boat_race/boat_race_service.h"
 #include "events/sky_race/sky_race_service.h"
@@ -30,6 +29,7 @@
 #include "seasonal/halloween/halloween_service.h"
 #include "seasonal/season_pass/battle_pass_service.h"
 #include "seasonal/win_streak/win_streak_service.h"
+#include "ui/scene/navigation_helper.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

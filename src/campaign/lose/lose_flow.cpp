@@ -13,12 +13,12 @@
 #include "campaign/resources/resource_service.h"
 #include "commerce/ads/ads_service.h"
 #include "core/config/config_service.h"
-#include "core/scene/navigation_helper.h"
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/localization/localize_service.h"
 #include "ui/modals/modal_minishop.h"
+#include "ui/scene/navigation_helper.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

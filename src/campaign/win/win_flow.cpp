@@ -6,11 +6,11 @@
 #include "commerce/ads/ads_service.h"
 #include "commerce/shop/offers/modal_remove_ads.h"
 #include "core/messenger/world_messenger.h"
-#include "core/overlay/transition_ui.h"
 #include "core/types/product_position.h"
 #include "engine/navigation/containers.h"
 #include "playerdata/services/player_service.h"
 #include "remoteconfig/m_firebase_remote_config.h"
+#include "ui/overlay/transition_ui.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

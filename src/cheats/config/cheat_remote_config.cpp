@@ -1,18 +1,8 @@
 #include "cheats/config/cheat_remote_config.h"
 
 #include "cheats/panel/cheat_form.h"
-#include "platform/platform.h"
-#include "platform/preferences.h"
 
 namespace zv {
-
-RemoteConfigMode CheatRemoteConfig::Mode() {
-  return static_cast<RemoteConfigMode>(Platform::Get().Prefs().GetInt(KeyEnableTest));
-}
-
-void CheatRemoteConfig::SetMode(RemoteConfigMode mode) {
-  Platform::Get().Prefs().SetInt(KeyEnableTest, static_cast<int>(mode));
-}
 
 void CheatRemoteConfig::Build() {
   const CheatForm form(GetNode(), "Remote configuration");
@@ -27,13 +17,13 @@ void CheatRemoteConfig::AddSwitch(const CheatForm& form, RemoteConfigMode mode, 
   Toggle& toggle = form.Switch(name, std::move(label));
   toggle.SetGroup(GetNode().GetOrAdd<ToggleGroup>());
   toggle.OnValueChanged.Connect([mode](bool on) {
-    if (on) SetMode(mode);
+    if (on) RemoteConfigModeSetting::SetMode(mode);
   });
   _toggles[mode] = toggle;
 }
 
 void CheatRemoteConfig::OnEnable() {
-  for (const auto& [mode, toggle] : _toggles) toggle->SetOnWithoutNotify(mode == Mode());
+  for (const auto& [mode, toggle] : _toggles) toggle->SetOnWithoutNotify(mode == RemoteConfigModeSetting::Mode());
 }
 
 }  // namespace zv

@@ -26,9 +26,9 @@
 #include "cheats/panel/cheat_page_navigator.h"
 #include "cheats/time/cheat_date_time.h"
 #include "cheats/time/cheat_time.h"
-#include "core/debug/debug_console.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/values/text.h"
+#include "ui/debug/debug_console.h"
 #include "ui/kit/kit.h"
 
 namespace zv {

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "ui/layout/banner_visibility_changed_message.h"
+
 namespace zv {
 
 /// Remove-ads time was added, whether or not a period is running now.
 struct ActiveRemoveAdMessage {};
-
-struct BannerVisibilityChangedMessage {
-  /// 0 when the banner has gone.
-  float HeightInPixels = 0;
-};
 
 }  // namespace zv

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/helpers/vfx_utils.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/scroll_view.h"
 #include "events/balloon_rise/balloon_anim_controller.h"
 #include "events/balloon_rise/balloon_rise_milestone_item.h"
+#include "ui/animation/vfx_utils.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/rewards/preview_item_reward_ui.h"
 

@@ -1,6 +1,7 @@
 #include "lobby/home/lobby_entry_popups.h"
 
 #include "commerce/notifications/mobile_notification_service.h"
+#include "commerce/notifications/modal_noti_permission.h"
 #include "commerce/rate_us/modal_rate_us.h"
 #include "commerce/rate_us/rate_us_service.h"
 #include "commerce/shop/offers/modal_black_friday.h"
@@ -36,7 +37,6 @@
 #include "seasonal/season_pass/views/modal_battle_pass_new_season.h"
 #include "seasonal/win_streak/modal_win_streak_banner.h"
 #include "seasonal/win_streak/win_streak_service.h"
-#include "ui/modals/modal_noti_permission.h"
 #include "ui/rewards/modal_show_rewards.h"
 #include "ui/service/ui_service.h"
 

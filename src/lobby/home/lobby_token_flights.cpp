@@ -1,7 +1,6 @@
 #include "lobby/home/lobby_token_flights.h"
 
 #include "core/assets/asset_service.h"
-#include "core/helpers/vfx_utils.h"
 #include "events/balloon_rise/balloon_rise_lobby_button.h"
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "events/boat_race/boat_race_lobby_button.h"
@@ -14,6 +13,7 @@
 #include "seasonal/halloween/halloween_service.h"
 #include "seasonal/season_pass/battle_pass_button_ui.h"
 #include "seasonal/season_pass/battle_pass_service.h"
+#include "ui/animation/vfx_utils.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/service/ui_service.h"
 

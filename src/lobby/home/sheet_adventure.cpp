@@ -9,7 +9,6 @@
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
 #include "core/network/internet_checker.h"
-#include "core/scene/navigation_helper.h"
 #include "engine/base/time.h"
 #include "engine/navigation/containers.h"
 #include "engine/ui/clip_mask.h"
@@ -27,6 +26,7 @@
 #include "lobby/menu/lobby_hud_animator.h"
 #include "lobby/menu/lobby_layout.h"
 #include "lobby/profile/avatar_ui.h"
+#include "lobby/settings/modal_setting.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/win_streak/win_streak_lobby_button.h"
@@ -35,8 +35,8 @@
 #include "ui/counters/top_bar_layout.h"
 #include "ui/kit/kit.h"
 #include "ui/modals/modal_no_internet.h"
+#include "ui/scene/navigation_helper.h"
 #include "ui/service/ui_service.h"
-#include "ui/settings/modal_setting.h"
 
 namespace zv {
 namespace {

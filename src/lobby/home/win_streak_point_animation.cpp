@@ -1,6 +1,5 @@
 #include "lobby/home/win_streak_point_animation.h"
 
-#include "core/helpers/vfx_utils.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "lobby/home/lobby_event_buttons.h"
@@ -8,6 +7,7 @@
 #include "playerdata/services/player_service.h"
 #include "seasonal/win_streak/win_streak_lobby_button.h"
 #include "seasonal/win_streak/win_streak_service.h"
+#include "ui/animation/vfx_utils.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/service/ui_controller.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/overlay/loading_screen.h"
-#include "core/overlay/transition_ui.h"
 #include "engine/task/wait.h"
+#include "ui/overlay/loading_screen.h"
+#include "ui/overlay/transition_ui.h"
 
 // The lobby opens behind a cover, so what the player has to see waits for one of these.
 

@@ -15,6 +15,7 @@
 #include "lobby/menu/lobby_cover.h"
 #include "lobby/menu/lobby_hud_animator.h"
 #include "lobby/menu/lobby_layout.h"
+#include "lobby/menu/menu_toggle_ui.h"
 #include "lobby/menu/sheet_shop.h"
 #include "lobby/road/adventure_milestone_cell.h"
 #include "lobby/road/sheet_adventure_road.h"
@@ -24,7 +25,6 @@
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"
-#include "ui/tabs/menu_toggle_ui.h"
 
 namespace zv {
 namespace {

@@ -12,8 +12,6 @@
 #include "campaign/tutorial/tutorial_service.h"
 #include "core/config/config_service.h"
 #include "core/messenger/world_messenger.h"
-#include "core/overlay/transition_ui.h"
-#include "core/scene/navigation_helper.h"
 #include "core/scene/sorting_layers.h"
 #include "engine/base/log.h"
 #include "engine/base/process_state.h"
@@ -35,6 +33,8 @@
 #include "seasonal/chain_offer/chain_offer_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/haptics/vibration_helper.h"
+#include "ui/overlay/transition_ui.h"
+#include "ui/scene/navigation_helper.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

@@ -1,6 +1,5 @@
 #include "playerdata/cloud/firebase_service.h"
 
-#include "analytics/firebase_updater.h"
 #include "core/config/config_service.h"
 #include "core/config/third_party_config.h"
 #include "core/log/log_helper.h"
@@ -40,7 +39,6 @@ Task<> FirebaseService::InitializeCore() {
   }
   LogHelper::Log("[FIREBASE CORE] Initialize done");
   LogHelper::Log("[FIREBASE] OnFirebaseInitialized");
-  FirebaseUpdater::CreateInstance();
 }
 
 Task<> FirebaseService::Initialize() {
@@ -64,7 +62,7 @@ Task<> FirebaseService::InitializeRemoteConfig() {
   }
 }
 
-bool FirebaseService::CheckForceUpdate() { return MFirebaseRemoteConfig::CheckForceUpdate(); }
+std::optional<ForceUpdateData> FirebaseService::CheckForceUpdate() { return MFirebaseRemoteConfig::CheckForceUpdate(); }
 
 void FirebaseService::ReapplyCampaignRemoteConfig() { MFirebaseRemoteConfig::ReapplyCampaign(); }
 

@@ -8,6 +8,7 @@
 #include "engine/task/task.h"
 #include "platform/cloud/cloud_documents.h"
 #include "platform/cloud/cloud_user.h"
+#include "remoteconfig/force_update_data.h"
 
 namespace zv {
 
@@ -22,8 +23,8 @@ class FirebaseService {
 
   /// A failure is logged, and leaves the game with its packaged configuration.
   static Task<> InitializeRemoteConfig();
-  /// True, with the force-update modal open, when a newer version of the app is required.
-  static bool CheckForceUpdate();
+  /// The versions for the force-update modal, when a newer version of the app is required.
+  static std::optional<ForceUpdateData> CheckForceUpdate();
   static void ReapplyCampaignRemoteConfig();
 
   static DocumentReference GetDocument(std::string_view collection, std::string_view id);

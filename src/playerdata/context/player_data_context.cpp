@@ -1,6 +1,5 @@
 #include "playerdata/context/player_data_context.h"
 
-#include "analytics/attribution/apps_flyer_service.h"
 #include "engine/base/process_state.h"
 #include "playerdata/cloud/store_data_service.h"
 #include "playerdata/context/player_data_repository.h"
@@ -19,9 +18,9 @@ std::shared_ptr<PlayerDataRepository> ReplaceRegistry(const std::string& playerI
 
 }  // namespace
 
-Task<bool> PlayerDataContext::Initialize(std::string playerId) {
+Task<bool> PlayerDataContext::Initialize(std::string playerId, std::function<void()> onNewPlayer) {
   const auto registry = ReplaceRegistry(playerId);
-  const bool conflicted = co_await registry->LoadPlayerData(CallFirstOpenAfterInit);
+  const bool conflicted = co_await registry->LoadPlayerData(std::move(onNewPlayer));
   StoreDataService::Instance().Initialize(registry, !conflicted);
   co_return conflicted;
 }
@@ -41,15 +40,6 @@ Task<> PlayerDataContext::DeleteAllPlayerData() { return Registry().DeleteAllDat
 PlayerDataRepository& PlayerDataContext::Registry() {
   if (!s_repository) throw std::logic_error("the player's data has not been loaded");
   return **s_repository;
-}
-
-void PlayerDataContext::CallFirstOpenAfterInit() {
-  AppsFlyerService& attribution = AppsFlyerService::Instance();
-  if (attribution.IsInitialize()) {
-    AppsFlyerService::LogEventFirstOpen();
-  } else {
-    attribution.CallFirstOpenAfterInit();
-  }
 }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/result/result_code.h"
@@ -35,8 +36,8 @@ class WinStreakDataRepository;
 class PlayerDataContext {
  public:
   /// Loads the player's data and starts the periodic cloud save. True when the cloud holds a different save: the player
-  /// has to choose, and the answer goes to `SelectSnapshot`.
-  static Task<bool> Initialize(std::string playerId);
+  /// has to choose, and the answer goes to `SelectSnapshot`. `onNewPlayer` runs once a new account's record is made.
+  static Task<bool> Initialize(std::string playerId, std::function<void()> onNewPlayer = {});
   static bool IsInitialized();
   /// For developers: replaces all repositories by ones that hold another player's cloud save.
   static Task<> LoadUserData(std::string playerId);
@@ -77,7 +78,6 @@ class PlayerDataContext {
 
  private:
   static PlayerDataRepository& Registry();
-  static void CallFirstOpenAfterInit();
 };
 
 }  // namespace zv

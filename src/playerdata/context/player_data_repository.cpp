@@ -41,7 +41,7 @@ Task<bool> PlayerDataRepository::LoadPlayerData(std::function<void()> onNewPlaye
   co_await LoadOfflineData(playerId);
   if (Auth().IsNewAccount()) {
     Auth().CreateNewPlayer();
-    onNewPlayer();
+    if (onNewPlayer) onNewPlayer();
     co_return false;
   }
 

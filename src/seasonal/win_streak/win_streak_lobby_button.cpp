@@ -1,12 +1,12 @@
 #include "seasonal/win_streak/win_streak_lobby_button.h"
 
-#include "core/helpers/vfx_utils.h"
 #include "engine/tween/tweens.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/win_streak/current_win_streak_ui.h"
 #include "seasonal/win_streak/modal_win_streak.h"
 #include "seasonal/win_streak/win_streak_next_reward_progress_ui.h"
 #include "seasonal/win_streak/win_streak_service.h"
+#include "ui/animation/vfx_utils.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/localization/localize_service.h"
 #include "ui/service/ui_service.h"

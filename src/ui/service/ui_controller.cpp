@@ -1,6 +1,5 @@
 #include "ui/service/ui_controller.h"
 
-#include "commerce/ads/banner_ad_safe_area.h"
 #include "core/scene/sorting_layers.h"
 #include "engine/navigation/containers.h"
 #include "engine/ui/canvas.h"
@@ -9,6 +8,7 @@
 #include "ui/animation/punch_transition_animation_object.h"
 #include "ui/buttons/responsive_button.h"
 #include "ui/kit/press_feedback.h"
+#include "ui/layout/banner_ad_safe_area.h"
 #include "ui/service/view_types.h"
 
 namespace zv {

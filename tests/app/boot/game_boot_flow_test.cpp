@@ -1,9 +1,9 @@
 #include "commerce/purchases/iap_manager.h"
 #include "core/network/internet_checker.h"
-#include "core/overlay/loading_screen.h"
 #include "playerdata/auth/player_auth_collection.h"
 #include "playerdata/context/player_data_context.h"
 #include "support/game_test.h"
+#include "ui/overlay/loading_screen.h"
 
 namespace zv {
 namespace {

@@ -3,7 +3,6 @@
 #include "campaign/new_element/new_element_config_data.h"
 #include "campaign/unlock/unlock_feature_service.h"
 #include "core/config/config_service.h"
-#include "core/scene/navigation_helper.h"
 #include "engine/assets/sprite.h"
 #include "events/balloon_rise/balloon_rise_service.h"
 #include "events/sky_race/sky_race_data_repository.h"
@@ -12,6 +11,7 @@
 #include "remoteconfig/records/level_remote_config_data.h"
 #include "remoteconfig/remote_config_helper.h"
 #include "seasonal/halloween/halloween_service.h"
+#include "ui/scene/navigation_helper.h"
 
 namespace zv {
 namespace {

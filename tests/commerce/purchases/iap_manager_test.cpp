@@ -8,9 +8,9 @@
 #include "platform/local/local_store.h"
 #include "platform/platform.h"
 #include "playerdata/context/player_data_context.h"
-#include "playerdata/records/device_save_watch.h"
 #include "support/engine_test.h"
 #include "support/refusing_disk.h"
+#include "ui/account/device_save_watch.h"
 #include "ui/modals/modal_minishop.h"
 
 namespace zv {

@@ -1,9 +1,9 @@
 #include "campaign/hearts/player_heart_collection.h"
 #include "core/network/internet_checker.h"
 #include "engine/ui/button.h"
+#include "lobby/settings/modal_setting.h"
 #include "support/lobby_test.h"
 #include "ui/service/ui_service.h"
-#include "ui/settings/modal_setting.h"
 
 namespace zv {
 namespace {

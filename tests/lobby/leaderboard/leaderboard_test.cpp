@@ -14,11 +14,11 @@
 #include "playerdata/cloud/firebase_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/location/ip_country.h"
-#include "playerdata/records/device_save_watch.h"
 #include "playerdata/services/player_service.h"
 #include "support/lobby_test.h"
 #include "support/record_fixture.h"
 #include "support/refusing_disk.h"
+#include "ui/account/device_save_watch.h"
 
 namespace zv {
 namespace {

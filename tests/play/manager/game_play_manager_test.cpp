@@ -6,8 +6,6 @@
 #include "campaign/boosters/booster_service.h"
 #include "campaign/screen/activity_booster_guide.h"
 #include "core/messenger/world_messenger.h"
-#include "core/overlay/transition_ui.h"
-#include "core/scene/navigation_helper.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/text_asset.h"
 #include "engine/render/line_renderer.h"
@@ -19,6 +17,8 @@
 #include "play/path/path_warning_outline_controller.h"
 #include "playerdata/services/player_service.h"
 #include "support/board_test.h"
+#include "ui/overlay/transition_ui.h"
+#include "ui/scene/navigation_helper.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {

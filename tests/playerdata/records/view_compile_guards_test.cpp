@@ -7,9 +7,9 @@
 #include "campaign/lose/activity_time_up.h"
 #include "events/boat_race/modal_boat_race_banner.h"
 #include "lobby/menu/screen_main_menu.h"
+#include "lobby/settings/modal_setting.h"
 #include "ui/modals/modal_confirm.h"
 #include "ui/service/ui_service.h"
-#include "ui/settings/modal_setting.h"
 
 namespace zv {
 namespace {

@@ -5,11 +5,11 @@
 #include "core/assets/asset_service.h"
 #include "engine/assets/content_path.h"
 #include "engine/strings/string_tables.h"
+#include "lobby/settings/modal_setting.h"
 #include "support/temp_folder.h"
 #include "ui/localization/localize_config_data.h"
 #include "ui/localization/localized_text.h"
 #include "ui/localization/modal_select_language.h"
-#include "ui/settings/modal_setting.h"
 #include "ui/shared_ui_test.h"
 
 namespace zv {

@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/strings/string_tables.h"
 #include "engine/ui/canvas.h"
-#include "ui/account/modal_account.h"
+#include "lobby/account/modal_account.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/fly_items/item_fly_message.h"
 #include "ui/kit/kit.h"
