@@ -4,11 +4,8 @@
 
 #include "analytics/analytics_event.h"
 #include "analytics/firebase_updater.h"
+#include "analytics/player_figures.h"
 #include "analytics/tracking/tracking_data_repository.h"
-#include "campaign/boosters/booster_data_repository.h"
-#include "campaign/boosters/booster_service.h"
-#include "campaign/level/campaign_data_repository.h"
-#include "campaign/money/money_service.h"
 #include "core/log/log_helper.h"
 #include "core/types/attribution_keys.h"
 #include "platform/analytics/analytics_sdk.h"
@@ -57,9 +54,8 @@ void FirebaseTracker::SetUserProperty(std::string_view property, std::string_vie
 }
 
 void FirebaseTracker::SetPreFetchUserProperties() {
-  const auto campaign = SaveLoadHelper::LoadFromDevice<PlayerCampaignCollection>();
   const auto tracking = SaveLoadHelper::LoadFromDevice<PlayerTrackingCollection>();
-  SetNumber(kMaxLevel, campaign ? campaign->CurrentLevel : 1);
+  if (const auto& savedLevel = PlayerFigures::Get().savedLevel) SetNumber(kMaxLevel, savedLevel());
   SetNumber(kIapCount, tracking ? tracking->IAPCount : 0);
   SetNumber(kRewardedCount, tracking ? tracking->RewardedCount : 0);
   SetNumber(kInterCount, tracking ? tracking->InterCount : 0);
@@ -78,7 +74,9 @@ void FirebaseTracker::FirstSetUserProperties() {
   SetUserProperty("player_id", playerId);
 }
 
-void FirebaseTracker::UpdateMaxLevel() { SetNumber(kMaxLevel, PlayerDataContext::CampaignData().CurrentLevel()); }
+void FirebaseTracker::UpdateMaxLevel() {
+  if (const auto& currentLevel = PlayerFigures::Get().currentLevel) SetNumber(kMaxLevel, currentLevel());
+}
 
 void FirebaseTracker::UpdateIapCount() { SetNumber(kIapCount, PlayerDataContext::TrackingData().GetIapCount()); }
 
@@ -104,15 +102,16 @@ void FirebaseTracker::SetLocalNotifyUserProperty(LocalNotifyStatus status) {
   SetUserProperty("local_noti", NameOf(status));
 }
 
-void FirebaseTracker::SetCoinBalance() { SetNumber("coin_balance", MoneyService::GetMoney(MoneyType::coin)); }
+void FirebaseTracker::SetCoinBalance() {
+  if (const auto& coins = PlayerFigures::Get().coins) SetNumber("coin_balance", coins());
+}
 
 void FirebaseTracker::SetCoinTotal() { SetNumber("coin_total", PlayerDataContext::TrackingData().TotalCoinEarn()); }
 
 void FirebaseTracker::SetBoosterBalance() {
-  const auto& stock = PlayerDataContext::BoosterData().PlayerData().BoosterInGame;
-  for (const BoosterType type : BoosterService::BoosterTypes) {
-    SetNumber(fmt::format("booster_balance_{0}", std::to_underlying(type)), stock.ValueOr(type));
-  }
+  const auto& boosters = PlayerFigures::Get().boosters;
+  if (!boosters) return;
+  for (const auto& [type, stock] : boosters()) SetNumber(fmt::format("booster_balance_{0}", type), stock);
 }
 
 void FirebaseTracker::SetBalanceUserProperties() {

@@ -2,17 +2,20 @@
 
 #include "analytics/firebase_tracker.h"
 #include "analytics/firebase_updater.h"
+#include "campaign/level/campaign_figures.h"
 #include "engine/serial/json.h"
 #include "playerdata/player_data_test.h"
 
 namespace zv {
 
-/// The player's data and the trackers, without the rest of the game. The queue of events is made as the boot makes it.
+/// The player's data and the trackers, without the rest of the game. The queue of events and the campaign's figures are
+/// set up as the app sets them up.
 class AnalyticsTest : public PlayerDataTest {
  protected:
   using Lines = std::vector<std::string>;
   explicit AnalyticsTest(std::string_view settingsJson = "{}") : PlayerDataTest(settingsJson) {
     FirebaseUpdater::CreateInstance();
+    ReportCampaignFigures();
   }
 
   /// What the sink has been told since the last call for it, each as "NAME JSON".

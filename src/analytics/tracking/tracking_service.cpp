@@ -2,8 +2,8 @@
 
 #include "analytics/attribution/apps_flyer_service.h"
 #include "analytics/firebase_tracker.h"
+#include "analytics/player_figures.h"
 #include "analytics/tracking/tracking_data_repository.h"
-#include "campaign/level/campaign_data_repository.h"
 #include "core/messenger/world_messenger.h"
 #include "core/time/new_day_message.h"
 #include "core/time/time_service.h"
@@ -40,7 +40,8 @@ void TrackingService::OnNewDay() {
 void TrackingService::AddTotalGoldEarn(int earnCount) { Data().AddTotalGoldEarn(earnCount); }
 
 void TrackingService::IncreaseIAP() {
-  Data().IncreaseIAP(PlayerDataContext::CampaignData().CurrentLevel());
+  const auto& currentLevel = PlayerFigures::Get().currentLevel;
+  Data().IncreaseIAP(currentLevel ? currentLevel() : 0);
   FirebaseTracker::UpdateIapCount();
 }
 

@@ -2,6 +2,7 @@
 #include "campaign/boosters/modal_buy_booster.h"
 #include "campaign/boosters/modal_new_booster.h"
 #include "campaign/hearts/modal_buy_heart.h"
+#include "campaign/level/campaign_figures.h"
 #include "campaign/lose/activity_time_up.h"
 #include "campaign/lose/modal_lose.h"
 #include "campaign/new_element/modal_new_element.h"
@@ -37,6 +38,7 @@ void RegisterTutorials() { RegisterView<ActivityType::activity_tutorial_hand>();
 }  // namespace
 
 void RegisterCampaign() {
+  ReportCampaignFigures();
   RegisterLevelPopups();
   RegisterBoosters();
   RegisterHearts();

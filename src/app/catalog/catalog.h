@@ -3,7 +3,8 @@
 namespace zv {
 
 // The one place where everything that is loaded by key is added to the `AssetStore`: views, templates, scenes and
-// configuration. Each subsystem has a file of its own in this folder.
+// configuration, and where a higher folder hands a lower one what it reads through an interface. Each subsystem has a
+// file of its own in this folder.
 
 void RegisterCore();
 /// The configuration assets and their two batches.
