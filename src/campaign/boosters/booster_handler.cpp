@@ -20,7 +20,7 @@
 #include "playerdata/services/player_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/localization/localize_service.h"
-#include "ui/modals/modal_minishop.h"
+#include "ui/modals/minishop.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -64,7 +64,7 @@ bool TryPay(BoosterType type, int price, BoosterClickSource placement) {
   const bool canPay = MoneyService::IsHaveEnoughMoney(MoneyType::coin, price);
   FirebaseTracker::LogBoosterClickedCoin(type, LevelTracking(), canPay, placement);
   if (!canPay) {
-    ModalMinishop::Open();
+    OpenMinishop();
     return false;
   }
   ResourceService::Sub(Coins(price), fmt::format("level_booster_{0}", type), LevelTracking(), NameOf(placement));

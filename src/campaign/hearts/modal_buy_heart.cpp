@@ -17,7 +17,7 @@
 #include "ui/counters/top_bar_layout.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
-#include "ui/modals/modal_minishop.h"
+#include "ui/modals/minishop.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -99,7 +99,7 @@ void ModalBuyHeart::OnBuyHeartClicked() {
   const BuyHeartResult result = Hearts().BuyFullHeart();
   if (result == BuyHeartResult::FULL) return SayHeartsAreFull();
   if (result == BuyHeartResult::BY_COIN) return Celebrate(Hearts().MaxHeart(), result);
-  ModalMinishop::Open(Bind(this, &ModalBuyHeart::OnCloseMiniShop));
+  OpenMinishop(Bind(this, &ModalBuyHeart::OnCloseMiniShop));
 }
 
 void ModalBuyHeart::OnCloseMiniShop() {

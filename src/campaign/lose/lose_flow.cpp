@@ -17,7 +17,7 @@
 #include "playerdata/services/player_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/localization/localize_service.h"
-#include "ui/modals/modal_minishop.h"
+#include "ui/modals/minishop.h"
 #include "ui/scene/navigation_helper.h"
 #include "ui/service/ui_service.h"
 
@@ -42,7 +42,7 @@ void RestartWithNewHearts() {
 void HandleRefill(int /*price*/) {
   const BuyHeartResult result = PlayerService::HeartService().BuyFullHeart();
   if (result == BuyHeartResult::FULL) return UIService::ShowToast(Localized("heart_full"));
-  if (result == BuyHeartResult::NOT_ENOUGH_MONEY) return ModalMinishop::Open();
+  if (result == BuyHeartResult::NOT_ENOUGH_MONEY) return OpenMinishop();
   RestartWithNewHearts();
 }
 
@@ -81,7 +81,7 @@ void ReviveByAd(ReviveType reviveType) {
 
 void ReviveByCoins(ReviveType reviveType, int popupId) {
   const int price = Campaign().RevivePrice();
-  if (!MoneyService::IsHaveEnoughMoney(MoneyType::coin, price)) return ModalMinishop::Open();
+  if (!MoneyService::IsHaveEnoughMoney(MoneyType::coin, price)) return OpenMinishop();
   PlayerService::BalloonRiseService().TrackMilestoneSave(RuziZazivaSaveAction::coin);
   ResourceService::Sub(Coins(price), "revive", Campaign().LevelTracking());
   AudioUtils::PlaySound(SoundEffectName::ui_pathfull_continue).Forget();

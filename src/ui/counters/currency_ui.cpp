@@ -7,7 +7,7 @@
 #include "core/messenger/world_messenger.h"
 #include "engine/tween/tweens.h"
 #include "ui/kit/kit.h"
-#include "ui/modals/modal_minishop.h"
+#include "ui/modals/minishop.h"
 
 namespace zv {
 namespace {
@@ -24,7 +24,7 @@ void CurrencyUI::Build() {
   _iconCurrency = pill->icon;
   _quantityText = pill->label;
   _quantityText->GetNode().SetName("amount");
-  kit::PlusButton(GetNode()).Anchor(anchor::kRight).SetActive(false)->OnClick.Connect([] { ModalMinishop::Open(); });
+  kit::PlusButton(GetNode()).Anchor(anchor::kRight).SetActive(false)->OnClick.Connect([] { OpenMinishop(); });
   LoadIcon();
 }
 

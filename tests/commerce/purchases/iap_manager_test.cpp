@@ -2,6 +2,7 @@
 
 #include "analytics/tracking/tracking_data_repository.h"
 #include "commerce/purchases/iap_products_data.h"
+#include "commerce/shop/modal_minishop.h"
 #include "commerce/shop/shop_test.h"
 #include "engine/ui/text.h"
 #include "platform/local/document_store.h"
@@ -11,7 +12,6 @@
 #include "support/engine_test.h"
 #include "support/refusing_disk.h"
 #include "ui/account/device_save_watch.h"
-#include "ui/modals/modal_minishop.h"
 
 namespace zv {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "commerce/purchases/iap_manager.h"
 #include "commerce/shop/mini_pack_controller.h"
+#include "commerce/shop/modal_minishop.h"
 #include "commerce/shop/offers/modal_black_friday.h"
 #include "commerce/shop/offers/modal_halloween_offer.h"
 #include "commerce/shop/offers/modal_remove_ads.h"
@@ -21,7 +22,6 @@
 #include "seasonal/season_pass/battle_pass_collection.h"
 #include "seasonal/season_pass/battle_pass_service.h"
 #include "support/temp_folder.h"
-#include "ui/modals/modal_minishop.h"
 
 namespace zv {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/modals/modal_minishop.h"
+#include "commerce/shop/modal_minishop.h"
 
 #include "commerce/shop/shop_controller.h"
 #include "engine/ui/safe_area.h"
@@ -8,11 +8,6 @@
 #include "ui/service/ui_service.h"
 
 namespace zv {
-
-void ModalMinishop::Open(Action onClose) {
-  UIService::OpenModal<ModalType::modal_mini_shop>(
-      {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .onClose = std::move(onClose)});
-}
 
 void ModalMinishop::Build() {
   constexpr float kHeaderHeight = 340;
