@@ -12,7 +12,6 @@
 #include "remoteconfig/default_remote_config_data.h"
 #include "remoteconfig/force_update_data.h"
 #include "remoteconfig/key_variants.h"
-#include "remoteconfig/level_chunks.h"
 #include "remoteconfig/remote_config_helper.h"
 #include "remoteconfig/remote_config_mode.h"
 
@@ -29,12 +28,18 @@ struct Records {
   std::optional<AdsRemoteConfigData> remoteAds;
   SegmentAdsRemoteConfig segments;
   SegmentAdsRemoteConfig remoteSegments;
-  std::optional<LevelRemoteConfigData> levels;
+};
+
+/// The records that higher folders keep, in the order in which they were added.
+struct MoreRecords {
+  Action reset;
+  Action convert;
 };
 
 const Owned<DefaultRemoteConfigData> s_defaultRemoteConfigData;
 const Owned<DefaultAdsRemoteConfigData> s_defaultAdsRemoteConfigData;
 const Owned<Records> s_records;
+const Owned<std::vector<MoreRecords>> s_moreRecords;
 const Owned<CountryKeys> s_countryKeys;
 const Owned<std::string> s_activeCampaignPrefix;
 const Owned<bool> s_isFetch{false};
@@ -51,6 +56,7 @@ Task<T> LoadDefaults() {
 
 void UseDefaults() {
   s_records = {.general = s_defaultRemoteConfigData, .segments = s_defaultAdsRemoteConfigData->segmentAdsRemoteConfig};
+  for (const MoreRecords& records : *s_moreRecords) records.reset();
 }
 
 template <class T>
@@ -96,7 +102,7 @@ void ConvertAllRemoteData() {
   ConvertOver(general.pathTuningRemoteConfig, Param::PATH_TUNING_REMOTE_CONFIG, "Path Tuning");
   ConvertOver(general.pathCounterRemoteConfig, Param::PATH_COUNTER_REMOTE_CONFIG, "Path Counter");
   ConvertOver(general.miniPackRemoteConfig, Param::MINI_PACK_REMOTE_CONFIG, "Mini Pack");
-  s_records->levels = ConvertLevelRemoteData();
+  for (const MoreRecords& records : *s_moreRecords) records.convert();
 }
 
 template <class T>
@@ -311,14 +317,8 @@ const AdsRemoteConfigData& MFirebaseRemoteConfig::PackagedAdsTable() {
 
 const SegmentAdsRemoteConfig& MFirebaseRemoteConfig::RemoteSegments() { return s_records->remoteSegments; }
 
-const LevelRemoteConfigData* MFirebaseRemoteConfig::GetLevelRemoteDataConfig() {
-  return s_records->levels ? &*s_records->levels : nullptr;
-}
-
-std::optional<int> MFirebaseRemoteConfig::GetLevelDifficultRemoteConfig(int levelId) {
-  const LevelRecordPtr level = s_records->levels ? s_records->levels->TryGetLevelRemoteConfig(levelId) : nullptr;
-  if (!level) return {};
-  return static_cast<int>(level->difficulty);
+void MFirebaseRemoteConfig::AddRecords(Action reset, Action convert) {
+  s_moreRecords->push_back({.reset = std::move(reset), .convert = std::move(convert)});
 }
 
 }  // namespace zv

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/signal.h"
 #include "engine/serial/serializer.h"
 #include "engine/task/task.h"
 #include "remoteconfig/force_update_data.h"
@@ -20,7 +21,6 @@ namespace zv {
 struct AdsAudience;
 struct AdsRemoteConfig;
 struct AdsRemoteConfigData;
-struct LevelRemoteConfigData;
 struct MiniPackRemoteConfig;
 struct PathTuningRemoteConfig;
 struct SegmentAdsRemoteConfig;
@@ -92,9 +92,9 @@ class MFirebaseRemoteConfig {
   static const AdsRemoteConfigData& PackagedAdsTable();
   static const zv::SegmentAdsRemoteConfig& RemoteSegments();
 
-  /// Null when there are no level chunks, or when one of them is damaged.
-  static const LevelRemoteConfigData* GetLevelRemoteDataConfig();
-  static std::optional<int> GetLevelDifficultRemoteConfig(int levelId);
+  /// Adds records that a higher folder keeps: `reset` runs whenever the packaged records are put back, and `convert`
+  /// after the others at each conversion, both in the order of adding. A throw from `convert` fails the conversion.
+  static void AddRecords(Action reset, Action convert);
 
   // Table merges. A remote row replaces the last local row of its id in place, rows of new ids are appended, and a
   // repeated remote id is skipped with an error line that names `rowName`, the row's type.

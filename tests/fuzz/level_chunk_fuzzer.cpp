@@ -1,9 +1,9 @@
 // Remote level chunks. An input is tried as a chunk's text, and as the bytes which that text stands for.
 
+#include "board/level/level_remote_config_data.h"
 #include "engine/serial/message_pack.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/level_checks.h"
-#include "remoteconfig/records/level_remote_config_data.h"
 #include "remoteconfig/remote_config_helper.h"
 
 namespace zv::fuzz {

@@ -4,6 +4,7 @@
 
 #include "board/authoring/level_source.h"
 #include "board/level/level_loader.h"
+#include "board/level/remote_level_pack.h"
 #include "campaign/money/money_config.h"
 #include "campaign/money/money_service.h"
 #include "campaign/unlock/unlock_feature_config_data.h"
@@ -15,7 +16,6 @@
 #include "platform/platform.h"
 #include "remoteconfig/default_ads_remote_config_data.h"
 #include "remoteconfig/default_remote_config_data.h"
-#include "remoteconfig/records/level_remote_config_data.h"
 #include "remoteconfig/remote_config_helper.h"
 #include "remoteconfig/remote_config_mode.h"
 #include "support/engine_test.h"
@@ -219,14 +219,14 @@ TEST_F(RemoteConfigTest, ChunksMergeAndReplacePackagedLevels) {
   SetRemoteConfig("level_remote_config_5_VN", Chunk(900, {1, 2}, 102));
   Start();
 
-  const LevelRemoteConfigData* pack = Remote::GetLevelRemoteDataConfig();
+  const LevelRemoteConfigData* pack = RemoteLevelPack::GetLevelRemoteDataConfig();
   ASSERT_TRUE(pack);
   EXPECT_EQ(pack->maxLevel, 600);
   std::vector<int> ids;
   for (const LevelRecordPtr& level : pack->levelRemoteConfigs) ids.push_back(level->id);
   EXPECT_EQ(ids, (std::vector{7, 1, 2}));
-  EXPECT_EQ(Remote::GetLevelDifficultRemoteConfig(2), 1);
-  EXPECT_EQ(Remote::GetLevelDifficultRemoteConfig(3), std::nullopt);
+  EXPECT_EQ(RemoteLevelPack::GetLevelDifficultRemoteConfig(2), 1);
+  EXPECT_EQ(RemoteLevelPack::GetLevelDifficultRemoteConfig(3), std::nullopt);
   EXPECT_EQ(Await(loader.LoadAsync(1))->version, 100u);
 }
 
@@ -241,7 +241,7 @@ TEST_F(RemoteConfigTest, ADamagedChunkLeavesNoPackAndTheGameStarts) {
   EXPECT_EQ(log.Count("ReapplyCampaign failed: the level chunk level_remote_config_2"), 1);
   EXPECT_TRUE(Remote::IsCampaignLocked());
   EXPECT_EQ(Remote::GetCurrencyRemoteConfig(), 30);
-  EXPECT_FALSE(Remote::GetLevelRemoteDataConfig());
+  EXPECT_FALSE(RemoteLevelPack::GetLevelRemoteDataConfig());
   EXPECT_EQ(*Await(loader.LoadAsync(1)), LevelSource::OfPackagedLevel(1).level);
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/level/level_remote_config_data.h"
 #include "campaign/level/win_reward_multiplier_config.h"
 #include "campaign/new_element/new_element_config_data.h"
 #include "campaign/tutorial/tutorial_config_data.h"
@@ -19,7 +20,6 @@
 #include "lobby/adventure/adventure_config_data.h"
 #include "remoteconfig/records/ads_remote_config.h"
 #include "remoteconfig/records/general_records.h"
-#include "remoteconfig/records/level_remote_config_data.h"
 #include "remoteconfig/records/path_tuning_remote_config.h"
 #include "remoteconfig/remote_config_helper.h"
 #include "seasonal/halloween/halloween_config.h"

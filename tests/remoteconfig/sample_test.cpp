@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "board/level/remote_level_pack.h"
 #include "engine/assets/content_path.h"
 #include "engine/base/log.h"
 #include "engine/serial/json.h"
@@ -141,7 +142,7 @@ TEST_F(RemoteConfigSampleTest, TheLobbyRunsOnTheWholeSampleWithEveryFeatureUnloc
   EnterHome(60);
   DismissPopups();
 
-  EXPECT_TRUE(MFirebaseRemoteConfig::GetLevelRemoteDataConfig());
+  EXPECT_TRUE(RemoteLevelPack::GetLevelRemoteDataConfig());
   EXPECT_TRUE(MFirebaseRemoteConfig::GetBoolValue(Param::AUTO_LOAD_INTER));
   for (const std::string_view key :
        {Param::OPENING_COIN, Param::BONUS_COIN_REWARD_UNLOCK_LEVEL, Param::LEVEL_UNLOCK_USER_PROFILE,

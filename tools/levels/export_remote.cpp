@@ -4,11 +4,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "board/level/level_remote_config_data.h"
 #include "commands.h"
 #include "engine/assets/content_path.h"
 #include "files.h"
 #include "remoteconfig/default_remote_config_data.h"
-#include "remoteconfig/records/level_remote_config_data.h"
 #include "remoteconfig/remote_config_helper.h"
 
 namespace zv::levels {

@@ -2,6 +2,7 @@
 
 #include "analytics/applovin_tracker.h"
 #include "app/boot/game_boot_flow.h"
+#include "board/level/remote_level_pack.h"
 #include "campaign/hearts/heart_data_repository.h"
 #include "campaign/level/campaign_data_repository.h"
 #include "commerce/ads/ads_service.h"
@@ -12,7 +13,6 @@
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "remoteconfig/m_firebase_remote_config.h"
-#include "remoteconfig/records/level_remote_config_data.h"
 #include "ui/overlay/loading_screen.h"
 #include "ui/scene/navigation_helper.h"
 #include "ui/scene/scene_loader.h"
@@ -29,7 +29,7 @@ constexpr int kFlyItemCount = 15;
 void LoadRemoteLevels() {
   PlayerService::LevelTable& levels = PlayerService::RemoteLevels();
   levels.clear();
-  const LevelRemoteConfigData* remote = MFirebaseRemoteConfig::GetLevelRemoteDataConfig();
+  const LevelRemoteConfigData* remote = RemoteLevelPack::GetLevelRemoteDataConfig();
   if (!remote || remote->levelRemoteConfigs.IsNull()) return;
   for (const auto& level : remote->levelRemoteConfigs) {
     if (level) levels[level->id] = level;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "board/level/remote_level_pack.h"
 #include "campaign/level/campaign_config_data.h"
 #include "campaign/level/campaign_data_repository.h"
 #include "campaign/level/game_theme_config.h"
@@ -13,7 +14,6 @@
 #include "platform/platform.h"
 #include "playerdata/context/player_data_context.h"
 #include "remoteconfig/m_firebase_remote_config.h"
-#include "remoteconfig/records/level_remote_config_data.h"
 
 namespace zv {
 namespace {
@@ -69,7 +69,7 @@ void CampaignService::ApplyAppUpdate() {
 void CampaignService::BuildLoopPools() {
   OrderedMap<int, DifficultyType> difficultyById;
   for (const auto& [id, info] : Config().levelInfoDict) difficultyById[id] = info.difficulty;
-  if (const LevelRemoteConfigData* remote = MFirebaseRemoteConfig::GetLevelRemoteDataConfig()) {
+  if (const LevelRemoteConfigData* remote = RemoteLevelPack::GetLevelRemoteDataConfig()) {
     for (const LevelRecordPtr& level : remote->levelRemoteConfigs) difficultyById[level->id] = level->difficulty;
   }
   _loopPools = LoopLevelPools(difficultyById);
@@ -94,7 +94,7 @@ int CampaignService::GetCurrentLevelId() const {
 }
 
 int CampaignService::MaxLevel() const {
-  const LevelRemoteConfigData* remote = MFirebaseRemoteConfig::GetLevelRemoteDataConfig();
+  const LevelRemoteConfigData* remote = RemoteLevelPack::GetLevelRemoteDataConfig();
   return std::max(Config().TotalLevel(), remote ? remote->maxLevel : 0);
 }
 
@@ -104,7 +104,7 @@ std::string CampaignService::LevelTracking() const {
 
 DifficultyType CampaignService::GetLevelDifficulty(int levelId) const {
   if (levelId <= MaxLevel()) {
-    if (const auto remote = MFirebaseRemoteConfig::GetLevelDifficultRemoteConfig(levelId))
+    if (const auto remote = RemoteLevelPack::GetLevelDifficultRemoteConfig(levelId))
       return static_cast<DifficultyType>(*remote);
   }
   return Config().GetDifficultyForDisplay(levelId, MaxLevel());

@@ -1,3 +1,4 @@
+#include "board/level/level_remote_config_data.h"
 #include "campaign/campaign_test.h"
 #include "campaign/level/campaign_config_data.h"
 #include "campaign/new_element/new_element_config_data.h"
@@ -8,7 +9,6 @@
 #include "events/sky_race/sky_race_data_repository.h"
 #include "events/sky_race/sky_race_service.h"
 #include "playerdata/context/player_data_context.h"
-#include "remoteconfig/records/level_remote_config_data.h"
 #include "remoteconfig/remote_config_helper.h"
 #include "seasonal/halloween/halloween_service.h"
 #include "ui/scene/navigation_helper.h"

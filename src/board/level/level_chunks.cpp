@@ -1,4 +1,4 @@
-#include "remoteconfig/level_chunks.h"
+#include "board/level/level_chunks.h"
 
 #include "core/log/log_helper.h"
 #include "remoteconfig/m_firebase_remote_config.h"

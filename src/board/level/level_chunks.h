@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "remoteconfig/records/level_remote_config_data.h"
+#include "board/level/level_remote_config_data.h"
 
 namespace zv {
 
