@@ -56,6 +56,17 @@ TEST_F(AppBootstrapTest, LevelTwoStartsInTheMenu) {
   EXPECT_FALSE(IsInLevel());
 }
 
+// The analytics read these figures from the campaign, which the app hands over as it registers the campaign.
+TEST_F(AppBootstrapTest, TheUserPropertiesCarryTheCampaignsFigures) {
+  SeedPlayer(7, 5);
+  FinishBoot();
+  const std::vector<Value> levels = EventParams("user_property", "max_level");
+  ASSERT_FALSE(levels.empty());
+  for (const Value& level : levels) EXPECT_EQ(level["value"], Value("7"));
+  EXPECT_FALSE(EventParams("user_property", "coin_balance").empty());
+  EXPECT_FALSE(EventParams("user_property", "booster_balance_0").empty());
+}
+
 TEST_F(AppBootstrapTest, LevelOneWithoutAHeartStartsInTheMenu) {
   SeedPlayer(1, 0);
   FinishBoot();
