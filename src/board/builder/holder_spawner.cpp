@@ -135,11 +135,13 @@ void HolderSpawner::BuildBoxesFromLevel(const VarUrizlevelData& level, Vec2 leve
   _levelOffset = levelOffset;
   _deferredExtraHolders.clear();
   _elements.BuildPadlockColorRemap(level);
-  for (int index = 0; const BoxData& record : level.boxes) {
-    if (record.holderType == BoxHolderType::ExtraHolder) {
-      _deferredExtraHolders.emplace(index, record);
+  for (int index = 0; const BoxEntry& record : level.boxes) {
+    if (!record) {
+      // Nothing stands for this index.
+    } else if (record->holderType == BoxHolderType::ExtraHolder) {
+      _deferredExtraHolders.emplace(index, *record);
     } else {
-      BuildSingleBox(record, index);
+      BuildSingleBox(*record, index);
     }
     ++index;
   }
