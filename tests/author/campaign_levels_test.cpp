@@ -56,7 +56,7 @@ std::set<std::string> ElementsOf(const VarUrizlevelData& level) {
       {Kind::Screw, "Captured_Animal"},  {Kind::Long, "Cart_Animal"},          {Kind::Covered, "Towel"},
       {Kind::Connected, "Connect"},      {Kind::Expandable, "Blooming_Stall"}, {Kind::Glass, "Glass_Animal"}};
   std::set<std::string> elements;
-  for (const BoxData& box : level.boxes) {
+  for (const BoxData& box : level.PresentBoxes()) {
     if (!IsPlainKind(box.holderType)) elements.insert(kOfBoxes.at(box.holderType));
     for (const BoxHolderType kind : box.boxElementKinds) elements.insert(kOfBoxes.at(kind));
     for (const ItemSlotData& animal : AnimalsOf(box)) {
@@ -69,7 +69,7 @@ std::set<std::string> ElementsOf(const VarUrizlevelData& level) {
 void ExpectWholeFlocks(const VarUrizlevelData& level) {
   std::map<ItemColor, int> slots;
   std::map<ItemColor, int> cartSlots;
-  for (const BoxData& box : level.boxes) {
+  for (const BoxData& box : level.PresentBoxes()) {
     for (const ItemSlotData& animal : AnimalsOf(box)) {
       ++slots[animal.color];
       cartSlots[animal.color] += animal.HasElement(Kind::Long) ? 1 : 0;
@@ -83,7 +83,7 @@ void ExpectWholeFlocks(const VarUrizlevelData& level) {
 }
 
 bool HasExpandableHolder(const VarUrizlevelData& level) {
-  return std::ranges::any_of(level.boxes,
+  return std::ranges::any_of(level.PresentBoxes(),
                              [](const BoxData& box) { return box.holderType == BoxHolderType::Blooming_Stall; });
 }
 
@@ -112,9 +112,9 @@ TEST(CampaignLevels, KeepTheAuthoringRules) {
     SCOPED_TRACE(LevelAssetKey(level.id));
     EXPECT_EQ(FindLayoutFault(level), std::nullopt);
     ExpectWholeFlocks(level);
-    for (const BoxData& box : level.boxes) ExpectFairStart(level, box);
+    for (const BoxData& box : level.PresentBoxes()) ExpectFairStart(level, box);
     const auto boxes = std::ranges::count_if(
-        level.boxes, [](const BoxData& box) { return box.holderType != BoxHolderType::ExtraHolder; });
+        level.PresentBoxes(), [](const BoxData& box) { return box.holderType != BoxHolderType::ExtraHolder; });
     EXPECT_THAT(boxes, testing::AllOf(testing::Ge(3), testing::Le(14)));
   }
 }
@@ -150,7 +150,7 @@ TEST(CampaignLevels, BringInEachElementAloneAtTheLevelThatAnnouncesIt) {
 TEST(CampaignLevels, HoldEveryKindOfBoxSomewhere) {
   std::set<BoxHolderType> kinds;
   for (const VarUrizlevelData& level : Levels()) {
-    for (const BoxData& box : level.boxes) {
+    for (const BoxData& box : level.PresentBoxes()) {
       kinds.insert(box.holderType);
       kinds.insert(box.boxElementKinds.begin(), box.boxElementKinds.end());
     }
@@ -166,7 +166,7 @@ TEST(CampaignLevels, AreAllDifferentAndFillEveryLoopPool) {
   std::map<DifficultyType, int> pools;
   for (const VarUrizlevelData& level : Levels()) {
     std::vector<std::vector<ItemColor>> deal;
-    for (const BoxData& box : level.boxes) {
+    for (const BoxData& box : level.PresentBoxes()) {
       std::ranges::transform(AnimalsOf(box), std::back_inserter(deal.emplace_back()), &ItemSlotData::color);
     }
     std::ranges::sort(deal);
@@ -231,7 +231,8 @@ TEST(CampaignLevels, GiveATutorialThatPointsAtABoxOneThatCanTakeItsStep) {
       const VarUrizlevelData& level = Levels().at(levelId - 1);
       const int index = step["param1"].AsInt();
       ASSERT_LT(index, std::ssize(level.boxes)) << LevelAssetKey(levelId);
-      const BoxData& box = level.boxes[index];
+      ASSERT_TRUE(level.boxes[index]) << LevelAssetKey(levelId);
+      const BoxData& box = *level.boxes[index];
       const std::vector<ItemSlotData> animals = AnimalsOf(box);
       EXPECT_EQ(box.holderType, BoxHolderType::Default) << LevelAssetKey(levelId);
       EXPECT_THAT(box.boxElementKinds, testing::IsEmpty()) << LevelAssetKey(levelId);
@@ -246,10 +247,10 @@ TEST(CampaignLevels, GiveATutorialThatPointsAtABoxOneThatCanTakeItsStep) {
 
 TEST(LayoutCheck, NamesWhatIsUntidy) {
   const std::map<std::string, void (*)(VarUrizlevelData&)> spoilers{
-      {"overlaps another", [](VarUrizlevelData& level) { level.boxes[0].worldPosition.x += 2; }},
-      {"overlaps the road", [](VarUrizlevelData& level) { level.boxes[0].worldPosition.y -= 1; }},
-      {"too close", [](VarUrizlevelData& level) { level.boxes[0].worldPosition.x += 0.5f; }},
-      {"does not face", [](VarUrizlevelData& level) { level.boxes[2].gateDirection = GateDirection::Bottom; }},
+      {"overlaps another", [](VarUrizlevelData& level) { level.boxes[0]->worldPosition.x += 2; }},
+      {"overlaps the road", [](VarUrizlevelData& level) { level.boxes[0]->worldPosition.y -= 1; }},
+      {"too close", [](VarUrizlevelData& level) { level.boxes[0]->worldPosition.x += 0.5f; }},
+      {"does not face", [](VarUrizlevelData& level) { level.boxes[2]->gateDirection = GateDirection::Bottom; }},
       {"active bounds", [](VarUrizlevelData& level) { level.levelBoundsActive = {}; }},
       {"counter covers", [](VarUrizlevelData& level) { level.pathCounterOffset = {0, 5}; }},
       {"too big", [](VarUrizlevelData& level) { level.pathCounterOffset = {0, -40}; }},

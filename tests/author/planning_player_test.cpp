@@ -63,8 +63,8 @@ TEST(PlanningPlayer, EarlyTrapsAreFoundOnlyWhereEveryTapLoses) {
   VarUrizlevelData level = Outplanned();
   EXPECT_FALSE(HasEarlyDeadEnd(level));
   // Ice that never thaws leaves no tap at all.
-  for (BoxData& box : level.boxes) {
-    for (ItemSlotData& slot : box.itemSlots) slot.frozenDurability = 99;
+  for (BoxEntry& box : level.boxes) {
+    for (ItemSlotData& slot : box->itemSlots) slot.frozenDurability = 99;
   }
   EXPECT_TRUE(HasEarlyDeadEnd(level));
 }

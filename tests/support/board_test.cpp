@@ -85,7 +85,9 @@ VarUrizlevelData Farm(std::vector<BoxData> boxes, int capacity) {
   }
 
   const float x = static_cast<float>(std::max(above, 2)) * kPenPitch / 2 + 3;
-  VarUrizlevelData level{.pathCapacity = capacity, .boxes = std::move(boxes), .pathCounterOffset = {0, -1.5f}};
+  VarUrizlevelData level{.pathCapacity = capacity,
+                         .boxes = std::vector<BoxEntry>(boxes.begin(), boxes.end()),
+                         .pathCounterOffset = {0, -1.5f}};
   level.pathWaypoints = std::vector<Vec2>{{-x, -kRoadY}, {x, -kRoadY}, {x, kRoadY}, {-x, kRoadY}};
   return level;
 }

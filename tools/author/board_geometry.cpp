@@ -62,7 +62,7 @@ class Ground {
 
   float GapToBoxes(const Rect& rect, const BoxData* except = nullptr) const {
     float gap = kFar;
-    for (const BoxData& box : _level.boxes) {
+    for (const BoxData& box : _level.PresentBoxes()) {
       if (&box != except) gap = std::min(gap, Gap(rect, FootprintOf(box)));
     }
     return gap;
@@ -82,7 +82,7 @@ class Ground {
     Rect bounds{_road.front(), _road.front()};
     for (const Vec3& point : _path.Positions()) bounds = bounds.Including(Vec2(point));
     bounds = {bounds.min - kHalfRoad, bounds.max + kHalfRoad};
-    for (const BoxData& box : _level.boxes) {
+    for (const BoxData& box : _level.PresentBoxes()) {
       if (!IsSpare(box)) bounds = bounds.Union(FootprintOf(box));
     }
     return bounds;
@@ -200,7 +200,7 @@ bool AddSparePen(VarUrizlevelData& level) {
                        glm::distance(footprint.Center(), level.levelBounds.Center()) +
                        (footprint.Overlaps(CounterOf(level)) ? kCostOfMovingCounter : 0);
     if (cost >= leastCost || ground.GapToBoxes(footprint) < kElbowRoom || ground.GapToRoad(footprint) < -kTolerance ||
-        std::ranges::any_of(level.boxes, sharesStop) || !ground.Serves(pen)) {
+        std::ranges::any_of(level.PresentBoxes(), sharesStop) || !ground.Serves(pen)) {
       continue;
     }
     best = pen;
@@ -215,17 +215,19 @@ bool AddSparePen(VarUrizlevelData& level) {
 
 std::optional<std::string> FindLayoutFault(const VarUrizlevelData& level) {
   const Ground ground(level);
-  for (int index = 0; const BoxData& box : level.boxes) {
+  for (int index = 0; index < std::ssize(level.boxes); ++index) {
+    if (!level.boxes[index]) continue;
+    const BoxData& box = *level.boxes[index];
     if (ground.GapToBoxes(FootprintOf(box), &box) < 0) return fmt::format("box {} overlaps another", index);
     if (ground.GapToRoad(FootprintOf(box)) < -kTolerance) return fmt::format("box {} overlaps the road", index);
     if (!ground.Serves(box)) return fmt::format("box {} does not face a straight leg", index);
     for (int other = index + 1; other < std::ssize(level.boxes); ++other) {
-      const BoxData& neighbour = level.boxes[other];
+      if (!level.boxes[other]) continue;
+      const BoxData& neighbour = *level.boxes[other];
       if (StandTooClose(box, neighbour, glm::distance(StopOf(box), StopOf(neighbour)))) {
         return fmt::format("boxes {} and {} stand too close", index, other);
       }
     }
-    ++index;
   }
   const Rect active = ground.Bounds();
   const Rect counter = CounterOf(level);

@@ -86,7 +86,13 @@ BoardModel::Box BoardModel::BoxOf(const BoxData& data) {
 BoardModel::BoardModel(const VarUrizlevelData& level) : _capacity(level.pathCapacity) {
   const BakedPath path = ZizoVazaLevelFitter::BakePathRaw(level);
   _roadLength = path.TotalLength();
-  for (const BoxData& data : level.boxes) {
+  for (const BoxEntry& entry : level.boxes) {
+    // A null entry holds its index with a box that takes and gives nothing.
+    if (!entry) {
+      _boxes.push_back({.isComplete = true});
+      continue;
+    }
+    const BoxData& data = *entry;
     if (data.holderType == BoxHolderType::ExtraHolder) continue;
     Box& box = _boxes.emplace_back(BoxOf(data));
     box.place = path.FindNearestDistance(Vec3(StopOf(data), 0));

@@ -73,11 +73,12 @@ class Stocker {
     }
     for (std::size_t index = 0; index < Boxes().size(); ++index) Moor(Boxes()[index], road.berths.at(index));
     if (!AddFeatures() || !LeadWithMixedPen() || !GivePlainPenItsKind()) return std::nullopt;
+    _level.boxes = std::vector<BoxEntry>(_boxes.begin(), _boxes.end());
     return _level;
   }
 
  private:
-  std::vector<BoxData>& Boxes() { return _level.boxes; }
+  std::vector<BoxData>& Boxes() { return _boxes; }
   static BoxData Pen() { return {.slotCount = kPenSlots, .size = kPenSize}; }
 
   /// How often a feature that can come more than once does: bigger boards take more.
@@ -429,6 +430,8 @@ class Stocker {
   const LevelDesign& _design;
   Random& _dice;
   VarUrizlevelData _level;
+  /// The level's boxes while they are dealt; the record takes them once they are done.
+  std::vector<BoxData> _boxes;
   std::vector<ItemColor> _colors;
   ItemColor _towelColor = ItemColor::None;
   int _locks = 0;

@@ -18,7 +18,7 @@ namespace {
 int CountAnimals(const VarUrizlevelData& level) {
   const auto isAnimal = [](const ItemSlotData& slot) { return !slot.IsEmpty(); };
   std::ptrdiff_t count = 0;
-  for (const BoxData& box : level.boxes) {
+  for (const BoxData& box : level.PresentBoxes()) {
     count += std::ranges::count_if(box.itemSlots, isAnimal);
     count += std::ranges::count_if(box.GetEffectiveGarageSlots(), isAnimal);
   }

@@ -28,7 +28,7 @@ ZizoVazaLevelData NewLevel(int id, std::string_view rank, int capacity, bool isC
   if (capacity > 0) level.pathCapacity = capacity;
   level.samplesPerSegment = kSamplesPerSegment;
   level.pathWaypoints = NullableList<Vec2>::Empty();
-  level.boxes = NullableList<BoxData>::Empty();
+  level.boxes = NullableList<BoxEntry>::Empty();
   return level;
 }
 

@@ -52,10 +52,12 @@ void ZizoVazaLevelImportMerge::Merge(ZizoVazaLevelData& dst, const ZizoVazaLevel
   }
   if (Has(parts, ImportParts::PathCounter)) Copy(dst, src, &Level::pathCounterOffset);
 
-  std::vector<BoxData> boxes = src.boxes;
+  // Where either side holds no box, the source's entry is taken as it is.
+  std::vector<BoxEntry> boxes = src.boxes;
   for (size_t i = 0; i < std::min(boxes.size(), dst.boxes.size()); ++i) {
+    if (!boxes[i] || !dst.boxes[i]) continue;
     boxes[i] = dst.boxes[i];
-    MergeBox(boxes[i], src.boxes[i], parts);
+    MergeBox(*boxes[i], *src.boxes[i], parts);
   }
   dst.boxes = std::move(boxes);
 }

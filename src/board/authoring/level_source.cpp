@@ -55,7 +55,7 @@ void ExpandBox(Value& box, const std::string& place) {
 
 void CheckSolution(const LevelSource& source) {
   for (size_t i = 0; const SolutionTap& tap : source.solution) {
-    if (tap.box < 0 || tap.box >= std::ssize(source.level.boxes))
+    if (tap.box < 0 || tap.box >= std::ssize(source.level.boxes) || !source.level.boxes[tap.box])
       throw SerialError(fmt::format("solution[{}]: there is no box {}", i, tap.box));
     if (tap.wait < 0) throw SerialError(fmt::format("solution[{}]: the wait is negative", i));
     ++i;
@@ -66,6 +66,11 @@ void CheckSolution(const LevelSource& source) {
 
 template <class T>
 Value Compact(const T& source);
+
+template <class T>
+Value Compact(const std::optional<T>& entry) {
+  return entry ? Compact(*entry) : Value();
+}
 
 template <class T>
 Value Compact(const NullableList<T>& list) {

@@ -135,13 +135,14 @@ void HolderSpawner::BuildBoxesFromLevel(const VarUrizlevelData& level, Vec2 leve
   _levelOffset = levelOffset;
   _deferredExtraHolders.clear();
   _elements.BuildPadlockColorRemap(level);
-  for (int index = 0; const BoxData& record : level.boxes) {
-    if (record.holderType == BoxHolderType::ExtraHolder) {
-      _deferredExtraHolders.emplace(index, record);
+  for (int index = 0; index < std::ssize(level.boxes); ++index) {
+    const BoxEntry& record = level.boxes[index];
+    if (!record) continue;
+    if (record->holderType == BoxHolderType::ExtraHolder) {
+      _deferredExtraHolders.emplace(index, *record);
     } else {
-      BuildSingleBox(record, index);
+      BuildSingleBox(*record, index);
     }
-    ++index;
   }
 }
 

@@ -87,7 +87,7 @@ void ZizoVazaLevelFitter::ComputeBounds(const VarUrizlevelData& data, bool hasPa
   const LevelData& layout = Layout();
   Rect activeContent = PathBand(BakePathRaw(data), layout.pathWidth);
   _content = activeContent;
-  for (const BoxData& box : data.boxes) {
+  for (const BoxData& box : data.PresentBoxes()) {
     const Rect bounds = HolderBounds(box, layout);
     _content = _content.Union(bounds);
     if (box.holderType != BoxHolderType::ExtraHolder) activeContent = activeContent.Union(bounds);

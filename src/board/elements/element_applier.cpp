@@ -35,7 +35,7 @@ bool IsSupportedInGarage(ItemElementKind kind) {
 
 std::set<ItemColor> ItemColorsOf(const VarUrizlevelData& level) {
   std::set<ItemColor> colors;
-  for (const BoxData& box : level.boxes) {
+  for (const BoxData& box : level.PresentBoxes()) {
     for (const ItemSlotData& slot : box.itemSlots) colors.insert(slot.color);
     for (const ItemSlotData& slot : box.GetEffectiveGarageSlots()) colors.insert(slot.color);
   }
@@ -45,7 +45,7 @@ std::set<ItemColor> ItemColorsOf(const VarUrizlevelData& level) {
 
 std::set<ItemColor> KeyAndLockColorsOf(const VarUrizlevelData& level) {
   std::set<ItemColor> colors;
-  for (const BoxData& box : level.boxes) {
+  for (const BoxData& box : level.PresentBoxes()) {
     for (const ItemSlotData& slot : box.itemSlots) {
       if (slot.HasElement(ItemElementKind::KeyHolder)) colors.insert(slot.keyColor);
     }

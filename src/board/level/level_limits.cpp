@@ -42,7 +42,8 @@ std::optional<std::string> FindExceededLimit(const VarUrizlevelData& level) {
   if (std::ranges::any_of(level.pathWaypoints, IsOutOfReach) || IsOutOfReach(level.pathCounterOffset))
     return fmt::format("its path or path counter is beyond {}", kReach);
   for (size_t index = 0; index < level.boxes.size(); ++index) {
-    if (const auto excess = FindExceededLimit(level.boxes[index])) return fmt::format("box {}: {}", index, *excess);
+    if (!level.boxes[index]) continue;
+    if (const auto excess = FindExceededLimit(*level.boxes[index])) return fmt::format("box {}: {}", index, *excess);
   }
   return std::nullopt;
 }

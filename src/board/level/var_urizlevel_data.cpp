@@ -5,7 +5,7 @@
 namespace zv {
 
 bool VarUrizlevelData::HasExtraHolder() const {
-  return std::ranges::count(boxes, BoxHolderType::ExtraHolder, &BoxData::holderType) > 0;
+  return std::ranges::count(PresentBoxes(), BoxHolderType::ExtraHolder, &BoxData::holderType) > 0;
 }
 
 std::string LevelAssetKey(int levelId) { return fmt::format("level_{}", levelId); }

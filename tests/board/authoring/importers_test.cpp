@@ -26,7 +26,7 @@ ZizoVazaLevelData ImportGrid(std::string_view json) {
 
 /// One holder with the given keys, in the middle of the grid.
 BoxData ImportHolder(std::string_view keys) {
-  return ImportGrid(fmt::format(R"({{"holderDataList": [{{"x": 15, "y": 25, {}}}]}})", keys)).boxes.at(0);
+  return ImportGrid(fmt::format(R"({{"holderDataList": [{{"x": 15, "y": 25, {}}}]}})", keys)).boxes.at(0).value();
 }
 
 TEST(GridImporter, ReadsTheLevelAndOrdersItsPath) {

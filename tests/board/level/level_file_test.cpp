@@ -89,10 +89,10 @@ TEST_F(LevelFile, ARemoteLevelComesBeforeTheCache) {
 
 TEST_F(LevelFile, AnOutsizedRecordIsRefusedAndARemoteOneGivesWayToThePackagedLevel) {
   const std::vector<void (*)(VarUrizlevelData&)> excesses{
-      [](auto& level) { level.boxes[0].slotCount = 2'000'000'000; },
-      [](auto& level) { level.boxes[0].slotCount = -1; },
-      [](auto& level) { level.boxes[0].garageItems.resize(5000); },
-      [](auto& level) { level.boxes[0].size.y = 1e30f; },
+      [](auto& level) { level.boxes[0]->slotCount = 2'000'000'000; },
+      [](auto& level) { level.boxes[0]->slotCount = -1; },
+      [](auto& level) { level.boxes[0]->garageItems.resize(5000); },
+      [](auto& level) { level.boxes[0]->size.y = 1e30f; },
       [](auto& level) { level.boxes.resize(5000); },
       [](auto& level) { level.pathCapacity = 2'147'483'647; },
       [](auto& level) { level.pathWaypoints.resize(5000); },
@@ -128,14 +128,18 @@ TEST_F(LevelFile, TheCheckerNamesEveryBadLevel) {
   AssetStore::SetFailing("level_4", true);
   Serve(5, ZizoVazaLevelCrypto::Encrypt(5, {.id = 5}));
   Serve(6, ZizoVazaLevelCrypto::Encrypt(6, {.id = 6, .boxes = {BoxData{}}}));
+  VarUrizlevelData withGap = SmallLevel(7);
+  withGap.boxes = {BoxData{}, std::nullopt, BoxData{.slotCount = 6}};
+  Serve(7, ZizoVazaLevelCrypto::Encrypt(7, withGap));
 
-  EXPECT_THAT(Check(1, 6), ElementsAre(StartsWith("[ZizoVaza] Check level 1..6 qua "),
+  EXPECT_THAT(Check(1, 7), ElementsAre(StartsWith("[ZizoVaza] Check level 1..7 qua "),
                                        "✗ level_2: decrypt thất bại (file hỏng, sai id, hoặc version khác).",
                                        "✗ level_3: data.id = 7, không khớp key level_3.", StartsWith("✗ level_4: "),
                                        "✗ level_5: boxes rỗng.", "✗ level_6: pathWaypoints = 0 điểm (cần ≥ 2).",
-                                       "Check level 1..6: 1/6 OK / 1 thiếu asset / 1 decrypt fail / 3 sanity fail",
+                                       "Check level 1..7: 2/7 OK / 1 thiếu asset / 1 decrypt fail / 3 sanity fail",
                                        "ids lỗi: 2, 3, 4, 5, 6"));
   EXPECT_FALSE(ZizoVazaLevelChecker::IsRunning());
+  EXPECT_EQ(*Await(loader.LoadAsync(7)), withGap);
 }
 
 TEST_F(LevelFile, TheCheckerListsFortyIdsAndPausesEveryFiftyLevels) {

@@ -33,9 +33,52 @@ TEST(LevelRecord, KeepsNullAndEmptyListsApart) {
 TEST(LevelRecord, ANilSlotIsEmptyButASlotWithoutAColourIsRed) {
   const auto level = FromJson<VarUrizlevelData>(R"({"Id": 9, "boxes": [null, {"itemSlots": [null, {}]}]})");
   EXPECT_EQ(level.id, 1);
-  ASSERT_EQ(level.boxes.size(), 1);
-  EXPECT_THAT(level.boxes[0].itemSlots,
+  ASSERT_EQ(level.boxes.size(), 2);
+  EXPECT_EQ(level.boxes[0], std::nullopt);
+  EXPECT_THAT(level.boxes[1]->itemSlots,
               ElementsAre(ItemSlotData{.color = ItemColor::None}, ItemSlotData{.color = ItemColor::Red}));
+}
+
+TEST(LevelRecord, ANullBoxKeepsItsPlaceAndIsWrittenBackAsNil) {
+  const BoxData spare{.holderType = BoxHolderType::ExtraHolder, .slotCount = 6};
+  const VarUrizlevelData level{.boxes = {BoxData{}, std::nullopt, spare}};
+  const Bytes bytes = ToMessagePack(level);
+  const Value written = ParseMessagePack(bytes);
+  EXPECT_TRUE(written["boxes"].AsArray().at(1).IsNil());
+
+  const auto read = FromMessagePack<VarUrizlevelData>(bytes);
+  EXPECT_EQ(read, level);
+  ASSERT_EQ(read.boxes.size(), 3);
+  EXPECT_EQ(read.boxes[1], std::nullopt);
+  EXPECT_EQ(read.boxes[2], spare);
+  EXPECT_EQ(ToMessagePack(read), bytes);
+
+  EXPECT_TRUE(read.HasExtraHolder());
+  EXPECT_FALSE((VarUrizlevelData{.boxes = {std::nullopt, BoxData{}}}).HasExtraHolder());
+  std::vector<int> slotCounts;
+  for (const BoxData& box : read.PresentBoxes()) slotCounts.push_back(box.slotCount);
+  EXPECT_THAT(slotCounts, ElementsAre(4, 6));
+}
+
+TEST(LevelRecord, AMisshapenRecordIsRefusedWithItsPlace) {
+  const std::vector<std::pair<std::string_view, std::string_view>> cases{
+      {R"({"boxes": [{}, 3]})", "boxes[1]: "},
+      {R"({"boxes": [null, {"itemSlots": 5}]})", "boxes[1].itemSlots: "},
+      {R"({"boxes": [{"itemSlots": [true]}]})", "boxes[0].itemSlots[0]: "},
+      {R"({"boxes": [{"worldPosition": null}]})", "boxes[0].worldPosition: "},
+      {R"({"pathCounterOffset": null})", "pathCounterOffset: "},
+      {R"({"boxes": {"0": {}}})", "boxes: "},
+  };
+  for (const auto& [text, place] : cases) {
+    // As a level file holds it.
+    const Bytes bytes = WriteMessagePack(ParseJson(text));
+    try {
+      FromMessagePack<VarUrizlevelData>(bytes);
+      ADD_FAILURE() << text;
+    } catch (const SerialError& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith(place)) << text;
+    }
+  }
 }
 
 TEST(LevelRecord, LegacyElementsHideTheCurrentOnes) {

@@ -9,6 +9,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/text_asset.h"
 #include "engine/render/line_renderer.h"
+#include "engine/serial/message_pack.h"
 #include "play/containers/complete_box_fx.h"
 #include "play/input/input_manager.h"
 #include "play/items/long_item_controller.h"
@@ -90,6 +91,23 @@ TEST_F(GamePlayTest, ThreeTapsWinOnceASecondAfterTheLastCompletion) {
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0]["total_items"], 2);
   EXPECT_EQ(ends[0]["unsolved_items"], 0);
+}
+
+TEST_F(GamePlayTest, ANullBoxBuildsNothingAndTheBoxesAfterItKeepTheirPlaces) {
+  VarUrizlevelData level = TwoColours();
+  level.boxes.insert(level.boxes.begin() + 1, std::nullopt);
+  Play(FromMessagePack<VarUrizlevelData>(ToMessagePack(level)));
+  EXPECT_EQ(Board().ContainerOfRecord(1), nullptr);
+  EXPECT_EQ(Board().Boxes().size(), 3);
+  EXPECT_EQ(Contents(2), "BBBBRRRR");
+  EXPECT_FALSE(ZizoVazaGamePlayManager::levelContext->IsHaveExtraBox);
+
+  Move(0);
+  Move(2);
+  RunFor(3);
+  Move(2);
+  RunUntil([this] { return wins > 0; });
+  EXPECT_EQ(Campaign().CurrentLevelIndex(), kQuietLevel + 1);
 }
 
 TEST_F(GamePlayTest, ARestartTakesTheLastBoardsBurstsAlong) {
