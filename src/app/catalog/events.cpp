@@ -1,5 +1,7 @@
 #include "app/catalog/catalog.h"
+#include "campaign/lose/streak_at_stake.h"
 #include "engine/assets/template.h"
+#include "events/balloon_rise/balloon_rise_lose_progress.h"
 #include "events/balloon_rise/modal_balloon_rise_banner.h"
 #include "events/balloon_rise/modal_balloon_rise_main.h"
 #include "events/boat_race/modal_boat_race_banner.h"
@@ -28,6 +30,7 @@ void RegisterRaces() {
 void RegisterBalloonRise() {
   RegisterView<ModalType::modal_balloon_rise_banner>();
   RegisterView<ModalType::modal_balloon_rise_main>();
+  AddTemplate<BalloonRiseLoseProgress>(std::string(kBalloonStreakProgressView));
   RegisterView<ModalType::modal_balloon_rise_intro>(
       EventIntroContent{.titleKey = "balloon_rise_intro_title",
                         .steps = {{"Race/intro_levels", "balloon_rise_intro_levels"},

@@ -12,8 +12,8 @@
 #include "board/elements/passage/passage_model.h"
 #include "board/layout/level_space.h"
 #include "board/level/level_loader.h"
+#include "board/level/played_level.h"
 #include "board/path_visuals/path_visuals.h"
-#include "campaign/level/campaign_service.h"
 #include "core/config/config_service.h"
 #include "core/pool/pool_service.h"
 #include "engine/base/log.h"
@@ -26,7 +26,6 @@
 #include "play/path/path_counter_display.h"
 #include "play/path/path_smoother.h"
 #include "play/path/path_warning_outline_controller.h"
-#include "playerdata/services/player_service.h"
 #include "remoteconfig/m_firebase_remote_config.h"
 
 namespace zv {
@@ -47,7 +46,7 @@ BakedPath SmoothForRoad(const BakedPath& rawPath) {
 }
 
 int CapacityWithBoost(int capacity) {
-  const int levelId = PlayerService::CampaignService().GetCurrentLevelId();
+  const int levelId = PlayedLevel().GetCurrentLevelId();
   const int boost = ZizoVazaLevelLoader::ConsumeCapacityBoost(levelId);
   if (boost <= 0) return capacity;
   Log::Info(fmt::format("[ZizoVaza] Refill capacity boost: +{} (level {}, {} → {})", boost, levelId, capacity,
@@ -139,7 +138,7 @@ void ZizoVazaLevelBuilder::BuildPathController(const VarUrizlevelData& data, con
   const CarData& car = Config().car;
   const float levelScale = ZizoVazaGamePlayManager::levelContext->levelscale;
   const float speed = car.itemSpeed * std::max(1.0f, levelScale / LevelContext::LEVELSCALEDEFAULT);
-  const int levelNumber = PlayerService::CampaignService().CurrentLevelIndex();
+  const int levelNumber = PlayedLevel().CurrentLevelIndex();
 
   _pathCtrl = _levelRoot->AddChild("PathController").Add<ZizoVazaPathController>();
   _pathCtrl->Initialize(

@@ -5,15 +5,14 @@
 #include "board/config/zizo_vaza_config.h"
 #include "board/elements/color_holder/custom_color_holder.h"
 #include "board/layout/box_layout.h"
+#include "board/level/played_level.h"
 #include "board/storage/compaction_plan.h"
 #include "board/storage/shuffle_plan.h"
-#include "campaign/level/campaign_service.h"
 #include "core/config/config_service.h"
 #include "engine/base/random.h"
 #include "play/containers/box_controller.h"
 #include "play/items/item_controller.h"
 #include "play/manager/game_play_manager.h"
-#include "playerdata/services/player_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/haptics/vibration_helper.h"
 
@@ -211,7 +210,7 @@ void BoxStorage::CompleteSet() {
   if (ZizoVazaGamePlayManager::RemoveItemFromUndo) {
     for (const ItemRef& item : _items) ZizoVazaGamePlayManager::RemoveItemFromUndo(*item);
   }
-  PlayerService::CampaignService().UpdateBoxCompleted();
+  PlayedLevel().UpdateBoxCompleted();
   VibrationHelper::Vibrate(VibrationType::BOX_COMPLETE);
   if (const auto* config = ConfigService::Find<ZizoVazaConfig>(); config && !_items.empty())
     AudioUtils::PlaySound(config->GetAnimalSfx_Finish(_items.front()->Color())).Forget();

@@ -5,9 +5,9 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_change.h"
 #include "campaign/money/money_service.h"
+#include "campaign/resources/mini_pack.h"
 #include "campaign/screen/game_play_screen.h"
-#include "commerce/ads/ads_service.h"
-#include "commerce/shop/mini_pack_controller.h"
+#include "core/ads/ad_policy.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/ui/safe_area.h"
 #include "playerdata/services/player_service.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kMiniPackScale = 0.92f;
 
-bool CanOfferAd() { return PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_booster); }
+bool CanOfferAd() { return Ads().CanShowRewardAdsInDay(RewardedAdPlacement::rv_booster); }
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void ModalBuyBooster::BuildOffer() {
       ->OnClick.Connect(this, [this] { _data.onBuy(false); });
 
   _miniPack = column.AddChild("mini_pack").Sized(1000, 460).SetLocalScale(kMiniPackScale);
-  _miniPack->Add<MiniPackController>(MiniPackLocation::buy_booster);
+  AddMiniPack(*_miniPack, MiniPackLocation::buy_booster);
 }
 
 Node& ModalBuyBooster::AddChoice(Node& row, std::string name, int quantity) const {
@@ -89,8 +89,8 @@ void ModalBuyBooster::CheckMiniPack() { _miniPack->SetActive(!CanAfford()); }
 void ModalBuyBooster::WatchAd() {
   FirebaseTracker::LogBoosterClickedAd(_data.boosterType, PlayerService::CampaignService().LevelTracking(),
                                        _data.placement);
-  PlayerService::AdsService().ShowRewardedAd(RewardedAdPlacement::rv_booster, Bind(this, &ModalBuyBooster::OnAdEnded),
-                                             std::string(NameOf(_data.placement)));
+  Ads().ShowRewardedAd(RewardedAdPlacement::rv_booster, Bind(this, &ModalBuyBooster::OnAdEnded),
+                       std::string(NameOf(_data.placement)));
 }
 
 void ModalBuyBooster::OnAdEnded(bool rewarded) {

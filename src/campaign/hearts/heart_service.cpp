@@ -9,7 +9,7 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/money/money_service.h"
 #include "campaign/resources/resource_service.h"
-#include "commerce/ads/ads_service.h"
+#include "core/ads/ad_policy.h"
 #include "core/config/config_service.h"
 #include "core/messenger/world_messenger.h"
 #include "core/time/time_extension.h"
@@ -129,7 +129,7 @@ void HeartService::BuyHeartByAds(std::function<void(BuyHeartResult)> callback) {
     if (rewarded) AddHeart(1, true);
     callback(rewarded ? BuyHeartResult::BY_ADS : BuyHeartResult::NOT_ENOUGH_MONEY);
   };
-  PlayerService::AdsService().ShowRewardedAd(RewardedAdPlacement::rv_extralife, onAdEnded, "");
+  Ads().ShowRewardedAd(RewardedAdPlacement::rv_extralife, onAdEnded, "");
 }
 
 }  // namespace zv

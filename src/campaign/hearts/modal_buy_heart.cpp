@@ -4,12 +4,12 @@
 #include "campaign/hearts/heart_changed_message.h"
 #include "campaign/hearts/heart_config_data.h"
 #include "campaign/hearts/heart_service.h"
+#include "campaign/profile/player_profile.h"
 #include "campaign/screen/game_play_screen.h"
-#include "commerce/ads/ads_service.h"
+#include "core/ads/ad_policy.h"
 #include "core/config/config_service.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/ui/safe_area.h"
-#include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/counters/heart_container.h"
@@ -25,7 +25,7 @@ namespace {
 
 HeartService& Hearts() { return PlayerService::HeartService(); }
 
-bool CanOfferAd() { return PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_extralife); }
+bool CanOfferAd() { return Ads().CanShowRewardAdsInDay(RewardedAdPlacement::rv_extralife); }
 
 void SayHeartsAreFull() { UIService::ShowToast(Localized("heart_full")); }
 
@@ -61,7 +61,7 @@ Task<> ModalBuyHeart::Initialize(ModalBuyHeartData args) {
     _coins->SetSize(level_top_bar_layout::kCoinsSize);
     GamePlayScreen::ShowReplay(false);
   } else {
-    const bool hasAvatar = PlayerService::UserProfileService().IsUnlocked();
+    const bool hasAvatar = PlayerProfile().IsUnlocked();
     _coins->Anchor(anchor::kTop).At(top_bar_layout::CountersFor(hasAvatar).coinsX, top_bar_layout::kY);
     _coins->SetSize(top_bar_layout::kCounterSize);
   }

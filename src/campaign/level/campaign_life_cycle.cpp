@@ -9,26 +9,20 @@
 #include "campaign/hearts/heart_service.h"
 #include "campaign/level/campaign_data_repository.h"
 #include "campaign/level/campaign_service.h"
+#include "campaign/level/level_end_listener.h"
 #include "campaign/level/restart_flow.h"
 #include "campaign/lose/lose_flow.h"
 #include "campaign/money/money_service.h"
 #include "campaign/new_element/modal_new_element.h"
 #include "campaign/resources/resource_service.h"
 #include "campaign/win/win_flow.h"
-#include "commerce/ads/ads_service.h"
-#include "commerce/rate_us/rate_us_service.h"
+#include "core/ads/ad_policy.h"
 #include "core/assets/asset_service.h"
 #include "core/helpers/collection_extension.h"
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
-#include "events/balloon_rise/balloon_rise_service.h"
-#include "events/boat_race/boat_race_service.h"
-#include "events/sky_race/sky_race_service.h"
 #include "playerdata/services/player_service.h"
 #include "remoteconfig/m_firebase_remote_config.h"
-#include "seasonal/halloween/halloween_service.h"
-#include "seasonal/season_pass/battle_pass_service.h"
-#include "seasonal/win_streak/win_streak_service.h"
 #include "ui/scene/navigation_helper.h"
 #include "ui/service/ui_service.h"
 
@@ -43,13 +37,7 @@ constexpr int kLastMidCampaignLevel = 600;
 constexpr ReviveConfigData kSpareReviveTier{.price = 100, .value = 2};
 
 void HandleEventAfterLevelEnd(EndGameStatus status) {
-  PlayerService::WinStreakService().HandleResultAfterEndLevel(status);
-  PlayerService::BattlePassService().HandleResultAfterEndLevel(status);
-  PlayerService::RateUsService().HandleEndLevel(status);
-  PlayerService::BoatRaceService().HandleResultAfterEndLevel(status);
-  PlayerService::SkyRaceService().HandleResultAfterEndLevel(status);
-  PlayerService::BalloonRiseService().HandleResultAfterEndLevel(status);
-  PlayerService::HalloweenService().HandleResultAfterEndLevel(status);
+  for (ILevelEndListener* listener : LevelEndListeners()) listener->HandleResultAfterEndLevel(status);
 }
 
 void WriteLevelEndLine(const LevelEndEvent& end) {
@@ -169,9 +157,9 @@ void CampaignService::GrantWinCoins(int coins, std::string_view earnSource) {
 
 Task<> CampaignService::NextLevel(bool afterRemoveAdsPopup) {
   if (afterRemoveAdsPopup) {
-    PlayerService::AdsService().ShowInterstitialAdAfterRemoveAdsPopup(InterstitialAdPlacement::win_inter);
+    Ads().ShowInterstitialAdAfterRemoveAdsPopup(InterstitialAdPlacement::win_inter);
   } else {
-    PlayerService::AdsService().ShowInterstitialAd(InterstitialAdPlacement::win_inter);
+    Ads().ShowInterstitialAd(InterstitialAdPlacement::win_inter);
   }
 
   const GameplayRemoteConfig& lobbyRule = MFirebaseRemoteConfig::GetGameplayRemoteConfig();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/config/theme_ref.h"
+#include "board/level/played_level.h"
 #include "campaign/level/campaign_messages.h"
 #include "campaign/level/gameplay_tracking_data.h"
 #include "campaign/level/loop_level_pools.h"
@@ -27,7 +28,7 @@ struct ReviveConfigData;
 /// A level has three numbers. The player sees `CurrentLevelIndex`, which only grows. An update of the app may move the
 /// player within the new set of levels, to `CurrentLevelIgnoreGap`. Past the last designed level that no longer names a
 /// file, and `GetCurrentLevelId` is a designed level drawn at random.
-class CampaignService final : public BaseService {
+class CampaignService final : public BaseService, public IPlayedLevel {
  public:
   CampaignService();
   ~CampaignService() override;
@@ -39,9 +40,9 @@ class CampaignService final : public BaseService {
 
   // Numbering.
 
-  int CurrentLevelIndex() const;
+  int CurrentLevelIndex() const override;
   int CurrentLevelIgnoreGap() const;
-  int GetCurrentLevelId() const;
+  int GetCurrentLevelId() const override;
   /// The last designed level, packaged or remote.
   int MaxLevel() const;
   bool IsLooplevel() const { return CurrentLevelIgnoreGap() > MaxLevel(); }
@@ -111,7 +112,7 @@ class CampaignService final : public BaseService {
   void Revive(ReviveType reviveType);
 
   void UpdateMoveCount() { ++_tracking.moveCount; }
-  void UpdateBoxCompleted() { ++_tracking.solvedCount; }
+  void UpdateBoxCompleted() override { ++_tracking.solvedCount; }
   void UpdatePlayTime(float seconds) { _tracking.UpdatePlayTime(seconds); }
 
  private:

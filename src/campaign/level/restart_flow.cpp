@@ -5,9 +5,9 @@
 #include "campaign/hearts/modal_buy_heart.h"
 #include "campaign/hearts/modal_buy_heart_data.h"
 #include "campaign/level/campaign_service.h"
-#include "commerce/ads/ads_service.h"
+#include "campaign/lose/streak_at_stake.h"
+#include "core/ads/ad_policy.h"
 #include "playerdata/services/player_service.h"
-#include "seasonal/win_streak/win_streak_service.h"
 #include "ui/modals/modal_confirm.h"
 #include "ui/service/ui_service.h"
 
@@ -52,13 +52,13 @@ void RestartFlow::Ask(Action onClosePopup) {
   if (!PlayerService::CampaignService().HasPlayerActedThisLevel()) return OnConfirm(false, onClosePopup);
   const ConfirmData question{.OnConfirm = [onClosePopup] { OnConfirm(true, onClosePopup); },
                              .OnCancel = onClosePopup,
-                             .NumberOfSteps = PlayerService::WinStreakService().IsInWinStreak() ? 2 : 1};
+                             .NumberOfSteps = WinStreak().IsInWinStreak() ? 2 : 1};
   UIService::OpenModal<ModalType::modal_confirm_restart>(question,
                                                          {.closeWhenClickOnBackDrop = true, .onClose = onClosePopup});
 }
 
 void RestartFlow::RestartLevel(std::optional<InterstitialAdPlacement> ad) {
-  if (ad) PlayerService::AdsService().ShowInterstitialAd(*ad);
+  if (ad) Ads().ShowInterstitialAd(*ad);
   CampaignService& campaign = PlayerService::CampaignService();
   campaign.LoadLevel(campaign.GetCurrentLevelId());
 }

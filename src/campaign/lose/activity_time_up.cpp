@@ -5,11 +5,14 @@
 #include "board/builder/level_builder.h"
 #include "campaign/hearts/heart_service.h"
 #include "campaign/level/campaign_service.h"
+#include "campaign/lose/streak_at_stake.h"
 #include "campaign/money/money_service.h"
+#include "campaign/resources/mini_pack.h"
 #include "campaign/screen/game_play_screen.h"
-#include "commerce/ads/ads_service.h"
-#include "commerce/shop/mini_pack_controller.h"
+#include "core/ads/ad_policy.h"
+#include "core/assets/asset_service.h"
 #include "core/messenger/world_messenger.h"
+#include "engine/assets/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_area.h"
@@ -17,12 +20,9 @@
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/safe_area.h"
 #include "engine/ui/text.h"
-#include "events/balloon_rise/balloon_rise_lose_progress.h"
-#include "events/balloon_rise/balloon_rise_service.h"
 #include "play/manager/game_play_manager.h"
 #include "playerdata/services/player_service.h"
 #include "remoteconfig/records/general_records.h"
-#include "seasonal/win_streak/win_streak_service.h"
 #include "ui/animation/attention_bounce.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/counters/top_bar_layout.h"
@@ -57,8 +57,8 @@ constexpr Warning kWarnings[] = {
 std::optional<TimeUpType> GetNextView(TimeUpType current) {
   using enum TimeUpType;
   if (current == LOSE_HEART) return std::nullopt;
-  if (current == NORMAL && PlayerService::BalloonRiseService().IsInWinStreak()) return LOSE_BALLOON_RISE_STREAK;
-  if (current != LOSE_WIN_STREAK && PlayerService::WinStreakService().IsInWinStreak()) return LOSE_WIN_STREAK;
+  if (current == NORMAL && BalloonRiseStreak().IsInWinStreak()) return LOSE_BALLOON_RISE_STREAK;
+  if (current != LOSE_WIN_STREAK && WinStreak().IsInWinStreak()) return LOSE_WIN_STREAK;
   return LOSE_HEART;
 }
 
@@ -102,7 +102,8 @@ void ActivityTimeUp::Build() {
   BuildViews(kit::Well(dialog.content, "views").Anchor(anchor::kTop).At(0, -320).Sized(800, 630));
   BuildButtons(dialog.content);
   Node& carousel = offer.AddChild("packs").At(0, -520).Sized(1000, 460).SetLocalScale(kCarouselScale);
-  _miniPackController = carousel.Add<MiniPackController>(MiniPackLocation::time_up);
+  _packs = carousel;
+  _miniPack = AddMiniPack(carousel, MiniPackLocation::time_up);
 
   Node& safeArea = offer.AddChild("safe_area");
   safeArea.Add<SafeArea>();
@@ -135,7 +136,7 @@ void ActivityTimeUp::BuildViews(Node& well) {
   }
   Node& balloon = *_views[static_cast<int>(TimeUpType::LOSE_BALLOON_RISE_STREAK)];
   balloon.Find("icon")->At(-150, 80);
-  balloon.AddChild("progress").At(120, 85).Add<BalloonRiseLoseProgress>();
+  AssetService::Load<Template>(kBalloonStreakProgressView)->Instantiate(balloon).SetName("progress").At(120, 85);
 }
 
 void ActivityTimeUp::BuildButtons(Node& content) {
@@ -169,13 +170,12 @@ Task<> ActivityTimeUp::Initialize(ModalPathFullData args) {
   _addCapacityText->SetText(Localized("revive_extra_room", tier.value));
   LoadButtonActions(tier.coinReviveType, tier.adsReviveType);
   _buyBtn->SetPrice(std::to_string(campaign.RevivePrice()));
-  _miniPackController->SetCallback(Bind(this, [this](GameProductId) { HandleOnPurchaseRevivePack(); }));
+  _miniPack->SetCallback(Bind(this, [this](GameProductId) { HandleOnPurchaseRevivePack(); }));
 
   if (MoneyService::IsHaveEnoughMoney(MoneyType::coin, campaign.RevivePrice())) {
     _buySlot->Add<AttentionBounce>(1, BounceTuning{_bounceDuration, _bounceInterval, _btnSquash});
   } else {
-    _miniPackController->GetNode().Add<AttentionBounce>(kCarouselScale,
-                                                        BounceTuning{_bounceDuration, _bounceInterval, _packSquash});
+    _packs->Add<AttentionBounce>(kCarouselScale, BounceTuning{_bounceDuration, _bounceInterval, _packSquash});
   }
   GamePlayScreen::ShowReplay(false);
   return {};
@@ -196,8 +196,7 @@ void ActivityTimeUp::LoadButtonActions(ReviveType coinType, ReviveType adsType) 
   _adsRevive = Deliverable(adsType);
   const bool sellsHolder = _coinRevive == ReviveType::SpawnExtraHolder;
   // The ad button keeps to the day's cap in every case: the ads service itself does not count the views.
-  const bool offersAd =
-      adsType != ReviveType::None && PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_revive);
+  const bool offersAd = adsType != ReviveType::None && Ads().CanShowRewardAdsInDay(RewardedAdPlacement::rv_revive);
   _buySlot->SetActive(coinType != ReviveType::None);
   _btnAds->SetActive(offersAd);
   _innerLeft->SetActive(offersAd || !sellsHolder);
@@ -216,9 +215,9 @@ void ActivityTimeUp::OnClickBuy() {
 
 void ActivityTimeUp::OnClickAd() {
   LogClick("confirm_revive_ad");
-  PlayerService::AdsService().ShowRewardedAd(RewardedAdPlacement::rv_revive, Bind(this, [this](bool paid) {
-                                               if (paid) Continue(true, _adsRevive);
-                                             }));
+  Ads().ShowRewardedAd(RewardedAdPlacement::rv_revive, Bind(this, [this](bool paid) {
+                         if (paid) Continue(true, _adsRevive);
+                       }));
 }
 
 void ActivityTimeUp::Continue(bool byAds, ReviveType type) {

@@ -13,7 +13,7 @@ namespace zv {
 
 class CanvasGroup;
 class Image;
-class MiniPackController;
+class IMiniPack;
 class Text;
 namespace kit {
 class LabelButton;
@@ -85,7 +85,8 @@ class ActivityTimeUp final : public ActivityOf<ModalPathFullData> {
   Ref<Node> _buySlot;
   Ref<kit::LabelButton> _buyBtn;
   Ref<Node> _btnAds;
-  Ref<MiniPackController> _miniPackController;
+  Ref<IMiniPack> _miniPack;
+  Ref<Node> _packs;
 };
 
 template <>

@@ -9,11 +9,11 @@
 #include "campaign/level/restart_flow.h"
 #include "campaign/lose/activity_time_up.h"
 #include "campaign/lose/modal_lose.h"
+#include "campaign/lose/streak_at_stake.h"
 #include "campaign/money/money_service.h"
 #include "campaign/resources/resource_service.h"
-#include "commerce/ads/ads_service.h"
+#include "core/ads/ad_policy.h"
 #include "core/config/config_service.h"
-#include "events/balloon_rise/balloon_rise_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/localization/localize_service.h"
@@ -47,7 +47,7 @@ void HandleRefill(int /*price*/) {
 }
 
 void HandleWatchAdGetHeart() {
-  PlayerService::AdsService().ShowRewardedAd(RewardedAdPlacement::rv_extralife, [](bool paid) {
+  Ads().ShowRewardedAd(RewardedAdPlacement::rv_extralife, [](bool paid) {
     if (!paid) return;
     ResourceService::Add({ResourceType::heart, 0, 1}, "ads_life", Campaign().LevelTracking());
     AudioUtils::PlaySound(SoundEffectName::ui_battlepass_key_get).Forget();
@@ -68,13 +68,13 @@ void CloseOfferAndRevive(ReviveType reviveType) {
 }
 
 void ReviveByPack() {
-  PlayerService::BalloonRiseService().TrackMilestoneSave(RuziZazivaSaveAction::revive_pack);
+  BalloonRiseStreak().TrackMilestoneSave(RuziZazivaSaveAction::revive_pack);
   // As a rule the offer has already revived, when the pack's rewards were shown.
   if (Campaign().CurrentState() == GameState::Lose) Campaign().Revive(ReviveType::AddCapacity);
 }
 
 void ReviveByAd(ReviveType reviveType) {
-  PlayerService::BalloonRiseService().TrackMilestoneSave(RuziZazivaSaveAction::reward_ad);
+  BalloonRiseStreak().TrackMilestoneSave(RuziZazivaSaveAction::reward_ad);
   Campaign().DataPlayer().SetRevivedbyAds(true);
   CloseOfferAndRevive(reviveType);
 }
@@ -82,7 +82,7 @@ void ReviveByAd(ReviveType reviveType) {
 void ReviveByCoins(ReviveType reviveType, int popupId) {
   const int price = Campaign().RevivePrice();
   if (!MoneyService::IsHaveEnoughMoney(MoneyType::coin, price)) return OpenMinishop();
-  PlayerService::BalloonRiseService().TrackMilestoneSave(RuziZazivaSaveAction::coin);
+  BalloonRiseStreak().TrackMilestoneSave(RuziZazivaSaveAction::coin);
   ResourceService::Sub(Coins(price), "revive", Campaign().LevelTracking());
   AudioUtils::PlaySound(SoundEffectName::ui_pathfull_continue).Forget();
   CloseOfferAndRevive(reviveType);

@@ -4,7 +4,7 @@
 #include "campaign/hearts/heart_changed_message.h"
 #include "campaign/hearts/heart_data_repository.h"
 #include "campaign/hearts/heart_service.h"
-#include "commerce/ads/ads_service.h"
+#include "core/ads/ad_policy.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/rig/rig.h"
 #include "playerdata/context/player_data_context.h"
@@ -87,7 +87,7 @@ void ModalLose::ShowData() {
   _tryAgainBtn->SetActive(canRetry);
   _holderRefill->SetActive(!canRetry);
   _refilBtn->SetPrice(std::to_string(_data.refillPrice));
-  const bool offersAd = PlayerService::AdsService().CanShowRewardAdsInDay(RewardedAdPlacement::rv_extralife);
+  const bool offersAd = Ads().CanShowRewardAdsInDay(RewardedAdPlacement::rv_extralife);
   _adBtn->SetActive(offersAd);
   if (offersAd) ApplovinTracker::LogRewardedAdOpportunity(RewardedAdPlacement::rv_extralife);
 }

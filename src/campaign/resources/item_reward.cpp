@@ -1,8 +1,8 @@
 #include "campaign/resources/item_reward.h"
 
+#include "campaign/resources/resource_owner.h"
 #include "campaign/resources/resource_service.h"
 #include "core/assets/asset_service.h"
-#include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
 
@@ -66,10 +66,8 @@ void ItemReward::LoadValue(const ResourceItem& item, bool addPlus) {
 void ItemReward::LoadIcon(ResourceType type, int id) {
   if (type == ResourceType::unlimited_heart && showSpecialUnlimitedHeart) {
     icon->SetSprite(AssetService::LoadSpecialUnlimitedHeart());
-  } else if (type == ResourceType::frame) {
-    icon->SetSprite(PlayerService::UserProfileService().GetFrameSprite(id));
-  } else if (type == ResourceType::avatar) {
-    icon->SetSprite(PlayerService::UserProfileService().GetAvatarSprite(id));
+  } else if (type == ResourceType::frame || type == ResourceType::avatar) {
+    icon->SetSprite(ResourceOwnerOf(type)->Icon({type, id, 0}));
   } else {
     icon->SetSprite(AssetService::LoadIcon(type, id));
   }

@@ -7,12 +7,10 @@
 #include "campaign/boosters/booster_service.h"
 #include "campaign/hearts/heart_service.h"
 #include "campaign/money/money_service.h"
-#include "commerce/ads/ads_service.h"
+#include "campaign/resources/resource_owner.h"
 #include "core/helpers/game_extension.h"
 #include "engine/base/saturating_add.h"
-#include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
-#include "seasonal/halloween/halloween_service.h"
 
 namespace zv {
 namespace {
@@ -46,9 +44,6 @@ void HandToOwner(const ResourceItem& item) {
     case ResourceType::money:
       MoneyService::AddMoney(static_cast<MoneyType>(id), quantity);
       break;
-    case ResourceType::remove_ad:
-      PlayerService::AdsService().OnAddNewRemoveAd(quantity);
-      break;
     case ResourceType::heart:
       PlayerService::HeartService().AddHeart(quantity, false);
       break;
@@ -61,16 +56,8 @@ void HandToOwner(const ResourceItem& item) {
     case ResourceType::extra_max_heart:
       PlayerService::HeartService().SetExtraMaxHeart(quantity);
       break;
-    case ResourceType::halloween_duster:
-      PlayerService::HalloweenService().AddDuster(quantity);
-      break;
-    case ResourceType::avatar:
-      PlayerService::UserProfileService().GrantAvatar(id);
-      break;
-    case ResourceType::frame:
-      PlayerService::UserProfileService().GrantFrame(id);
-      break;
     default:
+      if (IResourceOwner* owner = ResourceOwnerOf(type)) owner->Receive(item);
       break;
   }
 }
@@ -87,16 +74,9 @@ ResourceEvent EventOf(const ResourceItem& item, std::string_view source, std::st
 }
 
 bool CanReceive(const ResourceItemCsv& row) {
-  switch (row.resourceType) {
-    case ResourceType::chest_display:
-      return false;
-    case ResourceType::frame:
-      return PlayerService::UserProfileService().CanReceiveFrame(row.resourceId);
-    case ResourceType::avatar:
-      return PlayerService::UserProfileService().CanReceiveAvatar(row.resourceId);
-    default:
-      return true;
-  }
+  if (row.resourceType == ResourceType::chest_display) return false;
+  const IResourceOwner* owner = ResourceOwnerOf(row.resourceType);
+  return !owner || owner->CanReceive(row.ToResourceItem());
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include "campaign/boosters/booster_ui_manager.h"
 #include "campaign/level/campaign_service.h"
 #include "campaign/tutorial/tutorial_messages.h"
-#include "cheats/campaign/cheat_levelinteraction.h"
-#include "cheats/panel/button_cheat.h"
 #include "core/assets/asset_service.h"
 #include "core/messenger/world_messenger.h"
 #include "core/scene/sorting_layers.h"
@@ -16,6 +14,7 @@
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
+#include "ui/service/developer_views.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -83,8 +82,8 @@ void GamePlayScreen::BuildTopBar() {
       ->OnClick.Connect(OpenSettingModal);
 
   Node& cheats = kit::Row(*_hud, "cheats", 16).Anchor(anchor::kTop).At(0, kCheatsY);
-  cheats.AddChild("panel").Add<ButtonCheat>();
-  cheats.AddChild("result").Add<CheatLevelinteraction>();
+  developer_views::Place(cheats, developer_views::kCheatButton, "panel");
+  developer_views::Place(cheats, developer_views::kLevelResult, "result");
 }
 
 void GamePlayScreen::OnEnable() {

@@ -8,7 +8,7 @@
 #include "campaign/screen/game_play_screen.h"
 #include "campaign/win/celebration.h"
 #include "campaign/win/win_reward_multiplier_view.h"
-#include "commerce/ads/ads_service.h"
+#include "core/ads/ad_policy.h"
 #include "core/assets/asset_service.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
@@ -198,10 +198,10 @@ void ModalWin::OnClickNextLevel() {
 void ModalWin::OnClickAd() {
   if (_isCollect) return;
   CompleteRewardMultiplier();
-  PlayerService::AdsService().ShowRewardedAd(RewardedAdPlacement::rv_winBonus, Bind(this, [this](bool paid) {
-                                               if (!paid || std::exchange(_isCollect, true)) return;
-                                               ShowCoinFly(2 * _data.winCoin, "ads_x2", _data.onClickAd);
-                                             }));
+  Ads().ShowRewardedAd(RewardedAdPlacement::rv_winBonus, Bind(this, [this](bool paid) {
+                         if (!paid || std::exchange(_isCollect, true)) return;
+                         ShowCoinFly(2 * _data.winCoin, "ads_x2", _data.onClickAd);
+                       }));
 }
 
 void ModalWin::ShowCoinFly(int coins, std::string earnSource, Action onCollected) {

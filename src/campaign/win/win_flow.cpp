@@ -3,8 +3,8 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/win/modal_pre_win.h"
 #include "campaign/win/modal_win.h"
-#include "commerce/ads/ads_service.h"
 #include "commerce/shop/offers/modal_remove_ads.h"
+#include "core/ads/ad_policy.h"
 #include "core/messenger/world_messenger.h"
 #include "core/types/product_position.h"
 #include "engine/navigation/containers.h"
@@ -90,7 +90,7 @@ Task<> WinFlow::ShowPopupWin() {
 }
 
 void WinFlow::HandleClickNextLevel() {
-  if (PlayerService::AdsService().TryConsumeRemoveAdsPopup(InterstitialAdPlacement::win_inter)) {
+  if (Ads().TryConsumeRemoveAdsPopup(InterstitialAdPlacement::win_inter)) {
     ShowRemoveAdsPopupThenNextLevel().Forget();
   } else {
     CoverAndNextLevel(false).Forget();

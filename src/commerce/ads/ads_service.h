@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "campaign/resources/resource_owner.h"
 #include "commerce/ads/ads_config_data.h"
 #include "commerce/ads/ads_messages.h"
+#include "core/ads/ad_policy.h"
 #include "core/time/update_modules.h"
 #include "core/types/ad_placement.h"
 #include "engine/base/math.h"
@@ -22,7 +24,7 @@ class ApplovinController;
 /// The advertising policy: when an interstitial may show, how many rewarded ads a day, whether the banner is up, and
 /// for how long the player has bought ads off. Every decision asks afresh for this player's ad settings, so a purchase
 /// or a new segment counts at once.
-class AdsService final : public Tracked, public IUpdateRealTime {
+class AdsService final : public Tracked, public IUpdateRealTime, public IAdPolicy, public IResourceOwner {
  public:
   void Initialize(std::shared_ptr<ApplovinController> controller);
   void LoadAllAds();
@@ -34,11 +36,11 @@ class AdsService final : public Tracked, public IUpdateRealTime {
   /// Logs the verdict, with the rule that blocks.
   bool CanShowInterstitialAd(InterstitialAdPlacement placement) const;
   /// Shows one if the rules allow it and one is ready. Nobody waits for it.
-  void ShowInterstitialAd(InterstitialAdPlacement placement);
+  void ShowInterstitialAd(InterstitialAdPlacement placement) override;
   /// Whether the offer to remove ads is to come before this interstitial. A yes is counted.
-  bool TryConsumeRemoveAdsPopup(InterstitialAdPlacement placement);
+  bool TryConsumeRemoveAdsPopup(InterstitialAdPlacement placement) override;
   /// Shows it whatever the rules say by now, unless the offer was taken.
-  void ShowInterstitialAdAfterRemoveAdsPopup(InterstitialAdPlacement placement);
+  void ShowInterstitialAdAfterRemoveAdsPopup(InterstitialAdPlacement placement) override;
   bool CanLoadInterstitialAds() const;
   int InterShownInSession() const { return _interShownInSession; }
   std::vector<AdsInterWaterfallCsv> InterWaterfallConfig() const;
@@ -48,11 +50,11 @@ class AdsService final : public Tracked, public IUpdateRealTime {
   // Rewarded ads.
 
   /// A placement without a daily cap is never offered.
-  bool CanShowRewardAdsInDay(RewardedAdPlacement placement) const;
+  bool CanShowRewardAdsInDay(RewardedAdPlacement placement) const override;
   /// Does not test the cap. `onResult` gets true for a reward and false when no ad could be shown; an ad that is
   /// closed early calls nothing back.
   void ShowRewardedAd(RewardedAdPlacement placement, std::function<void(bool)> onResult,
-                      const std::string& placementDetail = {});
+                      const std::string& placementDetail = {}) override;
   void OnRewardedAdRevenuePaid(const std::string& placementLabel, double revenue);
 
   // The remove-ads period.
@@ -61,6 +63,8 @@ class AdsService final : public Tracked, public IUpdateRealTime {
   bool HasPermanentRemoveAd() const;
   /// -1 days is for good.
   void OnAddNewRemoveAd(int days);
+  /// Ad-free days, as many as the quantity.
+  void Receive(const ResourceItem& item) override { OnAddNewRemoveAd(item.Quantity); }
 
   // The banner.
 

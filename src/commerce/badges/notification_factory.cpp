@@ -1,6 +1,6 @@
 #include "commerce/badges/notification_factory.h"
 
-#include "lobby/profile/user_profile_service.h"
+#include "campaign/profile/player_profile.h"
 #include "playerdata/services/player_service.h"
 
 namespace zv {
@@ -11,7 +11,7 @@ class UserProfileNotification final : public BaseNotification {
   zv::NotificationType NotificationType() const override { return zv::NotificationType::UserProfile; }
   zv::NotificationType ParentNotificationType() const override { return zv::NotificationType::None; }
   std::vector<zv::NotificationType> ChildNotificationTypes() const override { return {}; }
-  bool GetShowNotificationType() const override { return PlayerService::UserProfileService().GetNotification(); }
+  bool GetShowNotificationType() const override { return PlayerProfile().GetNotification(); }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/level/level_end_listener.h"
 #include "core/types/game_state.h"
 #include "playerdata/services/base_service.h"
 
@@ -7,10 +8,10 @@ namespace zv {
 
 /// Decides when to ask for a rating: after enough wins in this run and enough time since the last prompt, and never
 /// again once the store's review flow has run on this device.
-class RateUsService final : public BaseService {
+class RateUsService final : public BaseService, public ILevelEndListener {
  public:
   /// Before the saved level advances.
-  void HandleEndLevel(EndGameStatus status);
+  void HandleResultAfterEndLevel(EndGameStatus status) override;
   bool CanShowPopup() const { return _canShowPopup; }
   /// The lobby has opened the prompt.
   void OnShowPopup();

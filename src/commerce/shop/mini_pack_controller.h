@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "campaign/resources/mini_pack.h"
 #include "commerce/shop/shop_messages.h"
 #include "core/messenger/subscription.h"
 #include "engine/input/handlers.h"
@@ -18,7 +19,7 @@ class SimplePool;
 
 /// The carousel of packs inside an offer, on a node of 1000 by 460 with its dots just below. Each configured tab shows
 /// one pack of its queue, and the tabs slide by themselves or on a drag.
-class MiniPackController final : public Component, public IDragHandler {
+class MiniPackController final : public Component, public IDragHandler, public IMiniPack {
  public:
   static constexpr float AutoSwipeInterval = 5;
   /// In pixels.
@@ -28,7 +29,7 @@ class MiniPackController final : public Component, public IDragHandler {
   explicit MiniPackController(MiniPackLocation location) : _location(location) {}
 
   /// Is told of every bundle that is bought while the carousel exists.
-  void SetCallback(std::function<void(GameProductId)> onPurchased) { _onPurchased = std::move(onPurchased); }
+  void SetCallback(std::function<void(GameProductId)> onPurchased) override { _onPurchased = std::move(onPurchased); }
   /// Starts the wait for the next automatic slide over.
   void ResetAutoSwipe();
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "analytics/event_arguments.h"
+#include "campaign/level/level_end_listener.h"
+#include "campaign/lose/streak_at_stake.h"
 #include "core/types/game_state.h"
 #include "events/balloon_rise/balloon_rise_config.h"
 #include "events/balloon_rise/balloon_rise_lobby_info.h"
@@ -16,7 +18,7 @@ namespace zv {
 /// holds a chest, which is never lost: one left closed is granted in the next season.
 ///
 /// Milestones count from 1. A "value" is a height on the track: the steps from the season's start.
-class BalloonRiseService final : public ScheduleEventService {
+class BalloonRiseService final : public ScheduleEventService, public ILevelEndListener, public IStreakAtStake {
  public:
   LiveOpsEventType EventType() const override { return LiveOpsEventType::balloon_rise; }
 
@@ -26,10 +28,10 @@ class BalloonRiseService final : public ScheduleEventService {
   void EnterEvent();
   bool IsEventInProgress() const;
   /// A loss would cost height.
-  bool IsInWinStreak() const { return IsEventInProgress() && CurrentWinStreak() > 0; }
-  void HandleResultAfterEndLevel(EndGameStatus status);
+  bool IsInWinStreak() const override { return IsEventInProgress() && CurrentWinStreak() > 0; }
+  void HandleResultAfterEndLevel(EndGameStatus status) override;
   /// Reports that a revive has saved the streak.
-  void TrackMilestoneSave(RuziZazivaSaveAction action) const;
+  void TrackMilestoneSave(RuziZazivaSaveAction action) const override;
   bool CheatAddToken(int amount);
 
   int MilestoneCount() const { return static_cast<int>(_config.milestoneConfigs.size()); }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "campaign/level/level_end_listener.h"
 #include "core/types/game_state.h"
 #include "events/framework/schedule_event_service.h"
 #include "events/race/race_config.h"
@@ -17,7 +18,7 @@ enum class RaceUserStatus : int;
 /// A race against simulated opponents to win a number of levels first. A season is a chain of stages; a stage ends
 /// when the player reaches the finish, or when bots have taken every rewarded place. Bots move only while the game
 /// runs. Stages count from 0 and ranks from 1, a rank of 0 being none.
-class RaceEventService : public ScheduleEventService {
+class RaceEventService : public ScheduleEventService, public ILevelEndListener {
  public:
   // Stages.
 
@@ -27,7 +28,7 @@ class RaceEventService : public ScheduleEventService {
   /// Nothing when no stage follows.
   void GoToNextStage();
   void ResetStage(int stage);
-  void HandleResultAfterEndLevel(EndGameStatus status);
+  void HandleResultAfterEndLevel(EndGameStatus status) override;
   /// Steps forward without a level and without analytics. False unless a stage is under way.
   bool CheatAddToken(int amount);
 

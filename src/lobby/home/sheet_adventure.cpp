@@ -5,10 +5,10 @@
 #include "campaign/hearts/heart_data_repository.h"
 #include "campaign/hearts/modal_buy_heart.h"
 #include "campaign/level/campaign_service.h"
-#include "cheats/panel/button_cheat.h"
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
 #include "core/network/internet_checker.h"
+#include "core/scene/open_lobby_message.h"
 #include "engine/base/time.h"
 #include "engine/navigation/containers.h"
 #include "engine/ui/clip_mask.h"
@@ -19,7 +19,6 @@
 #include "lobby/home/lobby_event_buttons.h"
 #include "lobby/home/lobby_offer_buttons.h"
 #include "lobby/home/lobby_token_flights.h"
-#include "lobby/home/open_lobby_message.h"
 #include "lobby/home/play_button.h"
 #include "lobby/home/win_streak_point_animation.h"
 #include "lobby/menu/lobby_cover.h"
@@ -36,6 +35,7 @@
 #include "ui/kit/kit.h"
 #include "ui/modals/modal_no_internet.h"
 #include "ui/scene/navigation_helper.h"
+#include "ui/service/developer_views.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -102,7 +102,9 @@ void SheetAdventure::Build() {
   Node& play = safe.AddChild("play").Anchor(anchor::kBottom).At(0, kBottomBarHeight + 270);
   _playBtn = _hudAnimator->Add(play, {0, -900}).Add<PlayButton>();
   _tokenFlights = play.Add<LobbyTokenFlights>(_eventButtons);
-  safe.AddChild("cheats").Anchor(anchor::kBottomLeft).At(kCheatsButtonX, kCheatsButtonY).Add<ButtonCheat>();
+  developer_views::Place(safe, developer_views::kCheatButton, "cheats")
+      .Anchor(anchor::kBottomLeft)
+      .At(kCheatsButtonX, kCheatsButtonY);
   _popups.emplace(_eventButtons, _avatarUI,
                   node.AddChild("win_streak_points").Stretch().Add<WinStreakPointAnimation>(_eventButtons));
 }

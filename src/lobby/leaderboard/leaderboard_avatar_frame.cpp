@@ -1,7 +1,7 @@
 #include "lobby/leaderboard/leaderboard_avatar_frame.h"
 
+#include "campaign/profile/avatar_frame_view.h"
 #include "engine/ui/image.h"
-#include "lobby/profile/avatar_frame_view.h"
 #include "lobby/profile/frame_glitter.h"
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"

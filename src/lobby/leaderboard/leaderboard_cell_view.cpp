@@ -1,10 +1,10 @@
 #include "lobby/leaderboard/leaderboard_cell_view.h"
 
+#include "campaign/profile/avatar_frame_view.h"
+#include "campaign/profile/premium_name_style.h"
 #include "core/assets/asset_service.h"
 #include "lobby/leaderboard/leaderboard_avatar_frame.h"
 #include "lobby/leaderboard/leaderboard_service.h"
-#include "lobby/profile/avatar_frame_view.h"
-#include "lobby/profile/premium_name_style.h"
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/basics.h"

@@ -1,6 +1,6 @@
 #include "lobby/profile/avatar_element_ui.h"
 
-#include "lobby/profile/avatar_frame_view.h"
+#include "campaign/profile/avatar_frame_view.h"
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"

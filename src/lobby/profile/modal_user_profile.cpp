@@ -1,8 +1,8 @@
 #include "lobby/profile/modal_user_profile.h"
 
+#include "campaign/profile/premium_name_style.h"
 #include "lobby/profile/avatar_portrait.h"
 #include "lobby/profile/element_grid.h"
-#include "lobby/profile/premium_name_style.h"
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"

@@ -1,11 +1,11 @@
 #include "lobby/profile/modal_user_stats.h"
 
 #include "campaign/level/campaign_data_repository.h"
+#include "campaign/profile/premium_name_style.h"
 #include "commerce/badges/notification_observer.h"
 #include "engine/ui/grid_layout.h"
 #include "lobby/profile/avatar_portrait.h"
 #include "lobby/profile/modal_user_profile.h"
-#include "lobby/profile/premium_name_style.h"
 #include "lobby/profile/user_profile_data_repository.h"
 #include "lobby/profile/user_profile_service.h"
 #include "lobby/profile/user_stats_ui.h"

@@ -181,6 +181,23 @@ void UserProfileService::GrantFrame(int frameId) {
   PushNotification();
 }
 
+void UserProfileService::Receive(const ResourceItem& item) {
+  if (item.ResourceType == ResourceType::avatar) GrantAvatar(item.Id);
+  if (item.ResourceType == ResourceType::frame) GrantFrame(item.Id);
+}
+
+bool UserProfileService::CanReceive(const ResourceItem& item) const {
+  if (item.ResourceType == ResourceType::avatar) return CanReceiveAvatar(item.Id);
+  if (item.ResourceType == ResourceType::frame) return CanReceiveFrame(item.Id);
+  return true;
+}
+
+const Sprite* UserProfileService::Icon(const ResourceItem& item) const {
+  if (item.ResourceType == ResourceType::avatar) return GetAvatarSprite(item.Id);
+  if (item.ResourceType == ResourceType::frame) return GetFrameSprite(item.Id);
+  return nullptr;
+}
+
 bool UserProfileService::HasAvatarNotification(int avatarId) const { return Data().HasAvatarNotification(avatarId); }
 bool UserProfileService::HasFrameNotification(int frameId) const { return Data().HasFrameNotification(frameId); }
 bool UserProfileService::HasAnyFrameNotification() const { return Data().HasAnyFrameNotification(); }

@@ -1,7 +1,6 @@
 #include "lobby/road/sheet_adventure_road.h"
 
 #include "analytics/firebase_tracker.h"
-#include "cheats/panel/button_cheat.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/base/time.h"
 #include "engine/tween/tweens.h"
@@ -19,6 +18,7 @@
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
 #include "ui/rewards/preview_item_reward_ui.h"
+#include "ui/service/developer_views.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
@@ -70,10 +70,9 @@ void SheetAdventureRoad::Build() {
       .At(0, -kShelfHeight);
   kit::Ribbon(safe, "title", Localized("adventure_title"), kit::Tone::Blue).Anchor(anchor::kTop).At(0, -130);
   // For the tools that need a card of the road in sight.
-  safe.AddChild("cheats")
+  developer_views::Place(safe, developer_views::kCheatButton, "cheats")
       .Anchor(anchor::kBottomLeft)
-      .At(lobby_layout::kCheatsButtonX, lobby_layout::kCheatsButtonY)
-      .Add<ButtonCheat>();
+      .At(lobby_layout::kCheatsButtonX, lobby_layout::kCheatsButtonY);
 
   _preview = node.AddChild("preview").Add<PreviewItemRewardUI>();
   HidePreview();

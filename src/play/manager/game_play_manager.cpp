@@ -30,7 +30,6 @@
 #include "play/path/path_controller.h"
 #include "play/release/box_release_orchestrator.h"
 #include "playerdata/services/player_service.h"
-#include "seasonal/chain_offer/chain_offer_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/haptics/vibration_helper.h"
 #include "ui/overlay/transition_ui.h"
@@ -315,10 +314,6 @@ void ZizoVazaGamePlayManager::ExecuteRemoveItemBooster(Node& anchor) {
   if (IsBoosterActive || !Builder().PathCtrl()) return;
   Campaign().SetHasPlayerActedThisLevel(true);
   _crew->magnet.Execute(anchor, Vec3(_settings.levelDisplayField->WorldRect().At(anchor::kBottom), 0));
-}
-
-void ZizoVazaGamePlayManager::BuyChainOffer() {
-  PlayerService::ChainOfferService().PurchaseCurrentStep(ProductPosition::none);
 }
 
 // Revives.

@@ -85,9 +85,6 @@ class ZizoVazaGamePlayManager final : public Component, public ISceneInitializer
   /// The magnet shows under the board, in front of the canvas of `anchor`.
   void ExecuteRemoveItemBooster(Node& anchor);
 
-  /// For a control of the scene that sells the chain offer's current step.
-  void BuyChainOffer();
-
  private:
   /// The collaborators, which this widely read header leaves out.
   struct Crew;

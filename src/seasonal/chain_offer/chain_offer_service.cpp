@@ -8,7 +8,7 @@
 #include "core/config/config_service.h"
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
-#include "lobby/home/open_lobby_message.h"
+#include "core/scene/open_lobby_message.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "remoteconfig/m_firebase_remote_config.h"

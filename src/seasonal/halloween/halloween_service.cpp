@@ -3,11 +3,11 @@
 #include "analytics/applovin_tracker.h"
 #include "analytics/firebase_tracker.h"
 #include "campaign/level/campaign_service.h"
+#include "campaign/profile/player_profile.h"
 #include "campaign/resources/resource_service.h"
 #include "core/config/config_service.h"
 #include "core/log/log_helper.h"
 #include "core/messenger/world_messenger.h"
-#include "lobby/profile/user_profile_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
 #include "remoteconfig/m_firebase_remote_config.h"
@@ -187,8 +187,7 @@ Rewards HalloweenService::GetStagePreviewRewards(int stage) const {
   Rewards rewards = GetStageRewards(stage);
   if (!IsStage(stage) || ClaimedStageCount() < stage) return rewards;
   for (const ResourceItemCsv& row : _config.stageConfigs[stage - 1].reward) {
-    if (row.resourceType == ResourceType::avatar &&
-        PlayerService::UserProfileService().HasOwnedAvatar(row.resourceId)) {
+    if (row.resourceType == ResourceType::avatar && PlayerProfile().HasOwnedAvatar(row.resourceId)) {
       rewards.push_back(row.ToResourceItem());
     }
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "campaign/level/level_end_listener.h"
+#include "campaign/resources/resource_owner.h"
 #include "core/types/game_state.h"
 #include "events/framework/schedule_event_service.h"
 #include "seasonal/halloween/halloween_board.h"
@@ -10,7 +12,7 @@ ZV_ENUM(HalloweenLobbyState, hidden, notStart, active);
 
 /// The candy hunt: a series of boards whose cells are swept clean, one for a duster, until every candy is found.
 /// Dusters come from hard and extreme wins, and every cleared stage opens a chest. Stages count from 1.
-class HalloweenService final : public ScheduleEventService {
+class HalloweenService final : public ScheduleEventService, public ILevelEndListener, public IResourceOwner {
  public:
   LiveOpsEventType EventType() const override { return LiveOpsEventType::halloween; }
   bool IsConfigLoaded() const { return _isConfigLoaded; }
@@ -31,10 +33,12 @@ class HalloweenService final : public ScheduleEventService {
   int DusterCount() const;
   /// What a win pays now, before any multiplier.
   int GetDusterReward(DifficultyType difficulty) const;
-  void HandleResultAfterEndLevel(EndGameStatus status);
+  void HandleResultAfterEndLevel(EndGameStatus status) override;
   /// What the last level's result paid.
   int LastWinDuster() const { return _lastWinDuster; }
   void AddDuster(int amount);
+  /// Dusters, as many as the quantity.
+  void Receive(const ResourceItem& item) override { AddDuster(item.Quantity); }
   bool CheatAddDuster(int amount);
   /// Those of the count that the lobby has yet to fly to its button.
   int PendingFlyDuster() const;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "campaign/level/level_end_listener.h"
 #include "core/messenger/subscription.h"
 #include "core/time/update_modules.h"
 #include "core/types/game_product_id.h"
@@ -32,7 +33,10 @@ struct BattlePassProcessDisplay {
 /// The season pass. Won levels earn tokens, tokens raise the pass's level, and every level holds a free and a premium
 /// reward. Past the last level they fill a bonus bank, which premium holders are paid when the lobby settles the
 /// season.
-class BattlePassService final : public BaseService, public IUpdateRealTime, public IEventUnlock {
+class BattlePassService final : public BaseService,
+                                public IUpdateRealTime,
+                                public IEventUnlock,
+                                public ILevelEndListener {
  public:
   Task<> Initialize() override;
   void UpdateRealTime(float deltaTime) override;
@@ -72,7 +76,7 @@ class BattlePassService final : public BaseService, public IUpdateRealTime, publ
   int RequiredTokenForNextLevel() const { return IsMaxLevel() ? 0 : GetTokenRequireByLevel(Level() + 1); }
   float CurrentProgressFill() const;
   BattlePassProcessDisplay GetProcessDisplay() const;
-  void HandleResultAfterEndLevel(EndGameStatus status);
+  void HandleResultAfterEndLevel(EndGameStatus status) override;
   /// Whatever the state of the season.
   void EarnToken(int amount);
   /// Spends the tokens held on levels, and then on the bank.

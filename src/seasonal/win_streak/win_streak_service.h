@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "campaign/level/level_end_listener.h"
+#include "campaign/lose/streak_at_stake.h"
 #include "core/time/update_modules.h"
 #include "core/types/game_state.h"
 #include "engine/values/date_time.h"
@@ -18,7 +20,11 @@ namespace zv {
 ///
 /// A win's points wait until the lobby shows them. Only then do they join the total, lengthen the streak and pay out.
 /// A reward's index counts from 0, and a step of the streak from 1.
-class WinStreakService final : public BaseService, public IUpdateRealTime, public IEventUnlock {
+class WinStreakService final : public BaseService,
+                               public IUpdateRealTime,
+                               public IEventUnlock,
+                               public ILevelEndListener,
+                               public IStreakAtStake {
  public:
   /// Its windows in the schedule.
   static constexpr LiveOpsEventType EVENT_TYPE = LiveOpsEventType::win_streak;
@@ -47,7 +53,7 @@ class WinStreakService final : public BaseService, public IUpdateRealTime, publi
 
   // The streak.
 
-  void HandleResultAfterEndLevel(EndGameStatus status);
+  void HandleResultAfterEndLevel(EndGameStatus status) override;
   int CurrentConsecutiveWin() const;
   void ResetConsecutiveWin();
   int MaxConsecutiveWin() const { return static_cast<int>(_configData.pointConfigs.size()); }
@@ -56,7 +62,7 @@ class WinStreakService final : public BaseService, public IUpdateRealTime, publi
   /// The step that the last loss ended; not saved.
   int PreviousWinStreak() const { return _previousWinStreak; }
   /// A loss would cost a step.
-  bool IsInWinStreak() const { return CurrentWinStreak() > 1 && IsOpenEvent(); }
+  bool IsInWinStreak() const override { return CurrentWinStreak() > 1 && IsOpenEvent(); }
   /// 0 for a step that the table lacks.
   int GetWinStreakPoint(int step) const;
   int GetCurrentWinStreakPoint() const { return GetWinStreakPoint(CurrentWinStreak()); }

@@ -1,7 +1,7 @@
 #include "campaign/money/money_service.h"
 #include "core/messenger/world_messenger.h"
+#include "core/scene/open_lobby_message.h"
 #include "engine/serial/json.h"
-#include "lobby/home/open_lobby_message.h"
 #include "playerdata/services/player_service.h"
 #include "seasonal/chain_offer/chain_offer_service.h"
 #include "support/lobby_test.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "campaign/profile/player_profile.h"
 #include "core/assets/asset_service.h"
-#include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
 
@@ -13,7 +13,7 @@ namespace {
 constexpr Vec2 kLaneSize = BoatRaceRacerView::kSize;
 
 std::vector<RacerInfo> RacersOf(const RaceInfo& info) {
-  const UserProfileService& profile = PlayerService::UserProfileService();
+  const IPlayerProfile& profile = PlayerProfile();
   std::vector<RacerInfo> racers{{profile.GetPlayerName(), profile.GetCurrentAvatarId(), profile.GetCurrentFrameId(),
                                  true, info.userFromProgress, info.userToProgress, info.levelRequire, info.userToRank,
                                  info.topRank}};

@@ -1,12 +1,12 @@
 #include "events/race/views/boat_race_racer_view.h"
 
+#include "campaign/profile/avatar_frame_view.h"
+#include "campaign/profile/player_profile.h"
+#include "campaign/profile/premium_name_style.h"
 #include "core/assets/asset_service.h"
 #include "engine/tween/tweens.h"
 #include "engine/values/text.h"
 #include "events/race/views/boat_race_boat_view.h"
-#include "lobby/profile/avatar_frame_view.h"
-#include "lobby/profile/premium_name_style.h"
-#include "lobby/profile/user_profile_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/names.h"
@@ -77,7 +77,7 @@ void BoatRaceRacerView::Initialize(int index, RacerInfo racerInfo, RankHandler o
   _racerInfo = std::move(racerInfo);
   _onRankClicked = std::move(onRankClicked);
 
-  const UserProfileService& profile = PlayerService::UserProfileService();
+  const IPlayerProfile& profile = PlayerProfile();
   std::string name = kit::FitName(*_name, _racerInfo.RacerName, kNamePlate.x - 2 * kNameInset, 2);
   const bool twoLines = name.contains('\n');
   const float plateHeight = twoLines ? kTwoLinePlateHeight : kNamePlate.y;

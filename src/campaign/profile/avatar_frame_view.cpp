@@ -1,10 +1,9 @@
-#include "lobby/profile/avatar_frame_view.h"
+#include "campaign/profile/avatar_frame_view.h"
 
+#include "campaign/profile/player_profile.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/template.h"
 #include "engine/ui/image.h"
-#include "lobby/profile/user_profile_service.h"
-#include "playerdata/services/player_service.h"
 #include "ui/kit/basics.h"
 
 namespace zv {
@@ -23,7 +22,7 @@ void AvatarFrameView::ShowAtNativeSize(Image& image, const Sprite* sprite) {
 void AvatarFrameView::SetFrame(int frameId, bool locked) {
   if (_premiumFrame) _premiumFrame->Destroy();
 
-  const UserProfileService& profile = PlayerService::UserProfileService();
+  const IPlayerProfile& profile = PlayerProfile();
   const bool wantsGlitter = profile.IsPremiumFrame(frameId) && !locked && !staticPremium;
   const Template* premium = wantsGlitter ? profile.GetPremiumFrameTemplate(frameId) : nullptr;
   ShowAtNativeSize(*_frameImage, premium ? nullptr : profile.GetFrameSprite(frameId));

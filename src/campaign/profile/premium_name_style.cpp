@@ -1,4 +1,4 @@
-#include "lobby/profile/premium_name_style.h"
+#include "campaign/profile/premium_name_style.h"
 
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
