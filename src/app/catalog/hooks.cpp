@@ -7,6 +7,7 @@
 #include "campaign/profile/player_profile.h"
 #include "campaign/resources/mini_pack.h"
 #include "campaign/resources/resource_owner.h"
+#include "campaign/win/win_streak_strip.h"
 #include "commerce/ads/ads_service.h"
 #include "commerce/rate_us/rate_us_service.h"
 #include "commerce/shop/mini_pack_controller.h"
@@ -18,6 +19,8 @@
 #include "playerdata/services/player_service.h"
 #include "seasonal/halloween/halloween_service.h"
 #include "seasonal/season_pass/battle_pass_service.h"
+#include "seasonal/win_streak/bottom_win_streak_ui.h"
+#include "seasonal/win_streak/current_win_streak_ui.h"
 #include "seasonal/win_streak/win_streak_service.h"
 
 namespace zv {
@@ -46,7 +49,11 @@ IPlayedLevel& PlayedLevel() { return PlayerService::CampaignService(); }
 
 IStreakAtStake& BalloonRiseStreak() { return PlayerService::BalloonRiseService(); }
 
-IStreakAtStake& WinStreak() { return PlayerService::WinStreakService(); }
+IWinStreak& WinStreak() { return PlayerService::WinStreakService(); }
+
+IWinStreakStrip& AddWinStreakStrip(Node& node) { return node.Add<BottomWinStreakUI>().Strip(); }
+
+int LastWinDusters() { return PlayerService::HalloweenService().LastWinDuster(); }
 
 IAdPolicy& Ads() { return PlayerService::AdsService(); }
 

@@ -4,14 +4,13 @@
 #include "campaign/hearts/heart_changed_message.h"
 #include "campaign/hearts/heart_data_repository.h"
 #include "campaign/hearts/heart_service.h"
+#include "campaign/lose/streak_at_stake.h"
+#include "campaign/win/win_streak_strip.h"
 #include "core/ads/ad_policy.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/rig/rig.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/services/player_service.h"
-#include "seasonal/win_streak/bottom_win_streak_ui.h"
-#include "seasonal/win_streak/current_win_streak_ui.h"
-#include "seasonal/win_streak/win_streak_service.h"
 #include "ui/audio/audio_utils.h"
 #include "ui/counters/heart_container.h"
 #include "ui/kit/kit.h"
@@ -36,7 +35,7 @@ void ModalLose::Build() {
   BuildHearts(kit::Well(dialog.content, "hearts").Anchor(anchor::kTop).At(0, -685).Sized(790, 230));
   BuildButtons(dialog.content);
   Node& streak = dialog.panel.AddChild("win_streak").Anchor(anchor::kBottom).At(0, -170).Sized(880, 200);
-  _currentWinStreakUI = streak.Add<BottomWinStreakUI>().Strip();
+  _currentWinStreakUI = AddWinStreakStrip(streak);
   WorldMessenger::Sub<HeartChangedMessage>(this, &ModalLose::ShowData);
 }
 
@@ -71,7 +70,7 @@ Task<> ModalLose::Initialize(ModalLoseData args) {
   AudioUtils::PlaySound(SoundEffectName::fail_level).Forget();
   ShowData();
   co_await WaitFrames(kLayoutFrames, DestroyToken());
-  _currentWinStreakUI->SetIndicateWinStreak(PlayerService::WinStreakService().PreviousWinStreak() - 1);
+  _currentWinStreakUI->SetIndicateWinStreak(WinStreak().PreviousWinStreak() - 1);
 }
 
 void ModalLose::DidEnter() { _currentWinStreakUI->PlayNewWinStreakAnim(false); }

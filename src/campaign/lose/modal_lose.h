@@ -7,7 +7,7 @@
 
 namespace zv {
 
-class CurrentWinStreakUI;
+class IWinStreakStrip;
 class HeartContainer;
 namespace kit {
 class LabelButton;
@@ -50,7 +50,7 @@ class ModalLose final : public ModalOf<ModalLoseData> {
   Ref<Node> _holderRefill;
   Ref<kit::LabelButton> _refilBtn;
   Ref<Node> _adBtn;
-  Ref<CurrentWinStreakUI> _currentWinStreakUI;
+  Ref<IWinStreakStrip> _currentWinStreakUI;
 };
 
 template <>

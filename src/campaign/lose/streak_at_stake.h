@@ -16,9 +16,17 @@ class IStreakAtStake {
   virtual void TrackMilestoneSave(RuziZazivaSaveAction /*action*/) const {}
 };
 
-/// The balloon rise's streak, which the offer warns of first, and the win streak's. Made in app/catalog/.
+/// The win streak, which the win and lose popups show too.
+class IWinStreak : public IStreakAtStake {
+ public:
+  virtual bool IsOpenEvent() const = 0;
+  /// The streak before the last level ended.
+  virtual int PreviousWinStreak() const = 0;
+};
+
+/// The balloon rise's streak, which the offer warns of first, and the win streak. Made in app/catalog/.
 IStreakAtStake& BalloonRiseStreak();
-IStreakAtStake& WinStreak();
+IWinStreak& WinStreak();
 
 /// The view of the balloon's progress beside its warning, registered with the events.
 inline constexpr std::string_view kBalloonStreakProgressView = "balloon_rise_lose_progress";

@@ -4,20 +4,18 @@
 
 #include "analytics/applovin_tracker.h"
 #include "campaign/level/campaign_service.h"
+#include "campaign/lose/streak_at_stake.h"
 #include "campaign/new_element/new_element_progress_view.h"
 #include "campaign/screen/game_play_screen.h"
 #include "campaign/win/celebration.h"
 #include "campaign/win/win_reward_multiplier_view.h"
+#include "campaign/win/win_streak_strip.h"
 #include "core/ads/ad_policy.h"
 #include "core/assets/asset_service.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/safe_area.h"
 #include "playerdata/services/player_service.h"
-#include "seasonal/halloween/halloween_service.h"
-#include "seasonal/win_streak/bottom_win_streak_ui.h"
-#include "seasonal/win_streak/current_win_streak_ui.h"
-#include "seasonal/win_streak/win_streak_service.h"
 #include "ui/animation/attention_bounce.h"
 #include "ui/animation/vfx_utils.h"
 #include "ui/audio/audio_utils.h"
@@ -117,7 +115,7 @@ void ModalWin::BuildFooter() {
   kit::TextButton(*_nextBtn, "next", Localized("win_next"))
       .Stretch()
       ->OnClick.Connect(this, &ModalWin::OnClickNextLevel);
-  _currentWinStreak = _footer->AddChild("win_streak").At(0, -260).Sized(880, 200).Add<BottomWinStreakUI>().Strip();
+  _currentWinStreak = AddWinStreakStrip(_footer->AddChild("win_streak").At(0, -260).Sized(880, 200));
   _footer->At(0, kFooterY);
   _noNewElementAdjustTargets = {_footer};
   _noNewElementPosYShifts = {kFooterShiftWithoutElement};
@@ -128,7 +126,7 @@ Task<> ModalWin::Initialize(ModalWinData args) {
   _data = std::move(args);
   AudioUtils::PlaySound(SoundEffectName::win_level).Forget();
   AudioUtils::PlaySound(SoundEffectName::confetti).Forget();
-  _content->At(0, PlayerService::WinStreakService().IsOpenEvent() ? kContentYWithStreak : kContentY);
+  _content->At(0, WinStreak().IsOpenEvent() ? kContentYWithStreak : kContentY);
   ShowData();
   (_data.canX2Coin ? _adBtn : _nextBtn)
       ->Add<AttentionBounce>(1, BounceTuning{_bounceDuration, _bounceInterval, _btnSquash});
@@ -139,7 +137,7 @@ Task<> ModalWin::Initialize(ModalWinData args) {
 void ModalWin::ShowData() {
   const Color outline = OutlineFor(_data.winDifficulty);
   _coinReward->Show(_data.winCoin, _data.coinMultiplier, outline);
-  const int dusters = PlayerService::HalloweenService().LastWinDuster();
+  const int dusters = LastWinDusters();
   _dusterReward->GetNode().SetActive(dusters > 0);
   _dusterReward->Show(dusters, _data.dusterMultiplier, outline);
 
@@ -163,7 +161,7 @@ void ModalWin::AdjustLayoutForNewElement(bool isShown) {
       _adjustTargetPositions->push_back(part ? part->AnchoredPosition() : Vec2{});
   }
   const std::vector<float>& shifts =
-      PlayerService::WinStreakService().IsOpenEvent() ? _noNewElementPosYShifts : _noNewElementPosYShifts_noevent;
+      WinStreak().IsOpenEvent() ? _noNewElementPosYShifts : _noNewElementPosYShifts_noevent;
   for (std::size_t i = 0; i < _noNewElementAdjustTargets.size(); ++i) {
     const Ref<Node>& part = _noNewElementAdjustTargets[i];
     if (!part) continue;

@@ -12,7 +12,7 @@
 namespace zv {
 
 class CurrencyUI;
-class CurrentWinStreakUI;
+class IWinStreakStrip;
 class NewElementProgressView;
 class WinRewardMultiplierView;
 
@@ -64,7 +64,7 @@ class ModalWin final : public ModalOf<ModalWinData> {
   Ref<WinRewardMultiplierView> _coinReward;
   Ref<WinRewardMultiplierView> _dusterReward;
   Ref<NewElementProgressView> _newElement;
-  Ref<CurrentWinStreakUI> _currentWinStreak;
+  Ref<IWinStreakStrip> _currentWinStreak;
 
   /// The panel parts that close up the room of a hidden new-element group, each by its own shift: one list
   /// while the win-streak bar shows below them, another when it does not.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "campaign/win/win_streak_strip.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -11,7 +12,7 @@ class WinStreakPointItem;
 
 /// What a win is worth at every step of the streak, side by side across its node, with a marker on one of them. The
 /// marker does not move while the event is closed.
-class CurrentWinStreakUI final : public Component {
+class CurrentWinStreakUI final : public Component, public IWinStreakStrip {
  public:
   static constexpr float kHeight = 132;
 
@@ -20,11 +21,11 @@ class CurrentWinStreakUI final : public Component {
       : _indicateCurrentWinStreak(indicateCurrentWinStreak) {}
 
   /// From 0; clamped.
-  void SetIndicateWinStreak(int index);
+  void SetIndicateWinStreak(int index) override;
   void IndicateCurrentWinStreak() { SetIndicateWinStreak(_winStreakIndex); }
   void IndicateOldWinStreak();
   /// Slides the marker to the current step.
-  Tween PlayNewWinStreakAnim(bool playSound);
+  Tween PlayNewWinStreakAnim(bool playSound) override;
 
   /// Added to the place of the step that the marker is on.
   Vec2 indicatorOffset{0, 0};

@@ -24,7 +24,7 @@ class WinStreakService final : public BaseService,
                                public IUpdateRealTime,
                                public IEventUnlock,
                                public ILevelEndListener,
-                               public IStreakAtStake {
+                               public IWinStreak {
  public:
   /// Its windows in the schedule.
   static constexpr LiveOpsEventType EVENT_TYPE = LiveOpsEventType::win_streak;
@@ -41,7 +41,7 @@ class WinStreakService final : public BaseService,
   bool IsInLegacyEvent() const;
   /// A season is running, whether or not this player may take part.
   bool IsActiveEvent() const;
-  bool IsOpenEvent() const { return IsUnlock() && IsActiveEvent(); }
+  bool IsOpenEvent() const override { return IsUnlock() && IsActiveEvent(); }
   /// Now, when no season is running.
   DateTime GetTimeEndEvent() const;
 
@@ -60,7 +60,7 @@ class WinStreakService final : public BaseService,
   /// The step that the next win is paid at.
   int CurrentWinStreak() const;
   /// The step that the last loss ended; not saved.
-  int PreviousWinStreak() const { return _previousWinStreak; }
+  int PreviousWinStreak() const override { return _previousWinStreak; }
   /// A loss would cost a step.
   bool IsInWinStreak() const override { return CurrentWinStreak() > 1 && IsOpenEvent(); }
   /// 0 for a step that the table lacks.
