@@ -20,8 +20,8 @@ namespace {
 
 using enum ResourceType;
 
-// The streak must count the win before the pass reads it, and the events after the rating prompt, as the game has
-// always done; a listener left out never hears of a level again.
+// The listeners hear of a level in the order that the game has always kept; one left out would never hear of a level
+// again.
 TEST_F(CampaignTest, EveryLevelEndListenerHearsInTheGamesOrder) {
   const std::vector<ILevelEndListener*> expected{
       &PlayerService::WinStreakService(), &PlayerService::BattlePassService(), &PlayerService::RateUsService(),
