@@ -3,7 +3,6 @@
 #include "campaign/level/campaign_service.h"
 #include "campaign/win/modal_pre_win.h"
 #include "campaign/win/modal_win.h"
-#include "commerce/shop/offers/modal_remove_ads.h"
 #include "core/ads/ad_policy.h"
 #include "core/messenger/world_messenger.h"
 #include "core/types/product_position.h"

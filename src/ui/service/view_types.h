@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/types/product_position.h"
 #include "engine/navigation/view_key.h"
 #include "engine/values/enum.h"
 
@@ -41,6 +44,12 @@ class ScreenMainMenu;
 /// The lobby, which the start-up and a change of account open from below it.
 template <>
 struct ViewBinding<ScreenType::screen_main_menu> : Declares<ScreenMainMenu, Screen> {};
+
+class ModalRemoveAds;
+
+/// The offer to remove ads, which a won level makes before the next one, from below the shop.
+template <>
+struct ViewBinding<ModalType::modal_remove_ads> : Declares<ModalRemoveAds, Modal, std::optional<ProductPosition>> {};
 
 /// A modal key chosen at run time, among modals that take `Args`.
 template <class Args = void>

@@ -18,7 +18,4 @@ class ModalRemoveAds final : public OfferModal {
   Ref<Node> _btnTapToClose;
 };
 
-template <>
-struct ViewBinding<ModalType::modal_remove_ads> : Binds<ModalRemoveAds> {};
-
 }  // namespace zv
