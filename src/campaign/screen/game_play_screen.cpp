@@ -10,7 +10,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/safe_area.h"
-#include "lobby/settings/modal_setting_gameplay.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"

@@ -3,11 +3,12 @@
 #include "cheats/panel/cheat_object.h"
 #include "cheats/panel/modal_cheat.h"
 #include "ui/kit/kit.h"
+#include "ui/service/developer_views.h"
 #include "ui/service/ui_service.h"
 
 namespace zv {
 
-void ButtonCheat::OpenPanel() { UIService::OpenModal<ModalType::modal_cheat>({.closeWhenClickOnBackDrop = true}); }
+void ButtonCheat::OpenPanel() { developer_views::OpenCheatPanel(); }
 
 void ButtonCheat::Build() {
   Node& node = GetNode().Sized(230, 92);

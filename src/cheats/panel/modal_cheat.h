@@ -22,7 +22,4 @@ class ModalCheat final : public ModalOf<> {
   std::vector<Ref<kit::LabelButton>> _tabs;
 };
 
-template <>
-struct ViewBinding<ModalType::modal_cheat> : Binds<ModalCheat> {};
-
 }  // namespace zv

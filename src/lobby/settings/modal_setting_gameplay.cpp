@@ -2,7 +2,6 @@
 
 #include "campaign/hearts/heart_service.h"
 #include "campaign/level/campaign_service.h"
-#include "cheats/panel/button_cheat.h"
 #include "commerce/ads/ads_service.h"
 #include "lobby/settings/setting_toggle_ui.h"
 #include "playerdata/services/player_service.h"
@@ -11,6 +10,7 @@
 #include "ui/localization/localized_text.h"
 #include "ui/modals/modal_confirm.h"
 #include "ui/scene/navigation_helper.h"
+#include "ui/service/developer_views.h"
 #include "ui/service/ui_service.h"
 #include "ui/settings/setting_service.h"
 
@@ -70,7 +70,7 @@ Node& ModalSettingGameplay::BuildDialog(float extraHeight) {
       .At(0, -70)
       .Sized(320, 120)
       .SetActive(PlayerService::IsCheating)
-      ->OnClick.Connect(ButtonCheat::OpenPanel);
+      ->OnClick.Connect(developer_views::OpenCheatPanel);
   return dialog.content.AddChild("extras").Stretch(0, kSwitchesSize.y, 0, 0);
 }
 

@@ -16,7 +16,4 @@ class ModalSettingGameplay : public Modal {
   void OnClickReturnHome();
 };
 
-template <>
-struct ViewBinding<ModalType::modal_setting_gameplay> : Binds<ModalSettingGameplay> {};
-
 }  // namespace zv

@@ -15,6 +15,9 @@ inline constexpr std::string_view kCheatButton = "button_cheat";
 /// Wins or loses the level at once.
 inline constexpr std::string_view kLevelResult = "cheat_level_result";
 
+/// Opens the cheat panel.
+void OpenCheatPanel();
+
 /// A new child of `parent` called `name`, made from the view registered under `key`.
 Node& Place(Node& parent, std::string_view key, std::string_view name);
 

@@ -45,7 +45,17 @@ class ScreenMainMenu;
 template <>
 struct ViewBinding<ScreenType::screen_main_menu> : Declares<ScreenMainMenu, Screen> {};
 
+class ModalCheat;
 class ModalRemoveAds;
+class ModalSettingGameplay;
+
+/// The cheat panel, which the settings open in developer mode.
+template <>
+struct ViewBinding<ModalType::modal_cheat> : Declares<ModalCheat, Modal> {};
+
+/// The settings in a level, which its screen opens.
+template <>
+struct ViewBinding<ModalType::modal_setting_gameplay> : Declares<ModalSettingGameplay, Modal> {};
 
 /// The offer to remove ads, which a won level makes before the next one, from below the shop.
 template <>
