@@ -323,6 +323,29 @@ int BoardModel::Disorder() const {
   return groups + RoadLoad() / 3 - _finished;
 }
 
+int BoardModel::Homeless() const {
+  int places = 0;
+  for (const Animal& animal : _waiting) {
+    const bool hasHome = std::ranges::any_of(_boxes, [&](const Box& box) {
+      if (box.isComplete || box.kind == BoxHolderType::Barn) return false;
+      if ((box.kind == BoxHolderType::Blooming_Stall) != animal.NeedsPond()) return false;
+      const Animal* peak = box.Peak();
+      return !peak || peak->Sort() == animal.Sort();
+    });
+    if (!hasHome) places += animal.Length();
+  }
+  return places;
+}
+
+bool BoardModel::HasWayOn() const {
+  for (int box = 0; box < BoxCount(); ++box) {
+    if (!CanTap(box)) continue;
+    const TapView view = Look(box);
+    if (!view.onlyMoves && view.load - view.housed < RoadRoom()) return true;
+  }
+  return false;
+}
+
 std::uint64_t BoardModel::Hash() const {
   const auto codeOf = [](const Animal& animal) {
     return static_cast<std::uint64_t>((animal.Sort() * kColorCount + static_cast<int>(animal.color)) * 4 +

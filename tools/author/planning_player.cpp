@@ -18,6 +18,9 @@ constexpr int kStuck = -kWin / 2;
 constexpr int kWeightOfDisorder = 4;
 /// A free place on the road: animals left waiting there are a risk, even where their box grows tidier.
 constexpr int kWeightOfRoom = 3;
+/// A place on the road taken by an animal that no pen waits for costs this much more than one taken by an animal that
+/// waits for a pen with no room yet: it stays until a pen empties.
+constexpr int kWeightOfHomeless = 1;
 /// Going back to a board that it has had before: that way has been tried.
 constexpr int kRepeated = 3 * kWeightOfDisorder;
 
@@ -25,7 +28,10 @@ constexpr int kRepeated = 3 * kWeightOfDisorder;
 int Worth(const BoardModel& board, int taps) {
   if (board.IsWon()) return kWin - taps;
   if (board.IsLost()) return -kWin + taps;
-  return -kWeightOfDisorder * board.Disorder() + kWeightOfRoom * board.RoadRoom();
+  // A board on which every tap fills the road or changes nothing is all but lost, however tidy it looks.
+  if (!board.HasWayOn()) return kStuck;
+  return -kWeightOfDisorder * board.Disorder() - kWeightOfHomeless * board.Homeless() +
+         kWeightOfRoom * board.RoadRoom();
 }
 
 class Planner {
