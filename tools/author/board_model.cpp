@@ -74,7 +74,8 @@ BoardModel::Box BoardModel::BoxOf(const BoxData& data) {
           .onlyColor = data.lockedColor,
           .curtain = data.unlockRequiredColors.empty() ? ItemColor::None : data.unlockRequiredColors.back(),
           .padlock = data.durability > 0 ? data.lockColor : ItemColor::None,
-          .opensAt = std::max(data.unlockRequiredCount, data.passageCount)};
+          .opensAt = std::max(data.unlockRequiredCount, data.passageCount),
+          .isCrate = data.HasElement(BoxHolderType::Surprise_Crate) && data.unlockRequiredCount > 0};
   for (int slot = 0; const ItemSlotData& item : isBarn ? data.garageSlots : data.itemSlots) {
     Animal& animal = box.slots.at(slot) = AnimalOf(item);
     animal.isCart = animal.hasCart && (slot < kLanes || !box.slots[slot - kLanes].isCart);
@@ -344,6 +345,36 @@ bool BoardModel::HasWayOn() const {
     if (!view.onlyMoves && view.load - view.housed < RoadRoom()) return true;
   }
   return false;
+}
+
+BoardModel BoardModel::AsSeen(Random& guess) const {
+  BoardModel seen = *this;
+  // Animals with a cart trade colours only among themselves, so that every slot keeps its shape.
+  std::array<std::vector<Animal*>, 2> unseen;
+  for (Box& box : seen._boxes) {
+    const bool isClosedCrate = box.isCrate && IsLocked(box);
+    for (Animal& animal : std::span(box.slots).first(box.size)) {
+      if (!animal.Exists() || animal.isCart) continue;
+      if (isClosedCrate || animal.isHidden || animal.towel != ItemColor::None)
+        unseen[animal.hasCart].push_back(&animal);
+    }
+  }
+  for (std::vector<Animal*>& animals : unseen) {
+    std::vector<ItemColor> colors;
+    for (const Animal* animal : animals) colors.push_back(animal->color);
+    guess.Shuffle(colors);
+    for (std::size_t index = 0; index < animals.size(); ++index) animals[index]->color = colors[index];
+  }
+  // A cart is the colour of the animal that pulls it.
+  for (Box& box : seen._boxes) {
+    for (int slot = kLanes; slot < box.size; ++slot) {
+      const Animal& animal = box.slots[slot];
+      if (animal.hasCart && !animal.isCart && box.slots[slot - kLanes].isCart) {
+        box.slots[slot - kLanes].color = animal.color;
+      }
+    }
+  }
+  return seen;
 }
 
 std::uint64_t BoardModel::Hash() const {

@@ -36,6 +36,9 @@ class BoardModel {
   int Homeless() const;
   /// Some tap would change the board without filling the road.
   bool HasWayOn() const;
+  /// The board as a player sees it: the colours that are out of sight (under a shroud or a towel, in a closed crate)
+  /// dealt afresh among themselves, as a guess.
+  BoardModel AsSeen(Random& guess) const;
   std::uint64_t Hash() const;
 
  private:
@@ -76,6 +79,8 @@ class BoardModel {
     /// A barn that could let out only one of its pair.
     bool hasStraggler = false;
     bool isComplete = false;
+    /// Its animals are out of sight while it is closed.
+    bool isCrate = false;
 
     std::span<const Animal> Slots() const { return std::span(slots).first(size); }
     /// The animal nearest the gate, or null.

@@ -69,6 +69,9 @@ class Planner {
 
 int ChooseByPlanning(const BoardModel& board, PlanningMemory& memory, Random& dice, int depth) {
   ++memory.seen[board.Hash()];
+  // It plans on what it sees: what is out of sight is a guess, the same for the same board.
+  Random imagination(board.Hash());
+  const BoardModel asSeen = board.AsSeen(imagination);
   Planner planner;
   std::vector<TapView> best;
   int bestWorth = 0;
@@ -77,9 +80,9 @@ int ChooseByPlanning(const BoardModel& board, PlanningMemory& memory, Random& di
     BoardModel next = board;
     Random guess(board.Hash() + static_cast<std::uint64_t>(box));
     next.Tap(box, guess);
-    int worth = planner.After(board, box, 0, depth);
-    const auto seen = memory.seen.find(next.Hash());
-    const int times = seen == memory.seen.end() ? 0 : seen->second;
+    int worth = planner.After(asSeen, box, 0, depth);
+    const auto before = memory.seen.find(next.Hash());
+    const int times = before == memory.seen.end() ? 0 : before->second;
     if (times >= kPlanningPatience && worth < kWin / 2) {
       worth = -kWin;
     } else if (worth > -kWin / 2 && worth < kWin / 2) {
