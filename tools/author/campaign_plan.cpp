@@ -221,6 +221,25 @@ void Shrink(LevelDesign& design, int draft) {
   if (design.boxes < fewest) design.shape = shapes.at((design.id + draft) % shapes.size());
 }
 
+/// A peak for a player who plans, which would otherwise be won nearly always where chance alone wins now and then. Half
+/// its pens hide their back rows, which no plan sees through. Even drafts are smaller boards (see `Shrink`), which a
+/// random player wins on shorter roads; odd ones keep the design's size and squeeze it otherwise, taking turns: twice
+/// the split animals, or no spare home, so that every pen starts full and animals wait on the road until one is dug
+/// out.
+void Squeeze(LevelDesign& design, int draft) {
+  if (draft % 2 == 0) {
+    Shrink(design, draft / 4);
+  } else if (draft % 4 == 1) {
+    design.splitSwaps = design.flocks;
+  } else {
+    // A barn holds animals but is home to none; a pond and a coloured pen are homes that start empty.
+    const int emptyHomes =
+        std::max(design.Has(Barn) ? 1 : 0, (design.Has(Pond) ? 1 : 0) + (design.Has(ColoredPen) ? 1 : 0));
+    design.flocks = design.boxes - emptyHomes - (design.Has(GlassAnimal) ? 1 : 0);
+  }
+  design.shroudedPens = design.boxes / 2;
+}
+
 }  // namespace
 
 LevelDesign DesignOf(int levelId, int draft) {
@@ -233,7 +252,7 @@ LevelDesign DesignOf(int levelId, int draft) {
     design.calibration = Player::Planning;
     design.grain = Grain::Split;
     if (!design.Has(Mystery)) design.features.push_back(Mystery);
-    if (draft % 2 == 1) Shrink(design, draft / 2);
+    Squeeze(design, draft);
   }
   design.plainPenKind = PlainPenKindOf(levelId);
   if (levelId >= kFirstSparePenLevel) design.features.push_back(SparePen);

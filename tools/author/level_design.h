@@ -51,6 +51,10 @@ struct LevelDesign {
   BoxHolderType plainPenKind = BoxHolderType::Default;
   /// The player whose wins `winRate` counts. The opening levels were made for the random one.
   Player calibration = Player::Careful;
+  /// With `Grain::Split`, how many times two single animals of different pens change places; 0 for half the flocks.
+  int splitSwaps = 0;
+  /// With `Feature::Mystery`, the fewest pens whose back rows are shrouded; 0 for what the dice give.
+  int shroudedPens = 0;
 
   bool Has(Feature feature) const { return std::ranges::count(features, feature) > 0; }
 };

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kDrafts = 20;
 constexpr int kDealsPerDraft = 60;
-constexpr int kDealsPerPeakDraft = 15;
+constexpr int kDealsPerPeakDraft = 25;
 constexpr int kSolutionTries = 2;
 constexpr int kMostPlaces = 24;
 constexpr int kQuickGames = 40;
@@ -79,6 +79,18 @@ Flaw MissesTheAim(const VarUrizlevelData& level, DifficultyType difficulty, Play
   return std::nullopt;
 }
 
+/// The fewest even places from `least` on with which a random player wins now and then, on dice of its own so that the
+/// deal's stay as they were; past `most` when there are none. Its games are cheap, and fewer places are never fair.
+int LeastFairCapacity(VarUrizlevelData& level, int least, int most) {
+  constexpr int kGames = 400;
+  for (int capacity = least; capacity <= most; capacity += 2) {
+    level.pathCapacity = capacity;
+    Random dice(static_cast<std::uint64_t>(level.id) * 100 + capacity);
+    if (PlayOnModel(level, Player::Random, kGames, dice).won >= kLeastRandomWins) return capacity;
+  }
+  return most + 2;
+}
+
 /// The fewest places, even as above, with which the player that the design names (careful or planning) wins as often
 /// as planned, while a random player still wins now and then and, on a hard or extreme level, also loses with the road
 /// full; and no way of playing the first taps ends in a trap.
@@ -94,7 +106,10 @@ Flaw TuneOnLookingPlayer(VarUrizlevelData& level, const LevelDesign& design, Ran
   const auto quickWins = [&](int capacity) { return playWith(capacity, player, kQuickGames).won; };
   if (quickWins(most) < wanted.low - kQuickSlack) return "too hard";
 
-  for (int capacity = std::max(kLeastCarefulCapacity, design.leastCapacity); capacity <= most; capacity += 2) {
+  int least = std::max(kLeastCarefulCapacity, design.leastCapacity);
+  // The planner's games are dear: it starts where chance alone wins now and then.
+  if (player == Player::Planning) least = LeastFairCapacity(level, least, most);
+  for (int capacity = least; capacity <= most; capacity += 2) {
     const float quick = quickWins(capacity);
     if (quick < wanted.low - kQuickSlack) continue;
     // Far past the band already: a longer count would not bring it back.

@@ -249,7 +249,8 @@ class Stocker {
 
   /// Swaps single animals between pens.
   void SplitRows() {
-    for (int swap = 0; swap < _design.flocks / 2; ++swap) {
+    const int swaps = _design.splitSwaps > 0 ? _design.splitSwaps : _design.flocks / 2;
+    for (int swap = 0; swap < swaps; ++swap) {
       std::array<ItemSlotData*, 2> pair{};
       for (ItemSlotData*& animal : pair) {
         auto& slots = Pick(IsStockedPen)->itemSlots;
@@ -286,6 +287,7 @@ class Stocker {
       // Further helpings are welcome but not needed.
       for (int more = Helpings() - (isLock ? 1 : 0); more > 0; --more) (this->*add)();
     }
+    if (_design.Has(Feature::Mystery)) ShroudMorePens();
     return true;
   }
 
@@ -405,6 +407,20 @@ class Stocker {
       isAdded = true;
     }
     return isAdded;
+  }
+
+  /// Up to the design's count, as far as there are pens to take them.
+  void ShroudMorePens() {
+    const auto isShrouded = [](const BoxData& box) {
+      return std::ranges::any_of(box.itemSlots,
+                                 [](const ItemSlotData& slot) { return slot.HasElement(Kind::Mystery); });
+    };
+    for (auto shrouded = std::ranges::count_if(Boxes(), isShrouded); shrouded < _design.shroudedPens; ++shrouded) {
+      const int rows = _dice.Range(2, 4);
+      BoxData* pen = Pick([&](BoxData& box) { return HasPlainRows(box, 0, rows) && !RowsOf(box, rows).empty(); });
+      if (!pen) return;
+      for (ItemSlotData& slot : RowsOf(*pen, 0, rows)) slot.elementKinds.push_back(Kind::Mystery);
+    }
   }
 
   bool LeadWithMixedPen() {
