@@ -1,5 +1,7 @@
 #include "author/planning_player.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "author/board_model.h"
@@ -9,10 +11,12 @@
 namespace zv::author {
 namespace {
 
-/// An extreme board on which the tap that looks best now often jams the road two taps later.
-VarUrizlevelData Outplanned() {
-  return LevelSource::Load(std::filesystem::path(ZIZOVAZA_SOURCE_DIR) / "tests/author/boards/outplanned.json").level;
+VarUrizlevelData Board(const char* name) {
+  return LevelSource::Load(std::filesystem::path(ZIZOVAZA_SOURCE_DIR) / "tests/author/boards" / name).level;
 }
+
+/// An extreme board on which the tap that looks best now often jams the road two taps later.
+VarUrizlevelData Outplanned() { return Board("outplanned.json"); }
 
 TEST(PlanningPlayer, SeesPastTheTapThatLooksBestAndWinsWhereTheCarefulPlayerJams) {
   constexpr int kGames = 40;
@@ -23,6 +27,31 @@ TEST(PlanningPlayer, SeesPastTheTapThatLooksBestAndWinsWhereTheCarefulPlayerJams
   EXPECT_GE(planned.won, 0.9f);
   EXPECT_LT(careful.won, 0.6f);
   EXPECT_LT(planned.stranded, 0.05f);
+}
+
+TEST(PlanningPlayer, DoesNotTidyItsWayIntoABoardWhereNoTapLeadsOn) {
+  // On each of these a tidy-looking board two taps on can be a trap: a towelled group too long for the road with no
+  // pen free for it, animals on the road that no pen waits for, a padlock whose key is buried under a long group. The
+  // planner that judged them by their tidiness alone lost every game.
+  const struct {
+    const char* board;
+    float atLeast;
+  } cases[] = {{"towel_jam.json", 0.9f}, {"homeless.json", 0.1f}, {"padlock.json", 0.1f}};
+  for (const auto& [board, atLeast] : cases) {
+    Random dice(3);
+    EXPECT_GE(PlayOnModel(Board(board), Player::Planning, 40, dice).won, atLeast) << board;
+  }
+}
+
+TEST(PlanningPlayer, PlansOnlyOnWhatItCanSee) {
+  Random guess(4);
+  const BoardModel plain(Outplanned());
+  EXPECT_EQ(plain.AsSeen(guess).Hash(), plain.Hash());
+  // Shrouded animals are a guess, the same animals dealt anew.
+  const BoardModel shrouded(Board("shrouded.json"));
+  std::set<std::uint64_t> guesses;
+  for (int time = 0; time < 8; ++time) guesses.insert(shrouded.AsSeen(guess).Hash());
+  EXPECT_GT(guesses.size(), 1U);
 }
 
 TEST(PlanningPlayer, TapsIntoALossOnlyWhenEveryOtherTapGoesRoundInCircles) {

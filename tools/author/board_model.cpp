@@ -331,7 +331,7 @@ int BoardModel::Homeless() const {
       if (box.isComplete || box.kind == BoxHolderType::Barn) return false;
       if ((box.kind == BoxHolderType::Blooming_Stall) != animal.NeedsPond()) return false;
       const Animal* peak = box.Peak();
-      return !peak || peak->Sort() == animal.Sort();
+      return (!peak || peak->Sort() == animal.Sort()) && box.SlotFor(animal) >= 0;
     });
     if (!hasHome) places += animal.Length();
   }

@@ -32,7 +32,8 @@ class BoardModel {
   bool IsLost() const { return RoadLoad() >= _capacity; }
   /// About how many taps are still needed.
   int Disorder() const;
-  /// The places on the road of animals that no pen waits for: none has their kind at its gate, and none is empty.
+  /// The places on the road of animals that no pen waits for: none has their kind at its gate and room behind it, and
+  /// none is empty.
   int Homeless() const;
   /// Some tap would change the board without filling the road.
   bool HasWayOn() const;
