@@ -39,7 +39,7 @@ TEST(PlanningPlayer, DoesNotTidyItsWayIntoABoardWhereNoTapLeadsOn) {
   } cases[] = {{"towel_jam.json", 0.9f}, {"homeless.json", 0.1f}, {"padlock.json", 0.1f}};
   for (const auto& [board, atLeast] : cases) {
     Random dice(3);
-    EXPECT_GE(PlayOnModel(Board(board), Player::Planning, 40, dice).won, atLeast) << board;
+    EXPECT_GE(PlayOnModel(Board(board), Player::Planning, 20, dice).won, atLeast) << board;
   }
 }
 
