@@ -221,14 +221,14 @@ void Shrink(LevelDesign& design, int draft) {
   if (design.boxes < fewest) design.shape = shapes.at((design.id + draft) % shapes.size());
 }
 
-/// A peak for a player who plans, which would otherwise be won nearly always where chance alone wins now and then. Half
-/// its pens hide their back rows, which no plan sees through. Even drafts are smaller boards (see `Shrink`), which a
+/// A peak for a player who plans, which would otherwise be won nearly always where chance alone wins now and then. Its
+/// pens hide their back rows, which no plan sees through. Even drafts are smaller boards (see `Shrink`), which a
 /// random player wins on shorter roads; odd ones keep the design's size and squeeze it otherwise, taking turns: twice
 /// the split animals, or no spare home, so that every pen starts full and animals wait on the road until one is dug
 /// out.
 void Squeeze(LevelDesign& design, int draft) {
   if (draft % 2 == 0) {
-    Shrink(design, draft / 4);
+    Shrink(design, draft / 2);
   } else if (draft % 4 == 1) {
     design.splitSwaps = design.flocks;
   } else {
@@ -237,7 +237,7 @@ void Squeeze(LevelDesign& design, int draft) {
         std::max(design.Has(Barn) ? 1 : 0, (design.Has(Pond) ? 1 : 0) + (design.Has(ColoredPen) ? 1 : 0));
     design.flocks = design.boxes - emptyHomes - (design.Has(GlassAnimal) ? 1 : 0);
   }
-  design.shroudedPens = design.boxes / 2;
+  design.shroudedPens = design.boxes;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kDrafts = 20;
 constexpr int kDealsPerDraft = 60;
-constexpr int kDealsPerPeakDraft = 25;
+constexpr int kDealsPerPeakDraft = 15;
 constexpr int kSolutionTries = 2;
 constexpr int kMostPlaces = 24;
 constexpr int kQuickGames = 40;

@@ -409,14 +409,15 @@ class Stocker {
     return isAdded;
   }
 
-  /// Up to the design's count, as far as there are pens to take them.
+  /// All but the leading row, up to the design's count, as far as there are pens to take them.
   void ShroudMorePens() {
     const auto isShrouded = [](const BoxData& box) {
       return std::ranges::any_of(box.itemSlots,
                                  [](const ItemSlotData& slot) { return slot.HasElement(Kind::Mystery); });
     };
+    constexpr int kRows = 3;
     for (auto shrouded = std::ranges::count_if(Boxes(), isShrouded); shrouded < _design.shroudedPens; ++shrouded) {
-      const int rows = _dice.Range(2, 4);
+      const int rows = kRows;
       BoxData* pen = Pick([&](BoxData& box) { return HasPlainRows(box, 0, rows) && !RowsOf(box, rows).empty(); });
       if (!pen) return;
       for (ItemSlotData& slot : RowsOf(*pen, 0, rows)) slot.elementKinds.push_back(Kind::Mystery);
