@@ -75,6 +75,11 @@ Flaw MissesTheAim(const VarUrizlevelData& level, DifficultyType difficulty, Play
   if (calibrated.stranded > kMostCarefulStranded - kSlack) return "strands the player who looks ahead";
   // Thinking further ahead never costs a person wins: a deal on which it does has found a blind spot of the planner's.
   if (player == Player::Planning && play(Player::Careful).won > calibrated.won) return "misjudged by the planner";
+  // Nor may a normal level turn hard for one who plans.
+  if (player != Player::Planning && difficulty == DifficultyType::normal &&
+      play(Player::Planning).won < aim.low + kSlack) {
+    return "hard for the planner";
+  }
   if (play(Player::Random).won < kLeastRandomWins - kSlack) return "beyond chance";
   return std::nullopt;
 }
