@@ -37,7 +37,7 @@ class OrderedMap : public KeyedList<Key, std::pair<Key, Mapped>> {
   }
   Mapped* Find(KeyView key) { return const_cast<Mapped*>(std::as_const(*this).Find(key)); }
 
-  Mapped ValueOr(KeyView key, Mapped fallback = {}) const {
+  Mapped ValueOr(KeyView key, const Mapped& fallback = {}) const {
     const Mapped* value = Find(key);
     return value ? *value : fallback;
   }
