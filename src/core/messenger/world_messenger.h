@@ -46,7 +46,8 @@ class WorldMessenger {
     if constexpr (std::is_member_function_pointer_v<Handler>) {
       return Add<Message, Scope>(LifeOf(*owner), IdentityOf(handler), order, std::bind_front(handler, owner));
     } else {
-      return Add<Message, Scope>(LifeOf(*owner), LambdaIdentityOf(handler), order, std::move(handler));
+      std::string identity = LambdaIdentityOf(handler);
+      return Add<Message, Scope>(LifeOf(*owner), std::move(identity), order, std::move(handler));
     }
   }
 
