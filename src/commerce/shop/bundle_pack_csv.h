@@ -31,6 +31,7 @@ struct BundlePackCsv {
 
   std::vector<ResourceItem> GetRewards() const {
     std::vector<ResourceItem> rewards;
+    rewards.reserve(resourceItems.size());
     for (const ResourceItemCsv& item : resourceItems) rewards.push_back(item.ToResourceItem());
     return rewards;
   }
