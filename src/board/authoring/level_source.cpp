@@ -146,12 +146,11 @@ class TextFlow {
 
   void Write(const std::string& label, const Value& value, size_t indent, bool lineEach = false) {
     const std::string line = label + OneLine(value);
-    if (!lineEach && Fits(line)) {
-      _text += line;
-    } else if (value.IsArray()) {
+    const bool wrap = lineEach || !Fits(line);
+    if (wrap && value.IsArray()) {
       _text += label;
       WriteArray(value.AsArray(), indent, lineEach);
-    } else if (value.IsMap()) {
+    } else if (wrap && value.IsMap()) {
       _text += label;
       WriteMap(value.AsMap(), indent);
     } else {

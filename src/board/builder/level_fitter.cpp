@@ -73,8 +73,10 @@ BakedPath ZizoVazaLevelFitter::BakeWithOffset(const VarUrizlevelData& data, Vec2
 
 BakedPath ZizoVazaLevelFitter::BakeProceduralPath() {
   std::vector<Vec3> waypoints;
+  waypoints.reserve(kFallbackWaypointCount);
   for (int i = 0; i < kFallbackWaypointCount; ++i) {
-    waypoints.emplace_back(kFallbackPathRadii * Rotated({1, 0}, 360.0f * i / kFallbackWaypointCount), 0);
+    const float degrees = 360.0f * static_cast<float>(i) / kFallbackWaypointCount;
+    waypoints.emplace_back(kFallbackPathRadii * Rotated({1, 0}, degrees), 0);
   }
   return CurvedPathGenerator::Bake(waypoints, PathType::Loop, kFallbackSamplesPerSegment, kFallbackCornerRadius);
 }

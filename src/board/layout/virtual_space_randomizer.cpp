@@ -23,6 +23,7 @@ std::vector<int> VirtualSpaceRandomizer::GetRandomIndicesWithGap(int arrayLength
   while (std::ssize(places) < count) places.insert(Random::Shared().Range(0, virtualLength));
 
   std::vector<int> indices;
+  indices.reserve(places.size());
   for (const int place : places) indices.push_back(place + static_cast<int>(indices.size()) * (gap - 1));
   return indices;
 }

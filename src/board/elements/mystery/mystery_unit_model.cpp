@@ -24,7 +24,7 @@ void MysteryUnitModel::Show() {
   _overlay->SetActive(true).SetRotation(0);
 }
 
-void MysteryUnitModel::Hide(Action onComplete) {
+void MysteryUnitModel::Hide(const Action& onComplete) {
   _overlay->SetActive(false);
   _revealFx->GetNode().SetActive(true);
   if (!_revealFx->Play("fx", false, onComplete) && onComplete) onComplete();

@@ -15,7 +15,7 @@ class MysteryUnitModel final : public ItemElementModel {
 
   void Show();
   /// Goes up in a puff.
-  void Hide(Action onComplete);
+  void Hide(const Action& onComplete);
   void ResetForPool();
 
  private:
