@@ -166,7 +166,7 @@ Task<bool> LoadPlayerData(std::string playerId) {
 
 /// The player chooses a save before anything else reads it. `onSelected` follows either choice and lets the start go
 /// on: the services' own start ends their wait, and the periodic cloud save stays off until the next start.
-void HandleConflictData(Action onSelected) {
+void HandleConflictData(const Action& onSelected) {
   const auto select = [onSelected](bool selectLocal) {
     PlayerDataContext::SelectSnapshot(selectLocal);
     onSelected();
