@@ -106,7 +106,7 @@ int BoxStorage::CountReleasable() const {
 }
 
 ItemList BoxStorage::ReleaseAllItems(int maxCount) {
-  const ItemList group = BuildReleaseGroup(maxCount);
+  ItemList group = BuildReleaseGroup(maxCount);
   if (group.empty()) return {};
   for (const ItemRef& item : group) {
     std::erase(_items, item);
