@@ -48,7 +48,7 @@ void OnConfirm(bool pushTracking, const Action& onClosePopup) {
 
 }  // namespace
 
-void RestartFlow::Ask(Action onClosePopup) {
+void RestartFlow::Ask(const Action& onClosePopup) {
   if (!PlayerService::CampaignService().HasPlayerActedThisLevel()) return OnConfirm(false, onClosePopup);
   const ConfirmData question{.OnConfirm = [onClosePopup] { OnConfirm(true, onClosePopup); },
                              .OnCancel = onClosePopup,

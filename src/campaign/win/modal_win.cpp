@@ -202,7 +202,7 @@ void ModalWin::OnClickAd() {
                        }));
 }
 
-void ModalWin::ShowCoinFly(int coins, std::string earnSource, Action onCollected) {
+void ModalWin::ShowCoinFly(int coins, const std::string& earnSource, const Action& onCollected) {
   const auto onLanded = [coins, earnSource, onCollected] {
     if (onCollected) onCollected();
     PlayerService::CampaignService().GrantWinCoins(coins, earnSource);

@@ -45,7 +45,7 @@ class ModalWin final : public ModalOf<ModalWinData> {
   void OnClickNextLevel();
   void OnClickAd();
   /// The coins fly to the counter, and are paid when they have landed.
-  void ShowCoinFly(int coins, std::string earnSource, Action onCollected);
+  void ShowCoinFly(int coins, const std::string& earnSource, const Action& onCollected);
   void OnCoinArrived(int coins);
 
   /// The bounce that draws the eye to the button to press.

@@ -48,8 +48,10 @@ Routine WinRewardMultiplierView::CountUp() {
   co_await AnimationService::PlayAsync(_punchAnim.Get());
   _badgeAnim->Rebuild();
   _badgeAnim->Play();
-  _countTween = tween::Value(*this, static_cast<float>(_finalAmount / _multiplier), static_cast<float>(_finalAmount),
-                             kCountDuration, [this](float amount) { SetValue(RoundToInt(amount)); });
+  // The count starts from the amount before the multiplier, a whole number.
+  const int baseAmount = _finalAmount / _multiplier;
+  _countTween = tween::Value(*this, static_cast<float>(baseAmount), static_cast<float>(_finalAmount), kCountDuration,
+                             [this](float amount) { SetValue(RoundToInt(amount)); });
 }
 
 void WinRewardMultiplierView::Complete() {
