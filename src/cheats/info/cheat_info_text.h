@@ -20,7 +20,7 @@ class CheatInfoText {
   /// Shows what has been appended, and makes the label's parent as high as that needs.
   void SetText(Text& label) const;
 
-  static std::string OrDash(std::string text) { return text.empty() ? "-" : text; }
+  static std::string OrDash(const std::string& text) { return text.empty() ? "-" : text; }
 
  private:
   std::string _text;

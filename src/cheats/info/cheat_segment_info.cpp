@@ -15,12 +15,14 @@ namespace {
 
 std::string IdsOf(const SegmentAdsRemoteConfig& config) {
   std::vector<std::string> ids;
+  ids.reserve(config.segments.size());
   for (const SegmentConfig& segment : config.segments) ids.push_back(segment.id.value_or(""));
   return CheatInfoText::OrDash(Join(ids, ", "));
 }
 
 std::string DescribeHistory(const RewardedAdHistory& history) {
   std::vector<std::string> ads;
+  ads.reserve(static_cast<size_t>(history.Count()));
   for (int i = 0; i < history.Count(); ++i)
     ads.push_back(fmt::format("{0}@{1:.1f}h", history.GetRevenue(i), history.GetElapsedHours(i)));
   return fmt::format("{0}/{1} [{2}]", history.Count(), AdConstant::REWARDED_REVENUE_MAX_ADS, Join(ads, ", "));

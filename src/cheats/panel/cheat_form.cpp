@@ -22,7 +22,7 @@ constexpr TextStyle kNoteStyle = kit::Aligned(kit::Plain(30, kit::kWoodDark), Te
 constexpr TextStyle kReportStyle = kit::Aligned(kit::Wrapped(kit::Plain(32, kit::kInk)), TextAlign::Left);
 
 template <class T>
-T& AtRight(kit::Widget<T> control, Vec2 size) {
+T& AtRight(const kit::Widget<T>& control, Vec2 size) {
   return control.Anchor(anchor::kRight).At(-size.x / 2, 0).Sized(size.x, size.y);
 }
 
