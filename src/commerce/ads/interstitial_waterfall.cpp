@@ -52,6 +52,7 @@ InterstitialWaterfall::InterstitialWaterfall(const std::vector<AdsInterWaterfall
 
 std::vector<std::string> InterstitialWaterfall::AdUnitIds() const {
   std::vector<std::string> ids;
+  ids.reserve(_units.size());
   for (const AdUnit& unit : _units) ids.push_back(unit.Id);
   return ids;
 }
@@ -267,6 +268,7 @@ std::string InterstitialWaterfall::Stage() const {
 
 void InterstitialWaterfall::LogStatistics() const {
   std::vector<std::string> fills;
+  fills.reserve(_units.size());
   for (const AdUnit& unit : _units) fills.push_back(fmt::format("{} {}/{}", unit.Label, unit.Fills, unit.Requests));
   Trace("STATS fill/request: {} | shown {} · displayFail {}", Join(fills, " · "), _shown, _displayFailed);
 }
