@@ -75,6 +75,7 @@ class OrderedMap : public KeyedList<Key, std::pair<Key, Mapped>> {
   /// A copy, and so safe to walk while the map changes.
   std::vector<Key> Keys() const {
     std::vector<Key> keys;
+    keys.reserve(_items.size());
     for (const auto& entry : _items) keys.push_back(entry.first);
     return keys;
   }
@@ -82,6 +83,7 @@ class OrderedMap : public KeyedList<Key, std::pair<Key, Mapped>> {
   /// A copy, and so safe to walk while the map changes.
   std::vector<Mapped> Values() const {
     std::vector<Mapped> values;
+    values.reserve(_items.size());
     for (const auto& entry : _items) values.push_back(entry.second);
     return values;
   }
