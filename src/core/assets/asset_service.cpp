@@ -40,7 +40,7 @@ AssetHandle AssetService::HandleOf(std::string_view key) {
 }
 
 AssetHandle AssetService::LoadHandle(std::string_view key, Kind kind) {
-  const AssetHandle existing = HandleOf(key);
+  AssetHandle existing = HandleOf(key);
   existing.WaitForCompletion();
   if (kind.isHeldBy(existing)) return existing;
 
