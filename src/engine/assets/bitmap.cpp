@@ -47,7 +47,7 @@ Bitmap Bitmap::Halved() const {
     // Each pixel is the rounded mean of a square of four, as the filter below would make it, only sooner.
     const std::size_t stride = static_cast<std::size_t>(width) * kChannels;
     for (int y = 0; y < halved.height; ++y) {
-      const std::uint8_t* upper = source.rgba.data() + 2 * y * stride;
+      const std::uint8_t* upper = source.rgba.data() + 2 * static_cast<std::size_t>(y) * stride;
       const std::uint8_t* lower = upper + stride;
       std::uint8_t* out = halved.rgba.data() + y * rowValues;
       for (int x = 0; x < halved.width; ++x) {

@@ -57,8 +57,9 @@ Bytes GZipDecompress(ByteView compressed) {
 Bytes Lz4Compress(ByteView plain) {
   const auto plainSize = static_cast<int>(plain.size());
   Bytes block(LZ4_compressBound(plainSize));
-  const int size = LZ4_compress_default(AsText(plain).data(), reinterpret_cast<char*>(block.data()), plainSize,
-                                        static_cast<int>(block.size()));
+  const int size =
+      LZ4_compress_default(reinterpret_cast<const char*>(plain.data()), reinterpret_cast<char*>(block.data()),
+                           plainSize, static_cast<int>(block.size()));
   if (size <= 0) throw CompressionError("LZ4 compression failed");
   block.resize(size);
   return block;
@@ -69,8 +70,9 @@ Bytes Lz4Decompress(ByteView block, size_t plainSize) {
     throw CompressionError("The LZ4 block declares too large a length");
   }
   Bytes plain(plainSize);
-  const int size = LZ4_decompress_safe(AsText(block).data(), reinterpret_cast<char*>(plain.data()),
-                                       static_cast<int>(block.size()), static_cast<int>(plainSize));
+  const int size =
+      LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(plain.data()),
+                          static_cast<int>(block.size()), static_cast<int>(plainSize));
   if (size != std::ssize(plain)) throw CompressionError("The LZ4 block is damaged");
   return plain;
 }

@@ -159,7 +159,7 @@ void ViewContainer::AnnounceExited(Ref<View> view) {
   if (view) Guarded([&] { view->OnClosed.Emit(); });
 }
 
-void ViewContainer::Dismiss(Ref<View> view) {
+void ViewContainer::Dismiss(const Ref<View>& view) {
   std::erase(_views, view);
   AnnounceExited(view);
   if (view) view->GetNode().Destroy();
@@ -246,7 +246,7 @@ Task<> ModalContainer::RemoveTop(bool animate) {
 
 Modal* ModalContainer::Top() const { return static_cast<Modal*>(Newest()); }
 
-Wait ActivityContainer::UntilSettled(std::string key) {
+Wait ActivityContainer::UntilSettled(const std::string& key) {
   return WaitUntil([this, key] { return std::ranges::find(_moving, key) == _moving.end(); }, DestroyToken());
 }
 

@@ -62,7 +62,7 @@ class ViewContainer : public Component {
   static void AnnounceEntered(Ref<View> view);
   static void AnnounceExited(Ref<View> view);
   /// Takes the view out of the container, announces it and destroys it.
-  void Dismiss(Ref<View> view);
+  void Dismiss(const Ref<View>& view);
   Wait UntilIdle();
   View* Newest() const;
 
@@ -116,7 +116,7 @@ class ActivityContainer final : public ViewContainer {
   Task<> Hide(std::string key, bool animate);
 
  private:
-  Wait UntilSettled(std::string key);
+  Wait UntilSettled(const std::string& key);
 
   /// The keys that are entering or leaving.
   std::vector<std::string> _moving;

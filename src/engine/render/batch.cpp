@@ -12,7 +12,10 @@ constexpr int kGridColumns = 64;
 constexpr int kGridRows = std::tuple_size_v<Batch::Coverage>;
 constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); }
+// The value is clamped to [0, 1] first, so adding a half and dropping the fraction rounds it.
+std::uint8_t ToByte(float value) {
+  return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 /// A rectangle of grid cells.
 struct Cells {

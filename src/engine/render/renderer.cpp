@@ -87,10 +87,14 @@ class ProgramUniforms final : public Uniforms {
   TextureDecoder& _decoder;
 };
 
+/// OpenGL takes a place in the bound buffer as a pointer.
+const void* BufferOffset(std::size_t offset) {
+  return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
 void DescribeAttribute(ShaderProgram::Attribute attribute, int count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Batch::Vertex),
-                        reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Batch::Vertex), BufferOffset(offset));
 }
 
 template <class T>
@@ -99,7 +103,7 @@ void Upload(GLenum buffer, std::span<const T> data) {
 }
 
 void FlipRows(Bitmap& bitmap) {
-  const std::ptrdiff_t stride = bitmap.width * Bitmap::kBytesPerPixel;
+  const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(bitmap.width) * Bitmap::kBytesPerPixel;
   const auto row = [&](int y) { return bitmap.rgba.data() + y * stride; };
   for (int y = 0; y < bitmap.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
 }
@@ -150,8 +154,7 @@ void Renderer::Draw() {
   std::size_t offset = 0;
   for (const Batch::Call& call : batch.Calls()) {
     Prepare(call.kind);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(offset));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, BufferOffset(offset));
     offset += std::span(call.indices).size_bytes();
   }
 }

@@ -33,7 +33,8 @@ const Bitmap& MaskPixels() {
 
 float SampleMask(Vec2 uv) {
   const auto pixel = [](float at) { return Clamp(RoundToInt(at * (kSide - 1)), 0, kSide - 1); };
-  return MaskPixels().rgba[(pixel(uv.x) + pixel(uv.y) * kSide) * Bitmap::kBytesPerPixel] / 255.0f;
+  const int at = (pixel(uv.x) + pixel(uv.y) * kSide) * Bitmap::kBytesPerPixel;
+  return static_cast<float>(MaskPixels().rgba[static_cast<std::size_t>(at)]) / 255.0f;
 }
 
 }  // namespace

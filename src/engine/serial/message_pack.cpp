@@ -191,7 +191,7 @@ Value ParseMessagePack(ByteView bytes) { return PopMessagePack(bytes); }
 Value PopMessagePack(ByteView& bytes) {
   Reader reader;
   size_t offset = 0;
-  if (!msgpack::parse(AsText(bytes).data(), bytes.size(), offset, reader)) {
+  if (!msgpack::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), offset, reader)) {
     throw SerialError("the MessagePack data is malformed or cut short");
   }
   bytes = bytes.subspan(offset);

@@ -90,6 +90,8 @@ PromiseBase::~PromiseBase() {
   LiveCoroutines().erase(_listed);
 }
 
+// What the waiters' frames throw stays in their promises, so nothing escapes here.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 void PromiseBase::FinalAwaiter::await_suspend(std::coroutine_handle<> frame) const noexcept {
   const auto finished = flow;  // this awaiter lives in the frame
   frame.destroy();

@@ -16,8 +16,8 @@ class DistanceField {
   DistanceField(int width, int height, std::span<const Font::Segment> outline)
       : _width(width),
         _height(height),
-        _squared(width * height, kReachPixels * kReachPixels),
-        _crossings(width * height) {
+        _squared(static_cast<std::size_t>(width) * height, kReachPixels * kReachPixels),
+        _crossings(static_cast<std::size_t>(width) * height) {
     for (const Font::Segment& segment : outline) {
       Measure(segment);
       Cross(segment);
@@ -29,7 +29,9 @@ class DistanceField {
     for (int x = 0; x < _width; ++x) {
       winding += _crossings[y * _width + x];
       const float inside = std::sqrt(_squared[y * _width + x]) * (winding != 0 ? 1.0f : -1.0f);
-      out[x] = static_cast<std::uint8_t>(255 * Clamp01(GlyphAtlas::kEdge + inside / kSpanPixels) + 0.5f);
+      // Clamped first, so adding a half and dropping the fraction rounds it.
+      const float level = 255 * Clamp01(GlyphAtlas::kEdge + inside / kSpanPixels);
+      out[x] = static_cast<std::uint8_t>(level + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
     }
   }
 
@@ -43,7 +45,7 @@ class DistanceField {
     const int left = std::max(0, CeilToInt(low.x));
     const int right = std::min(_width, CeilToInt(high.x));
     for (int y = std::max(0, CeilToInt(low.y)); y < std::min(_height, CeilToInt(high.y)); ++y) {
-      float* row = &_squared[y * _width];
+      float* row = &_squared[static_cast<std::size_t>(y) * _width];
       // Plain arithmetic, because this loop is all the cost of a new glyph, in unoptimised builds too.
       for (int x = left; x < right; ++x) {
         float dx = static_cast<float>(x) - segment.from.x;
@@ -109,7 +111,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(std::vector<Font::Segment> outline) {
     _full = true;
     return {};
   }
-  _pixels.resize(std::max<std::size_t>(_pixels.size(), (_shelfY + height) * kSide));
+  _pixels.resize(std::max<std::size_t>(_pixels.size(), static_cast<std::size_t>(_shelfY + height) * kSide));
 
   for (Font::Segment& segment : outline) segment = {segment.from * kPixelsPerEm - low, segment.to * kPixelsPerEm - low};
   const DistanceField field(width, height, outline);

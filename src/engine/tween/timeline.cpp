@@ -14,7 +14,7 @@ namespace {
 constexpr double kTolerance = 1e-5;
 
 /// Takes a copy, because a callback may replace itself.
-void Notify(Action callback) {
+void Notify(Action callback) {  // NOLINT(performance-unnecessary-value-param)
   if (callback) Guarded(callback);
 }
 

@@ -18,13 +18,17 @@ constexpr Color kSelectionColor{0.3f, 0.7f, 1, 0.35f};
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 std::size_t PreviousBoundary(const std::string& text, std::size_t offset) {
-  while (offset > 0 && IsContinuationByte(text[--offset])) {
+  while (offset > 0) {
+    --offset;
+    if (!IsContinuationByte(text[offset])) break;
   }
   return offset;
 }
 
 std::size_t NextBoundary(const std::string& text, std::size_t offset) {
-  while (offset < text.size() && IsContinuationByte(text[++offset])) {
+  while (offset < text.size()) {
+    ++offset;
+    if (!IsContinuationByte(text[offset])) break;
   }
   return offset;
 }
