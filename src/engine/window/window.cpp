@@ -165,6 +165,8 @@ void Window::Dispatch(const SDL_Event& event) {
       return;
     case SDL_TEXTINPUT:
       return OnText.Emit(event.text.text);
+    default:
+      return;
   }
 }
 
@@ -179,6 +181,8 @@ void Window::DispatchWindowEvent(int type) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return Engine::Get().SetFocused(type == SDL_WINDOWEVENT_FOCUS_GAINED);
+    default:
+      return;
   }
 }
 
