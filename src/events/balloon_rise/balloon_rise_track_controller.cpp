@@ -88,7 +88,7 @@ void BalloonRiseTrackController::FadeIntoCeiling() {
 }
 
 void BalloonRiseTrackController::Build(Milestones milestones,
-                                       std::function<void(BalloonRiseMilestoneItem&)> onClickChest) {
+                                       const std::function<void(BalloonRiseMilestoneItem&)>& onClickChest) {
   _data = std::move(milestones);
   _scrollRect->SetContentLength(kGroundHeight - YOfMilestone(0));
   Node& content = _scrollRect->Content();

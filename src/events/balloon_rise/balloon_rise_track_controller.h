@@ -23,7 +23,7 @@ class BalloonRiseTrackController final : public Component {
   using Milestones = std::vector<BalloonRiseMilestoneInfo>;
 
   /// Makes the cells, once. The player cannot scroll until `EnableScroll`.
-  void Build(Milestones milestones, std::function<void(BalloonRiseMilestoneItem&)> onClickChest);
+  void Build(Milestones milestones, const std::function<void(BalloonRiseMilestoneItem&)>& onClickChest);
   void RefreshItems(Milestones milestones);
   void EnableScroll();
   int Count() const { return static_cast<int>(_data.size()); }

@@ -81,7 +81,7 @@ void BoatRaceRacerView::Initialize(int index, RacerInfo racerInfo, RankHandler o
   std::string name = kit::FitName(*_name, _racerInfo.RacerName, kNamePlate.x - 2 * kNameInset, 2);
   const bool twoLines = name.contains('\n');
   const float plateHeight = twoLines ? kTwoLinePlateHeight : kNamePlate.y;
-  _namePlate->At(kPlateX, kPlateY - (plateHeight - kNamePlate.y) / 2 + (twoLines ? 8 : 0))
+  _namePlate->At(kPlateX, kPlateY - (plateHeight - kNamePlate.y) / 2 + (twoLines ? 8.0f : 0.0f))
       .Sized(kNamePlate.x, plateHeight);
   _name->SetText(std::move(name));
   _nameStyle->SetPremium(profile.IsPremiumFrame(_racerInfo.FrameId));
