@@ -22,7 +22,7 @@ namespace {
 AdventureDataRepository& Data() { return PlayerDataContext::AdventureData(); }
 
 std::vector<AdventureNodeCsv> ResolveNodes() {
-  const auto local = ConfigService::Get<AdventureConfigData>().ToRemoteData().nodes;
+  auto local = ConfigService::Get<AdventureConfigData>().ToRemoteData().nodes;
   const auto remote = MFirebaseRemoteConfig::TryGetRemoteData<AdventureMilestoneRemoteData>(
       RemoteConfigParam::GetRemoteConfigKey(RemoteConfigParam::ADVENTURE_MILESTONE_REMOTE_CONFIG));
   const auto common = MFirebaseRemoteConfig::TryGetRemoteData<AdventureCommonConfigCsv>(

@@ -130,7 +130,7 @@ void LobbyEntryPopups::CheckForcedHalloween() {
 }
 
 void LobbyEntryPopups::CheckRaceBanner(RaceEventService& race, ModalKey<Action> banner,
-                                       Ref<RaceEventLobbyButton> button) {
+                                       const Ref<RaceEventLobbyButton>& button) {
   TryEnqueueJoinBanner(race.IsOpenEvent() && race.CanShowPopup(), [this, &race, banner, button] {
     const Action onFinish = Bind(this, [this, button] {
       button->Refresh();

@@ -32,7 +32,7 @@ class LobbyEntryPopups final : public Tracked {
   // Of these, only one may invite the player to an event.
   void CheckTriggerWinStreak();
   void CheckForcedHalloween();
-  void CheckRaceBanner(RaceEventService& race, ModalKey<Action> banner, Ref<RaceEventLobbyButton> button);
+  void CheckRaceBanner(RaceEventService& race, ModalKey<Action> banner, const Ref<RaceEventLobbyButton>& button);
   void CheckBalloonRiseBanner();
   /// Queues `open` if `isDue` and this entry has no such invitation yet.
   bool TryEnqueueJoinBanner(bool isDue, Action open);

@@ -36,12 +36,12 @@ T& AddHidden(Node& parent, std::string name) {
 bool IsLockedButActive(const auto& event) { return !event.IsUnlock() && event.IsActiveEvent(); }
 
 /// For a button that only needs to be told to look at its event.
-void AddPlain(LobbyEventButtonGroup& group, const IEventUnlock& event, auto button, bool wantShow) {
+void AddPlain(LobbyEventButtonGroup& group, const IEventUnlock& event, const auto& button, bool wantShow) {
   group.Add(event, button->GetNode(), wantShow, [button] { button->Initialize(); });
 }
 
 /// For one that animates from what it showed last. Both states are read now, before any button has been set up.
-void AddWithProgress(LobbyEventButtonGroup& group, auto& event, auto button, bool isWantedAnyway = false) {
+void AddWithProgress(LobbyEventButtonGroup& group, auto& event, const auto& button, bool isWantedAnyway = false) {
   const auto info = event.GetLobbyInfo();
   const bool wantShow = isWantedAnyway || info.state != decltype(info.state)::hidden || IsLockedButActive(event);
   group.Add(event, button->GetNode(), wantShow,

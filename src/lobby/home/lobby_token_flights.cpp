@@ -79,7 +79,7 @@ void LobbyTokenFlights::FlyTokenHalloween() {
                         [this] { _buttons->halloween->OnDusterArrived(); });
 }
 
-void LobbyTokenFlights::FlyTokenToEventButton(ResourceType token, Ref<LobbyEventButton> target, int count,
+void LobbyTokenFlights::FlyTokenToEventButton(ResourceType token, const Ref<LobbyEventButton>& target, int count,
                                               Action onArrived) {
   constexpr float kImpactScale = 0.8f;
   const auto isShown = [target] { return target && target->IsActiveAndEnabled(); };

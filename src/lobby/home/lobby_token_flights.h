@@ -24,7 +24,7 @@ class LobbyTokenFlights final : public Component {
   Task<> FlyTokenSkyRace();
   void FlyTokenBalloonRise();
   void FlyTokenHalloween();
-  void FlyTokenToEventButton(ResourceType token, Ref<LobbyEventButton> target, int count, Action onArrived);
+  void FlyTokenToEventButton(ResourceType token, const Ref<LobbyEventButton>& target, int count, Action onArrived);
 
   Ref<LobbyEventButtons> _buttons;
 };
