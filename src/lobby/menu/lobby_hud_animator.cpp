@@ -33,7 +33,7 @@ float LobbyHudAnimator::Duration() const {
   return longest;
 }
 
-Task<> LobbyHudAnimator::HideAsync(CancelToken cancel) {
+Task<> LobbyHudAnimator::HideAsync(const CancelToken& cancel) {
   std::vector<Task<>> slides;
   for (size_t i = 0; i < items.size(); ++i) {
     if (!IsPlayable(items[i])) continue;
@@ -44,7 +44,7 @@ Task<> LobbyHudAnimator::HideAsync(CancelToken cancel) {
   return WhenAll(std::move(slides));
 }
 
-Task<> LobbyHudAnimator::ShowAsync(CancelToken cancel) {
+Task<> LobbyHudAnimator::ShowAsync(const CancelToken& cancel) {
   std::vector<Task<>> slides;
   for (size_t i = 0; i < showItems.size(); ++i) {
     if (!IsPlayable(showItems[i])) continue;

@@ -21,8 +21,8 @@ class LobbyHudAnimator final : public Component {
   float Duration() const;
 
   /// Takes each piece's resting place afresh.
-  Task<> HideAsync(CancelToken cancel = {});
-  Task<> ShowAsync(CancelToken cancel = {});
+  Task<> HideAsync(const CancelToken& cancel = {});
+  Task<> ShowAsync(const CancelToken& cancel = {});
   void Hide() { HideAsync().Forget(); }
   void Show() { ShowAsync().Forget(); }
 
