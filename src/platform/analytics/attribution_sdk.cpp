@@ -52,6 +52,7 @@ Task<> AttributionSdk::DeliverConversionData() {
     try {
       readable = ParseJson(*link).IsMap();
     } catch (const SerialError&) {
+      readable = false;
     }
     const auto& tell = readable ? _receiver.onAppOpenAttribution : _receiver.onAppOpenAttributionFailure;
     if (tell) tell(readable ? std::string_view(*link) : std::string_view("the link's data is not a JSON object"));
