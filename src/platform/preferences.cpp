@@ -25,6 +25,8 @@ Preferences::Preferences(const std::filesystem::path& file) : _database(OpenSqli
   }
 }
 
+// Save keeps what the database throws. Anything else that escapes a destructor is a fault, and ends the program.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 Preferences::~Preferences() {
   // Whoever listens may be gone already.
   OnCannotSave.Clear();
@@ -32,6 +34,7 @@ Preferences::~Preferences() {
   Save();
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape)
 Preferences::SaveTogether::~SaveTogether() {
   if (--_preferences._heldSaves == 0) _preferences.Save();
 }

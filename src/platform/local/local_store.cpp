@@ -72,7 +72,8 @@ SystemSheet PurchaseSheet(const StoreProduct& product) {
 
 }  // namespace
 
-LocalStore::LocalStore(LocalBackend& backend, const OutsideWorld& world, std::string deviceId, std::string country)
+LocalStore::LocalStore(LocalBackend& backend, const OutsideWorld& world, const std::string& deviceId,
+                       std::string country)
     : _backend(backend), _world(world), _collection("store_orders_" + deviceId), _country(std::move(country)) {}
 
 Task<> LocalStore::Connect() { return _backend.Reach(OutsideService::Store); }

@@ -16,7 +16,7 @@ class LocalStore final : public Store {
   /// How long a deferred order waits for its approval.
   static constexpr float kApprovalSeconds = 20;
 
-  LocalStore(LocalBackend& backend, const OutsideWorld& world, std::string deviceId, std::string country);
+  LocalStore(LocalBackend& backend, const OutsideWorld& world, const std::string& deviceId, std::string country);
 
   Task<> Connect() override;
   Task<std::vector<StoreProduct>> FetchProducts(std::vector<StoreProductDefinition> definitions) override;
