@@ -12,7 +12,8 @@
 
 namespace zv {
 
-void ItemRemover::ShatterItems(ItemList items) {
+// A copy, because the list may be a box's own, which taking the items off the board changes.
+void ItemRemover::ShatterItems(ItemList items) {  // NOLINT(performance-unnecessary-value-param)
   _undo.Clear();
   const BoxList affectedBoxes = DetachFromBoard(items);
   PruneRemovedFromReleases(items);
