@@ -48,13 +48,13 @@ void OnConfirm(bool pushTracking, const Action& onClosePopup) {
 
 }  // namespace
 
-void RestartFlow::Ask(const Action& onClosePopup) {
+void RestartFlow::Ask(Action onClosePopup) {
   if (!PlayerService::CampaignService().HasPlayerActedThisLevel()) return OnConfirm(false, onClosePopup);
   const ConfirmData question{.OnConfirm = [onClosePopup] { OnConfirm(true, onClosePopup); },
                              .OnCancel = onClosePopup,
                              .NumberOfSteps = WinStreak().IsInWinStreak() ? 2 : 1};
-  UIService::OpenModal<ModalType::modal_confirm_restart>(question,
-                                                         {.closeWhenClickOnBackDrop = true, .onClose = onClosePopup});
+  UIService::OpenModal<ModalType::modal_confirm_restart>(
+      question, {.closeWhenClickOnBackDrop = true, .onClose = std::move(onClosePopup)});
 }
 
 void RestartFlow::RestartLevel(std::optional<InterstitialAdPlacement> ad) {

@@ -12,7 +12,7 @@ namespace zv {
 class RestartFlow {
  public:
   /// The replay button. It asks first once the player has acted, and offers more hearts before taking the last.
-  static void Ask(const Action& onClosePopup);
+  static void Ask(Action onClosePopup);
   /// Loads the level again, after an interstitial when one is named.
   static void RestartLevel(std::optional<InterstitialAdPlacement> ad);
 };
