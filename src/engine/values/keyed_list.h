@@ -75,7 +75,8 @@ class KeyedList {
   using Hash = std::hash<std::remove_cvref_t<KeyView>>;
   static constexpr size_t kLongestUnindexed = 24;
 
-  static const Key& KeyOf(const Item& item) {
+  // Only ever given the list's own items.
+  static const Key& KeyOf(const Item& item) {  // NOLINT(bugprone-return-const-ref-from-parameter)
     if constexpr (std::is_same_v<Key, Item>) {
       return item;
     } else {
