@@ -61,7 +61,7 @@ void ZizoVazaPathController::OnDisable() {
   if (_footstepAudioSource) _footstepAudioSource->Stop();
 }
 
-void ZizoVazaPathController::Initialize(BakedPath path, BoxList boxes, const PathSettings& settings) {
+void ZizoVazaPathController::Initialize(BakedPath path, const BoxList& boxes, const PathSettings& settings) {
   _path = std::move(path);
   _settings = Sanitized(settings);
   _capacity = settings.capacity;

@@ -53,7 +53,7 @@ class ZizoVazaPathController final : public Component, public IUpdatePerFrame {
   // Set-up. The subscriptions to boxes and garages end with the controller.
 
   /// Once, when the boxes stand in their places.
-  void Initialize(BakedPath path, BoxList boxes, const PathSettings& settings);
+  void Initialize(BakedPath path, const BoxList& boxes, const PathSettings& settings);
   /// Every release of that garage re-routes.
   void RegisterGarageEvents(IContainerLike* garage);
   /// A box that was built after `Initialize`.
