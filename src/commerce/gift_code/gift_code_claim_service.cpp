@@ -42,7 +42,7 @@ Task<std::string> GetToken() {
 
 Task<> HandleAnswer(Task<GiftCodeInbound> claim, std::string code) {
   const GiftCodeInbound answer = co_await claim;
-  GiftCodeClaimService::OnClaimGiftCode(answer.Code, answer.Data, std::move(code));
+  GiftCodeClaimService::OnClaimGiftCode(answer.Code, answer.Data, code);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ Task<ResultCode> GiftCodeClaimService::ClaimGiftCode(std::string code) {
   co_return ResultCode{};
 }
 
-void GiftCodeClaimService::OnClaimGiftCode(int logicCode, std::string data, std::string code) {
+void GiftCodeClaimService::OnClaimGiftCode(int logicCode, const std::string& data, const std::string& code) {
   if (logicCode != gift_code::LogicCode::SUCCESS) return UIService::ShowLogicCodePopup(logicCode);
   try {
     const auto gift = IsBlank(data) ? std::nullopt : FromJson<std::optional<GiftCodeMessage>>(data);

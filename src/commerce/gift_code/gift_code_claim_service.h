@@ -17,7 +17,7 @@ class GiftCodeClaimService {
   static Task<ResultCode> ClaimGiftCode(std::string code);
   /// The server's answer to the claim of `code`, or what stands in for one that did not come: a refusal is shown, and
   /// an accepted code is granted. `code` is the source of what is granted, so that answers which cross are told apart.
-  static void OnClaimGiftCode(int logicCode, std::string data, std::string code);
+  static void OnClaimGiftCode(int logicCode, const std::string& data, const std::string& code);
   static void AddGiftCodeReward(const GiftCodeMessage& gift, const std::string& code);
   /// The sign-in the gift-code server is told the player used.
   static AuthProvider GetDefaultAuthProvider() { return AuthProvider::ANDROID_DEVICE; }

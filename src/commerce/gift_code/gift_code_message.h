@@ -29,6 +29,7 @@ struct GiftCodeMessage {
 
   std::vector<ResourceItem> GetRewards() const {
     std::vector<ResourceItem> rewards;
+    rewards.reserve(Rewards.size());
     for (const GiftCodeItem& item : Rewards) rewards.push_back(item.ToResource());
     return rewards;
   }

@@ -68,12 +68,14 @@ Task<ResultCode> PlayerDataRepository::LoadDataAfterBinding() {
 
 Task<> PlayerDataRepository::LoadOfflineData(std::string playerId) {
   std::vector<Task<>> loads;
+  loads.reserve(_all.size());
   for (const auto& repository : _all) loads.push_back(repository->LoadOffline(playerId));
   co_await WhenAll(std::move(loads));
 }
 
-Task<bool> PlayerDataRepository::LoadOnlineData(std::string playerId) {
+Task<bool> PlayerDataRepository::LoadOnlineData(const std::string& playerId) {
   std::vector<Task<>> reads;
+  reads.reserve(_all.size());
   for (const auto& repository : _all) reads.push_back(repository->LoadOnline(playerId));
   return AwaitCloudReads(std::move(reads));
 }
@@ -108,6 +110,7 @@ void PlayerDataRepository::ForeSaveOnlineData() {
 Task<bool> PlayerDataRepository::CheatForeSaveOnlineData() {
   if (_cloudReadFailed) co_return false;
   std::vector<Task<bool>> writes;
+  writes.reserve(_all.size());
   for (const auto& repository : _all) writes.push_back(repository->ForeSaveFirestore());
   co_await WhenAll({writes.begin(), writes.end()});
   co_return std::ranges::all_of(writes, &Task<bool>::Result);
@@ -117,6 +120,7 @@ Task<> PlayerDataRepository::DeleteAllData() {
   // From the start, or a save while the cloud is still answering would bring its record back.
   SetReadOnly(true);
   std::vector<Task<>> deletions;
+  deletions.reserve(_all.size());
   for (const auto& repository : _all) deletions.push_back(repository->Delete());
   if (co_await AllSucceed(std::move(deletions))) co_return;
   SetReadOnly(false);

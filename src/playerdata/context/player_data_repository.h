@@ -30,7 +30,7 @@ class PlayerDataRepository {
   Task<bool> LoadPlayerData(std::function<void()> onNewPlayer);
   Task<ResultCode> LoadDataAfterBinding();
   /// Reads the whole cloud save or none of it; false when that failed.
-  Task<bool> LoadOnlineData(std::string playerId);
+  Task<bool> LoadOnlineData(const std::string& playerId);
   void SelectSnapshot(bool selectLocal, bool saveOnline);
 
   /// The device is online, no choice is open and the account is linked.
