@@ -32,7 +32,7 @@ std::string AesCbcSha256Algorithm::Encrypt(std::string_view text) {
 std::optional<std::string> AesCbcSha256Algorithm::Decrypt(std::string_view cipherText) {
   const std::vector<std::string> pieces = Split(cipherText, DELIMITER, EmptyParts::Drop);
   if (pieces.size() < 2) throw std::invalid_argument("The cipher text has no tag");
-  const std::string text = _aes.Decrypt(pieces[1]).value();
+  std::string text = _aes.Decrypt(pieces[1]).value();
   if (HashService::Hash(text) != pieces[0]) return std::nullopt;
   return text;
 }
