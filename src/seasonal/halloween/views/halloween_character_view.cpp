@@ -25,6 +25,7 @@ void HalloweenCharacterView::Build() {
 
 std::vector<std::string> HalloweenCharacterView::CharacterIds() const {
   std::vector<std::string> ids;
+  ids.reserve(_characters.size());
   for (const CharacterEntry& entry : _characters) ids.push_back(entry.id);
   return ids;
 }
