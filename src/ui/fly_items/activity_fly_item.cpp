@@ -43,6 +43,7 @@ Task<> ActivityFlyItem::Play(FlyItemsOptions flight) {
 
   if (flight.delayPlay > 0) co_await Delay(flight.delayPlay, DestroyToken());
   std::vector<Task<>> icons;
+  icons.reserve(static_cast<size_t>(std::max(flight.count, 0)));
   for (int i = 0; i < flight.count; ++i) icons.push_back(AnimateOne(items[i], i, &flight));
   co_await WhenAll(std::move(icons));
 

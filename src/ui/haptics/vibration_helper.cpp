@@ -31,7 +31,7 @@ void VibrationHelper::Vibrate(VibrationType type) {
     const auto* config = ConfigService::Find<HapticSO>();
     if (const HapticPattern* pattern = config ? config->TryGetPattern(type) : nullptr)
       Platform::Get().Vibration().Play(*pattern);
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
   }
 }
 
@@ -40,7 +40,8 @@ void VibrationHelper::Vibrate(std::int64_t milliseconds) {
   GuardPlainVibration().Forget();
   try {
     Platform::Get().Vibration().Vibrate(milliseconds);
-  } catch (const ServiceError&) {  // the motor's refusal leaves it silent
+  } catch (const ServiceError&) {  // NOLINT(bugprone-empty-catch)
+    // The motor's refusal leaves it silent.
   }
 }
 
@@ -48,7 +49,8 @@ void VibrationHelper::Vibrate(const std::vector<std::int64_t>& pattern, int repe
   if (!isEnableVibrate) return;
   try {
     Platform::Get().Vibration().Vibrate(pattern, repeat);
-  } catch (const ServiceError&) {  // the motor's refusal leaves it silent
+  } catch (const ServiceError&) {  // NOLINT(bugprone-empty-catch)
+    // The motor's refusal leaves it silent.
   }
 }
 

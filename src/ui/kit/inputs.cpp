@@ -46,7 +46,7 @@ class SwitchLook final : public Component {
   void PlaceKnob() { _knob->At(KnobX(), _knob->AnchoredPosition().y); }
   float KnobX() const {
     const Vec2 size = GetNode().Size();
-    return (size.x - size.y) / (_on ? 2 : -2);
+    return (size.x - size.y) / (_on ? 2.0f : -2.0f);
   }
 
   bool _on;

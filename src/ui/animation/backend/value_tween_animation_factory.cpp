@@ -19,7 +19,7 @@ constexpr float kPunchElasticity = 1;
 /// `makeMotion(target, reverse)` runs for each play.
 template <class Target, class MakeMotion>
 AnimationPtr Wrap(Target& target, const UIEffectData& effect, bool ignoreTimeScale, Replay replay,
-                  MakeMotion makeMotion) {
+                  const MakeMotion& makeMotion) {
   const int cycles = effect.LoopCount > 0 ? effect.LoopCount : Tween::kForever;
   auto build = [=, target = Ref<Target>(target)](bool reverse) mutable {
     return target ? Cycles(*target, makeMotion(*target, reverse), effect, cycles, ignoreTimeScale) : Tween();
