@@ -59,7 +59,7 @@ void PreviewItemRewardUI::SetTailFrame(const Sprite* sprite, float tailFromRight
   _tailFromRight = tailFromRight;
   _flipX = flipX;
   Vec3 scale = GetNode().LocalScale();
-  scale.x = std::abs(scale.x) * (flipX ? -1 : 1);
+  scale.x = std::abs(scale.x) * (flipX ? -1.0f : 1.0f);
   GetNode().SetLocalScale(scale);
 }
 

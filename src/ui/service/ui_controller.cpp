@@ -41,6 +41,7 @@ class ModalStackCover final : public Component {
     const auto& container = *GetNode().Get<ModalContainer>();
     const std::vector<View*> views = container.Views();
     std::vector<StackedModal*> states;
+    states.reserve(views.size());
     for (View* view : views) states.push_back(&view->GetNode().GetOrAdd<StackedModal>());
     // A modal that entered without a transition may have done so before it was first seen.
     const bool settled = !container.IsInTransition();

@@ -65,7 +65,7 @@ void UIService::CloseModal(const Node& node, bool playAnimation) {
   if (auto* container = node.GetInParents<ModalContainer>()) container->Pop(playAnimation).Forget();
 }
 
-Task<> UIService::ForceCloseModalAsync(Ref<Modal> modal, bool playAnimation) {
+Task<> UIService::ForceCloseModalAsync(const Ref<Modal>& modal, bool playAnimation) {
   return modal ? modal->CloseAsync(playAnimation) : Task<>();
 }
 

@@ -72,7 +72,7 @@ class UIService {
   /// Closes the top modal of the container that holds `node`.
   static void CloseModal(const Node& node, bool playAnimation = true);
   /// Closes `modal` and those above it.
-  static Task<> ForceCloseModalAsync(Ref<Modal> modal, bool playAnimation = true);
+  static Task<> ForceCloseModalAsync(const Ref<Modal>& modal, bool playAnimation = true);
   /// Closes, without animation and one after another, as many as "Modals" holds now.
   static Task<> CloseAllModalsAsync();
   /// Starts at once, without animation, as many closings of the top modal as the container holds now.
