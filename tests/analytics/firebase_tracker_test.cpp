@@ -155,9 +155,11 @@ TEST_F(TrackerTest, ParametersComeInOrderAndOnlyWhenTheyApply) {
   engine.SetPaused(true);
 
   const std::string item = R"({"item_category":4,"item_id":1,"source":"s","source_id":"i","value":2,)";
-  const Lines expected = {
+  const std::string levelEnd =
       R"(level_end {"booster_1":1,"booster_0":2,"level_id":7,"level_index":8,"level_version":4000000000,"status":-1,)"
-      R"("playtime":61,"revive":3,"attempt":2,"unsolved_items":4,"total_items":5,"move":6})",
+      R"("playtime":61,"revive":3,"attempt":2,"unsolved_items":4,"total_items":5,"move":6})";
+  const Lines expected = {
+      levelEnd,
       "earn_resource " + item + R"("value_balance":9})",
       "spend_resource " + item + R"("value_balance":9,"placement":"p"})",
       "buy_resource " + item + R"("source_detail":"d","value_balance":9})",

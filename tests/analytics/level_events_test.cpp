@@ -8,6 +8,7 @@ using LevelEventsTest = CampaignTest;
 
 std::vector<std::string> AsJson(const std::vector<Value>& values) {
   std::vector<std::string> lines;
+  lines.reserve(values.size());
   for (const Value& value : values) lines.push_back(WriteJson(value));
   return lines;
 }

@@ -250,6 +250,7 @@ std::vector<std::string> ArgumentLiterals(std::string_view path, std::string_vie
 
 std::vector<std::string> Prefixed(std::string_view prefix, const std::vector<std::string>& names) {
   std::vector<std::string> keys;
+  keys.reserve(names.size());
   for (const std::string& name : names) keys.push_back(std::string(prefix) + name);
   return keys;
 }
@@ -581,7 +582,7 @@ TEST_F(ContentKeysTest, EverySpriteThatTheCodeNamesIsDrawn) {
 TEST_F(ContentKeysTest, EverySpriteMadeFromAnIdIsDrawn) {
   std::vector<std::pair<std::string, const Sprite*>> sprites;
   const auto add = [&](std::string what, const Sprite* sprite) { sprites.emplace_back(std::move(what), sprite); };
-  const auto art = [&](std::string path) { add(path, FindArt(path)); };
+  const auto art = [&](const std::string& path) { add(path, FindArt(path)); };
 
   for (const BoosterType type : EnumValues<BoosterType>())
     if (type != BoosterType::NONE) add(fmt::format("the icon of {}", type), AssetService::LoadBoosterIcon(type));

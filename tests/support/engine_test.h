@@ -49,7 +49,7 @@ class EngineTest : public testing::Test {
   void RunFor(float seconds) { Step(RoundToInt(seconds / kFrame)); }
   /// Runs frames until `task` ends, and gives its result.
   template <class T>
-  T Await(Task<T> task, float limitSeconds = 60) {
+  T Await(const Task<T>& task, float limitSeconds = 60) {
     for (float waited = 0; !task.IsDone() && waited < limitSeconds; waited += kFrame) Step();
     return task.Result();
   }

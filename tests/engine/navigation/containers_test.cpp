@@ -153,7 +153,7 @@ TEST_F(ContainersTest, ATransitionWithinAViewThatIsStillUnseenEndsAtOnce) {
   // Once the screen shows, the tabs take their time again.
   Task<> switching = tabs.Show("shop", true);
   EXPECT_FALSE(switching.IsDone());
-  Await(std::move(switching));
+  Await(switching);
   EXPECT_EQ(tabs.Current()->Key(), "shop");
 }
 
