@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "campaign/boosters/booster_service.h"
 #include "campaign/campaign_test.h"
 #include "commerce/ads/ads_data_repository.h"
@@ -50,7 +52,7 @@ class AdsTest : public CampaignTest {
     const LogCapture listener;
     Log::OnLine().Connect(&listener, [&](const LogLine& line) {
       if (!line.text.contains(text)) return;
-      if (last) gaps.push_back(static_cast<int>(Time::Now() - *last + 0.5));
+      if (last) gaps.push_back(static_cast<int>(std::lround(Time::Now() - *last)));
       last = Time::Now();
     });
     RunFor(seconds);

@@ -35,9 +35,10 @@ class ContentBuilderTest : public EngineTest {
 /// The page's pixel at a texture coordinate, moved by whole pixels.
 Pixel PixelAt(const Sprite& sprite, glm::vec2 uv, int offset) {
   const Bitmap page = sprite.texture->ReadPixels();
-  const int x = RoundToInt(uv.x * page.width) + offset;
-  const int y = RoundToInt(uv.y * page.height) + offset;
-  const auto* pixel = &page.rgba.at((y * page.width + x) * Bitmap::kBytesPerPixel);
+  const int x = RoundToInt(uv.x * static_cast<float>(page.width)) + offset;
+  const int y = RoundToInt(uv.y * static_cast<float>(page.height)) + offset;
+  const int at = (y * page.width + x) * Bitmap::kBytesPerPixel;
+  const auto* pixel = &page.rgba.at(static_cast<std::size_t>(at));
   return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 

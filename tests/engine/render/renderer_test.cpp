@@ -43,7 +43,7 @@ class RendererTest : public EngineTest {
     std::string letters;
     for (const Vec2 point : points) {
       const int index = (kHalf - 1 - FloorToInt(point.y)) * picture.width + kHalf + FloorToInt(point.x);
-      const std::uint8_t* pixel = &picture.rgba.at(index * Bitmap::kBytesPerPixel);
+      const std::uint8_t* pixel = &picture.rgba.at(static_cast<std::size_t>(index) * Bitmap::kBytesPerPixel);
       letters += '?';
       for (const auto& [letter, color] : known) {
         if (glm::distance(Vec3(pixel[0], pixel[1], pixel[2]), color) < 50) letters.back() = letter;

@@ -29,7 +29,7 @@ class RigTest : public EngineTest {
   RigTest() {
     rig.OnEvent.Connect([this](std::string_view name) { notes.emplace_back(name); });
   }
-  Action Note(std::string text) {
+  Action Note(const std::string& text) {
     return [this, text] { notes.push_back(text); };
   }
   static float HandDistanceFrom(const Rig& rig, Vec2 local) {
