@@ -76,9 +76,9 @@ class KeyedList {
   static constexpr size_t kLongestUnindexed = 24;
 
   // Only ever given the list's own items.
-  static const Key& KeyOf(const Item& item) {  // NOLINT(bugprone-return-const-ref-from-parameter)
+  static const Key& KeyOf(const Item& item) {
     if constexpr (std::is_same_v<Key, Item>) {
-      return item;
+      return item;  // NOLINT(bugprone-return-const-ref-from-parameter)
     } else {
       return item.first;
     }
