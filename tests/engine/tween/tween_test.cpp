@@ -12,7 +12,7 @@ class TweenTest : public EngineTest {
  protected:
   Tween Slide(float to, float seconds) { return tween::LocalMoveX(node, to, seconds).Eased(Ease::Linear); }
   float X() const { return node.LocalPosition().x; }
-  Action Note(std::string text) {
+  Action Note(const std::string& text) {
     return [this, text] { notes.push_back(text); };
   }
 

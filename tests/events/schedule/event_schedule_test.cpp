@@ -18,7 +18,9 @@ DateTime January(int day, int hour) { return {2026, 1, day, hour}; }
 EventScheduleData Weekly(int startDay, int startHour, int endDay, int endHour) {
   return {.StartDayOfWeek = startDay, .StartHourUtc = startHour, .EndDayOfWeek = endDay, .EndHourUtc = endHour};
 }
-EventScheduleData Fixed(std::string start, std::string end) { return {.StartTimeUtc = start, .EndTimeUtc = end}; }
+EventScheduleData Fixed(std::string start, std::string end) {
+  return {.StartTimeUtc = std::move(start), .EndTimeUtc = std::move(end)};
+}
 
 TEST(EventScheduleUtils, FindsTheActiveWindowAndTheNextStart) {
   const struct {
