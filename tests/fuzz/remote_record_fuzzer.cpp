@@ -18,7 +18,7 @@ std::vector<Bytes> Seeds() {
 void Feed(ByteView input) try {
   if (input.empty()) return;
   kRecordReaders[input.front() % std::size(kRecordReaders)].through(ParseJson(AsText(input.subspan(1))));
-} catch (const SerialError&) {
+} catch (const SerialError&) {  // NOLINT(bugprone-empty-catch)
   // The one way in which a record may be refused.
 }
 

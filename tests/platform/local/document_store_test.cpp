@@ -27,6 +27,7 @@ TEST_F(DocumentStoreTest, DevicesThatShareItLoseNoUpdate) {
     }
   };
   std::vector<std::jthread> devices;
+  devices.reserve(kDevices);
   for (int i = 0; i < kDevices; ++i) devices.emplace_back(count);
   devices.clear();
   EXPECT_EQ(DocumentStore(file).Get("counters", "n"), Value(kDevices * kRounds));
