@@ -47,7 +47,8 @@ TEST_F(GiftCodeServiceTest, TheBodyCarriesTheVerdictWhateverTheStatus) {
 TEST_F(GiftCodeServiceTest, TheLocalServerGivesEachPlayerACodeOnce) {
   SignedServiceSettings settings = platform.GetSettings().GiftCode;
   const auto claim = [&](std::string player, std::string code) {
-    return Await(GiftCodeService(settings, 1).ClaimGiftCode({.Token = player, .Code = code})).Code;
+    return Await(GiftCodeService(settings, 1).ClaimGiftCode({.Token = std::move(player), .Code = std::move(code)}))
+        .Code;
   };
   EXPECT_EQ(Await(GiftCodeService(settings, 1).CheckGiftCode({.Token = "a", .Code = "welcome"})).Code,
             Verdict::SUCCESS);

@@ -130,7 +130,8 @@ TEST_F(ItemTest, AnEntryWaitsOutAPauseAndEndsParkedFacingTheGate) {
   path.Pause();
   EXPECT_NEAR(framesToEnter(30), usual + 30, 1);
   ZizoVazaWinRushState::Activate(2);
-  EXPECT_NEAR(framesToEnter(0), usual / 2, 2);
+  const int halved = usual / 2;
+  EXPECT_NEAR(framesToEnter(0), halved, 2);
   ZizoVazaWinRushState::Reset();
   EXPECT_EQ(box.ItemCount(), 3);
 }

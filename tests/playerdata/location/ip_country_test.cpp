@@ -17,7 +17,7 @@ class IpCountryTest : public PlatformTest {
     ConfigService::Register(CountryCodeConfig{.alpha2ToAlpha3 = {{"VN", "VNM"}}});
   }
 
-  void FetchAnswer(std::string body) {
+  void FetchAnswer(const std::string& body) {
     platform.Backend().AddRoute(OutsideService::Location, "/location/get",
                                 [body](const WebRequest&) { return WebResponse{.status = kHttpOk, .body = body}; });
     Await(IpCountry::FetchIfNeeded());
