@@ -54,7 +54,8 @@ BoxData Barn(std::string_view queue) {
 BoxData Pond(std::string_view items, int slotCount) {
   BoxData pond = Pen(items, slotCount);
   pond.holderType = BoxHolderType::Blooming_Stall;
-  pond.size.y = static_cast<float>(3 * ((slotCount + 1) / 2) + 2);
+  const int rows = (slotCount + 1) / 2;
+  pond.size.y = static_cast<float>(3 * rows + 2);
   for (ItemSlotData& slot : pond.itemSlots) slot.elementKinds.push_back(ItemElementKind::Expandable);
   return pond;
 }

@@ -32,7 +32,7 @@ AnimationAsset Asset(UIAnimationData data) { return std::make_shared<UIAnimation
 class AnimationTest : public EngineTest {
  protected:
   float Scale() const { return node.LocalScale().x; }
-  Action Note(std::string text) {
+  Action Note(const std::string& text) {
     return [this, text] { notes.push_back(text); };
   }
   template <class Animation>

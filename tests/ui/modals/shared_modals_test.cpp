@@ -21,7 +21,7 @@ using testing::ElementsAre;
 
 class SharedModalsTest : public SharedUiTest {
  protected:
-  Action Note(std::string call) {
+  Action Note(const std::string& call) {
     return [this, call] { calls.push_back(call); };
   }
   void ClickRetry() { Shown("modal_no_internet/retry")->Get<Button>()->Click(); }
