@@ -379,8 +379,9 @@ BoardModel BoardModel::AsSeen(Random& guess) const {
 
 std::uint64_t BoardModel::Hash() const {
   const auto codeOf = [](const Animal& animal) {
-    return static_cast<std::uint64_t>((animal.Sort() * kColorCount + static_cast<int>(animal.color)) * 4 +
-                                      (animal.hasCart ? 2 : 0) + (animal.isHidden ? 1 : 0));
+    const int code = (animal.Sort() * kColorCount + static_cast<int>(animal.color)) * 4 + (animal.hasCart ? 2 : 0) +
+                     (animal.isHidden ? 1 : 0);
+    return static_cast<std::uint64_t>(code);
   };
   constexpr std::uint64_t kPrime = 1'099'511'628'211;
   std::uint64_t hash = _usedKeys;

@@ -136,6 +136,7 @@ WinRate WinRateOf(int levelId) {
 template <class Card>
 Card Dealt(int turn, int packSize, std::uint64_t seed) {
   std::vector<int> pack;
+  pack.reserve(static_cast<std::size_t>(std::max(packSize, 0)));
   for (int card = 0; card < packSize; ++card) pack.push_back(card);
   Random(seed + turn / packSize).Shuffle(pack);
   return static_cast<Card>(pack[turn % packSize]);

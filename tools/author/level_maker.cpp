@@ -177,7 +177,7 @@ std::optional<LevelSource> RecordSolution(const VarUrizlevelData& level, RealBoa
   for (int attempt = 0; attempt < kSolutionTries; ++attempt) {
     const auto solution = FindSolution(level, dice);
     if (!solution) return std::nullopt;
-    const LevelSource source{level, *solution};
+    LevelSource source{level, *solution};
     const auto fault = board.DisproveAtAnyPace(source);
     if (!fault) return source;
     fmt::print(stderr, "level {}: the model's solution fails: {}\n", level.id, *fault);

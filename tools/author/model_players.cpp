@@ -35,6 +35,7 @@ int ChooseOnModel(const BoardModel& board, Player player, std::vector<int>& boxe
 
 void PlayOut(BoardModel& board, Player player, Random& dice) {
   std::vector<int> boxes;
+  boxes.reserve(static_cast<std::size_t>(std::max(board.BoxCount(), 0)));
   for (int box = 0; box < board.BoxCount(); ++box) boxes.push_back(box);
   PlanningMemory memory;
   for (int taps = 0; taps < kTapLimit && !board.IsWon() && !board.IsLost(); ++taps) {

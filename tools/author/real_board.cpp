@@ -237,6 +237,7 @@ RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player,
     const std::vector<int> boxes = BoxesThatRelease(level);
     const auto chooseCarefully = [&] {
       std::vector<TapView> views;
+      views.reserve(boxes.size());
       for (const int box : boxes) {
         views.push_back(LookAt(box, *Board().ContainerOfRecord(box), static_cast<int>(level.boxes.size())));
       }

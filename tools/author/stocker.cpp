@@ -44,13 +44,15 @@ bool IsStockedPen(const BoxData& box) { return IsOpenPen(box) && !box.itemSlots.
 
 /// Counted from the back of the pen; fewer than asked for at the end of its animals.
 std::span<ItemSlotData> RowsOf(BoxData& pen, int firstRow, int rows = 1) {
-  const auto from = std::min<std::size_t>(firstRow * kRow, pen.itemSlots.size());
-  return std::span(pen.itemSlots).subspan(from, std::min<std::size_t>(rows * kRow, pen.itemSlots.size() - from));
+  const auto from = std::min(static_cast<std::size_t>(firstRow) * kRow, pen.itemSlots.size());
+  return std::span(pen.itemSlots)
+      .subspan(from, std::min(static_cast<std::size_t>(rows) * kRow, pen.itemSlots.size() - from));
 }
 
 bool HasPlainRows(BoxData& pen, int firstRow, int rows = 1) {
   const auto slots = RowsOf(pen, firstRow, rows);
-  return IsStockedPen(pen) && std::ssize(slots) == rows * kRow && std::ranges::all_of(slots, IsPlain);
+  return IsStockedPen(pen) && std::ssize(slots) == static_cast<std::ptrdiff_t>(rows) * kRow &&
+         std::ranges::all_of(slots, IsPlain);
 }
 
 bool IsOneColor(std::span<const ItemSlotData> slots) {
@@ -200,7 +202,8 @@ class Stocker {
   void AddPonds() {
     const int ponds = _design.boxes - _design.flocks - std::ssize(Boxes()) >= 2 ? _dice.Range(1, 3) : 1;
     const int slots = kPenSlots / ponds;
-    const Vec2 size{kPondWidth, static_cast<float>(slots / kRow) * kRowDepth + 2};
+    const int rows = slots / kRow;
+    const Vec2 size{kPondWidth, static_cast<float>(rows) * kRowDepth + 2};
     Boxes().insert(Boxes().end(), ponds,
                    {.holderType = BoxHolderType::Blooming_Stall, .slotCount = slots, .size = size});
   }
@@ -311,7 +314,9 @@ class Stocker {
   }
 
   bool AddCountLock(BoxData* pen, BoxHolderType lock, int BoxData::* count) {
-    if (!pen || (pen->*count = ReachableCount(pen->itemSlots)) == 0) return false;
+    if (!pen) return false;
+    pen->*count = ReachableCount(pen->itemSlots);
+    if (pen->*count == 0) return false;
     pen->boxElementKinds.push_back(lock);
     return true;
   }

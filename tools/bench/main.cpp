@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "bench/game_run.h"
@@ -31,7 +32,7 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
       } else if (run.run_type == Run::RT_Iteration) {
         const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
         if (seconds > 0) _figures[name + "_ms"] = 1000 * seconds;
-        for (const auto& [counter, figure] : run.counters) _figures[name + "_" + counter] = figure.value;
+        for (const auto& [counter, figure] : run.counters) _figures[fmt::format("{}_{}", name, counter)] = figure.value;
       }
     }
   }
