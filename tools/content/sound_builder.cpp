@@ -33,7 +33,7 @@ double LoudestRms(const Samples& samples) {
     if (i >= window) energy -= samples[i - window] * samples[i - window];
     loudest = std::max(loudest, energy);
   }
-  return std::sqrt(loudest / window);
+  return std::sqrt(loudest / static_cast<double>(window));
 }
 
 void ApplyEffects(Samples& mix, const std::vector<std::string>& effects) {

@@ -43,7 +43,7 @@ std::string ReadBytes(const Path& file) {
 
 void WriteBytes(const Path& file, std::string_view bytes) {
   std::ofstream stream(file, std::ios::binary);
-  if (!stream.write(bytes.data(), std::ssize(bytes)).flush()) Fail("cannot write {}", file.string());
+  if (!(stream << bytes).flush()) Fail("cannot write {}", file.string());
 }
 
 std::vector<std::string> Words(std::string_view text) {
@@ -71,6 +71,7 @@ void ForEachLine(const Path& file, const std::function<void(std::string_view)>& 
 
 void Run(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& argument : command) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
 

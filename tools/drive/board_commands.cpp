@@ -48,7 +48,7 @@ void PrintBoard(Driver& driver, Arguments&) {
                                      {"capacity", path.Capacity()},
                                      {"occupied", path.OccupiedCount()},
                                      {"boxes", std::move(boxes)}});
-  driver.Output() << WriteJson(Value::Object({{"board", board}})) << std::endl;
+  driver.Output() << WriteJson(Value::Object({{"board", board}})) << '\n' << std::flush;
 }
 
 }  // namespace

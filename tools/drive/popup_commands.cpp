@@ -97,7 +97,7 @@ void Dismiss(Driver& driver, Arguments&) {
     if (std::exchange(last, obstacle->name) != obstacle->name && obstacle->tap) {
       Value seen = Value::Object({{"popup", last}});
       if (const std::string title = TitleOf(last); !title.empty()) seen.Set("title", title);
-      driver.Output() << WriteJson(seen) << std::endl;
+      driver.Output() << WriteJson(seen) << '\n' << std::flush;
     }
     if (obstacle->tap) driver.Tap(*obstacle->tap);
   }

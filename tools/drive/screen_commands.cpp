@@ -60,7 +60,7 @@ void PrintTree(Driver& driver, Arguments&) {
     if (IsShown(*node)) entries.Add(Describe(*node));
   }
   // Flushed, for whoever feeds the next command after reading this.
-  driver.Output() << WriteJson(Value::Object({{"tree", std::move(entries)}})) << std::endl;
+  driver.Output() << WriteJson(Value::Object({{"tree", std::move(entries)}})) << '\n' << std::flush;
 }
 
 void Shot(Driver& driver, Arguments& arguments) { driver.SaveScreenshot(arguments.Text()); }
