@@ -46,8 +46,8 @@ class LobbyPopupQueue final : public Tracked {
 /// Opens a modal as the lobby does: a tap on its backdrop closes it.
 void OpenLobbyModal(ModalKey<> key, Action onClose = {});
 template <class Args>
-void OpenLobbyModal(ModalKey<Args> key, Action onClose, std::type_identity_t<Args> args) {
-  UIService::OpenModal(key, std::move(args), {.closeWhenClickOnBackDrop = true, .onClose = std::move(onClose)});
+void OpenLobbyModal(ModalKey<Args> key, const Action& onClose, std::type_identity_t<Args> args) {
+  UIService::OpenModal(key, std::move(args), {.closeWhenClickOnBackDrop = true, .onClose = onClose});
 }
 
 }  // namespace zv
