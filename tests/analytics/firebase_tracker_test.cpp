@@ -158,6 +158,12 @@ TEST_F(TrackerTest, ParametersComeInOrderAndOnlyWhenTheyApply) {
   const std::string levelEnd =
       R"(level_end {"booster_1":1,"booster_0":2,"level_id":7,"level_index":8,"level_version":4000000000,"status":-1,)"
       R"("playtime":61,"revive":3,"attempt":2,"unsolved_items":4,"total_items":5,"move":6})";
+  const std::string adFound =
+      R"(ad_request_status {"ad_network":"net","ad_type":"inter","placement":"win_inter","response_time":1,)"
+      R"("status":"success","error":"","value":0.25,"ad_tier":"high"})";
+  const std::string adMissing =
+      R"(ad_request_status {"ad_network":"","ad_type":"rewarded","placement":"","response_time":0,"status":"fail",)"
+      R"("error":"NoFill"})";
   const Lines expected = {
       levelEnd,
       "earn_resource " + item + R"("value_balance":9})",
@@ -170,10 +176,8 @@ TEST_F(TrackerTest, ParametersComeInOrderAndOnlyWhenTheyApply) {
       R"(popup_show {"level":"","popup_name":"gdpr"})",
       R"(popup_show {"level":"","popup_name":"gdpr","source":""})",
       R"(ad_condition {"ad_type":"banner","placement":null})",
-      R"(ad_request_status {"ad_network":"net","ad_type":"inter","placement":"win_inter","response_time":1,)"
-      R"("status":"success","error":"","value":0.25,"ad_tier":"high"})",
-      R"(ad_request_status {"ad_network":"","ad_type":"rewarded","placement":"","response_time":0,"status":"fail",)"
-      R"("error":"NoFill"})"};
+      adFound,
+      adMissing};
   EXPECT_EQ(Take("analytics"), expected);
 }
 
