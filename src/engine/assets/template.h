@@ -25,8 +25,8 @@ void AddTemplate(const std::string& key, std::function<void(Node&)> build);
 
 /// A template that is one component, constructed from `args`, which builds the rest.
 template <class T, class... Args>
-void AddTemplate(const std::string& key, const Args&... args) {
-  AddTemplate(key, [args...](Node& node) { node.Add<T>(args...); });
+void AddTemplate(const std::string& key, Args... args) {
+  AddTemplate(key, [... args = std::move(args)](Node& node) { node.Add<T>(args...); });
 }
 
 }  // namespace zv
