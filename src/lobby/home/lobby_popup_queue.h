@@ -46,8 +46,9 @@ class LobbyPopupQueue final : public Tracked {
 /// Opens a modal as the lobby does: a tap on its backdrop closes it.
 void OpenLobbyModal(ModalKey<> key, Action onClose = {});
 template <class Args>
-void OpenLobbyModal(ModalKey<Args> key, const Action& onClose, std::type_identity_t<Args> args) {
-  UIService::OpenModal(key, std::move(args), {.closeWhenClickOnBackDrop = true, .onClose = onClose});
+void OpenLobbyModal(ModalKey<Args> key, Action onClose, std::type_identity_t<Args> args) {
+  OpenModalOptions options{.closeWhenClickOnBackDrop = true, .onClose = std::move(onClose)};
+  UIService::OpenModal(key, std::move(args), std::move(options));
 }
 
 }  // namespace zv

@@ -20,9 +20,9 @@ void RaiseAboveOverlays(Node& node, bool raised);
 /// Opens a modal over the pass's screen; a tap beside it closes it.
 template <class Args>
 void OpenAbovePass(ModalKey<Args> key, std::type_identity_t<Args> args, Action onClose = {}) {
-  UIService::OpenModal(
-      key, std::move(args),
-      {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .onClose = std::move(onClose)});
+  OpenModalOptions options{
+      .closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview, .onClose = std::move(onClose)};
+  UIService::OpenModal(key, std::move(args), std::move(options));
 }
 
 }  // namespace zv
