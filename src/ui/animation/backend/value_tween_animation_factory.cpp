@@ -19,9 +19,9 @@ constexpr float kPunchElasticity = 1;
 /// `makeMotion(target, reverse)` runs for each play.
 template <class Target, class MakeMotion>
 AnimationPtr Wrap(Target& target, const UIEffectData& effect, bool ignoreTimeScale, Replay replay,
-                  const MakeMotion& makeMotion) {
+                  MakeMotion makeMotion) {
   const int cycles = effect.LoopCount > 0 ? effect.LoopCount : Tween::kForever;
-  auto build = [=, target = Ref<Target>(target)](bool reverse) mutable {
+  auto build = [=, target = Ref<Target>(target), makeMotion = std::move(makeMotion)](bool reverse) mutable {
     return target ? Cycles(*target, makeMotion(*target, reverse), effect, cycles, ignoreTimeScale) : Tween();
   };
   return std::make_shared<ValueTweenUIAnimation>(std::move(build), effect.Delay + effect.Duration, replay);
