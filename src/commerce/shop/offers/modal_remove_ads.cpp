@@ -47,7 +47,7 @@ Task<> ModalRemoveAds::Initialize(std::optional<ProductPosition> args) {
   if (position) GetNode().GetInChildren<BaseShopBundleItem>(true)->SetPosition(*position);
   // Only after a win may the player leave it with a tap anywhere.
   _btnTapToClose->SetActive(position && *position == ProductPosition::win);
-  return OfferModal::Initialize(std::move(args));
+  return OfferModal::Initialize(args);
 }
 
 }  // namespace zv
