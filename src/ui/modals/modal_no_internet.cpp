@@ -25,7 +25,7 @@ void ModalNoInternet::Build() {
 }
 
 Task<> ModalNoInternet::Initialize(ModalNoInternetData args) {
-  _data = std::move(args);
+  _data = args;
   _btnClose->SetActive(_data.CanClose);
   return {};
 }
