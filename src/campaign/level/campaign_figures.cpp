@@ -25,6 +25,7 @@ void ReportCampaignFigures() {
           [] {
             const auto& stock = PlayerDataContext::BoosterData().PlayerData().BoosterInGame;
             std::vector<std::pair<int, int>> boosters;
+            boosters.reserve(std::size(BoosterService::BoosterTypes));
             for (const BoosterType type : BoosterService::BoosterTypes) {
               boosters.emplace_back(std::to_underlying(type), stock.ValueOr(type));
             }

@@ -22,7 +22,7 @@ void ModalBlackFriday::Build() {
 
 Task<> ModalBlackFriday::Initialize(std::optional<ProductPosition> args) {
   FirebaseTracker::LogEvent("bf_offer_show");
-  return OfferModal::Initialize(std::move(args));
+  return OfferModal::Initialize(args);
 }
 
 }  // namespace zv
