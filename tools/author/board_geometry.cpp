@@ -207,7 +207,7 @@ bool AddSparePen(VarUrizlevelData& level) {
     leastCost = cost;
   }
   if (!best) return false;
-  level.boxes.push_back(*best);
+  level.boxes.push_back(best);
   if (FootprintOf(*best).Overlaps(CounterOf(level))) FrameBoard(level);
   level.levelBounds = level.levelBounds.Union(FootprintOf(*best));
   return true;
