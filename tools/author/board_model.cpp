@@ -361,6 +361,7 @@ BoardModel BoardModel::AsSeen(Random& guess) const {
   }
   for (std::vector<Animal*>& animals : unseen) {
     std::vector<ItemColor> colors;
+    colors.reserve(animals.size());
     for (const Animal* animal : animals) colors.push_back(animal->color);
     guess.Shuffle(colors);
     for (std::size_t index = 0; index < animals.size(); ++index) animals[index]->color = colors[index];
