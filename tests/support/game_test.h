@@ -14,6 +14,7 @@
 #include "engine/serial/value.h"
 #include "engine/values/bytes.h"
 #include "platform/preferences.h"
+#include "ui/service/ui_service.h"
 
 namespace zv {
 
@@ -58,6 +59,19 @@ class GameTest : public testing::Test {
   T Await(Task<T> task, float limitSeconds = 60) {
     RunUntil([&task] { return task.IsDone(); }, limitSeconds);
     return task.Result();
+  }
+  /// Opens a modal and waits for it; a modal that takes arguments gets the given ones, or else its defaults.
+  template <ModalType Key>
+  void Open(OpenModalOptions modal = {}) {
+    if constexpr (std::is_void_v<ArgsOf<Key>>) {
+      Await(UIService::OpenModalAsync<Key>(std::move(modal)));
+    } else {
+      Await(UIService::OpenModalAsync<Key>(ArgsOf<Key>{}, std::move(modal)));
+    }
+  }
+  template <ModalType Key>
+  void Open(ArgsOf<Key> args, OpenModalOptions modal = {}) {
+    Await(UIService::OpenModalAsync<Key>(std::move(args), std::move(modal)));
   }
   void Shot(const std::filesystem::path& file) { GetDriver().SaveScreenshot(file); }
   /// The shown node that a driver's NAME picks, or null.

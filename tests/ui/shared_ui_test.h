@@ -27,19 +27,6 @@ class SharedUiTest : public GameTest {
     Await(UIService::CloseAllModalsAsync());
   }
 
-  /// Opens a modal and waits for it; a modal that takes arguments gets the given ones, or else its defaults.
-  template <ModalType Key>
-  void Open(OpenModalOptions modal = {}) {
-    if constexpr (std::is_void_v<ArgsOf<Key>>) {
-      Await(UIService::OpenModalAsync<Key>(std::move(modal)));
-    } else {
-      Await(UIService::OpenModalAsync<Key>(ArgsOf<Key>{}, std::move(modal)));
-    }
-  }
-  template <ModalType Key>
-  void Open(ArgsOf<Key> args, OpenModalOptions modal = {}) {
-    Await(UIService::OpenModalAsync<Key>(std::move(args), std::move(modal)));
-  }
   /// Lets any transition end.
   void Settle() { RunFor(0.5f); }
   void Tap(const std::string& name) {

@@ -16,20 +16,6 @@ class ShopTest : public LobbyTest {
     DismissPopups();
   }
 
-  /// Opens a modal and waits for it; a modal that takes arguments gets the given ones, or else its defaults.
-  template <ModalType Key>
-  void Open(OpenModalOptions modal = {}) {
-    if constexpr (std::is_void_v<ArgsOf<Key>>) {
-      Await(UIService::OpenModalAsync<Key>(std::move(modal)));
-    } else {
-      Await(UIService::OpenModalAsync<Key>(ArgsOf<Key>{}, std::move(modal)));
-    }
-  }
-  template <ModalType Key>
-  void Open(ArgsOf<Key> args, OpenModalOptions modal = {}) {
-    Await(UIService::OpenModalAsync<Key>(std::move(args), std::move(modal)));
-  }
-
   /// Taps a price button, and then one of the store's choices.
   void Order(const std::string& button, const std::string& choice) {
     Drive(fmt::format("tap {}\n until purchase_sheet\n tap purchase_sheet/{}\n wait 1.5", button, choice));
