@@ -73,8 +73,13 @@ Flaw MissesTheAim(const VarUrizlevelData& level, DifficultyType difficulty, Play
   const Outcomes calibrated = play(player);
   if (calibrated.won < aim.low + kSlack || calibrated.won > aim.high - kSlack) return "misses the aim";
   if (calibrated.stranded > kMostCarefulStranded - kSlack) return "strands the player who looks ahead";
-  // Thinking further ahead never costs a person wins: a deal on which it does has found a blind spot of the planner's.
-  if (player == Player::Planning && play(Player::Careful).won > calibrated.won) return "misjudged by the planner";
+  if (player == Player::Planning) {
+    const Outcomes careful = play(Player::Careful);
+    // Thinking further ahead never costs a person wins: a deal on which it does has found a blind spot of the
+    // planner's.
+    if (careful.won > calibrated.won) return "misjudged by the planner";
+    if (careful.stranded > kMostCarefulStranded) return "strands the careful player";
+  }
   // Nor may a normal level turn hard for one who plans.
   if (player != Player::Planning && difficulty == DifficultyType::normal &&
       play(Player::Planning).won < aim.low + kSlack) {
@@ -138,6 +143,98 @@ Flaw TuneCapacity(VarUrizlevelData& level, const LevelDesign& design, Random& di
                                               : TuneOnLookingPlayer(level, design, dice);
 }
 
+// Hardening a peak in its file.
+
+/// A row of two animals behind a plain pen's leading row, which a shroud may hide.
+struct Row {
+  std::size_t box = 0;
+  std::size_t first = 0;
+};
+
+/// An animal of no kind but its colour, shrouded or not.
+bool IsBare(const ItemSlotData& slot) {
+  const bool onlyShrouded =
+      slot.elementKinds.empty() || (slot.elementKinds.size() == 1 && slot.elementKinds.front() == ItemElementKind::Mystery);
+  return onlyShrouded && !slot.IsEmpty() && slot.color != ItemColor::Glass && !slot.HasLegacyElementData();
+}
+
+bool IsPlainPen(const BoxData& box) {
+  return box.holderType == BoxHolderType::Default && box.boxElementKinds.empty() && box.slotCount == kPenSlots &&
+         std::ssize(box.itemSlots) == kPenSlots;
+}
+
+BoxData& BoxAt(VarUrizlevelData& level, std::size_t index) { return *level.boxes.at(index); }
+
+/// Every row that a shroud may hide, in an order of the level's own.
+std::vector<Row> ShroudableRows(const VarUrizlevelData& level) {
+  constexpr std::size_t kRow = 2;
+  std::vector<Row> rows;
+  for (std::size_t index = 0; index < level.boxes.size(); ++index) {
+    const auto& box = level.boxes[index];
+    if (!box || !IsPlainPen(*box)) continue;
+    for (std::size_t first = 0; first + kRow < box->itemSlots.size(); first += kRow) {
+      if (IsBare(box->itemSlots[first]) && IsBare(box->itemSlots[first + 1])) rows.push_back({index, first});
+    }
+  }
+  Random(static_cast<std::uint64_t>(level.id) * 7 + 3).Shuffle(rows);
+  return rows;
+}
+
+/// Shrouds the first `count` rows and unveils the others.
+void Shroud(VarUrizlevelData& level, std::span<const Row> rows, std::size_t count) {
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    for (std::size_t slot = rows[index].first; slot < rows[index].first + 2; ++slot) {
+      ItemSlotData& animal = BoxAt(level, rows[index].box).itemSlots[slot];
+      animal.elementKinds = index < count ? NullableList<ItemElementKind>({ItemElementKind::Mystery})
+                                          : NullableList<ItemElementKind>();
+    }
+  }
+}
+
+bool IsOneColorPen(const BoxData& box) {
+  return std::ranges::all_of(box.itemSlots,
+                             [&](const ItemSlotData& slot) { return slot.color == box.itemSlots.front().color; });
+}
+
+/// Two bare animals of different colours in different plain pens change places, so that more rows are split; false
+/// when the dice find no such pair.
+bool SwapAnimals(VarUrizlevelData& level, Random& dice) {
+  std::vector<std::pair<std::size_t, std::size_t>> animals;
+  for (std::size_t index = 0; index < level.boxes.size(); ++index) {
+    const auto& box = level.boxes[index];
+    if (!box || !IsPlainPen(*box)) continue;
+    for (std::size_t slot = 0; slot < box->itemSlots.size(); ++slot) {
+      if (IsBare(box->itemSlots[slot])) animals.emplace_back(index, slot);
+    }
+  }
+  constexpr int kTries = 50;
+  for (int attempt = 0; attempt < kTries && animals.size() > 1; ++attempt) {
+    const auto [boxA, slotA] = animals[static_cast<std::size_t>(dice.Range(0, static_cast<int>(animals.size())))];
+    const auto [boxB, slotB] = animals[static_cast<std::size_t>(dice.Range(0, static_cast<int>(animals.size())))];
+    ItemSlotData& a = BoxAt(level, boxA).itemSlots[slotA];
+    ItemSlotData& b = BoxAt(level, boxB).itemSlots[slotB];
+    if (boxA == boxB || a.color == b.color) continue;
+    std::swap(a.color, b.color);
+    if (!IsOneColorPen(BoxAt(level, boxA)) && !IsOneColorPen(BoxAt(level, boxB))) return true;
+    std::swap(a.color, b.color);
+  }
+  return false;
+}
+
+/// The calibration of `TuneOnLookingPlayer` after the planner's rate has been found in its band: the other players'
+/// floors, a loss within reach of poor play, no early trap, and the count of `measure`.
+Flaw CheckPeak(VarUrizlevelData& level, const WinRate& wanted, Random& dice) {
+  const Outcomes planning = PlayOnModel(level, Player::Planning, kCarefulGames, dice);
+  if (planning.won > wanted.high) return "too easy";
+  if (planning.won < wanted.low) return "too hard";
+  if (planning.stranded > kMostCarefulStranded) return "strands the planner";
+  const Outcomes random = PlayOnModel(level, Player::Random, kCarefulGames, dice);
+  if (random.stranded > kMostStranded || random.won < kLeastRandomWins) return "beyond chance";
+  if (random.Lost() <= 0) return "cannot be lost";
+  if (HasEarlyDeadEnd(level)) return "an early trap";
+  return MissesTheAim(level, level.difficulty, Player::Planning);
+}
+
 Flaw FinishLayout(VarUrizlevelData& level, const LevelDesign& design) {
   FrameBoard(level);
   if (design.Has(Feature::SparePen) && !AddSparePen(level)) return "no room for the spare pen";
@@ -150,6 +247,9 @@ std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
   std::map<std::string, int> flaws;
   // A peak that fits is found soon or on a smaller board.
   const bool isPeak = design.difficulty != DifficultyType::normal && design.calibration != Player::Random;
+  constexpr int kHardeningsPerDraft = 2;
+  constexpr int kTrialsPerHardening = 200;
+  int hardened = 0;
   for (int deal = 0; deal < (isPeak ? kDealsPerPeakDraft : kDealsPerDraft); ++deal) {
     Random dice((static_cast<std::uint64_t>(levelId) * kDrafts + draft) * kDealsPerDraft + deal);
     std::optional<VarUrizlevelData> level = StockLevel(design, dice);
@@ -157,6 +257,14 @@ std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
     if (!flaw) flaw = FinishLayout(*level, design);
     if (auto source = flaw ? std::nullopt : RecordSolution(*level, board)) return source;
     ++flaws[flaw.value_or("not solved")];
+    // A peak that its road alone cannot make hard enough is hardened as its file would be.
+    if (isPeak && flaw && flaw->starts_with("too easy") && hardened < kHardeningsPerDraft &&
+        !FinishLayout(*level, design)) {
+      ++hardened;
+      std::string why;
+      if (auto source = HardenPeak(*level, board, why, kTrialsPerHardening)) return source;
+      ++flaws["not hardened"];
+    }
   }
   fmt::print(stderr, "level {}: no {} of {} boxes and {} flocks will do: {}\n", levelId, NameOf(design.shape),
              design.boxes, design.flocks, flaws);
@@ -170,6 +278,61 @@ LevelSource MakeLevel(int levelId, RealBoard& board) {
     if (auto source = TryDraft(levelId, draft, board)) return *source;
   }
   throw std::runtime_error("no deal fits its design");
+}
+
+std::optional<std::string> MissesTheAim(const VarUrizlevelData& level) {
+  return MissesTheAim(level, level.difficulty,
+                      level.difficulty == DifficultyType::normal ? Player::Careful : Player::Planning);
+}
+
+std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why, int trials) {
+  static const std::map<DifficultyType, WinRate> kBands{{DifficultyType::hard, {0.38f, 0.57f}},
+                                                        {DifficultyType::extreme, {0.12f, 0.28f}}};
+  const auto band = kBands.find(level.difficulty);
+  if (band == kBands.end()) {
+    why = "not a peak";
+    return std::nullopt;
+  }
+  const WinRate wanted = band->second;
+  constexpr int kMostSwaps = 6;
+  constexpr int kGlanceGames = 100;
+  constexpr float kQuickSlack = 0.06f;
+  const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
+  Random dice(static_cast<std::uint64_t>(level.id) * 977);
+  std::map<std::string, int> flaws;
+  // Each trial starts from the file: a few animals change places, the road is the shortest that chance still wins
+  // now and then or one step longer, and a share of the shroudable rows, drawn at random, is shrouded.
+  for (int trial = 0; trial < trials; ++trial) {
+    VarUrizlevelData candidate = level;
+    const int swaps = trial == 0 ? 0 : dice.Range(0, kMostSwaps + 1);
+    for (int swap = 0; swap < swaps && SwapAnimals(candidate, dice); ++swap) {
+    }
+    std::vector<Row> rows = ShroudableRows(candidate);
+    dice.Shuffle(rows);
+    Shroud(candidate, rows, rows.size());
+    const int capacity = LeastFairCapacity(candidate, kLeastCarefulCapacity, most) + 2 * dice.Range(0, 2);
+    if (capacity > most) {
+      ++flaws["beyond chance"];
+      continue;
+    }
+    candidate.pathCapacity = capacity;
+    const auto count = static_cast<std::size_t>(trial == 0 ? static_cast<int>(rows.size())
+                                                           : dice.Range(0, static_cast<int>(rows.size()) + 1));
+    Shroud(candidate, rows, count);
+    const float quick = PlayOnModel(candidate, Player::Planning, kGlanceGames, dice).won;
+    if (quick > wanted.high + kQuickSlack || quick < wanted.low - kQuickSlack) {
+      ++flaws[quick > wanted.high ? "too easy" : "too hard"];
+      continue;
+    }
+    if (const Flaw flaw = CheckPeak(candidate, wanted, dice)) {
+      ++flaws[*flaw];
+      continue;
+    }
+    if (auto source = RecordSolution(candidate, board)) return source;
+    ++flaws["not solved"];
+  }
+  why = fmt::format("{}", flaws);
+  return std::nullopt;
 }
 
 std::optional<LevelSource> RecordSolution(const VarUrizlevelData& level, RealBoard& board) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "board/authoring/level_source.h"
 
@@ -11,6 +12,17 @@ class RealBoard;
 /// Deals level after level for the campaign plan's design until one is tidy, as hard as planned, and won on the real
 /// board. The same id gives the same level. Throws when none is found.
 LevelSource MakeLevel(int levelId, RealBoard& board);
+
+/// Why a level from 15 on misses its aim as `measure` counts it, for the player on which it is calibrated; nothing
+/// when it meets it.
+std::optional<std::string> MissesTheAim(const VarUrizlevelData& level);
+
+/// A hard or extreme level brought into its aim for the planning player, keeping its road and boxes: some of the rows
+/// behind the plain pens' leading ones are shrouded, the road is set anew, and a few animals of different pens may
+/// change places; `trials` variants are tried. The same level gives the same result. Nothing, and `why`, when no such
+/// change fits.
+std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why,
+                                      int trials = 600);
 
 /// A solution that wins on the real board both briskly and at leisure; nothing when none of a few tries does.
 std::optional<LevelSource> RecordSolution(const VarUrizlevelData& level, RealBoard& board);

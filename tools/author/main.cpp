@@ -45,6 +45,20 @@ std::string Make(const Options& options, int levelId, RealBoard& board) {
   return fmt::format("capacity {}, won in {} taps", source.level.pathCapacity, source.solution.size());
 }
 
+/// A peak that misses its aim for the planning player is hardened in its file; one that meets it stays as it is.
+std::string Harden(const Options& options, int levelId, RealBoard& board) {
+  const LevelSource old = LevelSource::Load(options.FileOf(levelId));
+  if (old.level.difficulty == DifficultyType::normal) return "not a peak";
+  const auto miss = MissesTheAim(old.level);
+  if (!miss) return "meets its aim";
+  std::string why;
+  const auto source = HardenPeak(old.level, board, why);
+  if (!source) throw std::runtime_error(fmt::format("{}, and no hardening fits: {}", *miss, why));
+  Save(options, *source);
+  return fmt::format("{}, hardened: capacity {}, won in {} taps", *miss, source->level.pathCapacity,
+                     source->solution.size());
+}
+
 std::string Prove(const Options& options, int levelId, RealBoard& board) {
   const auto fault = board.Disprove(LevelSource::Load(options.FileOf(levelId)), options.dawdle);
   if (fault) throw std::runtime_error(*fault);
@@ -121,6 +135,7 @@ int Run(int argc, char** argv) {
     return command;
   };
   add("make", "Writes levels from the campaign plan", Make);
+  add("harden", "Shrouds and tightens the hard and extreme levels that miss their aim", Harden);
   add("prove", "Plays the recorded solutions by touch", Prove)
       ->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
       ->check(CLI::NonNegativeNumber);
