@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <ranges>
 #include <set>
@@ -177,32 +178,38 @@ TEST(CampaignLevels, AreAllDifferentAndFillEveryLoopPool) {
 }
 
 /// A sample of the campaign: the aims are met level by level in docs/levels.md, with many more games.
-TEST(CampaignLevels, ACarefulPlayerWinsAsOftenAsEachDifficultyAims) {
+TEST(CampaignLevels, APlanningPlayerWinsAsOftenAsEachDifficultyAims) {
   constexpr int kEveryNth = 11;
   constexpr int kGames = 30;
+  // The planner's games are dear, and it wins nearly every normal one.
+  constexpr int kPlanningGamesOfNormalLevels = 6;
   Random dice(1);
-  std::map<DifficultyType, std::pair<float, float>> winsAndLevels;
-  std::map<DifficultyType, float> randomWins;
+  // Wins of the planning, careful and random players, and the levels counted.
+  std::map<DifficultyType, std::array<float, 4>> counts;
   for (int id = kEveryNth; id <= kLastLevel; id += kEveryNth) {
     const VarUrizlevelData& level = Levels()[id - 1];
-    auto& [wins, levels] = winsAndLevels[level.difficulty];
-    wins += PlayOnModel(level, Player::Careful, kGames, dice).won;
-    randomWins[level.difficulty] += PlayOnModel(level, Player::Random, kGames, dice).won;
+    auto& [planning, careful, random, levels] = counts[level.difficulty];
+    const bool isNormal = level.difficulty == DifficultyType::normal;
+    planning += PlayOnModel(level, Player::Planning, isNormal ? kPlanningGamesOfNormalLevels : kGames, dice).won;
+    careful += PlayOnModel(level, Player::Careful, kGames, dice).won;
+    random += PlayOnModel(level, Player::Random, kGames, dice).won;
     ++levels;
   }
-  const auto rate = [&](DifficultyType kind) { return winsAndLevels[kind].first / winsAndLevels[kind].second; };
+  const auto rate = [&](DifficultyType kind) { return counts[kind][0] / counts[kind][3]; };
   EXPECT_GT(rate(DifficultyType::normal), 0.85f);
   EXPECT_THAT(rate(DifficultyType::hard), testing::AllOf(testing::Gt(0.35f), testing::Lt(0.6f)));
   EXPECT_THAT(rate(DifficultyType::extreme), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.3f)));
-  // A random player is far weaker, yet wins now and then at every difficulty.
-  float carefulTotal = 0;
+  // Looking less far ahead wins no more, and a random player, far weaker, still wins now and then at every difficulty.
+  float planningTotal = 0;
   float randomTotal = 0;
-  for (const auto& [kind, wins] : randomWins) {
-    EXPECT_GT(wins, 0) << NameOf(kind);
-    randomTotal += wins;
-    carefulTotal += winsAndLevels[kind].first;
+  for (const auto& [kind, wins] : counts) {
+    const auto& [planning, careful, random, levels] = wins;
+    EXPECT_LE(careful, planning * 1.1f) << NameOf(kind);
+    EXPECT_GT(random, 0) << NameOf(kind);
+    planningTotal += planning;
+    randomTotal += random;
   }
-  EXPECT_LT(randomTotal, carefulTotal / 2);
+  EXPECT_LT(randomTotal, planningTotal / 2);
 }
 
 TEST(CampaignLevels, PlayersWhoLookAheadWinTheFirstLevelsNearlyAlways) {

@@ -26,6 +26,8 @@ constexpr float kMostStranded = 0.04f;
 constexpr float kMostCarefulStranded = 0.02f;
 /// No level is beyond a player who taps at random, a little over the floor of 2 % for the noise of the count.
 constexpr float kLeastRandomWins = 0.025f;
+/// How far under that a hardened peak's quick counts may go: `measure`'s count holds it to 2 %.
+constexpr float kRandomSlack = 0.005f;
 /// The smallest roads that the calibrations try.
 constexpr int kLeastRandomCapacity = 10;
 constexpr int kLeastCarefulCapacity = 4;
@@ -91,12 +93,12 @@ Flaw MissesTheAim(const VarUrizlevelData& level, DifficultyType difficulty, Play
 
 /// The fewest even places from `least` on with which a random player wins now and then, on dice of its own so that the
 /// deal's stay as they were; past `most` when there are none. Its games are cheap, and fewer places are never fair.
-int LeastFairCapacity(VarUrizlevelData& level, int least, int most) {
+int LeastFairCapacity(VarUrizlevelData& level, int least, int most, float wins = kLeastRandomWins) {
   constexpr int kGames = 400;
   for (int capacity = least; capacity <= most; capacity += 2) {
     level.pathCapacity = capacity;
     Random dice(static_cast<std::uint64_t>(level.id) * 100 + capacity);
-    if (PlayOnModel(level, Player::Random, kGames, dice).won >= kLeastRandomWins) return capacity;
+    if (PlayOnModel(level, Player::Random, kGames, dice).won >= wins) return capacity;
   }
   return most + 2;
 }
@@ -153,8 +155,8 @@ struct Row {
 
 /// An animal of no kind but its colour, shrouded or not.
 bool IsBare(const ItemSlotData& slot) {
-  const bool onlyShrouded =
-      slot.elementKinds.empty() || (slot.elementKinds.size() == 1 && slot.elementKinds.front() == ItemElementKind::Mystery);
+  const bool onlyShrouded = slot.elementKinds.empty() ||
+                            (slot.elementKinds.size() == 1 && slot.elementKinds.front() == ItemElementKind::Mystery);
   return onlyShrouded && !slot.IsEmpty() && slot.color != ItemColor::Glass && !slot.HasLegacyElementData();
 }
 
@@ -185,8 +187,8 @@ void Shroud(VarUrizlevelData& level, std::span<const Row> rows, std::size_t coun
   for (std::size_t index = 0; index < rows.size(); ++index) {
     for (std::size_t slot = rows[index].first; slot < rows[index].first + 2; ++slot) {
       ItemSlotData& animal = BoxAt(level, rows[index].box).itemSlots[slot];
-      animal.elementKinds = index < count ? NullableList<ItemElementKind>({ItemElementKind::Mystery})
-                                          : NullableList<ItemElementKind>();
+      animal.elementKinds =
+          index < count ? NullableList<ItemElementKind>({ItemElementKind::Mystery}) : NullableList<ItemElementKind>();
     }
   }
 }
@@ -229,7 +231,8 @@ Flaw CheckPeak(VarUrizlevelData& level, const WinRate& wanted, Random& dice) {
   if (planning.won < wanted.low) return "too hard";
   if (planning.stranded > kMostCarefulStranded) return "strands the planner";
   const Outcomes random = PlayOnModel(level, Player::Random, kCarefulGames, dice);
-  if (random.stranded > kMostStranded || random.won < kLeastRandomWins) return "beyond chance";
+  // The count of `measure` decides on the floor itself.
+  if (random.stranded > kMostStranded || random.won < kLeastRandomWins - kRandomSlack) return "beyond chance";
   if (random.Lost() <= 0) return "cannot be lost";
   if (HasEarlyDeadEnd(level)) return "an early trap";
   return MissesTheAim(level, level.difficulty, Player::Planning);
@@ -302,15 +305,20 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
   std::map<std::string, int> flaws;
   // Each trial starts from the file: a few animals change places, the road is the shortest that chance still wins
   // now and then or one step longer, and a share of the shroudable rows, drawn at random, is shrouded.
+  constexpr int kHopeless = 120;
+  bool cameNear = false;
   for (int trial = 0; trial < trials; ++trial) {
     VarUrizlevelData candidate = level;
     const int swaps = trial == 0 ? 0 : dice.Range(0, kMostSwaps + 1);
-    for (int swap = 0; swap < swaps && SwapAnimals(candidate, dice); ++swap) {
+    for (int swap = 0; swap < swaps; ++swap) {
+      if (!SwapAnimals(candidate, dice)) break;
     }
     std::vector<Row> rows = ShroudableRows(candidate);
     dice.Shuffle(rows);
     Shroud(candidate, rows, rows.size());
-    const int capacity = LeastFairCapacity(candidate, kLeastCarefulCapacity, most) + 2 * dice.Range(0, 2);
+    // The floor itself, as `measure` counts it, decides in the end; a quick count near it may fall either side.
+    const int capacity = LeastFairCapacity(candidate, kLeastCarefulCapacity, most, kLeastRandomWins - kRandomSlack) +
+                         2 * dice.Range(0, 2);
     if (capacity > most) {
       ++flaws["beyond chance"];
       continue;
@@ -322,8 +330,11 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     const float quick = PlayOnModel(candidate, Player::Planning, kGlanceGames, dice).won;
     if (quick > wanted.high + kQuickSlack || quick < wanted.low - kQuickSlack) {
       ++flaws[quick > wanted.high ? "too easy" : "too hard"];
+      // A level that no variant has brought near the band so far is out of the knobs' reach.
+      if (trial + 1 == kHopeless && !cameNear) break;
       continue;
     }
+    cameNear = true;
     if (const Flaw flaw = CheckPeak(candidate, wanted, dice)) {
       ++flaws[*flaw];
       continue;
