@@ -160,20 +160,22 @@ bool IsBare(const ItemSlotData& slot) {
   return onlyShrouded && !slot.IsEmpty() && slot.color != ItemColor::Glass && !slot.HasLegacyElementData();
 }
 
-bool IsPlainPen(const BoxData& box) {
-  return box.holderType == BoxHolderType::Default && box.boxElementKinds.empty() && box.slotCount == kPenSlots &&
+bool IsPen(const BoxData& box) {
+  return box.holderType == BoxHolderType::Default && box.slotCount == kPenSlots &&
          std::ssize(box.itemSlots) == kPenSlots;
 }
 
+bool IsPlainPen(const BoxData& box) { return IsPen(box) && IsOpenPen(box); }
+
 BoxData& BoxAt(VarUrizlevelData& level, std::size_t index) { return *level.boxes.at(index); }
 
-/// Every row that a shroud may hide, in an order of the level's own.
+/// Every row that a shroud may hide, in an order of the level's own: in plain pens and in locked ones alike.
 std::vector<Row> ShroudableRows(const VarUrizlevelData& level) {
   constexpr std::size_t kRow = 2;
   std::vector<Row> rows;
   for (std::size_t index = 0; index < level.boxes.size(); ++index) {
     const auto& box = level.boxes[index];
-    if (!box || !IsPlainPen(*box)) continue;
+    if (!box || !IsPen(*box)) continue;
     for (std::size_t first = 0; first + kRow < box->itemSlots.size(); first += kRow) {
       if (IsBare(box->itemSlots[first]) && IsBare(box->itemSlots[first + 1])) rows.push_back({index, first});
     }
@@ -191,11 +193,6 @@ void Shroud(VarUrizlevelData& level, std::span<const Row> rows, std::size_t coun
           index < count ? NullableList<ItemElementKind>({ItemElementKind::Mystery}) : NullableList<ItemElementKind>();
     }
   }
-}
-
-bool IsOneColorPen(const BoxData& box) {
-  return std::ranges::all_of(box.itemSlots,
-                             [&](const ItemSlotData& slot) { return slot.color == box.itemSlots.front().color; });
 }
 
 /// Two bare animals of different colours in different plain pens change places, so that more rows are split; false
@@ -217,7 +214,7 @@ bool SwapAnimals(VarUrizlevelData& level, Random& dice) {
     ItemSlotData& b = BoxAt(level, boxB).itemSlots[slotB];
     if (boxA == boxB || a.color == b.color) continue;
     std::swap(a.color, b.color);
-    if (!IsOneColorPen(BoxAt(level, boxA)) && !IsOneColorPen(BoxAt(level, boxB))) return true;
+    if (!IsOneColor(BoxAt(level, boxA).itemSlots) && !IsOneColor(BoxAt(level, boxB).itemSlots)) return true;
     std::swap(a.color, b.color);
   }
   return false;
@@ -297,7 +294,7 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     return std::nullopt;
   }
   const WinRate wanted = band->second;
-  constexpr int kMostSwaps = 6;
+  constexpr int kMostSwaps = 16;
   constexpr int kGlanceGames = 100;
   constexpr float kQuickSlack = 0.06f;
   const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);

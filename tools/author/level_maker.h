@@ -18,8 +18,8 @@ LevelSource MakeLevel(int levelId, RealBoard& board);
 std::optional<std::string> MissesTheAim(const VarUrizlevelData& level);
 
 /// A hard or extreme level brought into its aim for the planning player, keeping its road and boxes: some of the rows
-/// behind the plain pens' leading ones are shrouded, the road is set anew, and a few animals of different pens may
-/// change places; `trials` variants are tried. The same level gives the same result. Nothing, and `why`, when no such
+/// behind the pens' leading ones are shrouded, the road is set anew, and animals of different plain pens may change
+/// places; `trials` variants are tried. The same level gives the same result. Nothing, and `why`, when no such
 /// change fits.
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why,
                                       int trials = 600);

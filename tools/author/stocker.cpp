@@ -39,7 +39,6 @@ constexpr std::array kLockColors{ItemColor::Red,    ItemColor::Blue,   ItemColor
                                  ItemColor::Yellow, ItemColor::Purple, ItemColor::Orange};
 
 bool IsPlain(const ItemSlotData& slot) { return slot.elementKinds.empty(); }
-bool IsOpenPen(const BoxData& box) { return box.holderType == BoxHolderType::Default && box.boxElementKinds.empty(); }
 bool IsStockedPen(const BoxData& box) { return IsOpenPen(box) && !box.itemSlots.empty(); }
 
 /// Counted from the back of the pen; fewer than asked for at the end of its animals.
@@ -55,9 +54,6 @@ bool HasPlainRows(BoxData& pen, int firstRow, int rows = 1) {
          std::ranges::all_of(slots, IsPlain);
 }
 
-bool IsOneColor(std::span<const ItemSlotData> slots) {
-  return std::ranges::all_of(slots, [&](const ItemSlotData& slot) { return slot.color == slots.front().color; });
-}
 
 /// One deal. Each step returns false when it finds no place for its feature.
 class Stocker {
@@ -461,6 +457,12 @@ class Stocker {
 };
 
 }  // namespace
+
+bool IsOpenPen(const BoxData& box) { return box.holderType == BoxHolderType::Default && box.boxElementKinds.empty(); }
+
+bool IsOneColor(std::span<const ItemSlotData> slots) {
+  return std::ranges::all_of(slots, [&](const ItemSlotData& slot) { return slot.color == slots.front().color; });
+}
 
 std::optional<VarUrizlevelData> StockLevel(const LevelDesign& design, Random& dice) {
   return Stocker(design, dice).Stock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "author/level_design.h"
 #include "board/level/var_urizlevel_data.h"
@@ -15,5 +16,11 @@ namespace zv::author {
 /// one of them. The level has yet to be given a capacity and a frame, and may well be impossible to win. Its first box
 /// is an open pen of mixed animals, for the tutorials to point at.
 std::optional<VarUrizlevelData> StockLevel(const LevelDesign& design, Random& dice);
+
+/// A pen of the plainest kind: no lock, curtain or passage, and no holder of another kind.
+bool IsOpenPen(const BoxData& box);
+
+/// True for no slots, too.
+bool IsOneColor(std::span<const ItemSlotData> slots);
 
 }  // namespace zv::author
