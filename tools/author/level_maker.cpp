@@ -220,6 +220,26 @@ bool SwapAnimals(VarUrizlevelData& level, Random& dice) {
   return false;
 }
 
+/// The number of finished boxes that each counted lock and each pen's ice wait for moves by one, or stays, at random:
+/// as few as one and as many as the stocker ever asks.
+void ShiftCounts(VarUrizlevelData& level, Random& dice) {
+  constexpr int kHighestCount = 4;
+  const auto shift = [&](int& count) { count = std::clamp(count + dice.Range(-1, 2), 1, kHighestCount); };
+  for (auto& box : level.boxes) {
+    if (!box) continue;
+    if (box->passageCount > 0) shift(box->passageCount);
+    if (box->unlockRequiredCount > 0) shift(box->unlockRequiredCount);
+    const auto ice = std::ranges::find_if(
+        box->itemSlots, [](const ItemSlotData& slot) { return slot.HasElement(ItemElementKind::Frozen); });
+    if (ice == box->itemSlots.end()) continue;
+    int count = ice->frozenDurability;
+    shift(count);
+    for (ItemSlotData& slot : box->itemSlots) {
+      if (slot.HasElement(ItemElementKind::Frozen)) slot.frozenDurability = count;
+    }
+  }
+}
+
 /// The calibration of `TuneOnLookingPlayer` after the planner's rate has been found in its band: the other players'
 /// floors, a loss within reach of poor play, no early trap, and the count of `measure`.
 Flaw CheckPeak(VarUrizlevelData& level, const WinRate& wanted, Random& dice) {
@@ -300,8 +320,9 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
   const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
   Random dice(static_cast<std::uint64_t>(level.id) * 977);
   std::map<std::string, int> flaws;
-  // Each trial starts from the file: a few animals change places, the road is the shortest that chance still wins
-  // now and then or one step longer, and a share of the shroudable rows, drawn at random, is shrouded.
+  // Each trial starts from the file: a few animals change places, in half the trials the counts of locks and ice move
+  // by one, the road is the shortest that chance still wins now and then or one step longer, and a share of the
+  // shroudable rows, drawn at random, is shrouded.
   constexpr int kHopeless = 120;
   bool cameNear = false;
   for (int trial = 0; trial < trials; ++trial) {
@@ -310,6 +331,7 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     for (int swap = 0; swap < swaps; ++swap) {
       if (!SwapAnimals(candidate, dice)) break;
     }
+    if (trial > 0 && dice.Range(0, 2) == 1) ShiftCounts(candidate, dice);
     std::vector<Row> rows = ShroudableRows(candidate);
     dice.Shuffle(rows);
     Shroud(candidate, rows, rows.size());
