@@ -179,9 +179,8 @@ TEST(CampaignLevels, AreAllDifferentAndFillEveryLoopPool) {
 
 /// The hard and extreme levels that the planning player wins too often, or where it is stranded, as docs/levels.md
 /// lists them. A level that comes into its aim leaves the list.
-const std::set<int> kPeaksOutOfTheAim{95,  245, 255, 265, 305, 355, 365, 385, 395, 415, 445,
-                                      465, 60,  80,  120, 150, 190, 240, 260, 270, 310, 320,
-                                      330, 340, 350, 360, 370, 380, 400, 440, 450, 470, 500};
+const std::set<int> kPeaksOutOfTheAim{95,  245, 255, 305, 365, 385, 395, 415, 465, 60,  80, 120,
+                                      190, 260, 270, 320, 340, 370, 380, 400, 440, 450, 470};
 
 /// A sample of the campaign: the aims are met level by level in docs/levels.md, with many more games.
 TEST(CampaignLevels, APlanningPlayerWinsAsOftenAsEachDifficultyAims) {
@@ -274,8 +273,14 @@ TEST(LayoutCheck, NamesWhatIsUntidy) {
       {"too close", [](VarUrizlevelData& level) { level.boxes[0]->worldPosition.x += 0.5f; }},
       {"does not face", [](VarUrizlevelData& level) { level.boxes[2]->gateDirection = GateDirection::Bottom; }},
       {"active bounds", [](VarUrizlevelData& level) { level.levelBoundsActive = {}; }},
-      {"counter covers", [](VarUrizlevelData& level) { level.pathCounterOffset = {0, 5}; }},
-      {"too big", [](VarUrizlevelData& level) { level.pathCounterOffset = {0, -40}; }},
+      {"counter covers",
+       [](VarUrizlevelData& level) {
+         level.pathCounterOffset = {0, 5};
+       }},
+      {"too big",
+       [](VarUrizlevelData& level) {
+         level.pathCounterOffset = {0, -40};
+       }},
       {"too short", [](VarUrizlevelData& level) { level.pathCapacity = 30; }},
   };
   for (const auto& [words, spoil] : spoilers) {
