@@ -273,14 +273,8 @@ TEST(LayoutCheck, NamesWhatIsUntidy) {
       {"too close", [](VarUrizlevelData& level) { level.boxes[0]->worldPosition.x += 0.5f; }},
       {"does not face", [](VarUrizlevelData& level) { level.boxes[2]->gateDirection = GateDirection::Bottom; }},
       {"active bounds", [](VarUrizlevelData& level) { level.levelBoundsActive = {}; }},
-      {"counter covers",
-       [](VarUrizlevelData& level) {
-         level.pathCounterOffset = {0, 5};
-       }},
-      {"too big",
-       [](VarUrizlevelData& level) {
-         level.pathCounterOffset = {0, -40};
-       }},
+      {"counter covers", [](VarUrizlevelData& level) { level.pathCounterOffset = {0, 5}; }},
+      {"too big", [](VarUrizlevelData& level) { level.pathCounterOffset = {0, -40}; }},
       {"too short", [](VarUrizlevelData& level) { level.pathCapacity = 30; }},
   };
   for (const auto& [words, spoil] : spoilers) {

@@ -54,7 +54,6 @@ bool HasPlainRows(BoxData& pen, int firstRow, int rows = 1) {
          std::ranges::all_of(slots, IsPlain);
 }
 
-
 /// One deal. Each step returns false when it finds no place for its feature.
 class Stocker {
  public:
