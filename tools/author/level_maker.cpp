@@ -220,22 +220,23 @@ bool SwapAnimals(VarUrizlevelData& level, Random& dice) {
   return false;
 }
 
-/// The number of finished boxes that each counted lock and each pen's ice wait for moves by one, or stays, at random:
-/// as few as one and as many as the stocker ever asks.
+/// The number of finished boxes that each counted lock and each row of ice waits for moves by one, or stays, at
+/// random: as few as one and as many as the stocker ever asks.
 void ShiftCounts(VarUrizlevelData& level, Random& dice) {
-  constexpr int kHighestCount = 4;
+  constexpr std::size_t kRow = 2;
   const auto shift = [&](int& count) { count = std::clamp(count + dice.Range(-1, 2), 1, kHighestCount); };
   for (auto& box : level.boxes) {
     if (!box) continue;
     if (box->passageCount > 0) shift(box->passageCount);
     if (box->unlockRequiredCount > 0) shift(box->unlockRequiredCount);
-    const auto ice = std::ranges::find_if(
-        box->itemSlots, [](const ItemSlotData& slot) { return slot.HasElement(ItemElementKind::Frozen); });
-    if (ice == box->itemSlots.end()) continue;
-    int count = ice->frozenDurability;
-    shift(count);
-    for (ItemSlotData& slot : box->itemSlots) {
-      if (slot.HasElement(ItemElementKind::Frozen)) slot.frozenDurability = count;
+    auto& slots = box->itemSlots;
+    for (std::size_t first = 0; first + kRow <= slots.size(); first += kRow) {
+      if (!slots[first].HasElement(ItemElementKind::Frozen)) continue;
+      int count = slots[first].frozenDurability;
+      shift(count);
+      for (std::size_t slot = first; slot < first + kRow; ++slot) {
+        if (slots[slot].HasElement(ItemElementKind::Frozen)) slots[slot].frozenDurability = count;
+      }
     }
   }
 }

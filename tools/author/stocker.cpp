@@ -303,7 +303,6 @@ class Stocker {
 
   /// A number of finished boxes that can be reached without the animals in `shut`; 0 when there is none.
   int ReachableCount(std::span<const ItemSlotData> shut) {
-    constexpr int kHighestCount = 4;
     const int reachable = std::min(static_cast<int>(FreeColors(shut).size()), kHighestCount);
     return reachable == 0 ? 0 : _dice.Range((reachable + 1) / 2, reachable + 1);
   }

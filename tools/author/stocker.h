@@ -12,6 +12,9 @@ class Random;
 
 namespace zv::author {
 
+/// The most finished boxes that a counted lock or a pen's ice waits for.
+constexpr int kHighestCount = 4;
+
 /// Lays the design's road and stocks its boxes with animals and features; nothing when this deal leaves no place for
 /// one of them. The level has yet to be given a capacity and a frame, and may well be impossible to win. Its first box
 /// is an open pen of mixed animals, for the tutorials to point at.
