@@ -13,7 +13,6 @@ namespace {
 using Kind = ItemElementKind;
 using Slots = std::vector<ItemSlotData>;
 
-constexpr int kRow = 2;
 constexpr int kBlock = 4;
 constexpr int kMostColors = 10;
 constexpr Vec2 kBarnSize{7.2f, 8.84f};

@@ -12,8 +12,11 @@ class Random;
 
 namespace zv::author {
 
-/// The most finished boxes that a counted lock or a pen's ice waits for.
+/// The most finished boxes that a counted lock or a row of ice waits for.
 constexpr int kHighestCount = 4;
+
+/// The animals side by side at a pen's gate, which leave it together: a pen's slots come in rows of so many.
+constexpr int kRow = 2;
 
 /// Lays the design's road and stocks its boxes with animals and features; nothing when this deal leaves no place for
 /// one of them. The level has yet to be given a capacity and a frame, and may well be impossible to win. Its first box
