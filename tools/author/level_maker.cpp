@@ -13,7 +13,6 @@
 namespace zv::author {
 namespace {
 
-constexpr int kDrafts = 20;
 constexpr int kDealsPerDraft = 60;
 constexpr int kDealsPerPeakDraft = 15;
 constexpr int kSolutionTries = 2;
@@ -171,7 +170,6 @@ BoxData& BoxAt(VarUrizlevelData& level, std::size_t index) { return *level.boxes
 
 /// Every row that a shroud may hide, in an order of the level's own: in plain pens and in locked ones alike.
 std::vector<Row> ShroudableRows(const VarUrizlevelData& level) {
-  constexpr std::size_t kRow = 2;
   std::vector<Row> rows;
   for (std::size_t index = 0; index < level.boxes.size(); ++index) {
     const auto& box = level.boxes[index];
@@ -187,7 +185,7 @@ std::vector<Row> ShroudableRows(const VarUrizlevelData& level) {
 /// Shrouds the first `count` rows and unveils the others.
 void Shroud(VarUrizlevelData& level, std::span<const Row> rows, std::size_t count) {
   for (std::size_t index = 0; index < rows.size(); ++index) {
-    for (std::size_t slot = rows[index].first; slot < rows[index].first + 2; ++slot) {
+    for (std::size_t slot = rows[index].first; slot < rows[index].first + kRow; ++slot) {
       ItemSlotData& animal = BoxAt(level, rows[index].box).itemSlots[slot];
       animal.elementKinds =
           index < count ? NullableList<ItemElementKind>({ItemElementKind::Mystery}) : NullableList<ItemElementKind>();
@@ -223,7 +221,6 @@ bool SwapAnimals(VarUrizlevelData& level, Random& dice) {
 /// The number of finished boxes that each counted lock and each row of ice waits for moves by one, or stays, at
 /// random: as few as one and as many as the stocker ever asks.
 void ShiftCounts(VarUrizlevelData& level, Random& dice) {
-  constexpr std::size_t kRow = 2;
   const auto shift = [&](int& count) { count = std::clamp(count + dice.Range(-1, 2), 1, kHighestCount); };
   for (auto& box : level.boxes) {
     if (!box) continue;
@@ -272,7 +269,7 @@ std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
   constexpr int kTrialsPerHardening = 200;
   int hardened = 0;
   for (int deal = 0; deal < (isPeak ? kDealsPerPeakDraft : kDealsPerDraft); ++deal) {
-    Random dice((static_cast<std::uint64_t>(levelId) * kDrafts + draft) * kDealsPerDraft + deal);
+    Random dice((static_cast<std::uint64_t>(levelId) * kDraftsPerLevel + draft) * kDealsPerDraft + deal);
     std::optional<VarUrizlevelData> level = StockLevel(design, dice);
     Flaw flaw = level ? TuneCapacity(*level, design, dice) : "no place for a feature";
     if (!flaw) flaw = FinishLayout(*level, design);
@@ -294,8 +291,8 @@ std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
 
 }  // namespace
 
-LevelSource MakeLevel(int levelId, RealBoard& board) {
-  for (int draft = 0; draft < kDrafts; ++draft) {
+LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft) {
+  for (int draft = firstDraft; draft < kDraftsPerLevel; ++draft) {
     if (auto source = TryDraft(levelId, draft, board)) return *source;
   }
   throw std::runtime_error("no deal fits its design");

@@ -9,9 +9,13 @@ namespace zv::author {
 
 class RealBoard;
 
+/// How many designs the level maker tries for a level, each a little different from the one before.
+inline constexpr int kDraftsPerLevel = 20;
+
 /// Deals level after level for the campaign plan's design until one is tidy, as hard as planned, and won on the real
-/// board. The same id gives the same level. Throws when none is found.
-LevelSource MakeLevel(int levelId, RealBoard& board);
+/// board, trying the drafts from `firstDraft` on. The same id and first draft give the same level. Throws when none is
+/// found.
+LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft = 0);
 
 /// Why a level from 15 on misses its aim as `measure` counts it, for the player on which it is calibrated; nothing
 /// when it meets it.

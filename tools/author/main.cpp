@@ -23,6 +23,7 @@ struct Options {
   float dawdle = 0;
   int games = 20;
   int modelGames = 1000;
+  int firstDraft = 0;
   fs::path pictures;
 
   fs::path FileOf(int levelId) const { return folder / (LevelAssetKey(levelId) + ".json"); }
@@ -40,7 +41,7 @@ void Save(const Options& options, const LevelSource& source) {
 
 std::string Make(const Options& options, int levelId, RealBoard& board) {
   if (levelId < kFirstMadeLevel) return "written by hand";
-  const LevelSource source = MakeLevel(levelId, board);
+  const LevelSource source = MakeLevel(levelId, board, options.firstDraft);
   Save(options, source);
   return fmt::format("capacity {}, won in {} taps", source.level.pathCapacity, source.solution.size());
 }
@@ -134,7 +135,10 @@ int Run(int argc, char** argv) {
     command->add_option("--step", options.step, "Takes every Nth level")->check(CLI::Range(1, kLastLevel));
     return command;
   };
-  add("make", "Writes levels from the campaign plan", Make);
+  add("make", "Writes levels from the campaign plan", Make)
+      ->add_option("--first-draft", options.firstDraft, "Skips the designs before this one")
+      ->check(CLI::Range(0, kDraftsPerLevel - 1))
+      ->capture_default_str();
   add("harden", "Shrouds and tightens the hard and extreme levels that miss their aim", Harden);
   add("prove", "Plays the recorded solutions by touch", Prove)
       ->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
