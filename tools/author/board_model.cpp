@@ -347,6 +347,20 @@ bool BoardModel::HasWayOn() const {
   return false;
 }
 
+int BoardModel::AnimalsIn(int box) const {
+  return static_cast<int>(std::ranges::count_if(
+      _boxes[box].Slots(), [](const Animal& animal) { return animal.Exists() && !animal.isCart; }));
+}
+
+std::vector<ItemColor> BoardModel::ColorsIn(int box) const {
+  std::vector<ItemColor> colors;
+  for (const Animal& animal : _boxes[box].Slots()) {
+    if (animal.Exists() && !animal.isCart && animal.towel == ItemColor::None) colors.push_back(animal.color);
+  }
+  std::ranges::sort(colors);
+  return colors;
+}
+
 BoardModel BoardModel::AsSeen(Random& guess) const {
   BoardModel seen = *this;
   // Animals with a cart trade colours only among themselves, so that every slot keeps its shape.

@@ -41,6 +41,11 @@ class BoardModel {
   /// dealt afresh among themselves, as a guess.
   BoardModel AsSeen(Random& guess) const;
   std::uint64_t Hash() const;
+  /// The animals in a box, a cart not counted apart from its animal.
+  int AnimalsIn(int box) const;
+  /// The colours of those animals that no towel covers, in the order of the colours.
+  std::vector<ItemColor> ColorsIn(int box) const;
+  bool IsFinished(int box) const { return _boxes[box].isComplete; }
 
  private:
   struct Animal {

@@ -175,6 +175,49 @@ std::uint64_t Signature() {
   return signature;
 }
 
+/// How far the model has parted from the board: the places on the road that differ, and for each box whether it is
+/// finished, and else the animals in it that differ by number or by colour.
+int Distance(const BoardModel& model) {
+  int distance = std::abs(model.RoadRoom() - RoadRoom());
+  for (int index = 0; index < model.BoxCount(); ++index) {
+    const IContainerLike* box = Board().ContainerOfRecord(index);
+    if (!box) continue;
+    if (box->IsComplete() != model.IsFinished(index)) {
+      ++distance;
+      continue;
+    }
+    if (box->IsComplete()) continue;
+    distance += std::abs(box->ItemCount() - model.AnimalsIn(index));
+    std::vector<ItemColor> colors;
+    for (const ItemRef& item : box->Items()) {
+      if (!item->IsCovered()) colors.push_back(item->Color());
+    }
+    std::ranges::sort(colors);
+    std::vector<ItemColor> apart;
+    std::ranges::set_symmetric_difference(colors, model.ColorsIn(index), std::back_inserter(apart));
+    distance += static_cast<int>(apart.size());
+  }
+  return distance;
+}
+
+/// Follows a tap on the model. Where the waiting animals were at that moment is a matter of timing, which the model
+/// only guesses; when its guess has parted from the board, it tries others until one shows the board as it is, or
+/// keeps the nearest.
+void FollowTap(BoardModel& model, int box, Random& dice) {
+  constexpr int kGuesses = 64;
+  const BoardModel before = model;
+  model.Tap(box, dice);
+  int distance = Distance(model);
+  for (int guess = 0; guess < kGuesses && distance > 0; ++guess) {
+    BoardModel other = before;
+    other.Tap(box, dice);
+    if (const int otherDistance = Distance(other); otherDistance < distance) {
+      model = other;
+      distance = otherDistance;
+    }
+  }
+}
+
 }  // namespace
 
 RealBoard::RealBoard() : _driver(OptionsFor(_device), std::cout) {
@@ -230,7 +273,7 @@ std::optional<std::string> RealBoard::DisproveAtAnyPace(const LevelSource& sourc
 RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player, Random& dice) {
   Load(level);
   CarefulMemory memory;
-  // The planning player thinks on the model, which follows its taps; where the two part, the board has the last word.
+  // The planning player thinks on the model, which follows its taps and the board.
   BoardModel thought(level);
   PlanningMemory plans;
   for (int taps = 0; taps < kTapLimit && !IsOver(); ++taps) {
@@ -251,9 +294,9 @@ RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player,
       choice = chooseCarefully();
     }
     if (choice < 0) break;
-    thought.Tap(choice, dice);
     _player.Tap(choice);
     _player.WaitUntilSettled();
+    if (player == Player::Planning) FollowTap(thought, choice, dice);
   }
   if (Board().IsWinGoalMet()) return Outcome::Won;
   return Board().PathCtrl()->IsPaused() ? Outcome::Lost : Outcome::Stranded;

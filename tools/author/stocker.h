@@ -15,7 +15,7 @@ namespace zv::author {
 /// The most finished boxes that a counted lock or a row of ice waits for.
 constexpr int kHighestCount = 4;
 
-/// The animals side by side at a pen's gate, which leave it together: a pen's slots come in rows of so many.
+/// A pen's slots come in rows of so many animals, side by side.
 constexpr int kRow = 2;
 
 /// Lays the design's road and stocks its boxes with animals and features; nothing when this deal leaves no place for
