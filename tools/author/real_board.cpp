@@ -258,12 +258,16 @@ std::optional<std::string> RealBoard::Disprove(const LevelSource& source, float 
     ++move;
   }
   _player.WaitUntilSettled();
-  const auto isWon = [] { return Campaign().CurrentState() == GameState::Win; };
   if (!Board().IsWinGoalMet()) return "the last move leaves animals unsorted";
+  AwaitWinReport();
+  return std::nullopt;
+}
+
+void RealBoard::AwaitWinReport() {
+  const auto isWon = [] { return Campaign().CurrentState() == GameState::Win; };
   if (!_driver.RunUntil(isWon, kReportSeconds)) throw DriveError("a sorted board is not reported as a win");
   // The win's popups have to open before they can be closed.
   _driver.RunFor(kReportSeconds);
-  return std::nullopt;
 }
 
 std::optional<std::string> RealBoard::DisproveAtAnyPace(const LevelSource& source) {
@@ -298,7 +302,10 @@ RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player,
     _player.WaitUntilSettled();
     if (player == Player::Planning) FollowTap(thought, choice, dice);
   }
-  if (Board().IsWinGoalMet()) return Outcome::Won;
+  if (Board().IsWinGoalMet()) {
+    AwaitWinReport();
+    return Outcome::Won;
+  }
   return Board().PathCtrl()->IsPaused() ? Outcome::Lost : Outcome::Stranded;
 }
 

@@ -31,6 +31,9 @@ class RealBoard {
 
  private:
   void Load(VarUrizlevelData level);
+  /// Runs until the game has reported the win on the board and opened its popups, which the next level closes; left
+  /// open, they would come up over it.
+  void AwaitWinReport();
 
   ScratchFolder _device;
   Driver _driver;
