@@ -298,6 +298,8 @@ RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player,
       choice = chooseCarefully();
     }
     if (choice < 0) break;
+    // A person does not tap the moment the board comes to rest, and the waiting animals go on round meanwhile.
+    _driver.RunFor(dice.Range(0.0f, kLeisureSeconds));
     _player.Tap(choice);
     _player.WaitUntilSettled();
     if (player == Player::Planning) FollowTap(thought, choice, dice);
