@@ -253,6 +253,17 @@ Flaw CheckPeak(VarUrizlevelData& level, const WinRate& wanted, Random& dice) {
   return MissesTheAim(level, level.difficulty, Player::Planning);
 }
 
+/// Each level, draft and deal has dice of its own. The first twenty drafts keep the dice that their files were dealt
+/// with; the later ones draw from past all of those.
+std::uint64_t DealSeed(int levelId, int draft, int deal) {
+  constexpr int kFirstDrafts = 20;
+  constexpr std::uint64_t kLaterSeeds = static_cast<std::uint64_t>(kLastLevel + 1) * kFirstDrafts * kDealsPerDraft;
+  static_assert(kDealsPerPeakDraft <= kDealsPerDraft);
+  const auto id = static_cast<std::uint64_t>(levelId);
+  if (draft < kFirstDrafts) return (id * kFirstDrafts + draft) * kDealsPerDraft + deal;
+  return kLaterSeeds + (id * kDraftsPerLevel + draft) * kDealsPerDraft + deal;
+}
+
 Flaw FinishLayout(VarUrizlevelData& level, const LevelDesign& design) {
   FrameBoard(level);
   if (design.Has(Feature::SparePen) && !AddSparePen(level)) return "no room for the spare pen";
@@ -269,7 +280,7 @@ std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
   constexpr int kTrialsPerHardening = 200;
   int hardened = 0;
   for (int deal = 0; deal < (isPeak ? kDealsPerPeakDraft : kDealsPerDraft); ++deal) {
-    Random dice((static_cast<std::uint64_t>(levelId) * kDraftsPerLevel + draft) * kDealsPerDraft + deal);
+    Random dice(DealSeed(levelId, draft, deal));
     std::optional<VarUrizlevelData> level = StockLevel(design, dice);
     Flaw flaw = level ? TuneCapacity(*level, design, dice) : "no place for a feature";
     if (!flaw) flaw = FinishLayout(*level, design);
