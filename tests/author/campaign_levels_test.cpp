@@ -179,7 +179,7 @@ TEST(CampaignLevels, AreAllDifferentAndFillEveryLoopPool) {
 
 /// The hard and extreme levels that the planning player wins too often, or where it is stranded, as docs/levels.md
 /// lists them. A level that comes into its aim leaves the list.
-const std::set<int> kPeaksOutOfTheAim{340, 400, 440};
+const std::set<int> kPeaksOutOfTheAim{340, 400};
 
 /// A sample of the campaign: the aims are met level by level in docs/levels.md, with many more games.
 TEST(CampaignLevels, APlanningPlayerWinsAsOftenAsEachDifficultyAims) {
