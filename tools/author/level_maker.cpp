@@ -253,15 +253,20 @@ Flaw CheckPeak(VarUrizlevelData& level, const WinRate& wanted, Random& dice) {
   return MissesTheAim(level, level.difficulty, Player::Planning);
 }
 
-/// Each level, draft and deal has dice of its own. The first twenty drafts keep the dice that their files were dealt
-/// with; the later ones draw from past all of those.
+/// Each level, draft and deal has dice of its own. The drafts came in batches, and each batch draws from past all of
+/// the earlier ones, so that every file keeps the dice it was dealt with.
 std::uint64_t DealSeed(int levelId, int draft, int deal) {
   constexpr int kFirstDrafts = 20;
-  constexpr std::uint64_t kLaterSeeds = static_cast<std::uint64_t>(kLastLevel + 1) * kFirstDrafts * kDealsPerDraft;
+  constexpr int kSecondDrafts = 30;
+  static_assert(kSecondDrafts <= kDraftsPerLevel);
+  constexpr auto kLevels = static_cast<std::uint64_t>(kLastLevel + 1);
+  constexpr std::uint64_t kSecondSeeds = kLevels * kFirstDrafts * kDealsPerDraft;
+  constexpr std::uint64_t kThirdSeeds = kSecondSeeds + kLevels * kSecondDrafts * kDealsPerDraft;
   static_assert(kDealsPerPeakDraft <= kDealsPerDraft);
   const auto id = static_cast<std::uint64_t>(levelId);
   if (draft < kFirstDrafts) return (id * kFirstDrafts + draft) * kDealsPerDraft + deal;
-  return kLaterSeeds + (id * kDraftsPerLevel + draft) * kDealsPerDraft + deal;
+  if (draft < kSecondDrafts) return kSecondSeeds + (id * kSecondDrafts + draft) * kDealsPerDraft + deal;
+  return kThirdSeeds + (id * kDraftsPerLevel + draft) * kDealsPerDraft + deal;
 }
 
 Flaw FinishLayout(VarUrizlevelData& level, const LevelDesign& design) {
