@@ -258,7 +258,9 @@ Flaw CheckPeak(VarUrizlevelData& level, const WinRate& wanted, Random& dice) {
 std::uint64_t DealSeed(int levelId, int draft, int deal) {
   constexpr int kFirstDrafts = 20;
   constexpr int kSecondDrafts = 30;
-  static_assert(kSecondDrafts <= kDraftsPerLevel);
+  // Room for later drafts, so that the third batch may grow.
+  constexpr int kThirdDrafts = 100;
+  static_assert(kSecondDrafts <= kDraftsPerLevel && kDraftsPerLevel <= kThirdDrafts);
   constexpr auto kLevels = static_cast<std::uint64_t>(kLastLevel + 1);
   constexpr std::uint64_t kSecondSeeds = kLevels * kFirstDrafts * kDealsPerDraft;
   constexpr std::uint64_t kThirdSeeds = kSecondSeeds + kLevels * kSecondDrafts * kDealsPerDraft;
@@ -266,7 +268,7 @@ std::uint64_t DealSeed(int levelId, int draft, int deal) {
   const auto id = static_cast<std::uint64_t>(levelId);
   if (draft < kFirstDrafts) return (id * kFirstDrafts + draft) * kDealsPerDraft + deal;
   if (draft < kSecondDrafts) return kSecondSeeds + (id * kSecondDrafts + draft) * kDealsPerDraft + deal;
-  return kThirdSeeds + (id * kDraftsPerLevel + draft) * kDealsPerDraft + deal;
+  return kThirdSeeds + (id * kThirdDrafts + draft) * kDealsPerDraft + deal;
 }
 
 Flaw FinishLayout(VarUrizlevelData& level, const LevelDesign& design) {

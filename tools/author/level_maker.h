@@ -10,7 +10,7 @@ namespace zv::author {
 class RealBoard;
 
 /// How many designs the level maker tries for a level, each a little different from the one before.
-inline constexpr int kDraftsPerLevel = 40;
+inline constexpr int kDraftsPerLevel = 60;
 
 /// Deals level after level for the campaign plan's design until one is tidy, as hard as planned, and won on the real
 /// board, trying the drafts from `firstDraft` on. The same id and first draft give the same level. Throws when none is
