@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 8192;
-constexpr int kUsageStatus = 2;
 
 void ReadSize(const std::string& text, GameOptions& options) {
   const std::vector<std::string> sides = Split(text, 'x');

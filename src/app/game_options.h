@@ -20,6 +20,9 @@ struct GameOptions {
   void AddTo(CLI::App& commandLine);
 };
 
+/// The exit status of a command line that cannot be run.
+inline constexpr int kUsageStatus = 2;
+
 /// Parses the arguments. When the program should end at once, after its help or after one line about a bad option,
 /// gives the exit status.
 std::optional<int> ParseCommandLine(CLI::App& commandLine, int argc, char** argv);

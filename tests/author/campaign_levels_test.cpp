@@ -120,6 +120,11 @@ TEST(CampaignLevels, KeepTheAuthoringRules) {
   }
 }
 
+/// However the first taps go, a tap is left that does not lose at once.
+TEST(CampaignLevels, SetNoTrapInTheFirstTaps) {
+  for (const VarUrizlevelData& level : Levels()) EXPECT_FALSE(HasEarlyDeadEnd(level)) << LevelAssetKey(level.id);
+}
+
 TEST(CampaignLevels, AgreeWithTheCampaignTable) {
   const Value rows = Config("Campaign.Model.DataCsv.CampaignConfigData")["levelInfoDict"];
   ASSERT_EQ(rows.AsMap().size(), Levels().size());
@@ -190,7 +195,9 @@ TEST(CampaignLevels, APlanningPlayerWinsAsOftenAsEachDifficultyAims) {
   Random dice(1);
   // Wins of the planning, careful and random players, and the levels counted.
   std::map<DifficultyType, std::array<float, 4>> counts;
-  for (int id = kEveryNth; id <= kLastLevel; id += kEveryNth) {
+  std::set<int> sample = kPeaksOutOfTheAim;
+  for (int id = kEveryNth; id <= kLastLevel; id += kEveryNth) sample.insert(id);
+  for (const int id : sample) {
     const VarUrizlevelData& level = Levels()[id - 1];
     const bool isNormal = level.difficulty == DifficultyType::normal;
     const float planningWins =

@@ -39,7 +39,7 @@ struct CarefulMemory {
 
 /// The careful player's choice among the taps that would let an animal out, given the free places on the road: first a
 /// tap that finishes a pen, then one whose animals all find a pen, then one whose animals partly do, each without
-/// /// filling the road; then any tap that leaves the road room; then any that fills it; and last a tap that changes
+/// filling the road; then any tap that leaves the road room; then any that fills it; and last a tap that changes
 /// nothing, or sends straight back the animals that the previous tap brought, or was seen to change nothing. Ties go
 /// to the dice. Gives an index into `taps`, or -1 when it is empty. `board` is a signature of the board as it is.
 int ChooseCarefully(std::span<const TapView> taps, int roadRoom, std::uint64_t board, CarefulMemory& memory,

@@ -72,7 +72,9 @@ Flaw MissesTheAim(const VarUrizlevelData& level, DifficultyType difficulty, Play
   };
   const WinRate aim = kAims.at(difficulty);
   const Outcomes calibrated = play(player);
-  if (calibrated.won < aim.low + kSlack || calibrated.won > aim.high - kSlack) return "misses the aim";
+  // No count falls past a top of all games.
+  const bool tooOften = aim.high < 1 && calibrated.won > aim.high - kSlack;
+  if (calibrated.won < aim.low + kSlack || tooOften) return "misses the aim";
   if (calibrated.stranded > kMostCarefulStranded - kSlack) return "strands the player who looks ahead";
   if (player == Player::Planning) {
     const Outcomes careful = play(Player::Careful);
@@ -342,6 +344,8 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
   constexpr int kHopeless = 120;
   bool cameNear = false;
   for (int trial = 0; trial < trials; ++trial) {
+    // A level that no variant has brought near the band so far is out of the knobs' reach.
+    if (trial == kHopeless && !cameNear) break;
     VarUrizlevelData candidate = level;
     const int swaps = trial == 0 ? 0 : dice.Range(0, kMostSwaps + 1);
     for (int swap = 0; swap < swaps; ++swap) {
@@ -365,8 +369,6 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     const float quick = PlayOnModel(candidate, Player::Planning, kGlanceGames, dice).won;
     if (quick > wanted.high + kQuickSlack || quick < wanted.low - kQuickSlack) {
       ++flaws[quick > wanted.high ? "too easy" : "too hard"];
-      // A level that no variant has brought near the band so far is out of the knobs' reach.
-      if (trial + 1 == kHopeless && !cameNear) break;
       continue;
     }
     cameNear = true;

@@ -146,6 +146,7 @@ int Run(int argc, char** argv) {
   add("record", "Replaces the solutions that no longer win", Record);
   CLI::App* measure = add("measure", "Counts the wins of a planning, a careful and a random player", Measure);
   measure->add_option("--games", options.games, "On the real board, for each level and player; 0 for the model alone")
+      ->check(CLI::Range(0, 100'000))
       ->capture_default_str();
   measure->add_option("--model-games", options.modelGames, "On the model, for each level and player")
       ->check(CLI::Range(1, 100'000))
@@ -155,6 +156,10 @@ int Run(int argc, char** argv) {
       ->required();
 
   if (const auto status = ParseCommandLine(commandLine, argc, argv)) return *status;
+  if (options.from > options.to) {
+    fmt::print(stderr, "zizovaza-author: --from {} comes after --to {} (see --help)\n", options.from, options.to);
+    return kUsageStatus;
+  }
   return RunOnLevels(chosen, options) == 0 ? 0 : 1;
 }
 

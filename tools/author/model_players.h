@@ -14,7 +14,7 @@ namespace zv::author {
 /// A player who has not won after so many taps is going round in circles.
 constexpr int kTapLimit = 400;
 
-/// Both wait for the board to settle before each tap, and use no booster.
+/// Each waits for the board to settle before each tap, and uses no booster.
 enum class Player {
   /// Taps any box that would let an animal out.
   Random,

@@ -1,6 +1,7 @@
 #include "author/planning_player.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -41,12 +42,12 @@ class Planner {
     if (left == 0 || board.IsWon() || board.IsLost()) return Worth(board, taps);
     const std::uint64_t key = board.Hash() * 31 + static_cast<std::uint64_t>(left);
     if (const auto known = _known.find(key); known != _known.end()) return known->second;
-    int best = kStuck;
+    // With no tap left it is stuck; where every tap loses, the latest loss is the best.
+    std::optional<int> best;
     for (int box = 0; box < board.BoxCount(); ++box) {
-      if (board.CanTap(box)) best = std::max(best, After(board, box, taps, left));
+      if (board.CanTap(box)) best = std::max(best.value_or(-kWin), After(board, box, taps, left));
     }
-    _known.emplace(key, best);
-    return best;
+    return _known.emplace(key, best.value_or(kStuck)).first->second;
   }
 
   /// The best that a tap on that box can come to.
