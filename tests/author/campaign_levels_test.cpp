@@ -182,10 +182,6 @@ TEST(CampaignLevels, AreAllDifferentAndFillEveryLoopPool) {
   EXPECT_THAT(pools, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Pair(testing::_, testing::Gt(20)))));
 }
 
-/// The hard and extreme levels that the planning player wins too often, or where it is stranded, as docs/levels.md
-/// lists them. A level that comes into its aim leaves the list.
-const std::set<int> kPeaksOutOfTheAim{340, 400};
-
 /// A sample of the campaign: the aims are met level by level in docs/levels.md, with many more games.
 TEST(CampaignLevels, APlanningPlayerWinsAsOftenAsEachDifficultyAims) {
   constexpr int kEveryNth = 11;
@@ -195,18 +191,11 @@ TEST(CampaignLevels, APlanningPlayerWinsAsOftenAsEachDifficultyAims) {
   Random dice(1);
   // Wins of the planning, careful and random players, and the levels counted.
   std::map<DifficultyType, std::array<float, 4>> counts;
-  std::set<int> sample = kPeaksOutOfTheAim;
-  for (int id = kEveryNth; id <= kLastLevel; id += kEveryNth) sample.insert(id);
-  for (const int id : sample) {
+  for (int id = kEveryNth; id <= kLastLevel; id += kEveryNth) {
     const VarUrizlevelData& level = Levels()[id - 1];
     const bool isNormal = level.difficulty == DifficultyType::normal;
     const float planningWins =
         PlayOnModel(level, Player::Planning, isNormal ? kPlanningGamesOfNormalLevels : kGames, dice).won;
-    if (kPeaksOutOfTheAim.contains(id)) {
-      // Far past its aim, and so counted apart.
-      EXPECT_GT(planningWins, level.difficulty == DifficultyType::hard ? 0.6f : 0.3f) << LevelAssetKey(id);
-      continue;
-    }
     auto& [planning, careful, random, levels] = counts[level.difficulty];
     planning += planningWins;
     careful += PlayOnModel(level, Player::Careful, kGames, dice).won;
