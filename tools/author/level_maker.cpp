@@ -263,7 +263,7 @@ std::uint64_t DealSeed(int levelId, int draft, int deal) {
   // Room for later drafts, so that the third batch may grow.
   constexpr int kThirdDrafts = 100;
   static_assert(kSecondDrafts <= kDraftsPerLevel && kDraftsPerLevel <= kThirdDrafts);
-  constexpr auto kLevels = static_cast<std::uint64_t>(kLastLevel + 1);
+  constexpr auto kLevels = static_cast<std::uint64_t>(kLastLevel) + 1;
   constexpr std::uint64_t kSecondSeeds = kLevels * kFirstDrafts * kDealsPerDraft;
   constexpr std::uint64_t kThirdSeeds = kSecondSeeds + kLevels * kSecondDrafts * kDealsPerDraft;
   static_assert(kDealsPerPeakDraft <= kDealsPerDraft);
