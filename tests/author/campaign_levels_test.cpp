@@ -7,6 +7,7 @@
 
 #include "author/board_geometry.h"
 #include "author/campaign_plan.h"
+#include "author/level_maker.h"
 #include "author/model_players.h"
 #include "engine/assets/content_path.h"
 #include "engine/base/random.h"
@@ -232,6 +233,13 @@ TEST(CampaignLevels, PlayersWhoLookAheadWinTheFirstLevelsNearlyAlways) {
 }
 
 /// A tutorial step that points at a box by its index shuffles it: that box has to be a plain pen of several kinds.
+TEST(CampaignLevels, MeetTheirAimWhenWonEveryTime) {
+  const VarUrizlevelData& first = Levels().front();
+  Random dice(1);
+  ASSERT_EQ(PlayOnModel(first, Player::Careful, 100, dice).won, 1.0f);
+  EXPECT_EQ(MissesTheAim(first), std::nullopt);
+}
+
 TEST(CampaignLevels, GiveATutorialThatPointsAtABoxOneThatCanTakeItsStep) {
   std::map<std::string, int> unlockLevels;
   for (const Value& row : Config("Feature.UnlockFeatureConfigData")["featureInfos"].AsArray()) {
