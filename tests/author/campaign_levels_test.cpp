@@ -232,7 +232,7 @@ TEST(CampaignLevels, PlayersWhoLookAheadWinTheFirstLevelsNearlyAlways) {
   }
 }
 
-/// A tutorial step that points at a box by its index shuffles it: that box has to be a plain pen of several kinds.
+/// A normal level has no top to its aim: one that is won every game meets it.
 TEST(CampaignLevels, MeetTheirAimWhenWonEveryTime) {
   const VarUrizlevelData& first = Levels().front();
   Random dice(1);
@@ -240,6 +240,7 @@ TEST(CampaignLevels, MeetTheirAimWhenWonEveryTime) {
   EXPECT_EQ(MissesTheAim(first), std::nullopt);
 }
 
+/// A tutorial step that points at a box by its index shuffles it: that box has to be a plain pen of several kinds.
 TEST(CampaignLevels, GiveATutorialThatPointsAtABoxOneThatCanTakeItsStep) {
   std::map<std::string, int> unlockLevels;
   for (const Value& row : Config("Feature.UnlockFeatureConfigData")["featureInfos"].AsArray()) {
