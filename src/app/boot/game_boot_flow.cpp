@@ -5,7 +5,6 @@
 #include "analytics/attribution/apps_flyer_service.h"
 #include "analytics/attribution/consent_tracker.h"
 #include "analytics/firebase_tracker.h"
-#include "analytics/firebase_updater.h"
 #include "commerce/ads/ads_config_data.h"
 #include "commerce/ads/applovin_controller.h"
 #include "commerce/ads/player_ads_collection.h"
@@ -28,12 +27,12 @@
 #include "platform/social/social_sdk.h"
 #include "playerdata/auth/player_auth_collection.h"
 #include "playerdata/cloud/firebase_service.h"
+#include "playerdata/cloud/store_data_service.h"
 #include "playerdata/context/player_data_context.h"
 #include "playerdata/location/ip_country.h"
 #include "playerdata/records/save_load_helper.h"
 #include "playerdata/services/player_service.h"
 #include "ui/debug/debug_console.h"
-#include "ui/modals/modal_force_update.h"
 #include "ui/modals/modal_no_internet.h"
 #include "ui/modals/modal_no_internet_data.h"
 #include "ui/overlay/loading_screen.h"
@@ -46,12 +45,6 @@ namespace {
 
 constexpr float kConnectivityTimeOut = 2;
 constexpr float FIRST_INSTALL_ATTRIBUTION_TIMEOUT_SECONDS = 5;
-
-// How full the loading bar is after each stage.
-constexpr float kConnectedProgress = 0.2f;
-constexpr float kServicesProgress = 0.55f;
-constexpr float kConfiguredProgress = 0.7f;
-constexpr float kReadyProgress = 0.9f;
 
 void LetModalsShow() { LoadingScreen::Instance().SetSortOrder(LoadingScreen::kBehindModalsSortOrder); }
 
@@ -137,9 +130,7 @@ Task<> InitStore() {
 }
 
 Task<> HoldIfUpdateIsRequired() {
-  const std::optional<ForceUpdateData> update = FirebaseService::CheckForceUpdate();
-  if (!update) co_return;
-  UIService::OpenModal<ModalType::modal_force_update>(*update, {.modalLayer = ContainerKey::kModalPreview});
+  if (!FirebaseService::CheckForceUpdate()) co_return;
   FirebaseTracker::LogPopupShow("", "force_update");
   LetModalsShow();
   while (true) co_await NextFrame();
@@ -164,11 +155,14 @@ Task<bool> LoadPlayerData(std::string playerId) {
   co_return co_await PlayerDataContext::Initialize(playerId, CallFirstOpenAfterInit);
 }
 
-/// The player chooses a save before anything else reads it. `onSelected` follows either choice and lets the start go
-/// on: the services' own start ends their wait, and the periodic cloud save stays off until the next start.
+/// The player chooses a save before anything else reads it. Either choice returns the services to their running state
+/// and switches the periodic cloud save on, so that the session's progress reaches the cloud; then `onSelected` lets
+/// the start go on.
 void HandleConflictData(const Action& onSelected) {
   const auto select = [onSelected](bool selectLocal) {
     PlayerDataContext::SelectSnapshot(selectLocal);
+    PlayerService::ChangeServiceState(ServiceState::INITIALIZED);
+    StoreDataService::canAutoSave = true;
     onSelected();
   };
   BindingHelper::HandleConflictData([select] { select(false); }, [select] { select(true); });
@@ -188,23 +182,18 @@ Task<> GameBootFlow::StartAsync(Ref<AppsFlyerListener> appsFlyerListener) {
   SettingService::ApplyDeviceSwitches();
   co_await CreateDebugConsole();
   co_await FirebaseService::InitializeCore();
-  FirebaseUpdater::CreateInstance();
   LogHelper::Log("<color=yellow>[BOOT]</color> Starting Game Boot Flow...");
 
   co_await Connect();
-  LoadingScreen::Instance().SetProgress(kConnectedProgress);
 
   co_await StartOutsideServices(appsFlyerListener);
   co_await HoldIfUpdateIsRequired();
-  LoadingScreen::Instance().SetProgress(kServicesProgress);
 
   co_await LoadConfigs();
   co_await EventScheduleService::LoadAllAsync();
-  LoadingScreen::Instance().SetProgress(kConfiguredProgress);
 
   co_await LoadPlayer();
   TimeUpdateService::Instance();
-  LoadingScreen::Instance().SetProgress(kReadyProgress);
 }
 
 Task<> GameBootFlow::Connect() {

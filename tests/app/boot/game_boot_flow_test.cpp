@@ -20,6 +20,7 @@ class GameBootFlowTest : public GameTest {
   void ExpectHeld() {
     EXPECT_TRUE(LoadingScreen::Instance().IsShowing());
     EXPECT_FALSE(PlayerDataContext::IsInitialized());
+    EXPECT_EQ(LoadingScreen::Instance().Progress(), 0) << "only scene loads move the bar";
   }
   void ExpectFirstLevel() { Drive("gone loading_screen 8\n until level_tile 1\n gone modal_no_internet 0"); }
   /// How many events of that name speak of that popup.
