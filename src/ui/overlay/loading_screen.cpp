@@ -56,13 +56,16 @@ Task<> LoadingScreen::HideAsync() {
 }
 
 Task<> LoadingScreen::FadeTo(float alpha, Ease ease) {
-  // Start-up and the first level both ask for the same fade out; the second joins the first.
-  if (!_fade.IsAlive() || _fadeTarget != alpha) {
-    _fade.Stop();
-    _fadeTarget = alpha;
-    _fade = tween::Fade(*_canvasGroup, alpha, fadeDuration).Eased(ease);
+  // Each request fades from where the screen is. The fade it replaces is stopped, so that a hide that was under way
+  // cannot end by switching off a screen that has since been asked to show.
+  _fade.Stop();
+  _fadeTarget = alpha;
+  _fade = tween::Fade(*_canvasGroup, alpha, fadeDuration).Eased(ease);
+  // A later request the same way takes over the fade, and this one ends with it.
+  for (Tween fade = _fade; fade.IsAlive(); fade = _fade) {
+    co_await fade;
+    if (_fadeTarget != alpha) break;
   }
-  co_await _fade;
 }
 
 void LoadingScreen::SetPresent(bool present) {

@@ -100,8 +100,15 @@ TEST_F(OverlayTest, TheLastRequestToTheLoadingScreenWins) {
   EXPECT_TRUE(hide.IsDone());
   EXPECT_TRUE(screen.GetNode().Find("loading_screen")->IsActiveSelf());
 
-  screen.HideAsync().Forget();
-  Await(screen.HideAsync(), 0.35f);
+  // A second hide half-way fades from where the screen is, for a whole fade of its own, and the first ends with it.
+  const Task<> firstHide = screen.HideAsync();
+  RunFor(screen.fadeDuration / 2);
+  const Task<> secondHide = screen.HideAsync();
+  RunFor(screen.fadeDuration * 0.8f);
+  EXPECT_FALSE(firstHide.IsDone());
+  EXPECT_TRUE(screen.IsShowing());
+  Await(secondHide, 0.35f);
+  EXPECT_TRUE(firstHide.IsDone());
   EXPECT_FALSE(screen.GetNode().Find("loading_screen")->IsActiveSelf());
   EXPECT_TRUE(screen.HideAsync().IsDone());
 }
