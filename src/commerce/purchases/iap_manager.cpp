@@ -39,7 +39,7 @@ struct State {
   std::vector<StoreProduct> products;
   IAPManager::Callback onComplete;
   bool isInitializing = false;
-  bool isListening = false;
+  bool servicesCreated = false;
   bool existingPurchasesFetched = false;
   bool isPreparingPurchase = false;
   bool canGrant = false;
@@ -98,6 +98,26 @@ std::optional<IAPProductCsv> FindRow(std::string_view productId) {
   return row;
 }
 
+/// The developer's lines on each outcome of an order. They change nothing.
+struct IAPLogger {
+  static void Paid(const StoreOrder& order) {
+    LogHelper::LogFormat(kLog, "Order {} of {} is paid", order.transactionId, order.product.id);
+  }
+  static void GrantedAlready(const StoreOrder& order) {
+    LogHelper::LogFormat(kLog, "Order {} of {} was granted already", order.transactionId, order.product.id);
+  }
+  static void Confirmed(const StoreOrder& order, std::string_view productId, bool confirmed) {
+    LogHelper::LogFormat(kLog, "Order {} of {} confirmed: {}", order.transactionId, productId, confirmed);
+  }
+  static void Failed(const StoreProduct& product, PurchaseFailureReason reason) {
+    LogHelper::LogFormat(kLog, "The purchase of {} failed: {}", product.id, reason);
+  }
+  static void Deferred(const StoreOrder& order) {
+    LogHelper::LogFormat(kLog, "Order {} of {} is deferred", order.transactionId, order.product.id);
+  }
+  static void Restored(bool success) { LogHelper::LogFormat(kLog, "Transactions restored: {}", success); }
+};
+
 void Complete(IAPOperationStatus status, const std::string& message, const StoreProduct* product) {
   if (const auto onComplete = std::exchange(s_state->onComplete, {})) onComplete(status, message, product);
 }
@@ -112,7 +132,7 @@ void ConfirmOrderOf(std::string_view productId) {
   for (const StoreOrder& order : TheStore().PendingOrders()) {
     if (order.product.storeSpecificId != product->storeSpecificId || !IsGranted(order)) continue;
     const bool confirmed = TheStore().Confirm(order);
-    return LogHelper::LogFormat(kLog, "Order {} of {} confirmed: {}", order.transactionId, productId, confirmed);
+    return IAPLogger::Confirmed(order, productId, confirmed);
   }
 }
 
@@ -157,29 +177,28 @@ void ProcessProduct(std::string_view productId, const StoreOrder* order) {
 void PurchaseSuccess(const StoreOrder& order) {
   if (IsGranted(order)) {
     // Granted by a run that ended before it could confirm the order.
-    LogHelper::LogFormat(kLog, "Order {} of {} was granted already", order.transactionId, order.product.id);
+    IAPLogger::GrantedAlready(order);
     return ConfirmOrderOf(order.product.id);
   }
-  LogHelper::LogFormat(kLog, "Order {} of {} is paid", order.transactionId, order.product.id);
+  IAPLogger::Paid(order);
   AppsFlyerService::LogEventPurchase(order.product, order.transactionId, order.orderId);
   ProcessProduct(order.product.id, &order);
   Complete(IAPOperationStatus::Success, "Purchase Successful", &order.product);
 }
 
-void OnPurchasePending(const StoreOrder& order) {
-  if (!s_state->reportedTransactions.insert(order.transactionId).second) return;
-  if (s_state->canGrant) return PurchaseSuccess(order);
-  s_state->heldOrders.push_back(order);
-}
-
-void PurchaseFail(const StoreProduct& product, PurchaseFailureReason reason) {
-  LogHelper::LogFormat(kLog, "The purchase of {} failed: {}", product.id, reason);
-  Complete(IAPOperationStatus::Fail, "Error: " + NameOf(reason), nullptr);
-}
-
-void OnPurchaseDeferred(const StoreOrder& order) {
-  LogHelper::LogFormat(kLog, "Order {} of {} is deferred", order.transactionId, order.product.id);
-}
+/// Receives the store's events and hands them to the manager.
+struct IAPCallBack {
+  static void OnPurchasePending(const StoreOrder& order) {
+    if (!s_state->reportedTransactions.insert(order.transactionId).second) return;
+    if (s_state->canGrant) return PurchaseSuccess(order);
+    s_state->heldOrders.push_back(order);
+  }
+  static void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
+    IAPLogger::Failed(product, reason);
+    Complete(IAPOperationStatus::Fail, "Error: " + NameOf(reason), nullptr);
+  }
+  static void OnPurchaseDeferred(const StoreOrder& order) { IAPLogger::Deferred(order); }
+};
 
 // Getting ready.
 
@@ -189,12 +208,14 @@ Task<> LoadCatalogue() {
   s_state->productConfigs = packaged->Resolve();
 }
 
-void ListenToStore() {
-  TheStore().OnPurchasePending.Connect(&OnPurchasePending);
-  TheStore().OnPurchaseFailed.Connect(&PurchaseFail);
-  TheStore().OnPurchaseDeferred.Connect(&OnPurchaseDeferred);
+/// The platform's store is the connection, the product service and the purchase service in one: its events go to the
+/// callback receiver.
+void CreateServices() {
+  TheStore().OnPurchasePending.Connect(&IAPCallBack::OnPurchasePending);
+  TheStore().OnPurchaseFailed.Connect(&IAPCallBack::OnPurchaseFailed);
+  TheStore().OnPurchaseDeferred.Connect(&IAPCallBack::OnPurchaseDeferred);
   Prefs().OnSavedAgain.Connect(&ConfirmGrantedOrders);
-  s_state->isListening = true;
+  s_state->servicesCreated = true;
 }
 
 /// One consumable definition per catalogue row, under the store id that every platform shares.
@@ -219,7 +240,7 @@ Task<> FetchExistingOrders() try {
   const std::vector<StoreOrder> orders = co_await TheStore().FetchPurchases();
   s_state->existingPurchasesFetched = true;
   ForgetSettledOrders(orders);
-  for (const StoreOrder& order : orders) OnPurchasePending(order);
+  for (const StoreOrder& order : orders) IAPCallBack::OnPurchasePending(order);
 } catch (const ServiceError& error) {
   LogHelper::LogFormat(kLog, "The existing orders could not be fetched: {}", error.what());
 }
@@ -233,7 +254,7 @@ Task<> ConnectAndFetchAsync() {
 
 Task<> Initialize() {
   if (!s_state->productConfigs) co_await LoadCatalogue();
-  if (!s_state->isListening) ListenToStore();
+  if (!s_state->servicesCreated) CreateServices();
   // After a time-out the fetch goes on, and may still make the store ready.
   const Task<> fetch = ConnectAndFetchAsync();
   co_await WaitUntilOrTimeout([&fetch] { return fetch.IsDone(); }, IAPManager::INIT_TIMEOUT_SECONDS);
@@ -285,7 +306,7 @@ Task<> Restore() {
   } catch (const ServiceError&) {
     success = false;
   }
-  LogHelper::LogFormat(kLog, "Transactions restored: {}", success);
+  IAPLogger::Restored(success);
 }
 
 }  // namespace

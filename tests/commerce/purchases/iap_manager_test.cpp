@@ -26,6 +26,11 @@ class Purchases : public ShopTest {
   }
   static Store& TheStore() { return Platform::Get().GetStore(); }
 
+  void DismissAllRewards() {
+    while (Shown("modal_show_rewards")) DismissRewards();
+  }
+  static size_t Unconfirmed() { return TheStore().PendingOrders().size(); }
+
   const std::string kBuy = "modal_mini_shop/coin_pack_1/purchase";
 };
 
@@ -91,6 +96,39 @@ TEST_F(Purchases, TheRemoteCatalogueIsMergedAndAGiftCountsAsAPurchase) {
   EXPECT_FALSE(Shop().HasBought(remove_ad));
   EXPECT_EQ(PlayerDataContext::TrackingData().GetIapCount(), 1);
   EXPECT_NEAR(PlayerDataContext::TrackingData().TotalIAPRevenue(), 0.49, 0.001);
+}
+
+// A gift of a pack confirms no paid order of that pack before the order is granted, so that none is lost or doubled.
+TEST_F(Purchases, AGiftAndAPaidOrderOfOnePackAreGrantedOnceEachInEitherOrder) {
+  EnterLobby();
+  OpenCoinPacks();
+  const int before = CoinsHeld();
+
+  // The gift comes while the paid order waits for its report: the order stays in the store until it is granted.
+  Drive(fmt::format("tap {}\n until purchase_sheet\n tap purchase_sheet/buy", kBuy));
+  ASSERT_EQ(Unconfirmed(), 1u);
+  IAPManager::GiftCodeIAPPack("coin_pack_1");
+  EXPECT_EQ(Unconfirmed(), 1u);
+  RunFor(2);
+  EXPECT_EQ(Unconfirmed(), 0u);
+  EXPECT_EQ(CoinsHeld(), before + 2000);
+  DismissAllRewards();
+
+  // The paid order is granted first and its confirmation waits for the disk: the gift grants only itself.
+  Drive(fmt::format("tap {}\n until purchase_sheet\n tap purchase_sheet/buy", kBuy));
+  {
+    const RefusingDisk full;
+    RunFor(2);
+    EXPECT_EQ(CoinsHeld(), before + 3000);
+    ASSERT_EQ(Unconfirmed(), 1u);
+    IAPManager::GiftCodeIAPPack("coin_pack_1");
+    EXPECT_EQ(CoinsHeld(), before + 4000);
+    EXPECT_EQ(Unconfirmed(), 1u);
+  }
+  RunFor(DeviceSaveWatch::kRetrySeconds + 1);
+  EXPECT_EQ(Unconfirmed(), 0u);
+  EXPECT_EQ(CoinsHeld(), before + 4000);
+  EXPECT_EQ(PlayerDataContext::TrackingData().GetIapCount(), 4);
 }
 
 TEST(ProductCatalogue, ARepeatedIdKeepsItsFirstRowAndANameWithoutOneFindsZeros) {
