@@ -9,9 +9,9 @@ namespace zv {
 
 /// Where the location service is, and how its requests are signed.
 struct APIConfig {
-  /// A host; empty when the local back end answers.
+  /// A host, with its port when the settings give one; empty when the local back end answers.
   std::string url;
-  int apiPort = 0;
+  /// A number: the requests' signature adds it to their time.
   int apiVersion = 0;
   std::string apiSecretKey;
 };

@@ -11,11 +11,15 @@ namespace {
 
 constexpr float kQuickTimeOut = 1;
 
+/// The resolver that is pinged and the page that decides. Both are settings; empty, the local back end answers them.
+std::string TEST_IP() { return Platform::Get().GetSettings().PingAddress; }
+std::string TEST_URL() { return Platform::Get().GetSettings().ConnectivityUrl; }
+
 /// What a finished ping that got no reply reports as its time.
 constexpr int kNoReplyMs = -1;
 
 Task<bool> PingResolver(float timeOut) {
-  const std::string address = Platform::Get().GetSettings().PingAddress;
+  const std::string address = TEST_IP();
   std::optional<int> milliseconds;
   bool isDone = true;
   try {
@@ -37,8 +41,7 @@ Task<bool> PingResolver(float timeOut) {
 
 Task<> InternetChecker::CheckInternet(float timeOut) {
   HaveInternet = co_await PingResolver(timeOut / 2);
-  const std::string page = Platform::Get().GetSettings().ConnectivityUrl;
-  HaveInternet = (co_await TryHeadRequest(OutsideService::Connectivity, page, timeOut)).has_value();
+  HaveInternet = (co_await TryHeadRequest(OutsideService::Connectivity, TEST_URL(), timeOut)).has_value();
 }
 
 Task<bool> InternetChecker::QuickCheckInternet() {

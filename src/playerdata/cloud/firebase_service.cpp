@@ -16,6 +16,7 @@ namespace {
 
 const Owned<DependencyStatus> s_status{DependencyStatus::UnavailableInvalid};
 const Owned<std::optional<MFirebaseAuth>> s_firebaseAuth;
+const Owned<FirebaseService::Hooks> s_hooks;
 
 Cloud& GetCloud() { return Platform::Get().GetCloud(); }
 
@@ -39,7 +40,10 @@ Task<> FirebaseService::InitializeCore() {
   }
   LogHelper::Log("[FIREBASE CORE] Initialize done");
   LogHelper::Log("[FIREBASE] OnFirebaseInitialized");
+  if (s_hooks->createAnalyticsQueue) s_hooks->createAnalyticsQueue();
 }
+
+void FirebaseService::SetHooks(Hooks hooks) { s_hooks = std::move(hooks); }
 
 Task<> FirebaseService::Initialize() {
   if (s_status == DependencyStatus::Available) {
@@ -62,7 +66,12 @@ Task<> FirebaseService::InitializeRemoteConfig() {
   }
 }
 
-std::optional<ForceUpdateData> FirebaseService::CheckForceUpdate() { return MFirebaseRemoteConfig::CheckForceUpdate(); }
+bool FirebaseService::CheckForceUpdate() {
+  const std::optional<ForceUpdateData> update = MFirebaseRemoteConfig::CheckForceUpdate();
+  if (!update) return false;
+  if (s_hooks->openForceUpdate) s_hooks->openForceUpdate(*update);
+  return true;
+}
 
 void FirebaseService::ReapplyCampaignRemoteConfig() { MFirebaseRemoteConfig::ReapplyCampaign(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,13 +19,22 @@ class CloudFunctions;
 /// `Initialize`, in that order. Before the last, nobody counts as signed in, and documents and sign-ins throw.
 class FirebaseService {
  public:
+  /// What the folders above hand the facade as the game is put together: the analytics queue that the core's start
+  /// makes, and the modal that a required update opens.
+  struct Hooks {
+    std::function<void()> createAnalyticsQueue;
+    std::function<void(const ForceUpdateData&)> openForceUpdate;
+  };
+  static void SetHooks(Hooks hooks);
+
+  /// Ends by making the analytics queue, which outlives every scene.
   static Task<> InitializeCore();
   static Task<> Initialize();
 
   /// A failure is logged, and leaves the game with its packaged configuration.
   static Task<> InitializeRemoteConfig();
-  /// The versions for the force-update modal, when a newer version of the app is required.
-  static std::optional<ForceUpdateData> CheckForceUpdate();
+  /// True, with the force-update modal opened, when a newer version of the app is required.
+  static bool CheckForceUpdate();
   static void ReapplyCampaignRemoteConfig();
 
   static DocumentReference GetDocument(std::string_view collection, std::string_view id);

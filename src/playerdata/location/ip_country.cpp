@@ -32,7 +32,7 @@ void PrepareHeader(WebRequest& request, const APIConfig& api) {
 
 WebRequest CreateRequest(const APIConfig& api) {
   WebRequest request{.service = OutsideService::Location,
-                     .address = WebAddress("https", api.url, api.apiPort),
+                     .address = WebAddress("https", api.url),
                      .path = "/location/get",
                      .timeoutSeconds = IpCountry::TIME_OUT};
   PrepareHeader(request, api);

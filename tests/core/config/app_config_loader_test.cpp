@@ -20,7 +20,8 @@ struct MissingConfig {
 
 class AppConfigLoaderTest : public PlatformTest {
  protected:
-  AppConfigLoaderTest() : PlatformTest(R"({"location": {"apiVersion": 3, "secretKey": "hush"}})") {}
+  AppConfigLoaderTest()
+      : PlatformTest(R"({"location": {"host": "127.0.0.1", "port": 8443, "apiVersion": 3, "secretKey": "hush"}})") {}
 };
 
 TEST_F(AppConfigLoaderTest, EachBatchBringsItsOwnAssets) {
@@ -31,6 +32,7 @@ TEST_F(AppConfigLoaderTest, EachBatchBringsItsOwnAssets) {
   Await(AppConfigLoader::LoadAllConfigThirdPartyAsync());
   EXPECT_EQ(ConfigService::Get<ThirdPartyConfig>().apiConfig.apiSecretKey, "hush");
   EXPECT_EQ(ConfigService::Get<ThirdPartyConfig>().apiConfig.apiVersion, 3);
+  EXPECT_EQ(ConfigService::Get<ThirdPartyConfig>().apiConfig.url, "127.0.0.1:8443");
   EXPECT_THAT(&ConfigService::Get<CountryCodeConfig>,
               ThrowsMessage<std::logic_error>(testing::StrEq(
                   "[ConfigService] CountryCodeConfig chưa được load. Gọi AppConfigLoader.LoadAllAsync() trước.")));
