@@ -152,8 +152,8 @@ TEST_F(StartUpConflictTest, ACloudSaveWithoutACampaignIsAtLevelOne) {
   Drive("tap modal_conflict_data/cancel\n until screen_main_menu");
   EXPECT_EQ(loadingOrder(), LoadingScreen::MAX_SORTORDER);
   EXPECT_EQ(Level(), 3);
-  EXPECT_EQ(PlayerService::HeartService().State(), ServiceState::INITIALIZED) << "the services' own start";
-  EXPECT_FALSE(StoreDataService::canAutoSave) << "a choice made at start-up sends nothing more until the next start";
+  EXPECT_EQ(PlayerService::HeartService().State(), ServiceState::INITIALIZED);
+  EXPECT_TRUE(StoreDataService::canAutoSave) << "what is played after the choice goes on reaching the cloud";
 }
 
 }  // namespace
