@@ -3,6 +3,12 @@ source "$(dirname "$0")/lib.sh"
 
 play() { drive "$1" --backend-dir cloud/backend; }
 level_on() { events "$1" user_property max_level | jq -r .value | tail -1; }
+# The level of the campaign record in the cloud, which is below 128.
+cloud_level() {
+  local hex
+  hex=$(sqlite3 cloud/backend/backend.db "SELECT hex(body) FROM documents WHERE collection = 'player_campaign'")
+  [[ $hex =~ $(printf CurrentLevel | xxd -p -u)(..) ]] && echo $((16#${BASH_REMATCH[1]}))
+}
 cloud_saves() { sqlite3 cloud/backend/backend.db "SELECT collection, id, hex(body) FROM documents WHERE collection LIKE 'player%' ORDER BY 1, 2"; }
 
 # install DEVICE LEVEL_IN_HEX: a player at that level, who has had the popups of a first visit to the lobby.
@@ -66,7 +72,19 @@ until screen_main_menu"
 play laptop <<<"$to_lobby"
 expect_equal "$(level_on laptop)" 30
 
-# The save was last claimed by another device, so now the phone is asked.
+# The save was last claimed by another device, so now the phone is asked. It keeps its own save, and a level that it
+# wins in the same run reaches the cloud with the next periodic save, ten minutes on.
 play phone <<<"$asked
 tap modal_conflict_data/cancel
-until screen_main_menu"
+until screen_main_menu
+wait 2
+play
+until level_tile
+wait 3
+solve
+until modal_win
+wait 1
+tap modal_win/next
+gone modal_win
+wait 620"
+expect_equal "$(cloud_level)" 31
