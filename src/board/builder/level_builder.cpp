@@ -124,7 +124,7 @@ void ZizoVazaLevelBuilder::Build(const VarUrizlevelData& data, Vec2 levelOffset,
   BuildPathController(data, path);
   BuildPassages(path);
   SpawnPathCounter(data, levelOffset, levelContentMinY);
-  if (PathWarningOutlineController* outline = WarningOutline()) outline->Bind(_pathCounter.Get());
+  if (PathWarningOutlineController* outline = WarningOutline()) outline->Bind(_pathCtrl.Get(), _pathCounter.Get());
 }
 
 void ZizoVazaLevelBuilder::EnsureLevelRoot() {
