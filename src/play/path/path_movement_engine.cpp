@@ -131,8 +131,8 @@ void PathMovementEngine::MarkYieldingChain(const ActiveGate& gate) {
       if (!gate.Blocks.contains(car)) continue;
       const float position = WrapPathDistance(car->DistanceTraveled(), _owner.Length());
       const float upstream = SignedPathDistance(gate.EntryDist, position, _owner.Length());
-      const bool isInClearance = upstream > -std::max(0.0f, gate.ClearanceRadiusDownstream) &&
-                                 upstream < std::max(0.0f, gate.ClearanceRadius);
+      const bool isInClearance =
+          upstream > -std::max(0.0f, gate.ClearanceRadiusDownstream) && upstream < std::max(0.0f, gate.ClearanceRadius);
       if (isInClearance || (nearest && upstream >= nearestUpstream)) continue;
       nearest = chain;
       nearestUpstream = upstream;

@@ -46,7 +46,7 @@ void ConnectedUnitModel::Apply(std::vector<Row> rowBodies) {
     rope.SetSortingLayer(_midRope->SortingLayerName());
     _rowRopes.emplace_back(rope);
   }
-  CaptureSortingDefaults();
+  ReloadSortingRenderers();
   for (std::size_t i = 0; i < _rowRopes.size(); ++i) {
     _rowRopes[i]->GetNode().SetActive(i < _rowBodies.size());
     _rowRopes[i]->Play(AnimIdle, true);

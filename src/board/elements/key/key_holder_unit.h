@@ -32,6 +32,10 @@ class KeyHolderUnit final : public ItemElement {
  private:
   void OnUnbind() override { EndFlight(false); }
   void OnClear() override;
+  /// The element takes its visual when it is made, and again in `Apply` should it have none.
+  void OnCreate() override {
+    if (FindItem()) EnsureModel();
+  }
   void EnsureModel();
   /// Puts the key back in its holder; a key that arrived after its holder went is destroyed.
   void EndFlight(bool arrived);
