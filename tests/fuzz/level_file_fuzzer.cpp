@@ -17,7 +17,7 @@ constexpr size_t kKeyDigits = 64;
 std::vector<Bytes> Seeds() {
   ZizoVazaLevelCrypto::UseMasterKey(std::string(kKeyDigits, '7'));
   const std::vector<LevelRecordPtr> levels = SeedLevels();
-  std::vector<Bytes> seeds{ZizoVazaLevelCrypto::Encrypt(kLevelId, *levels.front())};
+  std::vector<Bytes> seeds{ZizoVazaLevelCrypto::Encrypt(kLevelId, *levels.front()).value()};
   for (const LevelRecordPtr& level : levels) {
     seeds.push_back(RemoteConfigHelper::SerializeToBytes(level));
     seeds.push_back(ToMessagePack(level));

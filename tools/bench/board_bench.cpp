@@ -64,7 +64,7 @@ void FillPath(Driver& driver) {
 
 /// Decrypting, building and fitting, with the pools as a level before has left them.
 double MeasureLevelLoad(const VarUrizlevelData& record) {
-  const Bytes file = ZizoVazaLevelCrypto::Encrypt(record.id, record);
+  const Bytes file = ZizoVazaLevelCrypto::Encrypt(record.id, record).value();
   Node& scene = Node::Create("bench");
   const ScopeExit remove([&] { scene.Destroy(); });
   ZizoVazaLevelBuilder builder(scene);

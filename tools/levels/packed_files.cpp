@@ -41,8 +41,11 @@ int Pack(const PackOptions& options) {
   const std::map<int, LevelSource> sources = LoadSources(options.sources);
   const fs::path folder = options.output;
   fs::create_directories(folder);
-  for (const auto& [id, source] : sources)
-    WriteOutput(folder / LevelAssetKey(id), AsText(ZizoVazaLevelCrypto::Encrypt(id, source.level)));
+  for (const auto& [id, source] : sources) {
+    const std::optional<Bytes> file = ZizoVazaLevelCrypto::Encrypt(id, source.level);
+    if (!file) throw std::runtime_error(fmt::format("level {} cannot be serialised", id));
+    WriteOutput(folder / LevelAssetKey(id), AsText(*file));
+  }
 
   for (const auto& [id, file] : LevelFilesIn(folder)) {
     if (options.prune && !sources.contains(id)) fs::remove(file);

@@ -1,8 +1,8 @@
 #include "app/catalog/catalog.h"
 #include "app/game_play_scene.h"
+#include "board/builder/level_builder.h"
 #include "board/builder/pool_key.h"
 #include "board/path_visuals/dot_path.h"
-#include "board/path_visuals/path_visuals.h"
 #include "engine/assets/scene_asset.h"
 #include "engine/assets/template.h"
 #include "engine/render/sprite_renderer.h"
@@ -27,7 +27,8 @@ void RegisterContainers() {
 
 void RegisterPath() {
   AddTemplate<DotPath>(ZizoVazaPoolKey::DotPath);
-  AddTemplate<SpriteRenderer>(PathVisuals::TunnelAddressableKey, nullptr, PathVisuals::kTunnelSortingOrder);
+  AddTemplate<SpriteRenderer>(ZizoVazaLevelBuilder::TunnelAddressableKey, nullptr,
+                              ZizoVazaLevelBuilder::kTunnelSortingOrder);
 }
 
 void RegisterItems() {

@@ -97,6 +97,7 @@ Value Compact(const T& source) {
   if constexpr (NamedEnum<T>) {
     return NameOf(source);
   } else if constexpr (std::is_same_v<T, ItemSlotData>) {
+    if (source.IsNil()) return Value();
     return source == ItemSlotData{.color = source.color} ? Compact(source.color) : CompactFields(source);
   } else if constexpr (Record<T>) {
     return CompactFields(source);

@@ -1,23 +1,32 @@
 #include "board/builder/level_builder.h"
 
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "board/builder/holder_spawner.h"
 #include "board/builder/level_fitter.h"
 #include "board/builder/pool_key.h"
+#include "board/config/theme_ref.h"
 #include "board/config/zizo_vaza_config.h"
 #include "board/elements/passage/garage_passage.h"
 #include "board/elements/passage/passage.h"
 #include "board/elements/passage/passage_layout.h"
 #include "board/elements/passage/passage_model.h"
 #include "board/layout/level_space.h"
+#include "board/layout/random_service.h"
 #include "board/level/level_loader.h"
 #include "board/level/played_level.h"
-#include "board/path_visuals/path_visuals.h"
+#include "board/path_visuals/dot_path.h"
+#include "board/path_visuals/path_border_material.h"
+#include "core/assets/asset_service.h"
 #include "core/config/config_service.h"
 #include "core/pool/pool_service.h"
+#include "engine/assets/template.h"
 #include "engine/base/log.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "play/containers/box_controller.h"
 #include "play/containers/garage_controller.h"
 #include "play/items/item_controller.h"
@@ -35,6 +44,30 @@ constexpr float kDefaultCatchUpBoost = 1.5f;
 /// An exit speed this low is unset; the cars then leave at the path's speed.
 constexpr float kLeastBoxExitSpeed = 0.01f;
 constexpr float kLeastPlayAreaSide = 0.001f;
+
+constexpr int kBorderOrder = -2;
+constexpr int kOutlineOverBorderOrder = -1;
+constexpr int kPathOrder = 0;
+constexpr int kOutlineWithoutBorderOrder = 1;
+constexpr int kSubLineOrder = 2;
+
+constexpr float kShortestTile = 0.0001f;
+constexpr Color kUntexturedGrey{0.5f, 0.5f, 0.5f, 1};
+/// A plain copy of a material keeps its texture's own proportions along the line.
+constexpr LineMaterial PlainCopy(const Sprite* source) {
+  return {.mainTexture = source, .mainTextureScale = {0, 1}, .color = source ? Color{1, 1, 1, 1} : kUntexturedGrey};
+}
+
+constexpr float kShortestDottedStretch = 2;
+constexpr int kFewestDotsPerStretch = 1;
+constexpr int kMostDotsPerStretch = 3;
+constexpr float kDotJitter = 0.3f;
+constexpr float kDotScatterRadius = 0.8f;
+/// The path's full length is its start again.
+constexpr float kEndMargin = 0.001f;
+
+constexpr float kPortalDepth = -0.05f;
+constexpr float kShortestSqrDirection = 0.0001f;
 
 const ZizoVazaConfig& Config() { return ConfigService::Get<ZizoVazaConfig>(); }
 
@@ -113,18 +146,13 @@ void ZizoVazaLevelBuilder::Build(const VarUrizlevelData& data, Vec2 levelOffset,
 
   const BakedPath rawPath = ZizoVazaLevelFitter::BakeWithOffset(data, levelOffset);
   const BakedPath path = SmoothForRoad(rawPath);
-  _pathVisuals = _levelRoot->AddChild("PathVisual").Add<PathVisuals>();
-  _pathVisuals->pathTileWorldSize = _look.pathTileWorldSize;
-  _pathVisuals->pathMaterial = _look.pathMaterial;
-  _pathVisuals->outlineSprite = _look.outlineMaterial;
-  _pathVisuals->BuildPathVisual(path, rawPath, ZizoVazaGamePlayManager::levelContext->themeref, BasePathWidth(),
-                                BaseSubWidth());
+  BuildPathVisual(path, rawPath);
 
   _holders->BuildBoxesFromLevel(data, levelOffset);
   BuildPathController(data, path);
   BuildPassages(path);
   SpawnPathCounter(data, levelOffset, levelContentMinY);
-  if (PathWarningOutlineController* outline = WarningOutline()) outline->Bind(_pathCounter.Get());
+  if (PathWarningOutlineController* outline = WarningOutline()) outline->Bind(_pathCtrl.Get(), _pathCounter.Get());
 }
 
 void ZizoVazaLevelBuilder::EnsureLevelRoot() {
@@ -211,21 +239,26 @@ void ZizoVazaLevelBuilder::ApplyFit(const FitParams& fit) {
 }
 
 void ZizoVazaLevelBuilder::BindPathBorderBackground(const Image& background) {
-  if (_pathVisuals) _pathVisuals->BindPathBorderBackground(&background);
+  if (!_pathBorderLR || !background.GetSprite()) return;
+  _pathBorderLR->SetMaterial(std::make_shared<PathBorderMaterial>(background));
 }
 
 void ZizoVazaLevelBuilder::Cleanup() {
   _holders->ReturnAll();
-  if (_pathVisuals) _pathVisuals->ClearDotsPath();
+  ClearDotsPath();
   for (const auto& passage : std::exchange(_passageModels, {})) {
     if (!passage) continue;
     passage->ResetForPool();
     PoolService::Despawn(ZizoVazaPoolKey::ElementModel::Passage, passage->GetNode());
   }
   if (PathWarningOutlineController* outline = WarningOutline()) outline->StopWarning();
+  _warningOutline = nullptr;
   if (_pathCounter) _pathCounter->GetNode().Destroy();
-  if (_pathVisuals) _pathVisuals->GetNode().Destroy();
+  if (_pathVisual) _pathVisual->Destroy();
   if (_pathCtrl) _pathCtrl->GetNode().Destroy();
+  _pathVisual = nullptr;
+  _pathLR = _pathBorderLR = nullptr;
+  _arcOverlayLRs.clear();
   ResetLevelRoot();
 }
 
@@ -246,21 +279,6 @@ int ZizoVazaLevelBuilder::TotalItemColorCount() const { return _holders->ItemCol
 
 void ZizoVazaLevelBuilder::RemoveActiveItem(const ZizoVazaItemController& item) { _holders->RemoveActiveItem(item); }
 
-PathWarningOutlineController* ZizoVazaLevelBuilder::WarningOutline() const {
-  return _pathVisuals ? _pathVisuals->WarningOutline() : nullptr;
-}
-
-LineRenderer* ZizoVazaLevelBuilder::PathLR() const { return _pathVisuals ? _pathVisuals->PathLR() : nullptr; }
-
-LineRenderer* ZizoVazaLevelBuilder::PathBorderLR() const {
-  return _pathVisuals ? _pathVisuals->PathBorderLR() : nullptr;
-}
-
-const std::vector<Ref<LineRenderer>>& ZizoVazaLevelBuilder::SubLineRenderers() const {
-  static const std::vector<Ref<LineRenderer>> kNone;
-  return _pathVisuals ? _pathVisuals->SubLineRenderers() : kNone;
-}
-
 const std::vector<Ref<ZizoVazaBoxController>>& ZizoVazaLevelBuilder::Boxes() const { return _holders->Boxes(); }
 
 const std::vector<Ref<ZizoVazaGarageController>>& ZizoVazaLevelBuilder::Garages() const { return _holders->Garages(); }
@@ -275,5 +293,116 @@ std::vector<IContainerLike*> ZizoVazaLevelBuilder::AllContainers() const {
 IContainerLike* ZizoVazaLevelBuilder::ContainerOfRecord(int index) const { return _holders->ContainerOfRecord(index); }
 
 const ItemList& ZizoVazaLevelBuilder::ActiveItems() const { return _holders->ActiveItems(); }
+
+// The road.
+
+LineMaterial ZizoVazaLevelBuilder::MakeLineMaterial(const Sprite* source, float lineLength) const {
+  return {.mainTexture = source,
+          .mainTextureScale = {lineLength / std::max(_look.pathTileWorldSize, kShortestTile), 1},
+          .color = source ? kWhite : kUntexturedGrey};
+}
+
+LineRenderer& ZizoVazaLevelBuilder::AddLine(Node& node, const BakedPath& path, const LineMaterial& material,
+                                            float width, int order) const {
+  auto& line = node.Add<LineRenderer>();
+  for (const Vec3& point : path.Positions()) line.points.emplace_back(point);
+  line.loop = path.Type() == PathType::Loop;
+  line.width = width;
+  line.sprite = material.mainTexture;
+  const float repeats = material.mainTextureScale.x;
+  line.tileLength = repeats > 0 ? path.TotalLength() / repeats : 0;
+  line.SetSortingOrder(order);
+  line.SetColor(material.color);
+  return line;
+}
+
+void ZizoVazaLevelBuilder::BuildPathVisual(const BakedPath& path, const BakedPath& rawPath) {
+  const ThemeRef& theme = ZizoVazaGamePlayManager::levelContext->themeref;
+  _pathVisual = _levelRoot->AddChild("PathVisual");
+  LineMaterial road = MakeLineMaterial(_look.pathMaterial, path.TotalLength());
+  if (theme.path) road = {.mainTexture = theme.path, .mainTextureScale = road.mainTextureScale};
+  _pathLR = AddLine(*_pathVisual, path, road, BasePathWidth(), kPathOrder);
+  if (path.Positions().size() < 2) return;
+
+  SpawnSubLine(path, theme, BaseSubWidth());
+  SpawnPathBorder(path, theme);
+  SpawnWarningOutline(path, theme);
+  SpawnDotsPath(path, rawPath, theme);
+  if (path.Type() == PathType::Tunnel) SpawnTunnelPortalsAsync(_pathVisual, path.Positions(), theme.Tunnel).Forget();
+}
+
+void ZizoVazaLevelBuilder::ClearDotsPath() {
+  for (const Ref<DotPath>& dot : _dotPaths) {
+    if (dot) PoolService::Despawn(ZizoVazaPoolKey::DotPath, dot->GetNode());
+  }
+  _dotPaths.clear();
+}
+
+// The surface falls back on the road's own look, not on the theme's road texture.
+void ZizoVazaLevelBuilder::SpawnSubLine(const BakedPath& path, const ThemeRef& theme, float width) {
+  for (const Ref<LineRenderer>& line : std::exchange(_arcOverlayLRs, {})) {
+    if (line) line->GetNode().Destroy();
+  }
+  const LineMaterial surface = MakeLineMaterial(theme.Subpath ? theme.Subpath : _look.pathMaterial, path.TotalLength());
+  _arcOverlayLRs.emplace_back(AddLine(_pathVisual->AddChild("SubLine"), path, surface, width, kSubLineOrder));
+}
+
+void ZizoVazaLevelBuilder::SpawnPathBorder(const BakedPath& path, const ThemeRef& theme) {
+  _pathBorderLR = nullptr;
+  if (!theme.pathBorder) return;
+  _pathBorderLR = AddLine(_pathVisual->AddChild("PathBorder"), path,
+                          MakeLineMaterial(theme.pathBorder, path.TotalLength()), BasePathWidth(), kBorderOrder);
+}
+
+// The outline takes the border's own look, without the background that the border shows through it; a theme
+// without a border falls back on the common outline.
+void ZizoVazaLevelBuilder::SpawnWarningOutline(const BakedPath& path, const ThemeRef& theme) {
+  _warningOutline = nullptr;
+  Node& node = _pathVisual->AddChild("WarningOutline");
+  const int order = theme.pathBorder ? kOutlineOverBorderOrder : kOutlineWithoutBorderOrder;
+  const Sprite* look = theme.pathBorder ? theme.pathBorder : _look.outlineMaterial;
+  LineRenderer& line = AddLine(node, path, PlainCopy(look), BasePathWidth(), order);
+  if (theme.pathBorder) line.SetMaterial(std::make_shared<PathBorderMaterial>());
+  _warningOutline = node.Add<PathWarningOutlineController>();
+  _warningOutline->Initialize(line);
+}
+
+void ZizoVazaLevelBuilder::SpawnDotsPath(const BakedPath& path, const BakedPath& rawPath, const ThemeRef& theme) {
+  _dotPaths.clear();
+  const std::vector<Vec3> spots = RandomService::GetPointsOnLongSegments(
+      rawPath.Positions(), kShortestDottedStretch, kFewestDotsPerStretch, kMostDotsPerStretch, kDotJitter);
+  for (const Vec3& spot : spots) {
+    auto* dot = PoolService::Spawn<DotPath>(ZizoVazaPoolKey::DotPath);
+    if (!dot) return;
+
+    const float distance = std::min(path.FindNearestDistance(spot), path.TotalLength() - kEndMargin);
+    const Vec2 position = RandomService::GetRandomInCircle(path.GetPositionAtDistance(distance), kDotScatterRadius);
+    dot->sprites = {theme.dot_1, theme.dot_2};
+    dot->GetNode().SetParent(*_pathVisual);
+    dot->Initialize(Vec3(position, 0));
+    _dotPaths.emplace_back(dot);
+  }
+}
+
+Task<> ZizoVazaLevelBuilder::SpawnTunnelPortalsAsync(Ref<Node> pathVisual, std::vector<Vec3> points,
+                                                     const Sprite* sprite) {
+  const auto source = co_await AssetService::LoadAsync<Template>(TunnelAddressableKey);
+  if (!source) {
+    Log::Error(fmt::format("[ZizoVaza] The tunnel asset \"{}\" cannot be loaded.", TunnelAddressableKey));
+    co_return;
+  }
+  if (!pathVisual) co_return;
+
+  SpawnTunnelAt(*source, *pathVisual, sprite, points.front(), points.front() - points[1], "Start");
+  SpawnTunnelAt(*source, *pathVisual, sprite, points.back(), points.back() - points[points.size() - 2], "End");
+}
+
+void ZizoVazaLevelBuilder::SpawnTunnelAt(const Template& source, Node& pathVisual, const Sprite* sprite, Vec2 position,
+                                         Vec2 direction, std::string_view label) {
+  Node& portal = source.Instantiate(pathVisual).SetName(fmt::format("Tunnel_{}", label));
+  portal.SetLocalPosition(Vec3(position, kPortalDepth));
+  if (SqrLength(direction) > kShortestSqrDirection) portal.SetLocalRotation(AngleOf(direction));
+  if (auto* renderer = portal.GetInChildren<SpriteRenderer>(true)) renderer->SetSprite(sprite);
+}
 
 }  // namespace zv

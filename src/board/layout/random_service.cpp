@@ -13,7 +13,7 @@ std::vector<Vec3> RandomService::GetPointsOnLongSegments(std::span<const Vec3> p
     return {};
   }
 
-  Random& random = Random::Cosmetic();
+  Random& random = Random::Shared();
   const int fewest = std::max(0, minPointsPerSegment);
   const int most = std::max(maxPointsPerSegment, fewest);
   std::vector<Vec3> points;
@@ -31,7 +31,7 @@ std::vector<Vec3> RandomService::GetPointsOnLongSegments(std::span<const Vec3> p
 }
 
 Vec2 RandomService::GetRandomInCircle(Vec2 center, float radius) {
-  return center + radius * Random::Cosmetic().InsideUnitCircle();
+  return center + radius * Random::Shared().InsideUnitCircle();
 }
 
 }  // namespace zv

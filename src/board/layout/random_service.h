@@ -7,7 +7,7 @@
 
 namespace zv {
 
-/// Scatters decoration. It draws from `Random::Cosmetic`, so it never changes how a level plays.
+/// Scatters the road's decoration, drawing from the game's shared generator.
 class RandomService {
  public:
   /// Evenly spaced points on each segment longer than `minDistance`, each moved along it by up to the fraction

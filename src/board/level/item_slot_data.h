@@ -23,9 +23,12 @@ struct ItemSlotData {
   ItemColor coverColor = ItemColor::Red;
   int connectedGroupId = 0;
   NullableList<ItemElementKind> elementKinds = {};
+  /// Not a field: it stands for the nil that a file holds in this place.
+  bool isNull = false;
 
-  /// A slot that a file leaves out is an empty one.
-  static ItemSlotData FromNil() { return {.color = ItemColor::None}; }
+  /// A nil in place of a slot's record is a null slot: the board reads it as empty, and it is written back as nil.
+  static ItemSlotData FromNil() { return {.color = ItemColor::None, .isNull = true}; }
+  bool IsNil() const { return isNull; }
 
   bool IsEmpty() const { return color == ItemColor::None; }
   bool HasLegacyElementData() const { return elementKind != ItemElementKind::None || expandableOnly; }

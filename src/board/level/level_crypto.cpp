@@ -62,9 +62,9 @@ LevelRecordPtr ZizoVazaLevelCrypto::TryDecrypt(int levelId, ByteView blob) {
   }
 }
 
-Bytes ZizoVazaLevelCrypto::Encrypt(int levelId, const VarUrizlevelData& data) {
+std::optional<Bytes> ZizoVazaLevelCrypto::Encrypt(int levelId, const VarUrizlevelData& data) {
   const Bytes plain = RemoteConfigHelper::SerializeToBytes(data);
-  if (plain.empty()) throw std::runtime_error(fmt::format("level {} cannot be serialised", levelId));
+  if (plain.empty()) return std::nullopt;
 
   const Bytes iv = SecureRandomBytes(kIvSize);
   const Bytes body = AesCbcEncrypt(DeriveKey(levelId), iv, plain);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "board/level/var_urizlevel_data.h"
@@ -14,8 +15,9 @@ class ZizoVazaLevelCrypto {
  public:
   /// Null for a file that is damaged, is another level's, or holds no record. Never throws.
   static LevelRecordPtr TryDecrypt(int levelId, ByteView blob);
-  /// Each call takes a fresh IV. Throws when the master key is unusable.
-  static Bytes Encrypt(int levelId, const VarUrizlevelData& data);
+  /// Each call takes a fresh IV. None when the record cannot be serialised (the codec logs why); throws when the master
+  /// key is unusable.
+  static std::optional<Bytes> Encrypt(int levelId, const VarUrizlevelData& data);
 
   /// For programs that have no `Platform` to take the setting from. Throws unless it is 64 hexadecimal digits.
   static void UseMasterKey(std::string_view hexDigits);

@@ -15,7 +15,7 @@ constexpr int kSortingOrder = 3;
 void DotPath::Build() { _spriteRenderer = GetNode().Add<SpriteRenderer>(nullptr, kSortingOrder); }
 
 void DotPath::Initialize(Vec3 localPosition) {
-  Random& random = Random::Cosmetic();
+  Random& random = Random::Shared();
   GetNode().SetLocalPosition(localPosition).SetLocalScale(random.Range(minScale, maxScale));
   _spriteRenderer->SetSprite(sprites.empty() ? nullptr : sprites[random.Range(0, static_cast<int>(sprites.size()))]);
 }

@@ -298,11 +298,19 @@ struct Serializer<std::shared_ptr<T>> {
   }
 };
 
-/// A nil in place of a record is left out of the list, unless the record has a static `FromNil()` to keep its place.
+/// A nil in place of a record is left out of the list, unless the record has a static `FromNil()` to keep its place;
+/// one whose `IsNil()` then holds is written back as nil.
 template <class T>
 struct Serializer<NullableList<T>> {
   static Value Write(const NullableList<T>& list, SerialForm form) {
-    return list.IsNull() ? Value() : serial_detail::WriteElements(list, form);
+    if (list.IsNull()) return Value();
+    if constexpr (requires(const T& element) { element.IsNil(); }) {
+      Value elements = Value::List();
+      for (const T& element : list) elements.Add(element.IsNil() ? Value() : ToValue<T>(element, form));
+      return elements;
+    } else {
+      return serial_detail::WriteElements(list, form);
+    }
   }
   static void Read(const Value& value, NullableList<T>& list, SerialForm form) {
     using namespace serial_detail;

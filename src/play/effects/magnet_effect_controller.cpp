@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/task/wait.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "play/items/item_controller.h"
 
 namespace zv {
@@ -27,6 +28,10 @@ void LiftOffTheBoard(ZizoVazaItemController& item) {
 }
 
 }  // namespace
+
+MagnetEffectController& MagnetEffectController::Instantiate(Node& parent, int sortingOrder) {
+  return parent.AddChild("magnet").Add<MagnetEffectController>(sortingOrder);
+}
 
 void MagnetEffectController::Build() {
   GetNode().SetLocalScale(0);
@@ -63,10 +68,12 @@ void MagnetEffectController::Play(std::vector<Ref<Node>> targets, Vec3 targetBas
 Routine MagnetEffectController::Run(std::vector<Ref<Node>> targets, Action beforePull, Action onComplete) {
   co_await tween::Scale(GetNode(), 1, MagnetAppearScaleDuration).Eased(Ease::OutBack);
   if (beforePull) beforePull();
+  // Canvases are drawn by the world's camera, so a point on the screen is the same point on a canvas.
+  Canvas* canvas = GetNode().GetInParents<Canvas>();
   _arrived = 0;
   for (const Ref<Node>& target : targets) {
     if (target) {
-      SuckToMagnet(*target);
+      SuckToMagnet(*target, canvas ? &canvas->GetNode() : nullptr);
     } else {
       ++_arrived;
     }
@@ -82,7 +89,8 @@ Tween MagnetEffectController::EndEffect() {
       .Append(tween::Scale(GetNode(), 0, MagnetShrinkDuration).Eased(Ease::InBack));
 }
 
-void MagnetEffectController::SuckToMagnet(Node& target) {
+void MagnetEffectController::SuckToMagnet(Node& target, Node* canvas) {
+  if (canvas) target.SetParent(*canvas, true);
   const Vec2 from = target.Position();
   const Vec2 pullPoint = (from.x < GetNode().Position().x ? LeftPoint : RightPoint)->Position();
   const Vec2 destination = pullPoint + Rotated({RandomOffsetRadius, 0}, Random::Cosmetic().Range(0.0f, 180.0f));

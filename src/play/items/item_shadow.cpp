@@ -1,5 +1,6 @@
 #include "play/items/item_shadow.h"
 
+#include "board/builder/level_builder.h"
 #include "board/models/item_model.h"
 #include "engine/rig/rig.h"
 
@@ -18,10 +19,15 @@ void ItemShadow::OnCreate() {
   _templateSkin = _skeleton->Skin();
 }
 
-void ItemShadow::Init(ZizoVazaItemModel& visual) { _visual = visual; }
+// The art is drawn in item space and the shadow lives beside the item, so its skeletons carry the board's item scale,
+// which the item's object carries. A scale set on the item's object later, as an undo return's shrink, is not copied.
+void ItemShadow::Init(ZizoVazaItemModel& visual) {
+  _itemController = visual;
+  EachSkeleton([](Rig& rig) { rig.GetNode().SetLocalScale(ZizoVazaLevelBuilder::ItemScale()); });
+}
 
 void ItemShadow::ReleaseForPool() {
-  _visual = nullptr;
+  _itemController = nullptr;
   if (_skeleton->Data() != _templateSkeleton) _skeleton->SetData(_templateSkeleton, _templateSkin);
 }
 
@@ -35,25 +41,22 @@ void ItemShadow::ApplySkin(ZizoVazaItemSkin skin) {
 }
 
 void ItemShadow::ApplyShadowColor() {
-  EachSkeleton([this](Rig& rig) { rig.SetColor({0, 0, 0, shadowOpacity / 255}); });
+  EachSkeleton([this](Rig& rig) { rig.SetColor({0, 0, 0, _shadowOpacity / 255}); });
 }
 
 void ItemShadow::EachSkeleton(const std::function<void(Rig&)>& action) const { action(*_skeleton); }
 
 void ItemShadow::OnLateUpdate() {
-  if (!_visual) return;
-  const Node& visual = _visual->GetNode();
+  if (!_itemController) return;
+  const Node& visual = _itemController->GetNode();
   GetNode().SetLocalScale(visual.LocalScale());
-  // The art is drawn in item space, and the shadow lives outside the item.
-  const Vec3 itemScale = GetNode().Parent() == visual.Parent() ? Vec3(1) : visual.Parent()->LocalScale();
-  EachSkeleton([&itemScale](Rig& rig) { rig.GetNode().SetLocalScale(itemScale); });
   Follow(visual);
 }
 
 void ItemShadow::Follow(const Node& visual) { PlaceUnder(GetNode(), visual, visual); }
 
 void ItemShadow::PlaceUnder(Node& host, const Node& caster, const Node& visual) const {
-  host.SetPosition(Vec2(caster.Position()) + Vec2(0, worldOffsetY * visual.LocalScale().y));
+  host.SetPosition(Vec2(caster.Position()) + Vec2(0, _worldOffsetY * visual.LocalScale().y));
   host.SetRotation(caster.Rotation());
 }
 

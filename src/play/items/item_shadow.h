@@ -24,10 +24,7 @@ class ItemShadow : public Component {
   void ApplySkin(ZizoVazaItemSkin skin);
   void ApplyShadowColor();
 
-  /// In world units.
-  float worldOffsetY = -0.1f;
-  /// From 0 to 255.
-  float shadowOpacity = 100;
+  float WorldOffsetY() const { return _worldOffsetY; }
 
  protected:
   void Build() override;
@@ -46,7 +43,12 @@ class ItemShadow : public Component {
   Ref<Rig> _skeleton;
 
  private:
-  Ref<ZizoVazaItemModel> _visual;
+  /// The visual followed; null while pooled.
+  Ref<ZizoVazaItemModel> _itemController;
+  /// In world units, times the visual's own y scale.
+  float _worldOffsetY = -0.1f;
+  /// From 0 to 255.
+  float _shadowOpacity = 100;
   std::shared_ptr<const RigData> _templateSkeleton;
   std::string _templateSkin;
 };

@@ -56,7 +56,10 @@ Task<> ShowWarninglevel(DifficultyType difficulty) {
 
 struct ZizoVazaGamePlayManager::Crew {
   Crew(Node& scene, const GamePlaySettings& settings)
-      : builder(scene, settings.path), framer(builder, *settings.levelDisplayField, settings.maxScale) {}
+      : loader(settings.levelSource, settings.jsonSourceFolder),
+        builder(scene, settings.path),
+        framer(builder, *settings.levelDisplayField, settings.maxScale),
+        magnet(builder, remover, referee, settings.magnetEffect) {}
 
   ZizoVazaLevelLoader loader;
   ZizoVazaLevelBuilder builder;
@@ -65,7 +68,7 @@ struct ZizoVazaGamePlayManager::Crew {
   ItemRemover remover{builder, undo};
   LevelReferee referee{builder, remover};
   TapHandler taps{builder, undo, referee};
-  RemoveItemBooster magnet{builder, remover, referee};
+  RemoveItemBooster magnet;
 };
 
 ZizoVazaGamePlayManager* ZizoVazaGamePlayManager::Current() { return s_current->Get(); }
@@ -208,8 +211,10 @@ void ZizoVazaGamePlayManager::BuildLevel() {
   _crew->builder.BindPathBorderBackground(*_settings.background);
 
   SubscribeContainers(Builder().AllContainers());
-  Builder().PathCtrl()->OnLose.Connect(&_crew->referee, &LevelReferee::OnGameLost);
-  Builder().PathCtrl()->OnRoutingComplete.Connect(&_crew->referee, &LevelReferee::OnRoutingComplete);
+  if (ZizoVazaPathController* path = Builder().PathCtrl()) {
+    path->OnLose.Connect(&_crew->referee, &LevelReferee::OnGameLost);
+    path->OnRoutingComplete.Connect(&_crew->referee, &LevelReferee::OnRoutingComplete);
+  }
   FillLevelContext();
 
   const Rect& bounds = framer.Fitter().WorldBounds();
@@ -301,7 +306,7 @@ void ZizoVazaGamePlayManager::ExitShuffleMode() {
 void ZizoVazaGamePlayManager::OnUseBooster(const UseBoosterMessage& message) {
   if (!Campaign().IsPlaying() || message.BoosterType != BoosterType::UNDO) return;
   Campaign().SetHasPlayerActedThisLevel(true);
-  _crew->referee.RunMove([this] { _crew->undo.ExecuteUndo(*Builder().PathCtrl()); }, true);
+  _crew->referee.RunMove([this] { _crew->undo.ExecuteUndo(Builder().PathCtrl()); }, true);
   _crew->referee.CancelLossIfFreed("[ZizoVaza.Undo] Undo fixed the deadlock! Cancelling Game Over.");
 }
 

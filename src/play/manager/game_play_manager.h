@@ -1,20 +1,26 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "board/builder/path_look.h"
+#include "board/level/level_loader.h"
+#include "board/storage/slot_table.h"
 #include "core/messenger/subscription.h"
 #include "core/scene/scene_initializer.h"
 #include "engine/base/process_state.h"
 #include "engine/scene/component.h"
+#include "play/effects/magnet_effect_controller.h"
 #include "play/manager/level_context.h"
 
 namespace zv {
 
 class IContainerLike;
 class Image;
+class ItemElement;
 class WinEffect;
 class ZizoVazaBoxController;
 class ZizoVazaItemController;
@@ -27,8 +33,12 @@ struct UseBoosterMessage;
 struct VarUrizlevelData;
 enum class TouchContext;
 
-/// What the gameplay scene gives its manager.
+/// What the gameplay scene gives its manager. The board and the screen share the world's camera, so the fit needs
+/// none of its own: the display field's rectangle is already in the world.
 struct GamePlaySettings {
+  /// For the level loader, which keeps both for its owner.
+  ZizoVazaLevelSource levelSource = ZizoVazaLevelSource::Addressable;
+  std::string jsonSourceFolder = "Game.Configs/Level";
   /// For the level builder's road.
   PathLook path;
   /// The part of the screen that the board is fitted into.
@@ -38,6 +48,8 @@ struct GamePlaySettings {
   Ref<WinEffect> wineffect;
   /// Darkens the board while the shuffle booster waits for a box.
   Ref<Node> blackCover;
+  /// The remove-colour booster's magnet, made afresh for each use.
+  MagnetEffectTemplate magnetEffect = MagnetEffectController::Instantiate;
 };
 
 /// Runs the levels of the gameplay scene, one at a time: loads and builds each when the campaign asks, turns taps into
@@ -52,6 +64,25 @@ class ZizoVazaGamePlayManager final : public Component, public ISceneInitializer
   static inline const Owned<std::function<bool()>> CheckRemoveItemBoosterAvailable;
   /// Drops an item from every undo record.
   static inline const Owned<std::function<void(ZizoVazaItemController&)>> RemoveItemFromUndo;
+
+  /// One item that a tap on a box let leave, and where it came from.
+  struct UndoItemEntry {
+    ItemRef Item;
+    int OriginalSlotIdx = -1;
+    /// The second slot of a long item, else -1.
+    int OriginalRearSlotIdx = -1;
+    /// What the item's elements gave to be put back on an undo.
+    std::vector<std::pair<Ref<ItemElement>, std::any>> ElementMementos;
+  };
+
+  /// One tap on a box that can be taken back.
+  struct UndoMoveRecord {
+    Ref<ZizoVazaBoxController> SourceBox;
+    /// In release order.
+    std::vector<UndoItemEntry> Entries;
+    /// By slot: an item that was not on the path held it.
+    std::vector<bool> OccupiedAtTap;
+  };
 
   /// The manager of the loaded gameplay scene, or null.
   static ZizoVazaGamePlayManager* Current();

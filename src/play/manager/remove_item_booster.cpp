@@ -54,11 +54,12 @@ void RemoveItemBooster::RemoveItems(ItemGroup group, const Node& anchor, Vec3 po
   for (const ItemRef& item : _removing) item->TriggerKeyUnlockBroadcast();
   ZizoVazaGamePlayManager::IsBoosterActive = true;
   _builder.Pause();
-  TakeOffBoard(group);
-  SpawnMagnetEffect(anchor).PlayMagnetEffect(_removing, position, Bind(this, &RemoveItemBooster::Finish));
+  MagnetEffectController& magnet = SpawnMagnetEffect(anchor);
+  TakeOffBoard(group, magnet.MagnetAppearScaleDuration);
+  magnet.PlayMagnetEffect(_removing, position, Bind(this, &RemoveItemBooster::Finish));
 }
 
-void RemoveItemBooster::TakeOffBoard(ItemGroup group) {
+void RemoveItemBooster::TakeOffBoard(ItemGroup group, float closeDelay) {
   const int slots = MagnetTargets::SlotCountOf(_removing);
   const RemoveItemCompletionMessage completion{group.color, slots, _targets.BoxCountFor(group, slots)};
   std::ranges::stable_sort(_removing, {},
@@ -70,11 +71,11 @@ void RemoveItemBooster::TakeOffBoard(ItemGroup group) {
   WorldMessenger::Pub(completion);
   for (const ConnectedMagnetPlan& plan : plans) plan.Box->Ropes().ApplyConnectedMagnetRemoval(plan);
   _remover.PruneRemovedFromReleases(_removing);
-  for (const auto& box : affectedBoxes) CloseRanks(*box);
+  for (const auto& box : affectedBoxes) CloseRanks(*box, closeDelay);
 }
 
 /// A box closes its gaps only while nothing is bound for it, so the cars that are give up their slots for the while.
-void RemoveItemBooster::CloseRanks(ZizoVazaBoxController& box) const {
+void RemoveItemBooster::CloseRanks(ZizoVazaBoxController& box, float delay) const {
   ItemList entering;
   for (const ItemRef& owner : box.Storage().Slots().Owners()) {
     const bool isEntering = owner->State() == ItemState::Entering;
@@ -82,7 +83,7 @@ void RemoveItemBooster::CloseRanks(ZizoVazaBoxController& box) const {
     if (isEntering || owner->IsOnPath()) owner->UnassignFromBox();
   }
   box.TryRevealMysteryItems();
-  box.CompactSlots(MagnetEffectController::MagnetAppearScaleDuration);
+  box.CompactSlots(delay);
   for (const ItemRef& item : entering) ReserveAgain(*item, box);
 }
 
@@ -99,8 +100,7 @@ void RemoveItemBooster::PeelCovers(ItemColor color, const Node& anchor, Vec3 pos
 
 MagnetEffectController& RemoveItemBooster::SpawnMagnetEffect(const Node& anchor) {
   const Canvas* canvas = Canvas::RootOf(anchor);
-  _magnet = _builder.LevelRoot().Parent()->AddChild("magnet").Add<MagnetEffectController>(
-      canvas ? canvas->SortingOrder() + 1 : 0);
+  _magnet = _magnetTemplate(*_builder.LevelRoot().Parent(), canvas ? canvas->SortingOrder() + 1 : 0);
   return *_magnet;
 }
 

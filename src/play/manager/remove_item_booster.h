@@ -4,13 +4,13 @@
 
 #include "board/storage/slot_table.h"
 #include "engine/base/math.h"
+#include "play/effects/magnet_effect_controller.h"
 #include "play/manager/magnet_targets.h"
 
 namespace zv {
 
 class ItemRemover;
 class LevelReferee;
-class MagnetEffectController;
 class Node;
 class ZizoVazaBoxController;
 
@@ -18,8 +18,13 @@ class ZizoVazaBoxController;
 /// board stands still meanwhile, and `ZizoVazaGamePlayManager::IsBoosterActive` is set.
 class RemoveItemBooster final : public Tracked {
  public:
-  RemoveItemBooster(ZizoVazaLevelBuilder& builder, ItemRemover& remover, LevelReferee& referee)
-      : _builder(builder), _remover(remover), _referee(referee), _targets(builder) {}
+  RemoveItemBooster(ZizoVazaLevelBuilder& builder, ItemRemover& remover, LevelReferee& referee,
+                    MagnetEffectTemplate magnetTemplate = MagnetEffectController::Instantiate)
+      : _builder(builder),
+        _remover(remover),
+        _referee(referee),
+        _magnetTemplate(std::move(magnetTemplate)),
+        _targets(builder) {}
 
   bool CanExecute() const { return !_targets.Candidates().empty(); }
   /// The magnet shows at a world position, in front of the canvas of `anchor`.
@@ -36,8 +41,9 @@ class RemoveItemBooster final : public Tracked {
 
   void RemoveItems(ItemGroup group, const Node& anchor, Vec3 position);
   void PeelCovers(ItemColor color, const Node& anchor, Vec3 position);
-  void TakeOffBoard(ItemGroup group);
-  void CloseRanks(ZizoVazaBoxController& box) const;
+  /// The boxes close their gaps once the magnet has popped up, `closeDelay` seconds from now.
+  void TakeOffBoard(ItemGroup group, float closeDelay);
+  void CloseRanks(ZizoVazaBoxController& box, float delay) const;
   MagnetEffectController& SpawnMagnetEffect(const Node& anchor);
   void Finish();
   /// Each item hears that the booster took it, and goes back to its pool.
@@ -47,6 +53,7 @@ class RemoveItemBooster final : public Tracked {
   ZizoVazaLevelBuilder& _builder;
   ItemRemover& _remover;
   LevelReferee& _referee;
+  MagnetEffectTemplate _magnetTemplate;
   MagnetTargets _targets;
   Ref<MagnetEffectController> _magnet;
   ItemList _removing;

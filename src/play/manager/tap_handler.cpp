@@ -77,20 +77,23 @@ void TapHandler::Tap(IContainerLike& container) {
 }
 
 int TapHandler::CountThatFit(const IContainerLike& container, int releasable) const {
-  const ZizoVazaPathController& path = *_builder.PathCtrl();
-  const int room = std::max(0, path.Capacity() - path.OccupiedCount());
+  // A board without a road sets no limit.
+  const ZizoVazaPathController* path = _builder.PathCtrl();
+  if (!path) return releasable;
+  const int room = std::max(0, path->Capacity() - path->OccupiedCount());
   const auto* box = dynamic_cast<const ZizoVazaBoxController*>(&container);
   return box ? LeadingItemsWithin(box->PeekReleasable(releasable), room) : std::min(releasable, room);
 }
 
 void TapHandler::RefuseForCapacity(const IContainerLike& container) const {
-  const ZizoVazaPathController& path = *_builder.PathCtrl();
+  const ZizoVazaPathController* path = _builder.PathCtrl();
   VibrationHelper::Vibrate(VibrationType::HEAVY);
   // The counter reads the very numbers that the toast speaks of, so it stays in view.
   const auto* counter = _builder.PathCounter();
   UIService::ShowToastClearOf(Localized("path_max_capacity"), counter ? counter->WorldBounds() : Rect{});
   Log::Info(fmt::format("[ZizoVaza] Tap blocked on {} — path full: occupied={} cap={}", container.Transform().Name(),
-                        path.OccupiedCount(), path.Capacity()));
+                        path ? std::to_string(path->OccupiedCount()) : "",
+                        path ? std::to_string(path->Capacity()) : ""));
 }
 
 }  // namespace zv

@@ -46,9 +46,47 @@ void TakeOutOfPlace(ZizoVazaItemController& item, ZizoVazaPathController& path) 
   }
 }
 
+using UndoItemEntry = ZizoVazaGamePlayManager::UndoItemEntry;
+using UndoMoveRecord = ZizoVazaGamePlayManager::UndoMoveRecord;
+
+/// The record's items that still exist.
+ItemList ItemsOf(const UndoMoveRecord& record) {
+  ItemList items;
+  for (const UndoItemEntry& entry : record.Entries) {
+    if (entry.Item) items.push_back(entry.Item);
+  }
+  return items;
+}
+
+bool IsFilledAfterUndo(const UndoMoveRecord& record, int slot) {
+  const auto returnsThere = [slot](const UndoItemEntry& entry) {
+    return entry.Item && (entry.OriginalSlotIdx == slot || entry.OriginalRearSlotIdx == slot);
+  };
+  if (std::ranges::any_of(record.Entries, returnsThere)) return true;
+  const ZizoVazaItemController* occupant = OccupantOf(*record.SourceBox, slot);
+  return occupant &&
+         std::ranges::none_of(record.Entries, [&](const UndoItemEntry& entry) { return entry.Item == occupant; });
+}
+
+std::optional<int> FindGapBehind(const UndoMoveRecord& record) {
+  const int slotCount = record.SourceBox->MaxSlots();
+  for (const UndoItemEntry& entry : record.Entries) {
+    if (!entry.Item) continue;
+    const int deepest = entry.OriginalRearSlotIdx >= 0 ? entry.OriginalRearSlotIdx : entry.OriginalSlotIdx;
+    const SlotCell cell = BoxLayout::SlotToGrid(deepest, slotCount);
+    for (int row = cell.rowFromGate + 1;; ++row) {
+      const int slot = BoxLayout::GridToSlot(cell.colIndex, row, slotCount);
+      if (slot < 0) break;
+      if (record.OccupiedAtTap.at(slot) && !IsFilledAfterUndo(record, slot)) return slot;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void UndoHistory::Record(ZizoVazaBoxController& box, const ItemList& leaving) {
+  PruneNullUndoRecords();
   UndoMoveRecord record{.SourceBox = box};
   for (const ItemRef& item : leaving) {
     UndoItemEntry entry{item, item->AssignedSlotIdx(), item->AssignedRearSlotIdx(), {}};
@@ -61,7 +99,7 @@ void UndoHistory::Record(ZizoVazaBoxController& box, const ItemList& leaving) {
   }
   for (int slot = 0; slot < box.MaxSlots(); ++slot) record.OccupiedAtTap.push_back(OccupantOf(box, slot) != nullptr);
   _undoStack.push_back(std::move(record));
-  PruneNullUndoRecords();
+  BoosterHandler::IsUndoBlocked = false;
 }
 
 void UndoHistory::Clear() {
@@ -76,16 +114,14 @@ void UndoHistory::RemoveItem(const ZizoVazaItemController& item) {
   PruneNullUndoRecords();
 }
 
+/// A record keeps the entries of items that have gone since, as long as one of its items is still there.
 void UndoHistory::PruneNullUndoRecords() {
-  for (UndoMoveRecord& record : _undoStack) {
-    std::erase_if(record.Entries, [](const UndoItemEntry& entry) { return !entry.Item; });
-  }
-  std::erase_if(_undoStack, [](const UndoMoveRecord& record) { return record.Entries.empty(); });
+  std::erase_if(_undoStack, [](const UndoMoveRecord& record) { return ItemsOf(record).empty(); });
   BoosterHandler::IsUndoBlocked = _undoStack.empty();
 }
 
 bool UndoHistory::CanExecuteUndo() const {
-  if (_undoStack.empty() || _undoStack.back().Items().empty()) return false;
+  if (_undoStack.empty() || ItemsOf(_undoStack.back()).empty()) return false;
   const UndoMoveRecord& record = _undoStack.back();
   const ZizoVazaBoxController& box = *record.SourceBox;
   for (const UndoItemEntry& entry : record.Entries) {
@@ -94,7 +130,7 @@ bool UndoHistory::CanExecuteUndo() const {
       return false;
     }
   }
-  if (const std::optional<int> gap = record.FindGapBehind()) {
+  if (const std::optional<int> gap = FindGapBehind(record)) {
     Log::Info(fmt::format("[ZizoVaza.Undo] Block: slot {} phía sau ô cũ trên '{}' lúc tap có xe, giờ trống.", *gap,
                           box.GetNode().Name()));
     return false;
@@ -102,19 +138,22 @@ bool UndoHistory::CanExecuteUndo() const {
   return true;
 }
 
-void UndoHistory::ExecuteUndo(ZizoVazaPathController& path) {
+void UndoHistory::ExecuteUndo(ZizoVazaPathController* pathController) {
   PruneNullUndoRecords();
   if (_undoStack.empty()) return Log::Info("[ZizoVaza.Undo] Không có gì để undo.");
   const UndoMoveRecord record = std::move(_undoStack.back());
   _undoStack.pop_back();
   BoosterHandler::IsUndoBlocked = _undoStack.empty();
+  if (!pathController) return;
+  ZizoVazaPathController& path = *pathController;
 
   ZizoVazaBoxController& box = *record.SourceBox;
   // Only this tap's cars leave the release: a whole reset would strand those of an earlier tap still waiting.
-  box.ReleaseOrchestrator().Withdraw(record.Items());
+  box.ReleaseOrchestrator().Withdraw(ItemsOf(record));
   {
     const ScopeExit reroute([&path] { path.TriggerRouteAll(); });
     for (const UndoItemEntry& entry : record.Entries) {
+      if (!entry.Item) continue;
       TakeOutOfPlace(*entry.Item, path);
       Restore(entry, box);
     }
@@ -143,38 +182,6 @@ void UndoHistory::Restore(const UndoItemEntry& entry, ZizoVazaBoxController& box
   }
   Log::Info(fmt::format("[ZizoVaza.Undo] Restoring {} → slot {}", item.GetNode().Name(), entry.OriginalSlotIdx));
   item.PlayReturnToBox(target, box.IsExpandableHolder());
-}
-
-ItemList UndoHistory::UndoMoveRecord::Items() const {
-  ItemList items;
-  for (const UndoItemEntry& entry : Entries) {
-    if (entry.Item) items.push_back(entry.Item);
-  }
-  return items;
-}
-
-bool UndoHistory::UndoMoveRecord::IsFilledAfterUndo(int slot) const {
-  const auto returnsThere = [slot](const UndoItemEntry& entry) {
-    return entry.Item && (entry.OriginalSlotIdx == slot || entry.OriginalRearSlotIdx == slot);
-  };
-  if (std::ranges::any_of(Entries, returnsThere)) return true;
-  const ZizoVazaItemController* occupant = OccupantOf(*SourceBox, slot);
-  return occupant && std::ranges::none_of(Entries, [&](const UndoItemEntry& entry) { return entry.Item == occupant; });
-}
-
-std::optional<int> UndoHistory::UndoMoveRecord::FindGapBehind() const {
-  const int slotCount = SourceBox->MaxSlots();
-  for (const UndoItemEntry& entry : Entries) {
-    if (!entry.Item) continue;
-    const int deepest = entry.OriginalRearSlotIdx >= 0 ? entry.OriginalRearSlotIdx : entry.OriginalSlotIdx;
-    const SlotCell cell = BoxLayout::SlotToGrid(deepest, slotCount);
-    for (int row = cell.rowFromGate + 1;; ++row) {
-      const int slot = BoxLayout::GridToSlot(cell.colIndex, row, slotCount);
-      if (slot < 0) break;
-      if (OccupiedAtTap.at(slot) && !IsFilledAfterUndo(slot)) return slot;
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace zv

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <any>
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "board/storage/slot_table.h"
+#include "play/manager/game_play_manager.h"
 
 namespace zv {
 
@@ -24,29 +22,15 @@ class UndoHistory {
 
   /// Every item of the newest tap would find its slot free, and leave no hole behind it.
   bool CanExecuteUndo() const;
-  /// Sends the items of the newest tap back to their slots, from wherever they are.
-  void ExecuteUndo(ZizoVazaPathController& path);
+  /// Sends the items of the newest tap back to their slots, from wherever they are. Without a path the record is only
+  /// dropped.
+  void ExecuteUndo(ZizoVazaPathController* pathController);
 
  private:
-  struct UndoItemEntry {
-    ItemRef Item;
-    int OriginalSlotIdx = -1;
-    int OriginalRearSlotIdx = -1;
-    std::vector<std::pair<Ref<ItemElement>, std::any>> ElementMementos;
-  };
+  using UndoItemEntry = ZizoVazaGamePlayManager::UndoItemEntry;
+  using UndoMoveRecord = ZizoVazaGamePlayManager::UndoMoveRecord;
 
-  struct UndoMoveRecord {
-    Ref<ZizoVazaBoxController> SourceBox;
-    /// In release order.
-    std::vector<UndoItemEntry> Entries;
-    /// By slot: an item that was not on the path held it.
-    std::vector<bool> OccupiedAtTap;
-
-    ItemList Items() const;
-    bool IsFilledAfterUndo(int slot) const;
-    std::optional<int> FindGapBehind() const;
-  };
-
+  /// Drops the records that no longer hold a live item.
   void PruneNullUndoRecords();
   static void Restore(const UndoItemEntry& entry, ZizoVazaBoxController& box);
 

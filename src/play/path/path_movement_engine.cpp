@@ -20,27 +20,29 @@ constexpr float kAdvanceTolerance = 0.00001f;
 }  // namespace
 
 void PathMovementEngine::PrepareFrame(float dt) {
-  CollectRiders();
-  if (_riders.empty()) return;
+  CollectCars();
+  RecycleChains();
+  if (_sorted.empty()) return;
 
+  EnsureCapacity(_sorted.size());
   FormChains();
   for (const auto& gate : _gates.ActiveGates()) MarkYieldingChain(*gate);
 
   const float cruiseSpeed = CruiseSpeed();
-  for (Rider& rider : _riders) {
-    FindObstacle(rider);
-    rider.advance = std::min(dt, ItemPathMovement::MaxMovementDeltaTime) * cruiseSpeed;
+  for (std::size_t i = 0; i < _sorted.size(); ++i) {
+    FindObstacle(i);
+    _adv[i] = std::min(dt, ItemPathMovement::MaxMovementDeltaTime) * cruiseSpeed;
   }
   RelaxAdvances();
 
-  for (const Rider& rider : _riders) {
-    const ItemRef& car = *rider.car;
+  for (std::size_t i = 0; i < _sorted.size(); ++i) {
+    const ItemRef& car = *_sorted[i].car;
     car->FrameContext = {.CruiseSpeed = cruiseSpeed,
-                         .Spacing = rider.spacing,
-                         .GapToAhead = rider.gap,
-                         .AheadAdvance = AheadAdvance(rider),
-                         .ShouldHardStop = _chains[rider.chain].Yielding && _gates.IsInActiveYieldZone(car),
-                         .WaitingForRelease = rider.inGateQueue};
+                         .Spacing = _spacing[i],
+                         .GapToAhead = _gap[i],
+                         .AheadAdvance = AheadAdvance(i),
+                         .ShouldHardStop = _chainOf[i]->Yielding && _gates.IsInActiveYieldZone(car),
+                         .WaitingForRelease = _inGateQueue[i]};
   }
 }
 
@@ -49,100 +51,134 @@ float PathMovementEngine::CruiseSpeed() const {
   return ZizoVazaWinRushState::IsActive ? std::max(speed, speed * ZizoVazaWinRushState::SpeedMultiplier) : speed;
 }
 
-void PathMovementEngine::CollectRiders() {
-  _riders.clear();
+void PathMovementEngine::CollectCars() {
+  _sorted.clear();
   for (const ItemRef& car : _owner.Items()) {
     if (!car || !car->IsOnPath()) continue;
-    _riders.push_back({.car = &car,
-                       .position = WrapPathDistance(car->DistanceTraveled(), _owner.Length()),
-                       .extra = car->ExtraCenterSpacing()});
+    _sorted.push_back({.car = &car, .position = WrapPathDistance(car->DistanceTraveled(), _owner.Length())});
   }
   // Ties go by the order of the owner's list.
-  std::ranges::sort(_riders, {}, [](const Rider& rider) { return std::tuple(rider.position, rider.car); });
+  std::ranges::sort(_sorted, {}, [](const PlacedCar& placed) { return std::tuple(placed.position, placed.car); });
 }
 
-const PathMovementEngine::Rider& PathMovementEngine::AheadOf(const Rider& rider) const {
-  return &rider == &_riders.back() ? _riders.front() : *(&rider + 1);
+void PathMovementEngine::EnsureCapacity(std::size_t count) {
+  if (_gap.size() >= count) return;
+  _chainOf.resize(count);
+  _gap.resize(count);
+  _spacing.resize(count);
+  _gateBound.resize(count);
+  _inGateQueue.resize(count);
+  _adv.resize(count);
 }
 
-float PathMovementEngine::GapToCarAhead(const Rider& rider) const {
-  const float gap = _owner.ForwardArcDist(rider.position, AheadOf(rider).position);
+float PathMovementEngine::Extra(std::size_t index) const { return (*_sorted[index].car)->ExtraCenterSpacing(); }
+
+float PathMovementEngine::GapToCarAhead(std::size_t index) const {
+  const float gap = _owner.ForwardArcDist(_sorted[index].position, _sorted[AheadOf(index)].position);
   return gap < kSamePlace ? _owner.Length() : gap;
 }
 
-float PathMovementEngine::AheadAdvance(const Rider& rider) const {
-  return rider.gateBound ? 0 : AheadOf(rider).advance;
+bool PathMovementEngine::StartsNewChain(std::size_t rear, std::size_t front) const {
+  return GapToCarAhead(rear) > (_owner.EffectiveSpacing() + Extra(front) + Extra(rear)) * ChainBreakRatio;
 }
 
-bool PathMovementEngine::FollowsClosely(const Rider& rider) const {
-  return GapToCarAhead(rider) <= (_owner.EffectiveSpacing() + AheadOf(rider).extra + rider.extra) * ChainBreakRatio;
+PathChain& PathMovementEngine::TakeChain() {
+  PathChain* chain = nullptr;
+  if (_recycledChains.empty()) {
+    chain = _ownedChains.emplace_back(std::make_unique<PathChain>()).get();
+  } else {
+    chain = _recycledChains.back();
+    _recycledChains.pop_back();
+  }
+  _chains.push_back(chain);
+  return *chain;
+}
+
+void PathMovementEngine::RecycleChains() {
+  for (PathChain* chain : _chains) {
+    chain->Reset();
+    _recycledChains.push_back(chain);
+  }
+  _chains.clear();
 }
 
 void PathMovementEngine::FormChains() {
-  _chains.clear();
-  bool startsChain = true;
-  for (Rider& rider : _riders) {
-    if (startsChain) _chains.emplace_back();
-    rider.chain = static_cast<int>(_chains.size()) - 1;
-    startsChain = !FollowsClosely(rider);
+  for (std::size_t i = 0; i < _sorted.size(); ++i) {
+    PathChain& chain = i == 0 || StartsNewChain(i - 1, i) ? TakeChain() : *_chainOf[i - 1];
+    chain.Members.push_back(*_sorted[i].car);
+    _chainOf[i] = &chain;
   }
-  if (startsChain) return;
 
   // The last chain runs on across the path's start, into the first.
-  const int lastChain = _riders.back().chain;
-  for (Rider& rider : _riders) {
-    if (rider.chain == lastChain) rider.chain = 0;
+  const std::size_t last = _sorted.size() - 1;
+  if (_chains.size() < 2 || StartsNewChain(last, 0)) return;
+  PathChain& first = *_chains.front();
+  PathChain& wrapping = *_chains.back();
+  first.Members.insert(first.Members.begin(), wrapping.Members.begin(), wrapping.Members.end());
+  for (std::size_t i = 0; i < _sorted.size(); ++i) {
+    if (_chainOf[i] == &wrapping) _chainOf[i] = &first;
   }
+  wrapping.Reset();
+  _recycledChains.push_back(&wrapping);
+  _chains.pop_back();
 }
 
 void PathMovementEngine::MarkYieldingChain(const ActiveGate& gate) {
-  const Rider* nearest = nullptr;
+  PathChain* nearest = nullptr;
   float nearestUpstream = 0;
-  for (const Rider& rider : _riders) {
-    if (!gate.Blocks.contains(*rider.car)) continue;
-    const float upstream = SignedPathDistance(gate.EntryDist, rider.position, _owner.Length());
-    const bool isInClearance =
-        upstream > -std::max(0.0f, gate.ClearanceRadiusDownstream) && upstream < std::max(0.0f, gate.ClearanceRadius);
-    if (isInClearance || (nearest && upstream >= nearestUpstream)) continue;
-    nearest = &rider;
-    nearestUpstream = upstream;
+  for (PathChain* chain : _chains) {
+    for (const ItemRef& car : chain->Members) {
+      if (!gate.Blocks.contains(car)) continue;
+      const float position = WrapPathDistance(car->DistanceTraveled(), _owner.Length());
+      const float upstream = SignedPathDistance(gate.EntryDist, position, _owner.Length());
+      const bool isInClearance =
+          upstream > -std::max(0.0f, gate.ClearanceRadiusDownstream) && upstream < std::max(0.0f, gate.ClearanceRadius);
+      if (isInClearance || (nearest && upstream >= nearestUpstream)) continue;
+      nearest = chain;
+      nearestUpstream = upstream;
+    }
   }
-  if (nearest) _chains[nearest->chain].Yielding = true;
+  if (nearest) nearest->Yielding = true;
 }
 
-void PathMovementEngine::FindObstacle(Rider& rider) const {
-  rider.gap = GapToCarAhead(rider);
-  float obstacleExtra = AheadOf(rider).extra;
+void PathMovementEngine::FindObstacle(std::size_t index) {
+  const ItemRef& car = *_sorted[index].car;
+  float gap = GapToCarAhead(index);
+  float obstacleExtra = Extra(AheadOf(index));
+  bool gateBound = false;
+  _inGateQueue[index] = false;
 
   for (const auto& gate : _gates.ActiveGates()) {
-    const float* stop = gate->Blocks.Find(*rider.car);
+    const float* stop = gate->Blocks.Find(car);
     if (!stop) continue;
-    rider.inGateQueue = true;
-    const float toStop = _owner.ForwardArcDist(rider.position, *stop);
-    const float stopExtra = gate->AheadExtra.ValueOr(*rider.car, AheadOf(rider).extra);
-    if (toStop < _owner.Length() / 2 && toStop - stopExtra <= rider.gap - obstacleExtra) {
-      rider.gap = toStop;
-      rider.gateBound = true;
+    _inGateQueue[index] = true;
+    const float toStop = _owner.ForwardArcDist(_sorted[index].position, *stop);
+    const float stopExtra = gate->AheadExtra.ValueOr(car, Extra(AheadOf(index)));
+    if (toStop < _owner.Length() / 2 && toStop - stopExtra <= gap - obstacleExtra) {
+      gap = toStop;
+      gateBound = true;
       obstacleExtra = stopExtra;
     }
   }
+  _gap[index] = gap;
+  _gateBound[index] = gateBound;
 
   // A free car that is a little too close keeps its gap instead of braking, or a full path would stand still.
-  const float extras = obstacleExtra + rider.extra;
+  const float extras = obstacleExtra + Extra(index);
   const float full = extras + _owner.EffectiveSpacing();
-  rider.spacing = rider.gateBound ? full : Clamp(rider.gap, extras + _owner.TightestSpacing(), full);
+  _spacing[index] = gateBound ? full : Clamp(gap, extras + _owner.TightestSpacing(), full);
 }
 
 /// Cuts each car's advance down to what the obstacle ahead of it leaves. One sweep from the front settles a queue,
 /// unless it reaches across the path's start.
 void PathMovementEngine::RelaxAdvances() {
   bool changed = true;
-  for (std::size_t sweep = 0; changed && sweep < _riders.size(); ++sweep) {
+  for (std::size_t sweep = 0; changed && sweep < _sorted.size(); ++sweep) {
     changed = false;
-    for (auto rider = _riders.rbegin(); rider != _riders.rend(); ++rider) {
-      const float room = std::max(0.0f, AheadAdvance(*rider) + rider->gap - rider->spacing);
-      if (room >= rider->advance - kAdvanceTolerance) continue;
-      rider->advance = room;
+    for (std::size_t i = _sorted.size(); i-- > 0;) {
+      const float room = std::max(0.0f, AheadAdvance(i) + _gap[i] - _spacing[i]);
+      if (room >= _adv[i] - kAdvanceTolerance) continue;
+      _adv[i] = room;
       changed = true;
     }
   }

@@ -19,7 +19,10 @@ void PathWarningOutlineController::Initialize(LineRenderer& line) {
   SetOpacity(0);
 }
 
-void PathWarningOutlineController::Bind(ZizoVazaPathCounterDisplay* counter) { _counter = Ref(counter); }
+void PathWarningOutlineController::Bind(const ZizoVazaPathController* /*pathController*/,
+                                        ZizoVazaPathCounterDisplay* counter) {
+  _counter = Ref(counter);
+}
 
 void PathWarningOutlineController::TriggerWarning() {
   _warningRed = ParseWarningRed();

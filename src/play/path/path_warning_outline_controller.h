@@ -6,6 +6,7 @@
 namespace zv {
 
 class LineRenderer;
+class ZizoVazaPathController;
 class ZizoVazaPathCounterDisplay;
 
 /// The red outline that pulses along a nearly full path. It switches the counter's warning look along with its own.
@@ -13,8 +14,8 @@ class PathWarningOutlineController final : public Component {
  public:
   /// Takes the line over and makes it invisible.
   void Initialize(LineRenderer& line);
-  /// The counter may be null.
-  void Bind(ZizoVazaPathCounterDisplay* counter);
+  /// Keeps the counter, which may be null. The path is not read: the gameplay manager says when to pulse.
+  void Bind(const ZizoVazaPathController* pathController, ZizoVazaPathCounterDisplay* counter);
   LineRenderer* LR() const { return _lr.Get(); }
 
   /// Both do nothing the second time.

@@ -21,7 +21,7 @@ using testing::StartsWith;
 
 VarUrizlevelData SmallLevel(int id) { return {.id = id, .pathWaypoints = {{0, 0}, {5, 0}}, .boxes = {BoxData{}}}; }
 
-Bytes FileOf(int id) { return ZizoVazaLevelCrypto::Encrypt(id, SmallLevel(id)); }
+Bytes FileOf(int id) { return ZizoVazaLevelCrypto::Encrypt(id, SmallLevel(id)).value(); }
 
 class LevelFile : public PlatformTest {
  protected:
@@ -106,7 +106,7 @@ TEST_F(LevelFile, AnOutsizedRecordIsRefusedAndARemoteOneGivesWayToThePackagedLev
     EXPECT_TRUE(*Await(loader.LoadAsync(4)) == SmallLevel(4));
     EXPECT_TRUE(ZizoVazaLevelChecker::Sanity(4, level));
 
-    Serve(5, ZizoVazaLevelCrypto::Encrypt(5, level));
+    Serve(5, ZizoVazaLevelCrypto::Encrypt(5, level).value());
     EXPECT_FALSE(Await(loader.LoadAsync(5)));
   }
   EXPECT_EQ(log.Count("Refused remote level 4: box 0: slotCount 2000000000 is outside"), 1);
@@ -124,13 +124,13 @@ TEST_F(LevelFile, ACapacityBoostIsTakenOnceByItsOwnLevel) {
 TEST_F(LevelFile, TheCheckerNamesEveryBadLevel) {
   Serve(1, FileOf(1));
   Serve(2, ToBytes("not a level file at all, but long enough"));
-  Serve(3, ZizoVazaLevelCrypto::Encrypt(3, SmallLevel(7)));
+  Serve(3, ZizoVazaLevelCrypto::Encrypt(3, SmallLevel(7)).value());
   AssetStore::SetFailing("level_4", true);
-  Serve(5, ZizoVazaLevelCrypto::Encrypt(5, {.id = 5}));
-  Serve(6, ZizoVazaLevelCrypto::Encrypt(6, {.id = 6, .boxes = {BoxData{}}}));
+  Serve(5, ZizoVazaLevelCrypto::Encrypt(5, {.id = 5}).value());
+  Serve(6, ZizoVazaLevelCrypto::Encrypt(6, {.id = 6, .boxes = {BoxData{}}}).value());
   VarUrizlevelData withGap = SmallLevel(7);
   withGap.boxes = {BoxData{}, std::nullopt, BoxData{.slotCount = 6}};
-  Serve(7, ZizoVazaLevelCrypto::Encrypt(7, withGap));
+  Serve(7, ZizoVazaLevelCrypto::Encrypt(7, withGap).value());
 
   EXPECT_THAT(Check(1, 7), ElementsAre(StartsWith("[ZizoVaza] Check level 1..7 qua "),
                                        "✗ level_2: decrypt thất bại (file hỏng, sai id, hoặc version khác).",

@@ -30,13 +30,26 @@ TEST(LevelRecord, KeepsNullAndEmptyListsApart) {
   EXPECT_TRUE(read.garageSlots.IsNull());
 }
 
-TEST(LevelRecord, ANilSlotIsEmptyButASlotWithoutAColourIsRed) {
-  const auto level = FromJson<VarUrizlevelData>(R"({"Id": 9, "boxes": [null, {"itemSlots": [null, {}]}]})");
+TEST(LevelRecord, ANilSlotIsEmptyAndStaysNilButASlotWithoutAColourIsRed) {
+  const auto level = FromJson<VarUrizlevelData>(
+      R"({"Id": 9, "boxes": [null, {"itemSlots": [null, {}, {"color": 10}], "garageSlots": [{}, null]}]})");
   EXPECT_EQ(level.id, 1);
   ASSERT_EQ(level.boxes.size(), 2);
   EXPECT_EQ(level.boxes[0], std::nullopt);
-  EXPECT_THAT(level.boxes[1]->itemSlots,
-              ElementsAre(ItemSlotData{.color = ItemColor::None}, ItemSlotData{.color = ItemColor::Red}));
+  const BoxData& box = *level.boxes[1];
+  EXPECT_THAT(box.itemSlots, ElementsAre(ItemSlotData::FromNil(), ItemSlotData{.color = ItemColor::Red},
+                                         ItemSlotData{.color = ItemColor::None}));
+  EXPECT_TRUE(box.itemSlots[0].IsEmpty() && box.itemSlots[2].IsEmpty());
+  EXPECT_FALSE(box.itemSlots[2].IsNil());
+
+  // Written back, a nil is a nil again, and an empty slot a whole record.
+  const Bytes bytes = ToMessagePack(level);
+  const Value written = ParseMessagePack(bytes)["boxes"].AsArray().at(1);
+  EXPECT_TRUE(written["itemSlots"].AsArray().at(0).IsNil());
+  EXPECT_EQ(written["itemSlots"].AsArray().at(2).AsMap().size(), 9);
+  EXPECT_TRUE(written["garageSlots"].AsArray().at(1).IsNil());
+  EXPECT_EQ(FromMessagePack<VarUrizlevelData>(bytes), level);
+  EXPECT_EQ(box.GetEffectiveGarageSlots().at(1), ItemSlotData::FromNil());
 }
 
 TEST(LevelRecord, ANullBoxKeepsItsPlaceAndIsWrittenBackAsNil) {

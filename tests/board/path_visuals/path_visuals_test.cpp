@@ -1,10 +1,10 @@
-#include "board/path_visuals/path_visuals.h"
-
+#include "board/builder/level_builder.h"
 #include "board/config/theme_ref.h"
 #include "board/path_visuals/dot_path.h"
 #include "board/path_visuals/path_border_material.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "play/manager/game_play_manager.h"
 #include "play/path/baked_path.h"
 #include "play/path/path_warning_outline_controller.h"
 #include "support/container_test.h"
@@ -14,14 +14,15 @@ namespace {
 
 class PathVisualsTest : public ContainerTest {
  protected:
-  void Draw(PathType type) {
-    const BakedPath path({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, type);
-    visuals.BuildPathVisual(path, path, theme, 3, 2);
+  static void Draw(ZizoVazaLevelBuilder& builder, const ThemeRef& theme, const BakedPath& path) {
+    ZizoVazaGamePlayManager::levelContext->themeref = theme;
+    builder.BuildPathVisual(path, path);
   }
+  void Draw(PathType type) { Draw(visuals, theme, BakedPath({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, type)); }
   const LineRenderer& Line(std::string_view name) const { return *level.Find(name)->Get<LineRenderer>(); }
 
   ThemeRef theme = ThemeRef::OfAtlas("Theme_Meadow");
-  PathVisuals& visuals = level.AddChild("PathVisual").Add<PathVisuals>();
+  ZizoVazaLevelBuilder visuals{level};
 };
 
 TEST_F(PathVisualsTest, ATunnelIsOpenAndItsPortalsFaceOutwards) {
@@ -42,7 +43,7 @@ TEST_F(PathVisualsTest, ALevelMayEndBeforeItsPortalsHaveLoaded) {
   EXPECT_FALSE(level.GetAllInChildren<DotPath>().empty());
   visuals.ClearDotsPath();
   EXPECT_TRUE(level.GetAllInChildren<DotPath>(true).empty());
-  visuals.GetNode().Destroy();
+  visuals.Cleanup();
   Step(3);
   EXPECT_EQ(level.Find("Tunnel_Start"), nullptr);
 }
@@ -77,14 +78,12 @@ TEST_F(PathVisualsTest, TheRoadTilesByItsSettingAndTheOutlineWearsTheBorder) {
   EXPECT_FALSE(shape->UseBackground());
 
   theme.pathBorder = nullptr;
-  PathVisuals& bare = level.AddChild("Bare").Add<PathVisuals>();
-  bare.pathTileWorldSize = 0;
-  bare.outlineSprite = theme.dot_1;
-  const BakedPath path({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, PathType::Loop);
-  bare.BuildPathVisual(path, path, theme, 3, 2);
-  EXPECT_FLOAT_EQ(bare.GetNode().Get<LineRenderer>()->tileLength, 0.0001f);
-  EXPECT_EQ(bare.GetNode().Find("PathBorder"), nullptr);
-  const LineRenderer& plain = *bare.GetNode().Find("WarningOutline")->Get<LineRenderer>();
+  Node& elsewhere = level.AddChild("Bare");
+  ZizoVazaLevelBuilder bare(elsewhere, {.pathTileWorldSize = 0, .outlineMaterial = theme.dot_1});
+  Draw(bare, theme, BakedPath({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, PathType::Loop));
+  EXPECT_FLOAT_EQ(bare.PathLR()->tileLength, 0.0001f);
+  EXPECT_EQ(elsewhere.Find("PathBorder"), nullptr);
+  const LineRenderer& plain = *elsewhere.Find("WarningOutline")->Get<LineRenderer>();
   EXPECT_EQ(plain.sprite, theme.dot_1);
   EXPECT_EQ(plain.SortingOrder(), 1);
   EXPECT_EQ(plain.GetMaterial(), nullptr);
@@ -93,28 +92,27 @@ TEST_F(PathVisualsTest, TheRoadTilesByItsSettingAndTheOutlineWearsTheBorder) {
 TEST_F(PathVisualsTest, ASurfaceWithoutItsThemeArtWearsTheRoadsOwnLookNotTheThemesRoad) {
   const Sprite* ownLook = theme.dot_2;
   theme.Subpath = nullptr;
-  visuals.pathMaterial = ownLook;
-  Draw(PathType::Loop);
+  ZizoVazaLevelBuilder withOwnLook(level.AddChild("OwnLook"), {.pathMaterial = ownLook});
+  Draw(withOwnLook, theme, BakedPath({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, PathType::Loop));
   EXPECT_EQ(Line("PathVisual").sprite, theme.path);
   const LineRenderer& surface = Line("SubLine");
   EXPECT_EQ(surface.sprite, ownLook);
   EXPECT_FLOAT_EQ(surface.tileLength, 0.5f);
   EXPECT_EQ(surface.GetColor(), kWhite);
 
-  PathVisuals& bare = level.AddChild("Bare").Add<PathVisuals>();
-  const BakedPath path({{0, 0, 0}, {10, 0, 0}}, PathType::Tunnel);
-  bare.BuildPathVisual(path, path, theme, 3, 2);
+  ZizoVazaLevelBuilder bare(level.AddChild("Bare"));
+  Draw(bare, theme, BakedPath({{0, 0, 0}, {10, 0, 0}}, PathType::Tunnel));
   const LineRenderer& grey = *bare.SubLineRenderers().at(0);
   EXPECT_EQ(grey.sprite, nullptr);
   EXPECT_EQ(grey.GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
 TEST_F(PathVisualsTest, ALineRepeatsItsTextureOncePerTile) {
-  visuals.pathTileWorldSize = 4;
-  EXPECT_FLOAT_EQ(visuals.MakeLineMaterial(theme.path, 20).mainTextureScale.x, 5);
-  visuals.pathTileWorldSize = 0;
-  EXPECT_FLOAT_EQ(visuals.MakeLineMaterial(theme.path, 1).mainTextureScale.x, 10000);
-  EXPECT_EQ(visuals.MakeLineMaterial(nullptr, 1).mainTexture, nullptr);
+  const ZizoVazaLevelBuilder everyFour(level, {.pathTileWorldSize = 4});
+  EXPECT_FLOAT_EQ(everyFour.MakeLineMaterial(theme.path, 20).mainTextureScale.x, 5);
+  const ZizoVazaLevelBuilder never(level, {.pathTileWorldSize = 0});
+  EXPECT_FLOAT_EQ(never.MakeLineMaterial(theme.path, 1).mainTextureScale.x, 10000);
+  EXPECT_EQ(never.MakeLineMaterial(nullptr, 1).mainTexture, nullptr);
 }
 
 }  // namespace

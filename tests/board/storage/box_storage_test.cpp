@@ -240,6 +240,9 @@ TEST_F(RearrangeTest, CompactionClosesUpTowardTheBack) {
       {"R. BG .. .", ".. R. BG .", {}, {6, 4, 3}},
       {"RG B. .. .", ".. .. RG B", {}, {6, 5, 4}},
       {".. RG B", ".. RG B", {}, {2, 1, 0}},
+      // A group's row would take the rear half of a long item away from its front: the box stays as it is.
+      {"r. rG .. ..", "r. rG .. ..", {}, {4}},
+      {".r Gr .. ..", ".r Gr .. ..", {}, {5}},
   };
   for (const Rearrangement& test : cases) {
     auto& box = Prepare(test);

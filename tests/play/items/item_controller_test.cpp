@@ -1,5 +1,6 @@
 #include "play/items/item_controller.h"
 
+#include "board/builder/level_builder.h"
 #include "board/models/long_item_model.h"
 #include "engine/rig/rig.h"
 #include "play/items/bezier_util.h"
@@ -181,8 +182,15 @@ TEST_F(ItemTest, TheShadowFollowsAndGoesBackToItsPoolAsItCame) {
   item.ApplySkeleton("animal", "glass");
   item.GetNode().SetLocalPosition(Vec2(5, 5)).SetLocalRotation(90);
   Step();
-  EXPECT_LT(Apart(shadow->GetNode().Position(), {1, 1 + shadow->worldOffsetY}), 0.001f);
+  EXPECT_LT(Apart(shadow->GetNode().Position(), {1, 1 + shadow->WorldOffsetY()}), 0.001f);
   EXPECT_EQ(shadow->GetNode().Rotation(), 90);
+
+  // It copies the visual's own scale and carries the board's item scale, but not a scale put on the item's object.
+  item.GetNode().SetLocalScale(0.25f);
+  item.Model()->GetNode().SetLocalScale(0.5f);
+  Step();
+  EXPECT_EQ(shadow->GetNode().LocalScale(), Vec3(0.5f));
+  EXPECT_EQ(skeleton.GetNode().LocalScale(), Vec3(ZizoVazaLevelBuilder::ItemScale()));
 
   PoolService::Despawn(ZizoVazaPoolKey::Item, item.GetNode());
   EXPECT_FALSE(shadow->GetNode().IsUnder(level));

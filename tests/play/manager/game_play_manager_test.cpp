@@ -447,7 +447,7 @@ TEST_F(GamePlayTest, GlassShattersInAFullSetAndAtTheWin) {
 }
 
 TEST_F(GamePlayTest, ADamagedFileIsLoggedAndLeadsBackToTheLobby) {
-  Bytes file = ZizoVazaLevelCrypto::Encrypt(kQuietLevel, TwoColours(kQuietLevel));
+  Bytes file = ZizoVazaLevelCrypto::Encrypt(kQuietLevel, TwoColours(kQuietLevel)).value();
   file.pop_back();
   AssetStore::Add<TextAsset>(LevelAssetKey(kQuietLevel), std::make_shared<TextAsset>(std::move(file)));
   Await(NavigationHelper::GotoGamePlay());

@@ -13,8 +13,6 @@ namespace zv {
 
 namespace {
 
-/// A tie is drawn for two animals.
-constexpr float kLoneAnimalWidth = 0.55f;
 constexpr float kShortestLink = 0.0001f;
 
 }  // namespace
@@ -31,7 +29,7 @@ void ConnectedUnitModel::PlaceRope(Node& rope, const Row& row) const {
   if (count == 0) return;
   rope.SetPosition(sum / static_cast<float>(count));
   rope.SetLocalPosition(rope.LocalPosition() + Vec3(0, _ropeYOffset, 0));
-  rope.SetLocalScale(scale * _ropeScaleMultiplier * Vec3(count == 1 ? kLoneAnimalWidth : 1, 1, 1));
+  rope.SetLocalScale(scale * _ropeScaleMultiplier);
 }
 
 void ConnectedUnitModel::Build() {
@@ -48,7 +46,7 @@ void ConnectedUnitModel::Apply(std::vector<Row> rowBodies) {
     rope.SetSortingLayer(_midRope->SortingLayerName());
     _rowRopes.emplace_back(rope);
   }
-  CaptureSortingDefaults();
+  ReloadSortingRenderers();
   for (std::size_t i = 0; i < _rowRopes.size(); ++i) {
     _rowRopes[i]->GetNode().SetActive(i < _rowBodies.size());
     _rowRopes[i]->Play(AnimIdle, true);

@@ -29,6 +29,10 @@ class CoveredUnit final : public ItemElement {
  private:
   void OnBind() override;
   void OnClear() override;
+  /// The element takes its visual when it is made, and again in `Apply` should it have none.
+  void OnCreate() override {
+    if (FindItem()) EnsureModel();
+  }
   void EnsureModel();
   void OnMagnetBegan(const BeginCoverMagnetFlightMessage& message);
   void Uncover();

@@ -28,7 +28,7 @@ void CoveredUnitModel::AddRearTowel(Node& rearBody) {
   _rearBody = rearBody;
   _towels.emplace_back(AddRigPart(GetNode(), "middle_towel", "towel", ElementOrder::kTowel + 1));
   _towels.emplace_back(AddRigPart(GetNode(), "rear_towel", "towel", ElementOrder::kTowel));
-  CaptureSortingDefaults();
+  ReloadSortingRenderers();
 }
 
 void CoveredUnitModel::OnLateUpdate() {

@@ -16,6 +16,10 @@ class ExpandableUnit final : public ItemElement {
 
  private:
   void OnClear() override;
+  /// The element takes its visual when it is made, and again in `Apply` should it have none.
+  void OnCreate() override {
+    if (FindItem()) EnsureModel();
+  }
   void EnsureModel();
 
   Ref<ExpandableUnitModel> _model;

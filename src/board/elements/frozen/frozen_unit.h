@@ -29,6 +29,10 @@ class FrozenUnit final : public ItemElement {
   void OnBind() override;
   void OnUnbind() override;
   void OnClear() override;
+  /// The element takes its visual when it is made, and again in `Apply` should it have none.
+  void OnCreate() override {
+    if (FindItem()) EnsureModel();
+  }
   void EnsureModel();
   void OnItemsRemoved(const RemoveItemCompletionMessage& removal);
   void OnTapBlocked();

@@ -52,10 +52,8 @@ void KeyHolderUnit::PlayUnlockFlight(const Node* target, Action onArrive) {
   KeyFlight flight = _model->flight;
   flight.scalePopMult = key.LocalScale().x != 0 ? flightScale / key.LocalScale().x : 1;
   _flightFx = key.Add<KeyFlightFx>();
-  _flightFx->Play(target->Position(), std::move(flight), [this, onArrive = std::move(onArrive)] {
-    EndFlight(true);
-    if (onArrive) onArrive();
-  });
+  _onArrive = std::move(onArrive);
+  _flightFx->Play(target->Position(), std::move(flight), [this] { EndFlight(true); });
 }
 
 void KeyHolderUnit::TestUnlockFlight() {
@@ -100,6 +98,8 @@ void KeyHolderUnit::EndFlight(bool arrived) {
     // Its holder went while it flew, so it has nowhere to go back to.
     key.Destroy();
   }
+  // A key lost on the way opens its lock all the same, or an open box would stay drawn shut.
+  if (const Action onArrive = std::exchange(_onArrive, {})) onArrive();
 }
 
 }  // namespace zv

@@ -16,7 +16,8 @@ class KeyHolderUnit final : public ItemElement {
   /// Uses the key: it flies to the first padlock that it opens, or else vanishes.
   void TriggerUnlockBroadcast();
   void Consume();
-  /// `onArrive` runs at once when there is nothing to fly or no target, and never when the flight is cut short.
+  /// `onArrive` runs when the key arrives, at once when there is nothing to fly or no target, and also when the flight
+  /// is cut short.
   void PlayUnlockFlight(const Node* target, Action onArrive);
   /// For trying the flight by hand: flies the key to the first shut padlock of the scene, which only plays its
   /// opening. Nothing is counted and no lock opens.
@@ -31,8 +32,11 @@ class KeyHolderUnit final : public ItemElement {
  private:
   void OnUnbind() override { EndFlight(false); }
   void OnClear() override;
+  /// The element takes its visual when it is made, and again in `Apply` should it have none.
+  void OnCreate() override {
+    if (FindItem()) EnsureModel();
+  }
   void EnsureModel();
-  /// Puts the key back in its holder.
   /// Puts the key back in its holder; a key that arrived after its holder went is destroyed.
   void EndFlight(bool arrived);
 
@@ -40,6 +44,8 @@ class KeyHolderUnit final : public ItemElement {
   bool _isActive = false;
   Ref<KeyHolderUnitModel> _model;
   Ref<KeyFlightFx> _flightFx;
+  /// What the key in flight does when it gets there.
+  Action _onArrive;
 };
 
 }  // namespace zv

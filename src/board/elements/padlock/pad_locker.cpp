@@ -40,7 +40,7 @@ bool PadLocker::TryKeyTick(ItemColor color, bool deferVisualHide) {
 
 void PadLocker::Unlock(bool skipVisualHide) {
   _isActive = false;
-  if (_model) skipVisualHide ? _model->AwaitKey() : _model->HideBounce();
+  if (_model && !skipVisualHide) _model->HideBounce();
   NotifyOpened();
 }
 

@@ -15,8 +15,6 @@ namespace zv {
 
 namespace {
 
-/// Longer than a key flies.
-constexpr float kKeyWaitSeconds = 1.6f;
 constexpr float kChainDelay = 0.1f;
 
 }  // namespace
@@ -71,12 +69,7 @@ void PadLockerModel::HideBounce() {
                  .OnComplete([this] { Hide(); });
 }
 
-void PadLockerModel::AwaitKey() {
-  _keyWait = tween::DelayedCall(*this, kKeyWaitSeconds, [this] { HideBounce(); });
-}
-
 void PadLockerModel::Hide() {
-  _keyWait.Stop();
   _hideSeq.Stop();
   GetNode().SetActive(false);
 }

@@ -33,8 +33,6 @@ class PadLockerModel final : public Component {
   void HideBounce();
   /// For trying the unlock by hand: shows the padlock if it is gone, then opens it.
   void TestUnlock();
-  /// Stays until the key arrives, but opens by itself should the key be lost on the way.
-  void AwaitKey();
   /// At once.
   void Hide();
   /// The keyhole.
@@ -55,7 +53,6 @@ class PadLockerModel final : public Component {
   Ref<SpriteRenderer> _chain;
   Ref<Rig> _padlock;
   Tween _hideSeq;
-  Tween _keyWait;
 };
 
 }  // namespace zv

@@ -14,6 +14,8 @@ namespace zv {
 namespace {
 
 constexpr float kCountScale = 0.9f;
+/// Our glass art has its rims outside the road's kerbs.
+constexpr float kGlassWidthRatio = 1.05f;
 constexpr float kCountHideSeconds = 0.25f;
 constexpr float kFadeSeconds = 0.5f;
 
@@ -23,6 +25,7 @@ void PassageModel::Build() {
   _glass = GetNode().AddChild("glass").Add<LineRenderer>();
   _glass->sprite = Art("Board/passage_glass");
   _glass->SetSortingOrder(ElementOrder::kPassage + 1);
+  widthRatio = kGlassWidthRatio;
   _start = AddGate("start");
   _end = AddGate("end");
   _count = CountLabel::AddTo(GetNode(), ElementOrder::kPassage + 3, kCountScale);

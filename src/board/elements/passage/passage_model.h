@@ -31,9 +31,8 @@ class PassageModel final : public Component {
   void Hide();
   void ResetForPool();
 
-  /// The glass's width, and its sideways offset, per unit of the road's width; the defaults are those our glass art is
-  /// drawn for.
-  float widthRatio = 1.05f;
+  /// The glass's width, and its sideways offset, per unit of the road's width.
+  float widthRatio = 1;
   float glassCenterOffset = 0;
   /// Where the gate sprite's tube ends and where its mouth is widest, along its height.
   float gateTubeEndY = 0.3f;
