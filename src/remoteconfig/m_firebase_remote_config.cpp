@@ -297,24 +297,30 @@ const PathTuningRemoteConfig* MFirebaseRemoteConfig::GetPathTuningRemoteConfig()
   return s_records->hasPathTuning ? &s_records->general.pathTuningRemoteConfig : nullptr;
 }
 
+namespace {
+
+/// `read` of the table in force for `level`, or `none` when there is no table.
+float ReadPathTuning(float (PathTuningRemoteConfig::*read)(int) const, int level, float none) {
+  const PathTuningRemoteConfig* table = MFirebaseRemoteConfig::GetPathTuningRemoteConfig();
+  return table ? (table->*read)(level) : none;
+}
+
+}  // namespace
+
 float MFirebaseRemoteConfig::GetFullPathSpeedMultiplier(int level) {
-  const PathTuningRemoteConfig* table = GetPathTuningRemoteConfig();
-  return table ? table->GetFullPathSpeedMultiplier(level) : 1;
+  return ReadPathTuning(&PathTuningRemoteConfig::GetFullPathSpeedMultiplier, level, 1);
 }
 
 float MFirebaseRemoteConfig::GetSpeedMultiplier(int level) {
-  const PathTuningRemoteConfig* table = GetPathTuningRemoteConfig();
-  return table ? table->GetSpeedMultiplier(level) : 1;
+  return ReadPathTuning(&PathTuningRemoteConfig::GetSpeedMultiplier, level, 1);
 }
 
 float MFirebaseRemoteConfig::GetMinSpacing(int level) {
-  const PathTuningRemoteConfig* table = GetPathTuningRemoteConfig();
-  return table ? table->GetMinSpacing(level) : 0;
+  return ReadPathTuning(&PathTuningRemoteConfig::GetMinSpacing, level, 0);
 }
 
 float MFirebaseRemoteConfig::GetMaxSpacing(int level) {
-  const PathTuningRemoteConfig* table = GetPathTuningRemoteConfig();
-  return table ? table->GetMaxSpacing(level) : 0;
+  return ReadPathTuning(&PathTuningRemoteConfig::GetMaxSpacing, level, 0);
 }
 
 const AdsRemoteConfig& MFirebaseRemoteConfig::GetAdsRemoteConfig(const AdsAudience& player) {
