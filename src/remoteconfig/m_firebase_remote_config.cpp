@@ -83,8 +83,9 @@ std::optional<T> TryConvertRemoteData(std::string_view baseKey, std::string_view
 template <class T>
 bool ConvertOver(T& record, std::string_view baseKey, std::string_view label) {
   std::optional<T> remote = TryConvertRemoteData<T>(baseKey, label);
-  if (remote) record = *std::move(remote);
-  return remote.has_value();
+  if (!remote) return false;
+  record = *std::move(remote);
+  return true;
 }
 
 /// Throws for a damaged level chunk, having converted all the rest and left no level pack.
