@@ -28,6 +28,8 @@ struct Records {
   std::optional<AdsRemoteConfigData> remoteAds;
   SegmentAdsRemoteConfig segments;
   SegmentAdsRemoteConfig remoteSegments;
+  /// The path tuning table is the remote one or the packaged one; without either there is none.
+  bool hasPathTuning = false;
 };
 
 /// The records that higher folders keep, in the order in which they were added.
@@ -38,6 +40,7 @@ struct MoreRecords {
 
 const Owned<DefaultRemoteConfigData> s_defaultRemoteConfigData;
 const Owned<DefaultAdsRemoteConfigData> s_defaultAdsRemoteConfigData;
+const Owned<bool> s_isDefaultRemoteConfigLoaded{false};
 const Owned<Records> s_records;
 const Owned<std::vector<MoreRecords>> s_moreRecords;
 const Owned<CountryKeys> s_countryKeys;
@@ -49,13 +52,15 @@ CloudRemoteConfig& Service() { return Platform::Get().GetCloud().RemoteConfig();
 
 /// All zeros when the asset cannot be loaded, which the loader reports: the remote records may still stand in.
 template <class T>
-Task<T> LoadDefaults() {
+Task<std::optional<T>> LoadDefaults() {
   const std::shared_ptr<T> asset = co_await AssetService::LoadCsvAsync<T>();
-  co_return asset ? *asset : T{};
+  co_return asset ? std::optional(*asset) : std::nullopt;
 }
 
 void UseDefaults() {
-  s_records = {.general = s_defaultRemoteConfigData, .segments = s_defaultAdsRemoteConfigData->segmentAdsRemoteConfig};
+  s_records = {.general = s_defaultRemoteConfigData,
+               .segments = s_defaultAdsRemoteConfigData->segmentAdsRemoteConfig,
+               .hasPathTuning = s_isDefaultRemoteConfigLoaded};
   for (const MoreRecords& records : *s_moreRecords) records.reset();
 }
 
@@ -74,9 +79,13 @@ std::optional<T> TryConvertRemoteData(std::string_view baseKey, std::string_view
   return record;
 }
 
+/// Whether the remote record took the place of `record`.
 template <class T>
-void ConvertOver(T& record, std::string_view baseKey, std::string_view label) {
-  if (std::optional<T> remote = TryConvertRemoteData<T>(baseKey, label)) record = *std::move(remote);
+bool ConvertOver(T& record, std::string_view baseKey, std::string_view label) {
+  std::optional<T> remote = TryConvertRemoteData<T>(baseKey, label);
+  if (!remote) return false;
+  record = *std::move(remote);
+  return true;
 }
 
 /// Throws for a damaged level chunk, having converted all the rest and left no level pack.
@@ -90,7 +99,7 @@ void ConvertAllRemoteData() {
   if (const auto remote =
           TryConvertRemoteData<SegmentAdsRemoteConfig>(Param::SEGMENT_ADS_REMOTE_CONFIG, "Segment Ads")) {
     std::vector<SegmentConfig>& segments = s_records->segments.segments;
-    segments = MFirebaseRemoteConfig::OverrideByKey("SegmentConfig", segments, remote->segments, &SegmentConfig::id);
+    segments = MFirebaseRemoteConfig::OverrideById("SegmentConfig", segments, remote->segments, &SegmentConfig::id);
     s_records->remoteSegments = *remote;
   }
   ConvertOver(general.versionRemoteConfig, Param::VERSION_REMOTE_CONFIG, "Version");
@@ -99,7 +108,9 @@ void ConvertAllRemoteData() {
   ConvertOver(general.uIGameFlowRemoteConfig, Param::UI_GAME_FLOW_REMOTE_CONFIG, "UI Game Flow");
   ConvertOver(general.loopLevelRemoteConfig, Param::LOOP_LEVEL_REMOTE_CONFIG, "Loop Level");
   ConvertOver(general.currencyRemoteConfig, Param::CURRENCY_REMOTE_CONFIG, "Currency");
-  ConvertOver(general.pathTuningRemoteConfig, Param::PATH_TUNING_REMOTE_CONFIG, "Path Tuning");
+  if (ConvertOver(general.pathTuningRemoteConfig, Param::PATH_TUNING_REMOTE_CONFIG, "Path Tuning")) {
+    s_records->hasPathTuning = true;
+  }
   ConvertOver(general.pathCounterRemoteConfig, Param::PATH_COUNTER_REMOTE_CONFIG, "Path Counter");
   ConvertOver(general.miniPackRemoteConfig, Param::MINI_PACK_REMOTE_CONFIG, "Mini Pack");
   for (const MoreRecords& records : *s_moreRecords) records.convert();
@@ -129,8 +140,11 @@ void LogScalarValues() {
 }  // namespace
 
 Task<> MFirebaseRemoteConfig::Initialize() {
-  s_defaultRemoteConfigData = co_await LoadDefaults<DefaultRemoteConfigData>();
-  s_defaultAdsRemoteConfigData = co_await LoadDefaults<DefaultAdsRemoteConfigData>();
+  const std::optional<DefaultRemoteConfigData> defaults = co_await LoadDefaults<DefaultRemoteConfigData>();
+  s_isDefaultRemoteConfigLoaded = defaults.has_value();
+  s_defaultRemoteConfigData = defaults.value_or(DefaultRemoteConfigData{});
+  s_defaultAdsRemoteConfigData =
+      (co_await LoadDefaults<DefaultAdsRemoteConfigData>()).value_or(DefaultAdsRemoteConfigData{});
   UseDefaults();
   co_await Service().SetSettings(kSettings);
   co_await FetchDataAsync();
@@ -280,21 +294,35 @@ const MiniPackRemoteConfig& MFirebaseRemoteConfig::GetMiniPackRemoteConfig() {
   return s_records->general.miniPackRemoteConfig;
 }
 
-const PathTuningRemoteConfig& MFirebaseRemoteConfig::GetPathTuningRemoteConfig() {
-  return s_records->general.pathTuningRemoteConfig;
+const PathTuningRemoteConfig* MFirebaseRemoteConfig::GetPathTuningRemoteConfig() {
+  return s_records->hasPathTuning ? &s_records->general.pathTuningRemoteConfig : nullptr;
 }
 
+namespace {
+
+/// `read` of the table in force for `level`, or `none` when there is no table.
+float ReadPathTuning(float (PathTuningRemoteConfig::*read)(int) const, int level, float none) {
+  const PathTuningRemoteConfig* table = MFirebaseRemoteConfig::GetPathTuningRemoteConfig();
+  return table ? (table->*read)(level) : none;
+}
+
+}  // namespace
+
 float MFirebaseRemoteConfig::GetFullPathSpeedMultiplier(int level) {
-  return GetPathTuningRemoteConfig().GetFullPathSpeedMultiplier(level);
+  return ReadPathTuning(&PathTuningRemoteConfig::GetFullPathSpeedMultiplier, level, 1);
 }
 
 float MFirebaseRemoteConfig::GetSpeedMultiplier(int level) {
-  return GetPathTuningRemoteConfig().GetSpeedMultiplier(level);
+  return ReadPathTuning(&PathTuningRemoteConfig::GetSpeedMultiplier, level, 1);
 }
 
-float MFirebaseRemoteConfig::GetMinSpacing(int level) { return GetPathTuningRemoteConfig().GetMinSpacing(level); }
+float MFirebaseRemoteConfig::GetMinSpacing(int level) {
+  return ReadPathTuning(&PathTuningRemoteConfig::GetMinSpacing, level, 0);
+}
 
-float MFirebaseRemoteConfig::GetMaxSpacing(int level) { return GetPathTuningRemoteConfig().GetMaxSpacing(level); }
+float MFirebaseRemoteConfig::GetMaxSpacing(int level) {
+  return ReadPathTuning(&PathTuningRemoteConfig::GetMaxSpacing, level, 0);
+}
 
 const AdsRemoteConfig& MFirebaseRemoteConfig::GetAdsRemoteConfig(const AdsAudience& player) {
   if (const AdsRemoteConfig* remote = s_records->remoteAds ? s_records->remoteAds->TryGetConfig(player) : nullptr) {

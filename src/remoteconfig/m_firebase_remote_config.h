@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -77,7 +78,8 @@ class MFirebaseRemoteConfig {
   static const PathCounterRemoteConfig& GetPathCounterRemoteConfig();
   static const MiniPackRemoteConfig& GetMiniPackRemoteConfig();
 
-  static const PathTuningRemoteConfig& GetPathTuningRemoteConfig();
+  /// The remote table, else the packaged one; null when neither has loaded. The four below give 1, 1, 0, 0 then.
+  static const PathTuningRemoteConfig* GetPathTuningRemoteConfig();
   static float GetFullPathSpeedMultiplier(int level);
   static float GetSpeedMultiplier(int level);
   static float GetMinSpacing(int level);
@@ -103,6 +105,7 @@ class MFirebaseRemoteConfig {
   ///
   ///     OverrideById("BundlePackCsv", local, remote, &BundlePackCsv::gameProductId)
   template <class T, class IdOf>
+    requires(!std::convertible_to<std::invoke_result_t<IdOf, const T&>, std::optional<std::string>>)
   static std::vector<T> OverrideById(std::string_view rowName, const std::vector<T>& local,
                                      const std::vector<T>& remote, IdOf idOf, int maxId = 0) {
     const auto numberOf = [&](const T& row) { return static_cast<int>(std::invoke(idOf, row)); };
@@ -111,7 +114,17 @@ class MFirebaseRemoteConfig {
     return rows;
   }
 
-  /// `keyOf` gives an optional text. A remote row without one is skipped too.
+  /// `idOf` gives an optional text, and there is no ceiling. A remote row without an id is skipped too.
+  ///
+  ///     OverrideById("SegmentConfig", local, remote, &SegmentConfig::id)
+  template <class T, class IdOf>
+    requires std::convertible_to<std::invoke_result_t<IdOf, const T&>, std::optional<std::string>>
+  static std::vector<T> OverrideById(std::string_view rowName, const std::vector<T>& local,
+                                     const std::vector<T>& remote, IdOf idOf) {
+    return OverrideByKey(rowName, local, remote, idOf);
+  }
+
+  /// The merge of both forms: `keyOf` gives an optional text.
   template <class T, class KeyOf>
   static std::vector<T> OverrideByKey(std::string_view rowName, std::vector<T> rows, const std::vector<T>& remote,
                                       KeyOf keyOf) {

@@ -223,7 +223,11 @@ class TrackingServiceTest : public AnalyticsTest {
 };
 
 TEST_F(TrackingServiceTest, TheFirstTwoInterstitialsAreReportedOnReturningToPlay) {
+  LogHelper::ShowLog = false;
   EXPECT_EQ(Play("pippipip"), (Lines{"af_inter_1_resume_gameplay {}", "af_inter_2_resume_gameplay {}"}));
+  // The attribution service writes to the engine log itself, whatever the game's log switch says.
+  EXPECT_EQ(log.Count("Send inter 1"), 1);
+  EXPECT_EQ(log.Count("Send inter 2"), 1);
 }
 
 TEST_F(TrackingServiceTest, TwoInterstitialsInARowCountAsOne) {

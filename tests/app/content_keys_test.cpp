@@ -712,11 +712,11 @@ TEST_F(ContentKeysTest, EveryRewardAndSpriteThatTheContentNamesIsDrawn) {
           << "the lobby " << background.lobby << " has no picture";
     EXPECT_NE(FindArt(background.title), nullptr) << "the lobby " << NameOf(background.type) << " has no title";
   }
-  for (const std::string& atlas : ConfigService::Get<GameThemeConfig>().themeRefs) {
-    const ThemeRef theme = ThemeRef::OfAtlas(atlas);
+  for (const ThemeRefData& entry : ConfigService::Get<GameThemeConfig>().themeRefs) {
+    const ThemeRef theme = entry.ToThemeRef();
     for (const Sprite* piece : {theme.background, theme.path, theme.Tunnel, theme.dot_1, theme.dot_2, theme.Subpath,
                                 theme.pathBorder, theme.pathcounter})
-      EXPECT_NE(piece, nullptr) << "the theme " << atlas << " lacks a piece";
+      EXPECT_NE(piece, nullptr) << "the theme " << entry.background << " lacks a piece";
   }
 }
 

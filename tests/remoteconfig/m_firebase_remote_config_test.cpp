@@ -116,6 +116,23 @@ TEST_F(RemoteConfigTest, AFailedFetchGivesPackagedRecordsButTheLastRunsValues) {
   EXPECT_EQ(Remote::GetLongValue("opening_coin"), 70);
 }
 
+TEST_F(RemoteConfigTest, PathTuningIsTheRemoteTableElseThePackagedOneElseNone) {
+  EXPECT_EQ(Remote::GetPathTuningRemoteConfig(), nullptr) << "before the packaged records have loaded";
+  EXPECT_EQ(Remote::GetSpeedMultiplier(5), 1);
+  EXPECT_EQ(Remote::GetMaxSpacing(5), 0);
+
+  Start();
+  ASSERT_NE(Remote::GetPathTuningRemoteConfig(), nullptr);
+  EXPECT_EQ(Remote::GetPathTuningRemoteConfig()->FindRange(5), 0) << "the packaged table";
+
+  SetRemoteConfig("path_tuning_remote_config",
+                  R"({"ranges": [{"levelStart": 9, "levelEnd": -1, "speedMultiplier": 1.5, "minSpacing": 0.25}]})");
+  FetchAgain();
+  EXPECT_EQ(Remote::GetPathTuningRemoteConfig()->FindRange(5), -1);
+  EXPECT_EQ(Remote::GetSpeedMultiplier(9), 1.5f);
+  EXPECT_EQ(Remote::GetMinSpacing(9), 0.25f);
+}
+
 TEST_F(RemoteConfigTest, ReadersRefuseWhatDoesNotFit) {
   const std::pair<const char*, const char*> values[] = {{"loop_level_remote_config", "{}"},
                                                         {"currency_remote_config", "  "},

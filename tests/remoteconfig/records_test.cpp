@@ -117,5 +117,17 @@ TEST(TableMerge, ReplacesInPlaceAppendsSkipsRepeatsAndCuts) {
   EXPECT_EQ(MFirebaseRemoteConfig::OverrideById("Row", local, remote, &Row::first, 4), (Rows{{2, 'b'}, {4, 'E'}}));
 }
 
+TEST(TableMerge, ByTextSkipsRowsWithoutAnIdButTakesAnEmptyOne) {
+  using Row = std::pair<std::optional<std::string>, int>;
+  using Rows = std::vector<Row>;
+  const LogCapture log;
+  const Rows local = {{"a", 1}, {"", 2}, {std::nullopt, 3}};
+  const Rows remote = {{std::nullopt, 4}, {"", 5}, {"b", 6}, {"b", 7}};
+  EXPECT_EQ(MFirebaseRemoteConfig::OverrideById("Segment", local, remote, &Row::first),
+            (Rows{{"a", 1}, {"", 5}, {std::nullopt, 3}, {"b", 6}}));
+  EXPECT_EQ(log.Count("Remote config Segment có phần tử thiếu id, bỏ qua"), 1);
+  EXPECT_EQ(log.Count("Remote config Segment trùng id b"), 1);
+}
+
 }  // namespace
 }  // namespace zv

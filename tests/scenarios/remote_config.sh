@@ -13,7 +13,9 @@ expect_equal "$(export_remote --sync chunk.txt)" "Sync Level Success"
 expect_refusal "Sync Level Fail" export_remote --sync cut.txt
 printf ' \n' >blank.txt
 expect_equal "$(export_remote --check blank.txt -o chunk.txt)" "ValidateLevelStringValue Success (2 levels)"
-expect_refusal "Level string value is empty!" export_remote --check blank.txt
+expect_refusal "ValidateLevelStringValue Fail" export_remote --check blank.txt
+expect_refusal "Sync Level Fail" export_remote --sync blank.txt
+[[ $(export_remote --check cut.txt 2>&1) == "error: ValidateLevelStringValue Fail" ]] || fail "the failed check says more"
 expect_equal "$(export_remote level_3.json -o shown.txt --show 2>/dev/null)" "$(cat shown.txt)"
 
 # An exported level replaces the packaged one, unless its chunk is damaged.

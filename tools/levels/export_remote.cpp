@@ -92,13 +92,19 @@ void Export(const Options& options) {
 std::string ResolveLevelImportText(const Options& options, const std::string& file) {
   std::string text(Trim(RequireFile(file)));
   if (text.empty() && !options.output.empty()) text = Trim(RequireFile(options.output));
-  if (text.empty()) throw std::runtime_error(std::string(EmptyWarning(options)));
   return text;
 }
 
+/// Throws `failure` alone, whatever the reason: a blank text, one that is not Base64, or one that decodes to no pack.
 LevelRemoteConfigData DecodeChunk(const std::string& text, std::string_view failure) {
-  return Decoded(failure,
-                 [&] { return RemoteConfigHelper::DeserializeFromBase64<std::optional<LevelRemoteConfigData>>(text); });
+  std::optional<LevelRemoteConfigData> chunk;
+  try {
+    if (!text.empty()) chunk = RemoteConfigHelper::DeserializeFromBase64<std::optional<LevelRemoteConfigData>>(text);
+  } catch (const std::exception&) {
+    chunk.reset();
+  }
+  if (!chunk) throw std::runtime_error(std::string(failure));
+  return *std::move(chunk);
 }
 
 void ValidateLevelStringValue(const Options& options) {

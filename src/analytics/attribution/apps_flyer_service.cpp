@@ -4,6 +4,7 @@
 #include "analytics/attribution/apps_flyer_purchase_net_revenue.h"
 #include "core/config/third_party_config.h"
 #include "core/log/log_helper.h"
+#include "engine/base/log.h"
 #include "engine/base/process_state.h"
 #include "platform/ads/ad_info.h"
 #include "platform/ads/ads_sdk.h"
@@ -48,12 +49,12 @@ void AppsFlyerService::LogEventFirstOpen() { LogEvent("af_first_open"); }
 void AppsFlyerService::LogEventDailyOpen() { LogEvent("af_day_first_open"); }
 
 void AppsFlyerService::LogInter1ResumeGameplay() {
-  LogHelper::LogWarning("Send inter 1");
+  Log::Warning("Send inter 1");
   LogEvent("af_inter_1_resume_gameplay");
 }
 
 void AppsFlyerService::LogInter2ResumeGameplay() {
-  LogHelper::LogWarning("Send inter 2");
+  Log::Warning("Send inter 2");
   LogEvent("af_inter_2_resume_gameplay");
 }
 

@@ -27,8 +27,10 @@ class HeartDataRepository final : public BaseDataRepository<PlayerHeartCollectio
   /// Hearts beyond the maximum are lost.
   void AddHeart(int count, int maxHeart, int regenSeconds);
   void SetHeart(int number, int maxHeart);
-  /// Adds the hearts that have grown back by now, whether or not the game was running.
+  /// Adds the hearts that have grown back by now, while the game runs.
   void CheckAddHeartWhenCountdown(int maxHeart, int regenSeconds);
+  /// The same at start-up, for the hearts that grew back while the game was closed.
+  void CheckAddHeartOffline(int maxHeart, int regenSeconds) { CheckAddHeartWhenCountdown(maxHeart, regenSeconds); }
 
   void SetExtraMaxHeart(int extraMaxHeart);
   /// Keeps the next heart on time after the maximum has been lowered by `removedSlots`, to `maxHeart`.

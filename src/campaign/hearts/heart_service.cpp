@@ -39,7 +39,7 @@ std::string CountdownTo(DateTime time) {
 
 Task<> HeartService::Initialize() {
   FillIfNeverFilled();
-  Data().CheckAddHeartWhenCountdown(MaxHeart(), RegenSeconds());
+  Data().CheckAddHeartOffline(MaxHeart(), RegenSeconds());
   TimeUpdateService::RegisterUpdateRealTime(this);
   return BaseService::Initialize();
 }

@@ -119,9 +119,9 @@ void CampaignService::SetLevel(int level) {
 void CampaignService::Setgameversion(std::string version) { DataPlayer().Setversion(std::move(version)); }
 
 void CampaignService::SetGameTheme(int levelNumber) {
-  const std::vector<std::string>& themes = ConfigService::Get<GameThemeConfig>().themeRefs;
+  const std::vector<ThemeRefData>& themes = ConfigService::Get<GameThemeConfig>().themeRefs;
   const int index = ThemeIndex(levelNumber - DataPlayer().ThemeStartLevel(), static_cast<int>(themes.size()));
-  _currentTheme = ThemeRef::OfAtlas(themes.at(index));
+  _currentTheme = themes.at(index).ToThemeRef();
 }
 
 int CampaignService::GetWinRewardMultiplier(ResourceType token) const {

@@ -53,9 +53,9 @@ void NewElementProgressView::ShowShare(float share) {
 
 void NewElementProgressView::ShowUnlocked() {
   _slider->SetText(Localized("win_element_unlocked"));
-  tween::Scale(*_iconHolder, kUnlockedHolderScale, kHolderSeconds);
-  tween::Scale(_icon->GetNode(), kUnlockedIconScale, kThrobSeconds).Loops(kThrobs, LoopType::Yoyo);
-  tween::Scale(*_glow, kUnlockedGlowScale, kThrobSeconds).Loops(kThrobs, LoopType::Yoyo);
+  tween::Scale(*_iconHolder, kUnlockedHolderScale, kHolderSeconds).Eased(Ease::OutQuad);
+  tween::Scale(_icon->GetNode(), kUnlockedIconScale, kThrobSeconds).Eased(Ease::OutQuad).Loops(kThrobs, LoopType::Yoyo);
+  tween::Scale(*_glow, kUnlockedGlowScale, kThrobSeconds).Eased(Ease::OutQuad).Loops(kThrobs, LoopType::Yoyo);
 }
 
 }  // namespace zv

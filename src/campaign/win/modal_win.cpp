@@ -29,10 +29,9 @@
 namespace zv {
 namespace {
 
-/// The panel moves up a little to make room for the win-streak bar, and no further, or the stars over the title reach
-/// the level's title tile on a 9:16 or 3:4 screen.
+/// The panel moves up to make room for the win-streak bar under its buttons.
 constexpr float kContentY = 175;
-constexpr float kContentYWithStreak = 185;
+constexpr float kContentYWithStreak = 300;
 constexpr float kFooterY = -860;
 /// How far the footer moves when there is no new-element group, with and without the win-streak bar under it.
 constexpr float kFooterShiftWithoutElement = -240;

@@ -51,7 +51,8 @@ Routine WinRewardMultiplierView::CountUp() {
   // The count starts from the amount before the multiplier, a whole number.
   const int baseAmount = _finalAmount / _multiplier;
   _countTween = tween::Value(*this, static_cast<float>(baseAmount), static_cast<float>(_finalAmount), kCountDuration,
-                             [this](float amount) { SetValue(RoundToInt(amount)); });
+                             [this](float amount) { SetValue(RoundToInt(amount)); })
+                    .Eased(Ease::OutQuad);
 }
 
 void WinRewardMultiplierView::Complete() {

@@ -17,13 +17,13 @@ void CheatRemoteConfig::AddSwitch(const CheatForm& form, RemoteConfigMode mode, 
   Toggle& toggle = form.Switch(name, std::move(label));
   toggle.SetGroup(GetNode().GetOrAdd<ToggleGroup>());
   toggle.OnValueChanged.Connect([mode](bool on) {
-    if (on) RemoteConfigModeSetting::SetMode(mode);
+    if (on) SetMode(mode);
   });
   _toggles[mode] = toggle;
 }
 
 void CheatRemoteConfig::OnEnable() {
-  for (const auto& [mode, toggle] : _toggles) toggle->SetOnWithoutNotify(mode == RemoteConfigModeSetting::Mode());
+  for (const auto& [mode, toggle] : _toggles) toggle->SetOnWithoutNotify(mode == Mode());
 }
 
 }  // namespace zv

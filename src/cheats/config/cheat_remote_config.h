@@ -11,8 +11,10 @@ namespace zv {
 class CheatForm;
 class Toggle;
 
-/// The switches that make the developers' choice of remote values.
-class CheatRemoteConfig final : public Component {
+/// The switches that make the developers' choice of remote values, and that choice itself (`Mode`, `IsEnableTest`,
+/// `IsLocalOnly`, `SetMode`): the remote configuration, which lies below the cheats, reads it as
+/// `RemoteConfigModeSetting`.
+class CheatRemoteConfig final : public Component, public RemoteConfigModeSetting {
  private:
   void Build() override;
   void OnEnable() override;

@@ -5,14 +5,13 @@
 namespace zv {
 
 float SoundConfigData::GetVolume(SoundEffectName sound, float fallback) const {
-  const auto entry = soundMap.find(sound);
-  return entry == soundMap.end() ? fallback : entry->second;
+  return soundMap.ValueOr(sound, fallback);
 }
 
 void SoundConfigData::ConvertData() {
   soundMap.clear();
-  for (const SoundConfigCsv& row : soundConfigs) {
-    if (!soundMap.emplace(row.soundName, row.volume).second)
+  for (const SoundConfigCsv& row : _soundConfigs) {
+    if (!soundMap.TryAdd(row.soundName, row.volume))
       LogHelper::LogErrorFormat("[CSV Sound] Duplicate SoundEffectName={0}", row.soundName);
   }
 }

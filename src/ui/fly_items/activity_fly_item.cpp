@@ -11,13 +11,6 @@ namespace zv {
 namespace {
 
 constexpr float kIconSize = 110;
-constexpr float kScaleDuration = 0.15f;
-constexpr float kFlyDuration = 0.65f;
-constexpr float kStagger = 0.02f;
-constexpr float kControlMinY = 60;
-constexpr float kControlMaxY = 140;
-constexpr float kControlRangeX = 80;
-constexpr float kSpawnSpread = 30;
 
 float Resolved(float overrideSeconds, float usualSeconds) {
   return overrideSeconds >= 0 ? overrideSeconds : usualSeconds;
@@ -71,9 +64,9 @@ std::vector<int> ActivityFlyItem::Rent(int count, const Sprite* sprite) {
 
 Task<> ActivityFlyItem::AnimateOne(int item, int index, const FlyItemsOptions* flight) {
   Random& random = Random::Cosmetic();
-  const Vec2 spawn = ToLocal(flight->fromScreen) + random.InsideUnitCircle() * kSpawnSpread;
+  const Vec2 spawn = ToLocal(flight->fromScreen) + random.InsideUnitCircle() * spawnSpread;
   const Vec2 to = ToLocal(flight->toScreen);
-  const Vec2 lift{random.Range(-kControlRangeX, kControlRangeX), random.Range(kControlMinY, kControlMaxY)};
+  const Vec2 lift{random.Range(-controlRangeX, controlRangeX), random.Range(controlMinY, controlMaxY)};
   const Vec2 control = (spawn + to) / 2.0f + lift;
 
   Node& icon = _pool[item].image->GetNode().SetLocalPosition(spawn).SetLocalScale(0).SetActive(true);
@@ -81,15 +74,15 @@ Task<> ActivityFlyItem::AnimateOne(int item, int index, const FlyItemsOptions* f
     icon.SetLocalPosition(Bezier(spawn, control, to, t)).SetLocalScale(Lerp(startScale, endScale, t));
   };
   co_await Sequence(icon)
-      .AppendInterval(kStagger * static_cast<float>(index))
-      .Append(tween::Scale(icon, flight->startScale, Resolved(flight->overrideScaleDuration, kScaleDuration))
+      .AppendInterval(stagger * static_cast<float>(index))
+      .Append(tween::Scale(icon, flight->startScale, Resolved(flight->overrideScaleDuration, scaleDuration))
                   .Eased(Ease::OutBack))
-      .Append(tween::Value(icon, 0.0f, 1.0f, Resolved(flight->overrideFlyDuration, kFlyDuration), place)
-                  .Eased(Ease::InQuad));
+      .Append(
+          tween::Value(icon, 0.0f, 1.0f, Resolved(flight->overrideFlyDuration, duration), place).Eased(Ease::InQuad));
 
   icon.SetActive(false);
   _pool[item].rented = false;
-  if (flight->onEachArrived) flight->onEachArrived(kStagger);
+  if (flight->onEachArrived) flight->onEachArrived(stagger);
 }
 
 Vec2 ActivityFlyItem::Bezier(Vec2 a, Vec2 control, Vec2 b, float t) {

@@ -19,6 +19,18 @@ class ActivityFlyItem final : public Activity {
 
   static Vec2 Bezier(Vec2 a, Vec2 control, Vec2 b, float t);
 
+  /// The pop-in and the flight of each icon, and the wait between the starts of two icons, in seconds; a flight may
+  /// override the first two.
+  float scaleDuration = 0.15f;
+  float duration = 0.65f;
+  float stagger = 0.02f;
+  /// How far the curve's control point lies above the middle of the way (it always bows upwards), and to either side.
+  float controlMinY = 60;
+  float controlMaxY = 140;
+  float controlRangeX = 80;
+  /// The radius of the scatter around the start point.
+  float spawnSpread = 30;
+
  private:
   struct Icon {
     Ref<Image> image;

@@ -46,7 +46,7 @@ void FlexLayoutGroup::Rebuild() {
 
   _laidOutSize = GetNode().Size();
   const Vec2 spare = _laidOutSize - (block * scale + PaddingSize());
-  const Vec2 origin = spare * Vec2(childAlignment.x, 1 - childAlignment.y) + Vec2(padding.left, padding.top);
+  const Vec2 origin = spare * AlignmentShare() + Vec2(padding.left, padding.top);
   for (std::size_t i = 0; i < _children.size(); ++i) {
     Node& child = _children[i]->Anchor(anchor::kTopLeft).SetPivot(anchor::kTopLeft);
     if (controlChildSize) child.SetSize(cellSize * scale);
@@ -54,6 +54,12 @@ void FlexLayoutGroup::Rebuild() {
     child.At(fromTopLeft.x, -fromTopLeft.y);
   }
   Rebuilt.Emit();
+}
+
+Vec2 FlexLayoutGroup::AlignmentShare() const {
+  const int alignment = static_cast<int>(childAlignment);
+  if (alignment < 0 || alignment > static_cast<int>(FlexAlignment::LowerRight)) return Vec2(0);
+  return Vec2(alignment % 3, alignment / 3) / 2.0f;
 }
 
 Vec2 FlexLayoutGroup::CellOf(int index) const {

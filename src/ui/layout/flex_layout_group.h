@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "engine/ui/layout.h"
+#include "engine/values/enum.h"
 
 namespace zv {
 
 /// In a snake, every second line runs backwards.
 enum class FlexLayoutMode { vertical, horizontal, grid, snake };
 enum class FlexStartAxis { horizontal, vertical };
+/// Where the block of cells sits in the rectangle, row by row from the top.
+ZV_ENUM(FlexAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+        LowerCenter, LowerRight);
 
 /// Places its node's active children in cells of one size, by their top left corners. It does so at the end of a frame
 /// in which its size or its children have changed; after changing a setting, call `SetDirty`.
@@ -33,8 +37,8 @@ class FlexLayoutGroup final : public Component {
   Vec2 cellSize{500};
   Vec2 spacing{20};
   Padding padding;
-  /// Where the content sits in the rectangle; see `anchor`.
-  Vec2 childAlignment = anchor::kTopLeft;
+  /// A value outside the nine puts the content at the top left.
+  FlexAlignment childAlignment = FlexAlignment::UpperLeft;
   bool controlChildSize = true;
   bool centerIncompleteLine = false;
   /// Sizes the node to its content, on every axis that is not stretched.
@@ -46,6 +50,8 @@ class FlexLayoutGroup final : public Component {
   void OnEnable() override { SetDirty(); }
   void OnLayout() override;
 
+  /// How far the content moves from the top left corner, as a share of the room to spare on each axis.
+  Vec2 AlignmentShare() const;
   Vec2 CellOf(int index) const;
   Vec2 CellCount() const;
   void CenterLines(Vec2 count);

@@ -1,7 +1,9 @@
 #include "campaign/boosters/booster_service.h"
+#include "campaign/level/campaign_messages.h"
 #include "campaign/money/money_service.h"
 #include "campaign/tutorial/tutorial_service.h"
 #include "core/helpers/camera_helper.h"
+#include "core/messenger/world_messenger.h"
 #include "core/scene/sorting_layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -141,6 +143,19 @@ TEST_F(TutorialTest, TheShuffleIsPresentedPointedAtAndSpentOnABox) {
   EXPECT_FALSE(Shown(kHand));
   EXPECT_EQ(Statuses(),
             (Texts{"start", "interaction_received", "interaction_pointer_click", "interaction_shuffle", "complete"}));
+}
+
+void OpenAConfirmation() { UIService::OpenModalConfirm({}); }
+
+TEST_F(TutorialTest, TheNewBoosterWaitsForAModalThatIsStillOpening) {
+  BootToLobby();
+  Campaign().SetLevel(8);
+  // Ahead of the tutorial, so that "Modals" is in the middle of a push when the booster is to be presented.
+  const Subscription opener = WorldMessenger::Sub<StartLevelMessage>(&OpenAConfirmation, 100);
+  Restart();
+  Drive("until modal_new_booster 5");
+  EXPECT_NE(UIService::GetModal(ModalType::modal_confirm), nullptr) << "under the new booster";
+  Drive("wait 1\n tap modal_new_booster/close\n until new_booster");
 }
 
 TEST_F(TutorialTest, EveryOtherBoosterIsUsedInItsTutorial) {

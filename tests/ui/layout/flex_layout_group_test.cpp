@@ -32,8 +32,15 @@ TEST_F(FlexLayoutGroupTest, AGridIsPaddedAlignedAndCentred) {
   EXPECT_EQ(LaidOut(3), (Positions{{5, -7}, {115, -7}, {5, -67}}));
   flex.centerIncompleteLine = true;
   EXPECT_EQ(LaidOut(3)[2], Vec2(60, -67));
-  flex.childAlignment = anchor::kCenter;
+  flex.childAlignment = FlexAlignment::MiddleCenter;
   EXPECT_EQ(LaidOut(3)[0], Vec2(47.5f, -48.5f));
+  flex.childAlignment = FlexAlignment::LowerRight;
+  EXPECT_EQ(LaidOut(3)[0], Vec2(90, -90));
+  flex.childAlignment = FlexAlignment::UpperCenter;
+  EXPECT_EQ(LaidOut(3)[0], Vec2(47.5f, -7));
+  flex.childAlignment = static_cast<FlexAlignment>(9);
+  EXPECT_EQ(LaidOut(3)[0], Vec2(5, -7)) << "outside the nine";
+  flex.childAlignment = FlexAlignment::MiddleCenter;
   flex.resizeContainer = true;
   LaidOut(3);
   EXPECT_EQ(node.Size(), Vec2(215, 117));

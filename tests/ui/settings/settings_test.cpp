@@ -2,7 +2,9 @@
 
 #include "campaign/hearts/heart_service.h"
 #include "campaign/money/money_service.h"
+#include "engine/assets/content_path.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/serial/json.h"
 #include "engine/window/device.h"
 #include "lobby/settings/modal_setting.h"
 #include "platform/outside_world.h"
@@ -174,6 +176,15 @@ TEST(SoundConfigData, ARepeatedRowKeepsTheFirstVolume) {
   config.ConvertData();
   EXPECT_EQ(config.GetVolume(SoundEffectName::tap, 1), 0.4f);
   EXPECT_EQ(config.GetVolume(SoundEffectName::cow, 1), 1);
+}
+
+TEST(SoundConfigData, TheShippedMapIsTheOneItsRowsMake) {
+  const auto shipped =
+      FromJson<SoundConfigData>(RequireFile(ContentFile("config", SoundConfigData::kAssetKey, ".json")));
+  SoundConfigData rebuilt = shipped;
+  rebuilt.ConvertData();
+  EXPECT_FALSE(shipped.soundMap.empty());
+  EXPECT_EQ(shipped.soundMap, rebuilt.soundMap) << "the rows were edited without running ConvertData on them";
 }
 
 }  // namespace
