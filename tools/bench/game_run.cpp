@@ -1,8 +1,7 @@
 #include "bench/game_run.h"
 
 #include <cstdlib>
-
-#include <sys/resource.h>
+#include <fstream>
 
 #include "campaign/level/player_campaign_collection.h"
 #include "engine/audio/sound_manager.h"
@@ -45,10 +44,13 @@ void OpenSkyRace() {
   documents.Put("server_admin", "event_live_ops", schedule);
 }
 
+/// The high-water mark of the process's memory, as the bare window measures its own.
 double PeakResidentMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_not_of(' ', 6))) / 1024;
+  }
+  throw std::runtime_error("the peak memory of the process cannot be read");
 }
 
 GameFigures RunGame() {
@@ -58,6 +60,8 @@ GameFigures RunGame() {
   MeasureLeaderboard(run);
   MeasureBoard(run);
   run.figures["peak_rss"].counters["mb"] = PeakResidentMegabytes();
+  // After the game's own figures, which it would otherwise share the machine with.
+  MeasureBareWindow(run.figures);
   return run.figures;
 }
 
@@ -69,7 +73,8 @@ void Report(benchmark::State& state, const char* name) {
 
 // These run before all other benchmarks, whose time and memory would otherwise count as the game's.
 [[gnu::constructor(101)]] void Register() {
-  for (const char* name : {"start_to_lobby", "lobby", "leaderboard", "board", "level_load", "peak_rss"})
+  for (const char* name : {"start_to_lobby", "lobby", "leaderboard", "board", "level_load", "peak_rss",
+                           "bare_window_start", "bare_window_peak_rss", "start"})
     benchmark::RegisterBenchmark(name, Report, name)->UseManualTime()->Iterations(1);
 }
 

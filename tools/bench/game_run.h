@@ -50,6 +50,9 @@ void MeasureStart(GameRun& run);
 void MeasureLobby(GameRun& run);
 void MeasureLeaderboard(GameRun& run);
 void MeasureBoard(GameRun& run);
+/// The floor under the game's start and memory: a bare window of the same size and graphics context, in a process of
+/// its own. Adds its figures, and the game's as ratios to them.
+void MeasureBareWindow(GameFigures& figures);
 
 /// Whether each measurement runs its work only once: a check that the program works, whose figures mean nothing.
 bool& MeasureOnce();

@@ -5,8 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 namespace zv {
 namespace {
@@ -91,23 +91,17 @@ Bitmap Bitmap::Halved() const {
 }
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(file.c_str()), SDL_FreeSurface);
+  // Decoded straight into the bitmap's own memory: there is never a second copy of the pixels.
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&png, png_image_free);
   const auto failure = [&] {
-    return std::runtime_error(fmt::format("cannot decode {}: {}", file.string(), SDL_GetError()));
+    return std::runtime_error(fmt::format("cannot decode {}: {}", file.string(), png.message));
   };
-  if (!image) throw failure();
-
-  const int rowBytes = image->w * kBytesPerPixel;
-  const auto bytes = static_cast<std::size_t>(rowBytes) * image->h;
-  if (image->format->format == SDL_PIXELFORMAT_RGBA32 && image->pitch == rowBytes) {
-    const auto* pixels = static_cast<const std::uint8_t*>(image->pixels);
-    return {image->w, image->h, std::vector<std::uint8_t>(pixels, pixels + bytes)};
-  }
-  Bitmap bitmap{image->w, image->h, std::vector<std::uint8_t>(bytes)};
-  if (SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch, SDL_PIXELFORMAT_RGBA32,
-                        bitmap.rgba.data(), rowBytes) != 0) {
-    throw failure();
-  }
+  if (!png_image_begin_read_from_file(&png, file.c_str())) throw failure();
+  png.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap{static_cast<int>(png.width), static_cast<int>(png.height)};
+  bitmap.rgba.resize(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, bitmap.rgba.data(), 0, nullptr)) throw failure();
   return bitmap;
 }
 

@@ -21,11 +21,17 @@ Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)) {}
 
 Texture::~Texture() { ReleaseGpu(); }
 
+Texture::Levels Texture::LevelsToKeep() const {
+  if (_levelsShown.IsEmpty()) return {0, 0};
+  return {_levelsShown.first, _levelsShown.last == 0 ? 0 : kLastMipLevel};
+}
+
 Bitmap Texture::ReadPixels() const { return _file.empty() ? _pixels : Bitmap::Load(_file); }
 
-void Texture::SetGpu(GpuHandle handle, std::function<void(GpuHandle)> release) const {
+void Texture::SetGpu(GpuHandle handle, std::function<void(GpuHandle)> release, Levels levels) const {
   ReleaseGpu();
   _gpu = handle;
+  _gpuLevels = handle ? levels : kNoLevels;
   _release = std::move(release);
   if (handle) Uploaded().insert(this);
 }
@@ -39,6 +45,7 @@ void Texture::ReleaseGpu() const {
   if (!_gpu && !_release) return;
   Uploaded().erase(this);
   const GpuHandle handle = std::exchange(_gpu, 0);
+  _gpuLevels = kNoLevels;
   if (const auto release = std::exchange(_release, nullptr)) release(handle);
 }
 

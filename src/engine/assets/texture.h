@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,10 +10,30 @@
 namespace zv {
 
 /// A picture that sprites are cut from. Its colours are premultiplied by alpha. It costs no memory for pixels until
-/// the renderer first draws it: the renderer then takes `ReadPixels`, uploads them and leaves its handle here.
+/// the renderer first draws it: the renderer then takes `ReadPixels`, uploads them and leaves its handle here. It
+/// keeps only the mipmap levels that its draws show: none below the full size for a picture drawn at its size, and
+/// not the full size for one that is only ever drawn small.
 class Texture {
  public:
   using GpuHandle = std::uint32_t;
+  /// Smaller levels would blend neighbours on an atlas page into each other.
+  static constexpr int kLastMipLevel = 3;
+  /// A range of mipmap levels, 0 being the full size. It is empty when `first > last`.
+  struct Levels {
+    int first = 0;
+    int last = kLastMipLevel;
+
+    bool IsEmpty() const { return first > last; }
+    bool Contains(const Levels& other) const { return other.IsEmpty() || (first <= other.first && other.last <= last); }
+    /// The smallest range that holds both.
+    Levels Joined(const Levels& other) const {
+      if (IsEmpty()) return other;
+      if (other.IsEmpty()) return *this;
+      return {std::min(first, other.first), std::max(last, other.last)};
+    }
+    bool operator==(const Levels&) const = default;
+  };
+  static constexpr Levels kNoLevels{1, 0};
 
   /// An atlas page, which stays on disk until it is drawn.
   Texture(std::filesystem::path file, int width, int height);
@@ -27,10 +48,19 @@ class Texture {
   /// Throws std::runtime_error when the page's file cannot be decoded.
   Bitmap ReadPixels() const;
 
+  /// The levels that its draws have shown so far, which only widen: empty until it is first drawn.
+  Levels LevelsShown() const { return _levelsShown; }
+  void ShowLevels(const Levels& levels) const { _levelsShown = _levelsShown.Joined(levels); }
+  /// Those that a copy should hold: the full size alone until the texture is drawn smaller, and from then on every
+  /// level from the largest shown down, which costs a third more at most and spares reading it again as views change.
+  Levels LevelsToKeep() const;
+  /// Those that the renderer's copy has.
+  Levels GpuLevels() const { return _gpuLevels; }
+
   /// The renderer's copy, or 0 while there is none.
   GpuHandle Gpu() const { return _gpu; }
   /// Remembers the renderer's copy. `release` frees it when the texture is destroyed, or in `ReleaseAllGpu`.
-  void SetGpu(GpuHandle handle, std::function<void(GpuHandle)> release) const;
+  void SetGpu(GpuHandle handle, std::function<void(GpuHandle)> release, Levels levels = {0, 0}) const;
   /// Frees the renderer's copy of every texture; for a renderer that is about to lose its context.
   static void ReleaseAllGpu();
 
@@ -40,6 +70,8 @@ class Texture {
   std::filesystem::path _file;
   Bitmap _pixels;
   mutable GpuHandle _gpu = 0;
+  mutable Levels _gpuLevels = kNoLevels;
+  mutable Levels _levelsShown = kNoLevels;
   mutable std::function<void(GpuHandle)> _release;
 };
 

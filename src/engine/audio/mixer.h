@@ -30,7 +30,17 @@ class Mixer : public Tracked {
   void Stop(Voice voice);
 
  private:
+  /// A clip's samples, and the file they are mapped from if they are.
+  struct Decoded {
+    Mix_Chunk* chunk = nullptr;
+    void* mapping = nullptr;
+    std::size_t mappedBytes = 0;
+  };
+
   Mix_Chunk* Decode(const AudioClip& clip);
+  /// Samples that the device takes as they are stay in their file, which the system reads in as they play: a tune
+  /// costs memory only for what has been heard, and memory that the system can take back. Empty for other files.
+  static Decoded Map(const std::filesystem::path& file);
   /// Negative when the voice has ended.
   int ChannelOf(Voice voice) const;
   void SetPaused(bool paused);
@@ -38,7 +48,7 @@ class Mixer : public Tracked {
   /// The voice that each channel was last given; there are no channels until the device is open.
   std::vector<Voice> _channels;
   Voice _lastVoice = kNoVoice;
-  std::map<std::filesystem::path, Mix_Chunk*> _decoded;
+  std::map<std::filesystem::path, Decoded> _decoded;
 };
 
 }  // namespace zv

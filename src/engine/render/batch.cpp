@@ -1,6 +1,11 @@
 #include "engine/render/batch.h"
 
+#include <limits>
+
+#include <glm/common.hpp>
+
 #include "engine/assets/sprite.h"
+#include "engine/assets/texture.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/text/glyph_atlas.h"
@@ -11,6 +16,7 @@ namespace {
 constexpr int kGridColumns = 64;
 constexpr int kGridRows = std::tuple_size_v<Batch::Coverage>;
 constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+constexpr Texture::Levels kEveryLevel{0, Texture::kLastMipLevel};
 
 // The value is clamped to [0, 1] first, so adding a half and dropping the fraction rounds it.
 std::uint8_t ToByte(float value) {
@@ -42,6 +48,43 @@ Cells CellsUnder(Vec2 min, Vec2 max) {
   const std::uint64_t columns =
       kAll << cell(min.x, kGridColumns) & kAll >> (kGridColumns - 1 - cell(max.x, kGridColumns));
   return {cell(min.y, kGridRows), cell(max.y, kGridRows), columns};
+}
+
+/// The mipmap level that the sprite shader reads where a pixel spans so many texels: its bias of half a level keeps
+/// the full size up to two.
+int LevelRead(float texelsPerPixel) {
+  constexpr float kFullSizeUpTo = 2;
+  if (texelsPerPixel <= kFullSizeUpTo) return 0;
+  return std::min(Texture::kLastMipLevel, static_cast<int>(std::ceil(std::log2(texelsPerPixel))) - 1);
+}
+
+/// The levels that the triangles show. A device may measure a pixel's span in texels a little differently, along a
+/// slant most of all, so the range reaches as far as any way of measuring it could, and a little further.
+Texture::Levels LevelsShown(std::span<const Batch::Vertex> placed, std::span<const std::uint32_t> indices,
+                            Vec2 textureSize) {
+  constexpr float kMargin = 1.05f;
+  constexpr float kLeastArea = 1e-6f;
+  float least = std::numeric_limits<float>::max();
+  float most = 0;
+  for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+    const Batch::Vertex& a = placed[indices[at]];
+    const Batch::Vertex& b = placed[indices[at + 1]];
+    const Batch::Vertex& c = placed[indices[at + 2]];
+    const Vec2 p1 = b.position - a.position;
+    const Vec2 p2 = c.position - a.position;
+    const float area = p1.x * p2.y - p1.y * p2.x;
+    if (std::abs(area) < kLeastArea) continue;
+    const Vec2 t1 = (b.uv - a.uv) * textureSize;
+    const Vec2 t2 = (c.uv - a.uv) * textureSize;
+    // The texels along one pixel to the right, and along one pixel up.
+    const Vec2 alongX = (t1 * p2.y - t2 * p1.y) / area;
+    const Vec2 alongY = (t2 * p1.x - t1 * p2.x) / area;
+    const Vec2 largest = glm::max(glm::abs(alongX), glm::abs(alongY));
+    least = std::min(least, std::max(largest.x, largest.y));
+    most = std::max({most, glm::dot(alongX, alongX), glm::dot(alongY, alongY)});
+  }
+  if (most == 0) return Texture::kNoLevels;
+  return {LevelRead(least / kMargin), LevelRead(std::sqrt(most) * kMargin)};
 }
 
 }  // namespace
@@ -85,7 +128,7 @@ void Batch::DrawSprite(const Sprite* sprite, const Rect& rect, Color color) {
                                 {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
                                 {rect.max, uv.max, color},
                                 {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}};
-  Submit({sprite ? sprite->texture : nullptr, _material}, corners, kQuadIndices, {_grey, 0});
+  Submit({sprite ? sprite->texture : nullptr, _material}, corners, kQuadIndices, {_grey, 0}, true);
 }
 
 void Batch::DrawMesh(const Texture* texture, const Mesh& mesh) {
@@ -103,12 +146,18 @@ void Batch::DrawGlyphs(const Mesh& mesh, float edge, float fieldSpan) {
 }
 
 void Batch::Submit(Kind kind, std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
-                   Vec2 shading) {
+                   Vec2 shading, bool quad) {
   if (indices.empty()) return;
   const auto first = static_cast<std::uint32_t>(_vertices.size());
   const Rect bounds = Append(vertices, _toScreen, kind.glyphs, shading);
   const Rect visible = bounds.Intersection(_clip).Intersection(_screen);
   if (visible.IsEmpty()) return _vertices.resize(first);
+  if (const Texture* texture = kind.texture; texture && !kind.glyphs && texture->LevelsShown() != kEveryLevel) {
+    // A quad's two halves map the texture alike.
+    const auto measured = indices.first(quad ? 3 : indices.size());
+    texture->ShowLevels(
+        LevelsShown(std::span(_vertices).subspan(first), measured, Vec2(texture->Width(), texture->Height())));
+  }
 
   // Cutting the shapes, not the pixels, lets clipped and unclipped ones share a call.
   if (!_clip.Contains(bounds.min) || !_clip.Contains(bounds.max)) {

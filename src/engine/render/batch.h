@@ -73,7 +73,9 @@ class Batch {
   std::span<const Call> Calls() const { return {_calls.data(), _callCount}; }
 
  private:
-  void Submit(Kind kind, std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices, Vec2 shading);
+  /// A quad is a parallelogram: its halves map the texture alike.
+  void Submit(Kind kind, std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices, Vec2 shading,
+              bool quad = false);
   Rect Append(std::span<const MeshVertex> vertices, const Affine& toScreen, bool glyphs, Vec2 shading);
   std::array<std::uint8_t, 4> Pack(Color color, bool glyphs) const;
   Call& Place(Kind kind, const Rect& bounds);

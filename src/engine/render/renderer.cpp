@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
@@ -18,15 +19,16 @@
 namespace zv {
 namespace {
 
-/// Smaller levels would blend neighbours on an atlas page into each other.
-constexpr int kSmallestMipLevel = 3;
 constexpr int kMaterialTextureUnit = 1;
-constexpr std::size_t kTextureBudgetBytes = 56 << 20;
+/// Textures kept on the graphics device, in screenfuls: pages that have gone undrawn give way beyond that. A larger
+/// screen draws the pages larger, and comes with more memory.
+constexpr std::size_t kScreensOfTextures = 12;
 
 /// Left to itself, the allocator comes to keep blocks the size of an atlas page long after they are freed.
 void ReturnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
-  constexpr int kLargeBlockBytes = 3 << 20;
+  // A texture's smaller levels too, which are freed while the larger ones stay.
+  constexpr int kLargeBlockBytes = 256 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlockBytes);
 #endif
@@ -43,21 +45,39 @@ GLuint NewBoundTexture(GLint minFilter) {
   return handle;
 }
 
+/// A copy made before the texture was drawn at another size may lack levels that it now shows.
+bool LacksLevels(const Texture& texture) {
+  return texture.Gpu() && !texture.GpuLevels().Contains(texture.LevelsToKeep());
+}
+
 void BindTexture(const Texture& texture, TextureCache& cache, TextureDecoder& decoder) {
+  if (LacksLevels(texture)) texture.SetGpu(0, nullptr);
   cache.Use(texture);
   if (texture.Gpu()) return glBindTexture(GL_TEXTURE_2D, texture.Gpu());
   // A page that cannot be read is reported once, and stays invisible.
-  MipLevels levels{Bitmap{1, 1, {0, 0, 0, 0}}};
-  Guarded([&] { levels = decoder.Take(texture); });
-  texture.SetGpu(NewBoundTexture(GL_LINEAR_MIPMAP_NEAREST), [&texture, &cache](GLuint handle) {
-    glDeleteTextures(1, &handle);
-    cache.Forget(texture);
-  });
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
-  for (std::size_t level = 0; level < levels.size(); ++level) {
-    const Bitmap& pixels = levels[level];
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.rgba.data());
+  Texture::Levels levels = texture.LevelsToKeep();
+  MipLevels read{Bitmap{1, 1, {0, 0, 0, 0}}};
+  Guarded([&] { read = decoder.Take(texture, levels); });
+  // A small texture runs out of levels before the last, and one that cannot be read has only the one.
+  levels.last = std::min(levels.last, static_cast<int>(read.size()) - 1);
+  levels.first = std::min(levels.first, levels.last);
+  if (read[levels.first].rgba.empty()) levels.first = 0;
+  texture.SetGpu(
+      NewBoundTexture(GL_LINEAR_MIPMAP_NEAREST),
+      [&texture, &cache](GLuint handle) {
+        glDeleteTextures(1, &handle);
+        cache.Forget(texture);
+      },
+      levels);
+  // The first level kept is the device's full size. It then measures the pixels' span against that, and so picks the
+  // same pictures as it would with every level.
+  const Bitmap& base = read[levels.first];
+  const int count = levels.last - levels.first + 1;
+  glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, base.width, base.height);
+  for (int level = levels.first; level <= levels.last; ++level) {
+    const Bitmap& pixels = read[level];
+    glTexSubImage2D(GL_TEXTURE_2D, level - levels.first, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.rgba.data());
   }
 }
 
@@ -75,6 +95,8 @@ class ProgramUniforms final : public Uniforms {
     glUniform4f(_program.Location(name), value.r * value.a, value.g * value.a, value.b * value.a, value.a);
   }
   void Set(const char* name, const Texture& value) override {
+    // What a material does with its textures is its own; they keep every level.
+    value.ShowLevels({0, Texture::kLastMipLevel});
     glActiveTexture(GL_TEXTURE0 + kMaterialTextureUnit);
     BindTexture(value, _textures, _decoder);
     glActiveTexture(GL_TEXTURE0);
@@ -110,7 +132,7 @@ void FlipRows(Bitmap& bitmap) {
 
 }  // namespace
 
-Renderer::Renderer() : _textures(kTextureBudgetBytes), _decoder(kSmallestMipLevel) {
+Renderer::Renderer() : _textures(0) {
   ReturnLargeBlocksWhenFreed();
   glGenFramebuffers(1, &_captureFramebuffer);
   glGenRenderbuffers(1, &_captureBuffer);
@@ -146,9 +168,12 @@ void Renderer::Draw() {
   glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   UploadGeometry(batch);
+  _textures.SetBudget(kScreensOfTextures * static_cast<std::size_t>(camera.ScreenSize().x * camera.ScreenSize().y) *
+                      Bitmap::kBytesPerPixel);
   _textures.BeginFrame();
   for (const Batch::Call& call : batch.Calls()) {
-    if (call.kind.texture && !call.kind.texture->Gpu()) _decoder.Start(*call.kind.texture);
+    const Texture* texture = call.kind.texture;
+    if (texture && (!texture->Gpu() || LacksLevels(*texture))) _decoder.Start(*texture, texture->LevelsToKeep());
   }
   const ScopeExit dropUntaken([this] { _decoder.Clear(); });
   std::size_t offset = 0;

@@ -7,9 +7,15 @@
 namespace zv {
 namespace {
 
-/// Mipmaps add a third.
+/// Of the levels that it keeps: each is a quarter of the one before.
 std::size_t BytesOf(const Texture& texture) {
-  return static_cast<std::size_t>(texture.Width()) * texture.Height() * Bitmap::kBytesPerPixel * 4 / 3;
+  const Texture::Levels kept = texture.LevelsToKeep();
+  std::size_t bytes = 0;
+  for (int level = kept.first; level <= kept.last; ++level) {
+    bytes += static_cast<std::size_t>(std::max(1, texture.Width() >> level)) * std::max(1, texture.Height() >> level) *
+             Bitmap::kBytesPerPixel;
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -19,14 +25,17 @@ void TextureCache::Use(const Texture& texture) {
     known->lastFrame = _frame;
     return;
   }
-  MakeRoom(BytesOf(texture));
-  _entries.push_back({&texture, _frame});
-  _bytes += BytesOf(texture);
+  const std::size_t bytes = BytesOf(texture);
+  MakeRoom(bytes);
+  _entries.push_back({&texture, _frame, bytes});
+  _bytes += bytes;
 }
 
 void TextureCache::Forget(const Texture& texture) {
-  if (std::erase_if(_entries, [&](const Entry& entry) { return entry.texture == &texture; }))
-    _bytes -= BytesOf(texture);
+  const auto known = std::ranges::find(_entries, &texture, &Entry::texture);
+  if (known == _entries.end()) return;
+  _bytes -= known->bytes;
+  _entries.erase(known);
 }
 
 void TextureCache::MakeRoom(std::size_t bytes) {

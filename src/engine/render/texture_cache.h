@@ -14,6 +14,8 @@ class TextureCache {
  public:
   explicit TextureCache(std::size_t budgetBytes) : _budgetBytes(budgetBytes) {}
 
+  /// Takes effect as new textures make room for themselves.
+  void SetBudget(std::size_t budgetBytes) { _budgetBytes = budgetBytes; }
   void BeginFrame() { ++_frame; }
   /// Notes that this frame draws the texture. One that is new makes room for itself.
   void Use(const Texture& texture);
@@ -24,6 +26,7 @@ class TextureCache {
   struct Entry {
     const Texture* texture;
     std::int64_t lastFrame;
+    std::size_t bytes;
   };
 
   void MakeRoom(std::size_t bytes);

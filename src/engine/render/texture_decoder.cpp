@@ -5,9 +5,6 @@
 #include <utility>
 
 #include <SDL.h>
-#include <SDL_image.h>
-
-#include "engine/assets/texture.h"
 
 namespace zv {
 namespace {
@@ -15,19 +12,21 @@ namespace {
 /// Each holds a whole page in memory until it is uploaded: more at once would cost more memory than they save time.
 constexpr std::size_t kMostAtOnce = 2;
 
-MipLevels Read(const Texture& texture, int smallestLevel) {
-  MipLevels levels;
-  levels.push_back(texture.ReadPixels());
-  while (static_cast<int>(levels.size()) <= smallestLevel && (levels.back().width > 1 || levels.back().height > 1))
-    levels.push_back(levels.back().Halved());
-  return levels;
-}
-
 }  // namespace
 
-/// On a thread of the windowing library's, which frees what the decoder keeps for each thread when it ends.
+MipLevels ReadLevels(const Texture& texture, Texture::Levels levels) {
+  MipLevels read;
+  read.push_back(texture.ReadPixels());
+  while (static_cast<int>(read.size()) <= levels.last && (read.back().width > 1 || read.back().height > 1)) {
+    read.push_back(read.back().Halved());
+    if (static_cast<int>(read.size()) - 2 < levels.first) read[read.size() - 2] = Bitmap{};
+  }
+  return read;
+}
+
+/// On a thread of the windowing library's.
 struct TextureDecoder::Reading {
-  Reading(const Texture& texture, int smallestLevel) : texture(texture), smallestLevel(smallestLevel) {
+  Reading(const Texture& texture, Texture::Levels levels) : texture(texture), levels(levels) {
     thread = SDL_CreateThread(&Reading::Run, "texture", this);
     if (!thread) Run(this);
   }
@@ -38,16 +37,17 @@ struct TextureDecoder::Reading {
   MipLevels Finish() {
     Join();
     if (error) std::rethrow_exception(error);
-    return std::move(levels);
+    return std::move(read);
   }
 
   const Texture& texture;
+  const Texture::Levels levels;
 
  private:
   static int Run(void* data) {
     auto& reading = *static_cast<Reading*>(data);
     try {
-      reading.levels = Read(reading.texture, reading.smallestLevel);
+      reading.read = ReadLevels(reading.texture, reading.levels);
     } catch (...) {
       reading.error = std::current_exception();
     }
@@ -58,33 +58,29 @@ struct TextureDecoder::Reading {
     if (thread) SDL_WaitThread(std::exchange(thread, nullptr), nullptr);
   }
 
-  int smallestLevel;
-  MipLevels levels;
+  MipLevels read;
   std::exception_ptr error;
   SDL_Thread* thread = nullptr;
 };
 
-TextureDecoder::TextureDecoder(int smallestLevel) : _smallestLevel(smallestLevel) {
-  // The decoder starts itself on first use, which is not safe to do from several threads at once.
-  IMG_Init(IMG_INIT_PNG);
-}
+TextureDecoder::TextureDecoder() = default;
 
 TextureDecoder::~TextureDecoder() { Clear(); }
 
-void TextureDecoder::Start(const Texture& texture) {
-  const bool known = std::ranges::find(_queued, &texture) != _queued.end() ||
+void TextureDecoder::Start(const Texture& texture, Texture::Levels levels) {
+  const bool known = std::ranges::any_of(_queued, [&](const auto& queued) { return queued.first == &texture; }) ||
                      std::ranges::any_of(_running, [&](const auto& reading) { return &reading->texture == &texture; });
   if (known) return;
-  _queued.push_back(&texture);
+  _queued.emplace_back(&texture, levels);
   StartWhatFits();
 }
 
-MipLevels TextureDecoder::Take(const Texture& texture) {
+MipLevels TextureDecoder::Take(const Texture& texture, Texture::Levels levels) {
   const auto running =
       std::ranges::find_if(_running, [&](const auto& reading) { return &reading->texture == &texture; });
-  if (running == _running.end()) {
-    std::erase(_queued, &texture);
-    return Read(texture, _smallestLevel);
+  if (running == _running.end() || (*running)->levels != levels) {
+    std::erase_if(_queued, [&](const auto& queued) { return queued.first == &texture; });
+    return ReadLevels(texture, levels);
   }
   const std::unique_ptr<Reading> reading = std::move(*running);
   _running.erase(running);
@@ -99,9 +95,9 @@ void TextureDecoder::Clear() {
 
 void TextureDecoder::StartWhatFits() {
   while (!_queued.empty() && _running.size() < kMostAtOnce) {
-    const Texture& texture = *_queued.front();
+    const auto [texture, levels] = _queued.front();
     _queued.erase(_queued.begin());
-    _running.push_back(std::make_unique<Reading>(texture, _smallestLevel));
+    _running.push_back(std::make_unique<Reading>(*texture, levels));
   }
 }
 

@@ -4,29 +4,31 @@
 #include <vector>
 
 #include "engine/assets/bitmap.h"
+#include "engine/assets/texture.h"
 
 namespace zv {
 
-class Texture;
-
-/// A texture's pixels followed by its smaller mipmap levels.
+/// A texture's mipmap levels by number, from the full size down. Those below the range that was read are empty.
 using MipLevels = std::vector<Bitmap>;
 
-/// Reads the textures that a frame is about to upload, a few at a time on threads of their own, each with its mipmap
-/// levels: a view that brings several new atlas pages then waits for them side by side, and the graphics device is left
-/// only to copy them. They are read in the order in which they were started.
+/// Reads the texture and makes its levels down to the last of `levels`, or to one of a single pixel, keeping only
+/// those in the range: each larger one is let go as soon as the next is made. Throws as `Texture::ReadPixels` does.
+MipLevels ReadLevels(const Texture& texture, Texture::Levels levels);
+
+/// Reads the textures that a frame is about to upload, a few at a time on threads of their own, each with the mipmap
+/// levels that it shows: a view that brings several new atlas pages then waits for them side by side, and the
+/// graphics device is left only to copy them. They are read in the order in which they were started.
 class TextureDecoder {
  public:
-  /// Levels go down to this one, or to a single pixel.
-  explicit TextureDecoder(int smallestLevel);
+  TextureDecoder();
   TextureDecoder(const TextureDecoder&) = delete;
   TextureDecoder& operator=(const TextureDecoder&) = delete;
   ~TextureDecoder();
 
-  /// Has a texture read, unless that is already under way. The texture must outlive `Take` or `Clear`.
-  void Start(const Texture& texture);
-  /// What `Start` had read, or else what is read now. Throws as `Texture::ReadPixels` does.
-  MipLevels Take(const Texture& texture);
+  /// Has a texture's levels read, unless that is already under way. The texture must outlive `Take` or `Clear`.
+  void Start(const Texture& texture, Texture::Levels levels);
+  /// What `Start` had read, or else what is read now: either way, the levels it was given. Throws as `ReadLevels`.
+  MipLevels Take(const Texture& texture, Texture::Levels levels);
   /// Drops whatever was started and not taken, once the reads under way have ended.
   void Clear();
 
@@ -35,8 +37,7 @@ class TextureDecoder {
 
   void StartWhatFits();
 
-  int _smallestLevel;
-  std::vector<const Texture*> _queued;
+  std::vector<std::pair<const Texture*, Texture::Levels>> _queued;
   std::vector<std::unique_ptr<Reading>> _running;
 };
 

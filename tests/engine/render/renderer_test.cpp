@@ -193,6 +193,51 @@ TEST_F(RendererTest, ACloneLooksTheSame) {
   EXPECT_TRUE(window.Capture().rgba == before.rgba);
 }
 
+TEST_F(RendererTest, ATextureKeepsTheMipmapLevelsThatItsDrawsShow) {
+  // A 64-texel sprite over so many pixels: the sprite shader's bias keeps the full size up to two texels a pixel.
+  const std::tuple<float, float, Texture::Levels, Texture::Levels> cases[] = {
+      {128, 0, {0, 0}, {0, 0}}, {64, 0, {0, 0}, {0, 0}}, {32, 0, {0, 1}, {0, 3}},
+      {16, 0, {1, 2}, {1, 3}},  {6, 0, {3, 3}, {3, 3}},  {20, 45, {1, 1}, {1, 3}}};
+  for (const auto& [pixels, degrees, shown, kept] : cases) {
+    const Texture page{Bitmap{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255)}};
+    const Sprite sprite{.texture = &page, .size = {64, 64}, .pixelsPerUnit = 1};
+    Node& box = Box(root, {0, 0}, {pixels, pixels}, &sprite).GetNode();
+    box.SetLocalRotation(degrees);
+    FrameBuilder().Build();
+    EXPECT_EQ(page.LevelsShown(), shown) << pixels << " pixels at " << degrees << " degrees";
+    EXPECT_EQ(page.LevelsToKeep(), kept) << pixels << " pixels at " << degrees << " degrees";
+    box.Destroy();
+    engine.Step(0);
+  }
+}
+
+TEST_F(RendererTest, ATextureDrawnSmallShowsItsSmallerLevelsWhetherOrNotItWasDrawnLargeBefore) {
+  // Red in the middle, blue around it: a quarter red once shrunk, and only red where the full size is sampled there.
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const bool middle = (x == 1 || x == 2) && (y == 1 || y == 2);
+      rgba.insert(rgba.end(), {std::uint8_t(middle ? 255 : 0), 0, std::uint8_t(middle ? 0 : 255), 255});
+    }
+  }
+  const auto shrunkColor = [&](bool drawnLargeFirst) {
+    const Texture page{Bitmap{4, 4, rgba}};
+    const Sprite sprite{.texture = &page, .size = {4, 4}, .pixelsPerUnit = 1};
+    Image& image = Box(root, {0.5f, 0.5f}, {40, 40}, &sprite);
+    if (drawnLargeFirst) EXPECT_EQ(Look({{0.5f, 0.5f}}), "r");
+    image.GetNode().SetSize(Vec2(1, 1));
+    const Bitmap picture = window.Capture();
+    const std::size_t at = (static_cast<std::size_t>(kHalf - 1) * picture.width + kHalf) * Bitmap::kBytesPerPixel;
+    image.GetNode().Destroy();
+    engine.Step(0);
+    return Vec3(picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2]);
+  };
+  for (const bool drawnLargeFirst : {false, true}) {
+    const Vec3 color = shrunkColor(drawnLargeFirst);
+    EXPECT_LT(glm::distance(color, Vec3(64, 0, 191)), 8) << color.x << ' ' << color.y << ' ' << color.z;
+  }
+}
+
 TEST_F(RendererTest, AScreenshotThatCannotBeWrittenIsAnError) {
   EXPECT_THROW(window.SaveScreenshot("/no/such/folder/shot.png"), std::runtime_error);
 }

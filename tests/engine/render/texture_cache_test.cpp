@@ -8,7 +8,8 @@ namespace zv {
 namespace {
 
 TEST(TextureCacheTest, ReleasesTheLongestUndrawnButNothingOnTheScreen) {
-  constexpr std::size_t kRoomForTwo = 120'000;
+  // Each takes 40 000 bytes: drawn at no size yet, it keeps only its full size.
+  constexpr std::size_t kRoomForTwo = 100'000;
   const Texture a("a.png", 100, 100), b("b.png", 100, 100), c("c.png", 100, 100);
   TextureCache cache(kRoomForTwo);
   const auto residentAfter = [&](std::initializer_list<const Texture*> drawn) {
