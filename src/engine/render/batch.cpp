@@ -152,7 +152,8 @@ void Batch::Submit(Kind kind, std::span<const MeshVertex> vertices, std::span<co
   const Rect bounds = Append(vertices, _toScreen, kind.glyphs, shading);
   const Rect visible = bounds.Intersection(_clip).Intersection(_screen);
   if (visible.IsEmpty()) return _vertices.resize(first);
-  if (const Texture* texture = kind.texture; texture && !kind.glyphs && texture->LevelsShown() != kEveryLevel) {
+  // Once a texture keeps every level, no draw can change what it keeps.
+  if (const Texture* texture = kind.texture; texture && !kind.glyphs && texture->LevelsToKeep() != kEveryLevel) {
     // A quad's two halves map the texture alike.
     const auto measured = indices.first(quad ? 3 : indices.size());
     texture->ShowLevels(
