@@ -90,7 +90,7 @@ void WriteWave(const std::filesystem::path& file, int channels, int rate, std::u
 
 TEST_P(SoundManagerTest, ClipsPlayFromTheirFilesOrDecodedAndADamagedOneIsSilent) {
   const ScratchFolder folder;
-  const auto clip = [&](std::string name) { return AudioClip{name, folder.Path() / (name + ".wav")}; };
+  const auto clip = [&](const std::string& name) { return AudioClip{name, folder.Path() / (name + ".wav")}; };
   WriteWave(clip("as_played").file, 1, 44100, 8820, 8820);
   WriteWave(clip("stereo").file, 2, 22050, 8820, 8820);
   WriteWave(clip("cut_short").file, 1, 44100, 1 << 30, 8820);

@@ -199,7 +199,7 @@ TEST_F(RendererTest, ATextureKeepsTheMipmapLevelsThatItsDrawsShow) {
       {128, 0, {0, 0}, {0, 0}}, {64, 0, {0, 0}, {0, 0}}, {32, 0, {0, 1}, {0, 3}},
       {16, 0, {1, 2}, {1, 3}},  {6, 0, {3, 3}, {3, 3}},  {20, 45, {1, 1}, {1, 3}}};
   for (const auto& [pixels, degrees, shown, kept] : cases) {
-    const Texture page{Bitmap{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255)}};
+    const Texture page{Bitmap{64, 64, std::vector<std::uint8_t>(std::size_t{64} * 64 * 4, 255)}};
     const Sprite sprite{.texture = &page, .size = {64, 64}, .pixelsPerUnit = 1};
     Node& box = Box(root, {0, 0}, {pixels, pixels}, &sprite).GetNode();
     box.SetLocalRotation(degrees);
