@@ -21,11 +21,6 @@ Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)) {}
 
 Texture::~Texture() { ReleaseGpu(); }
 
-Texture::Levels Texture::LevelsToKeep() const {
-  if (_levelsShown.IsEmpty()) return {0, 0};
-  return {_levelsShown.first, _levelsShown.last == 0 ? 0 : kLastMipLevel};
-}
-
 Bitmap Texture::ReadPixels() const { return _file.empty() ? _pixels : Bitmap::Load(_file); }
 
 void Texture::SetGpu(GpuHandle handle, std::function<void(GpuHandle)> release, Levels levels) const {

@@ -53,7 +53,10 @@ class Texture {
   void ShowLevels(const Levels& levels) const { _levelsShown = _levelsShown.Joined(levels); }
   /// Those that a copy should hold: the full size alone until the texture is drawn smaller, and from then on every
   /// level from the largest shown down, which costs a third more at most and spares reading it again as views change.
-  Levels LevelsToKeep() const;
+  Levels LevelsToKeep() const {
+    if (_levelsShown.IsEmpty()) return {0, 0};
+    return {_levelsShown.first, _levelsShown.last == 0 ? 0 : kLastMipLevel};
+  }
   /// Those that the renderer's copy has.
   Levels GpuLevels() const { return _gpuLevels; }
 

@@ -53,9 +53,10 @@ Cells CellsUnder(Vec2 min, Vec2 max) {
 /// The mipmap level that the sprite shader reads where a pixel spans so many texels: its bias of half a level keeps
 /// the full size up to two.
 int LevelRead(float texelsPerPixel) {
-  constexpr float kFullSizeUpTo = 2;
-  if (texelsPerPixel <= kFullSizeUpTo) return 0;
-  return std::min(Texture::kLastMipLevel, static_cast<int>(std::ceil(std::log2(texelsPerPixel))) - 1);
+  // Each level further down doubles the span, up to the last.
+  int level = 0;
+  for (float upTo = 2; level < Texture::kLastMipLevel && texelsPerPixel > upTo; upTo *= 2) ++level;
+  return level;
 }
 
 /// The levels that the triangles show. A device may measure a pixel's span in texels a little differently, along a
