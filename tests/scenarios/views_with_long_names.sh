@@ -141,7 +141,7 @@ END
   )
   expect_off_sides "$sky" lane_0/racer lane_0/trophy lane_4/racer
 
-  # A bought offer steps out of sight under its rewards, and closes behind them.
+  # A bought offer stays under its rewards, and closes behind them.
   start_at_level "$size-shop" 40
   drive "$size-shop" --size "$size" --now 2026-01-09T10:00:00Z <<<$'dismiss\ntap tab_home\ndismiss' >/dev/null
   bought=$(drive "$size-shop" --size "$size" --now 2026-01-09T10:10:00Z <<'END' | grep '^{"tree"'
@@ -159,6 +159,6 @@ tap modal_show_rewards/claim
 gone modal_starter_pack
 END
   )
-  [[ -n $(rect_of "$bought" modal_show_rewards/claim) && -z $(rect_of "$bought" modal_starter_pack/dialog) ]] ||
-    fail "$size: the starter pack shows behind its rewards"
+  [[ -n $(rect_of "$bought" modal_show_rewards/claim) && -n $(rect_of "$bought" modal_starter_pack/dialog) ]] ||
+    fail "$size: the starter pack does not stay under its rewards"
 done

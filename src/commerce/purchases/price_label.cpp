@@ -8,7 +8,12 @@ namespace zv {
 
 PriceLabel::PriceLabel(Text& label, GameProductId productId) : _label(label), _productId(productId) {}
 
-void PriceLabel::OnCreate() { WorldMessenger::Sub<IAPReadyMessage>(this, &PriceLabel::Refresh); }
+void PriceLabel::OnEnable() {
+  _iapReady = WorldMessenger::Sub<IAPReadyMessage>(this, &PriceLabel::Refresh);
+  Refresh();
+}
+
+void PriceLabel::OnDisable() { _iapReady.Unsubscribe(); }
 
 void PriceLabel::Refresh() { _label->SetText(IAPManager::GetLocalizedPriceString(_productId)); }
 

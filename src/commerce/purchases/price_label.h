@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messenger/subscription.h"
 #include "core/types/game_product_id.h"
 #include "engine/scene/component.h"
 
@@ -7,7 +8,7 @@ namespace zv {
 
 class Text;
 
-/// Keeps a label at a product's price, which changes when the store becomes ready.
+/// Keeps a label at a product's price, which changes when the store becomes ready. It listens only while enabled.
 ///
 ///     const auto buy = kit::TextButton(card, "buy", "");
 ///     buy.GetNode().Add<PriceLabel>(buy->PriceLabel(), GameProductId::battle_pass_premium);
@@ -16,12 +17,13 @@ class PriceLabel final : public Component {
   PriceLabel(Text& label, GameProductId productId);
 
  private:
-  void OnCreate() override;
-  void OnEnable() override { Refresh(); }
+  void OnEnable() override;
+  void OnDisable() override;
   void Refresh();
 
   Ref<Text> _label;
   GameProductId _productId;
+  Subscription _iapReady;
 };
 
 }  // namespace zv

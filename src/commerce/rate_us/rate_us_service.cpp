@@ -9,7 +9,7 @@
 
 namespace zv {
 
-void RateUsService::HandleResultAfterEndLevel(EndGameStatus status) {
+void RateUsService::HandleEndLevel(EndGameStatus status) {
   const RateUsDataRepository& saved = PlayerDataContext::RateUsData();
   if (saved.HasRated() || status != EndGameStatus::WIN || _canShowPopup) return;
   ++_currentWin;

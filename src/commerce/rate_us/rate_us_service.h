@@ -10,14 +10,16 @@ namespace zv {
 /// again once the store's review flow has run on this device.
 class RateUsService final : public BaseService, public ILevelEndListener {
  public:
-  /// Before the saved level advances.
-  void HandleResultAfterEndLevel(EndGameStatus status) override;
+  /// Counts a win, before the saved level advances.
+  void HandleEndLevel(EndGameStatus status);
   bool CanShowPopup() const { return _canShowPopup; }
   /// The lobby has opened the prompt.
   void OnShowPopup();
   void SetHasRated(bool hasRated);
 
  private:
+  void HandleResultAfterEndLevel(EndGameStatus status) override { HandleEndLevel(status); }
+
   int _currentWin = 0;
   bool _canShowPopup = false;
 };

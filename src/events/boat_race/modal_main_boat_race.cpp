@@ -1,7 +1,6 @@
 #include "events/boat_race/modal_main_boat_race.h"
 
 #include "core/assets/asset_service.h"
-#include "core/messenger/world_messenger.h"
 #include "events/boat_race/boat_race_service.h"
 #include "events/race/views/modal_race_finding.h"
 #include "playerdata/services/player_service.h"
@@ -34,10 +33,6 @@ void ModalMainBoatRace::Build() {
 }
 
 RaceEventService& ModalMainBoatRace::EventService() const { return PlayerService::BoatRaceService(); }
-
-void ModalMainBoatRace::OnInitialize() {
-  WorldMessenger::Sub<EndBoatRaceEventMessage>(this, &ModalMainBoatRace::CloseAtEventEnd);
-}
 
 void ModalMainBoatRace::OnPreShowStageInfo() {
   _stage->SetText(Localized("boat_race_stage", raceInfo.stageIndex + 1, raceInfo.stageCount));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/boat_race/boat_race_messages.h"
 #include "events/race/views/modal_race_event_main.h"
 #include "ui/kit/kit.h"
 #include "ui/service/view_types.h"
@@ -7,11 +8,10 @@
 namespace zv {
 
 /// The race on the river, with a scenery for each stage and a button on to the next.
-class ModalMainBoatRace final : public ModalRaceEventMain {
+class ModalMainBoatRace final : public ModalRaceEventMainOf<EndBoatRaceEventMessage> {
  private:
   void Build() override;
   RaceEventService& EventService() const override;
-  void OnInitialize() override;
   void OnPreShowStageInfo() override;
   void OnPlayRaceFinished() override { SetButtonNextStage(); }
   void ShowDescription(const RaceInfo& info);

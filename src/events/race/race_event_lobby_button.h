@@ -30,6 +30,8 @@ class RaceEventLobbyButton : public LobbyEventButton {
   virtual void ApplyState(RaceLobbyState state, int progress);
   virtual void ApplyStateRacing(int progress);
   virtual void OnProgressAnimFinished(int /*fromRank*/, int /*toRank*/) {}
+  /// The lock has taken the fill, the badge and the pill; an override calls this first.
+  void OnInactiveEvent() override { startObj->SetActive(false); }
 
   RaceLobbyInfo lobbyInfo;
   RaceLobbyLastState lobbyLastState;
@@ -39,7 +41,6 @@ class RaceEventLobbyButton : public LobbyEventButton {
  private:
   const IEventUnlock& EventUnlock() const final;
   void OnActiveEvent() final { ApplyState(lobbyLastState.state, lobbyLastState.fromProgress); }
-  void OnInactiveEvent() override { startObj->SetActive(false); }
   void OnClickActive() final;
 
   float GetFill(int progress) const;

@@ -1,13 +1,17 @@
 #include "events/race/race_opponents.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/base/random.h"
 
 namespace zv {
 namespace {
 
-int DrawCount(int min, int max) { return Random::Shared().Range(min, std::min(max, RaceOpponents::kMaxBots) + 1); }
+/// From the whole range as configured, before any clamping.
+int DrawCount(int min, int max) {
+  return Random::Shared().Range(min, static_cast<int>(std::min<std::int64_t>(std::int64_t{max} + 1, INT32_MAX)));
+}
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace zv {
 /// How a race's bots are drawn and how fast they are, for a player at one campaign level. It borrows the configuration.
 class RaceOpponents {
  public:
-  /// No configuration gets a larger field than this.
+  /// No configuration gets a larger field than this, so that a stray remote number cannot fill the memory with bots.
   static constexpr int kMaxBots = 99;
 
   RaceOpponents(const IRaceEventConfig& config, int campaignLevel) : _config(config), _campaignLevel(campaignLevel) {}

@@ -1,6 +1,5 @@
 #include "events/sky_race/modal_sky_race_main.h"
 
-#include "core/messenger/world_messenger.h"
 #include "events/sky_race/sky_race_service.h"
 #include "playerdata/services/player_service.h"
 #include "ui/intro/modal_event_intro_tutorial.h"
@@ -38,10 +37,6 @@ void ModalSkyRaceMain::Build() {
 }
 
 RaceEventService& ModalSkyRaceMain::EventService() const { return PlayerService::SkyRaceService(); }
-
-void ModalSkyRaceMain::OnInitialize() {
-  WorldMessenger::Sub<EndSkyRaceEventMessage>(this, &ModalSkyRaceMain::CloseAtEventEnd);
-}
 
 void ModalSkyRaceMain::OnPreShowStageInfo() { ShowDescription(raceInfo); }
 

@@ -19,7 +19,10 @@ class SkyRaceLobbyButton final : public RaceEventLobbyButton {
   ModalKey<> MainModalType() const override { return kViewKey<ModalType::modal_sky_race_main>; }
   ModalKey<Action> BannerModalType() const override { return kViewKey<ModalType::modal_sky_race_banner>; }
 
-  void OnInactiveEvent() override { ShowRank(0); }
+  void OnInactiveEvent() override {
+    RaceEventLobbyButton::OnInactiveEvent();
+    ShowRank(0);
+  }
   void ApplyState(RaceLobbyState state, int progress) override;
   void ApplyStateRacing(int progress) override;
   void OnProgressAnimFinished(int fromRank, int toRank) override;

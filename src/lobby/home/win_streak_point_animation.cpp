@@ -16,6 +16,8 @@ namespace {
 
 constexpr Vec2 kTotalPointPosition{-110, 120};
 constexpr Vec2 kMultiplyPosition{290, 120};
+/// Where the multiplier lands, from the added point's label.
+constexpr Vec3 kAddPointLanding{100, -70, 0};
 
 }  // namespace
 
@@ -45,7 +47,7 @@ Task<> WinStreakPointAnimation::MultiplyPoint(int points) {
   Node& multiply = _txtMultiply->GetNode().SetActive(true).SetAnchoredPosition(kMultiplyPosition);
   _txtAddPoint->SetText("+1");
   _txtMultiply->SetText(fmt::format("x{0}", points));
-  const Vec3 landing = _txtAddPoint->GetNode().Position();
+  const Vec3 landing = _txtAddPoint->GetNode().Position() + kAddPointLanding * Canvas::WorldPerUnit();
 
   AudioUtils::PlaySound(SoundEffectName::ui_winstreak_crown_plus1).Forget();
   co_await Sequence(*this)

@@ -75,8 +75,8 @@ void ScreenMainMenu::BuildBottomBar() {
     auto& toggle = row.AddChild(tab.name).Add<MenuToggleUI>(tab.sheet.Value(), Art(fmt::format("Lobby/{}", tab.name)),
                                                             Localized(fmt::format("lobby_{}", tab.name)));
     toggle.Toggle().SetGroup(group);
-    toggle.Toggle().OnValueChanged.Connect(this, [this, type = tab.sheet.Value()](bool isOn) {
-      if (isOn) ShowSheet(type, true).Forget();
+    toggle.Toggle().OnValueChanged.Connect(this, [this, i = _toggles.size()](bool isOn) {
+      if (isOn) ShowSheet(_ids.at(i), true).Forget();
     });
     _toggles.emplace_back(toggle);
   }
@@ -111,30 +111,33 @@ Task<> ScreenMainMenu::Initialize() {
   }
   SelectToggle(openSheet, false);
   if (homeFirst) _home->BeginPreview();
-  if (openSheet == SheetType::sheet_adventure_road) {
-    co_await OpenAdventureByForce();
-  } else {
-    co_await ShowSheet(openSheet, true);
-  }
+  std::optional<AdventureClaimSource> argument;
+  if (openSheet == SheetType::sheet_adventure_road) argument = AdventureClaimSource::force_open;
+  co_await ShowSheet(openSheet, true, argument);
   if (homeFirst) OpenAdventureAfterHome().Forget();
 }
 
 Task<> ScreenMainMenu::RegisterSheets() {
+  _ids.clear();
   int tabIndex = 0;
   for (const Tab& tab : kTabs) {
     const Ref<Sheet> sheet = co_await _sheetContainer->Register(std::string(NameOf(tab.sheet.Value())));
     sheet.As<TabSheet>()->tabIndex = tabIndex++;
+    _ids.push_back(tab.sheet.Value());
   }
   _home = Ref(GetNode().GetInChildren<SheetAdventure>(true));
   _road = Ref(GetNode().GetInChildren<SheetAdventureRoad>(true));
 }
 
-Task<> ScreenMainMenu::ShowSheet(SheetType type, bool playAnimation) {
-  if (_currentOpening == type) co_return;
-  _currentOpening = type;
+Task<> ScreenMainMenu::ShowSheet(SheetType id, bool playAnimation, std::optional<AdventureClaimSource> argument) {
+  if (_currentOpeningId == id) co_return;
+  _currentOpeningId = id;
   UpdateToggleInteractable(false);
   const ScopeExit restore(Bind(this, [this] { UpdateToggleInteractable(true); }));
-  co_await _sheetContainer->Show(std::string(NameOf(type)), playAnimation);
+  // The container shows a sheet without arguments, so the road is handed its own before it enters.
+  if (id == SheetType::sheet_adventure_road)
+    _road->SetNextClaimSource(argument.value_or(AdventureClaimSource::tab_click));
+  co_await _sheetContainer->Show(std::string(NameOf(id)), playAnimation);
 }
 
 Task<> ScreenMainMenu::ShowHomeSheet() {
@@ -154,11 +157,6 @@ void ScreenMainMenu::UpdateToggleInteractable(bool interactable) {
   for (const auto& toggle : _toggles) toggle->Toggle().SetInteractable(interactable);
 }
 
-Task<> ScreenMainMenu::OpenAdventureByForce() {
-  _road->SetNextClaimSource(AdventureClaimSource::force_open);
-  return ShowSheet(SheetType::sheet_adventure_road, true);
-}
-
 Task<> ScreenMainMenu::OpenAdventureAfterHome() {
   _isHomeFirstPlaying = true;
   RefreshInputBlocker();
@@ -170,7 +168,7 @@ Task<> ScreenMainMenu::OpenAdventureAfterHome() {
   co_await Delay(std::max(homeFirstDuration, 0.0f), DestroyToken());
   SelectToggle(SheetType::sheet_adventure_road, true);
   AudioUtils::PlaySound(SoundEffectName::ui_whoosh).Forget();
-  co_await OpenAdventureByForce();
+  co_await ShowSheet(SheetType::sheet_adventure_road, true, AdventureClaimSource::force_open);
 }
 
 void ScreenMainMenu::RefreshInputBlocker() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/messenger/subscription.h"
+#include "core/types/adventure_types.h"
 #include "engine/navigation/view.h"
 #include "lobby/adventure/adventure_messages.h"
 #include "lobby/backgrounds/adventure_background_config.h"
@@ -27,8 +28,9 @@ class ScreenMainMenu final : public ScreenOf<> {
   /// How long the home sheet shows before the road opens by force, after an update.
   float homeFirstDuration = 1;
 
-  /// Does nothing for the sheet that shows, or is about to.
-  Task<> ShowSheet(SheetType type, bool playAnimation);
+  /// Does nothing for the sheet that shows, or is about to. A sheet is known to the container by its key, so its id is
+  /// its type; the road takes the source of its claim as its one argument.
+  Task<> ShowSheet(SheetType id, bool playAnimation, std::optional<AdventureClaimSource> argument = {});
   Task<> ShowHomeSheet();
 
   /// Turns a card of the road into the home sheet's background.
@@ -46,7 +48,6 @@ class ScreenMainMenu final : public ScreenOf<> {
   Task<> RegisterSheets();
   void SelectToggle(SheetType type, bool animate);
   void UpdateToggleInteractable(bool interactable);
-  Task<> OpenAdventureByForce();
   Task<> OpenAdventureAfterHome();
   void RefreshInputBlocker();
 
@@ -62,7 +63,10 @@ class ScreenMainMenu final : public ScreenOf<> {
   Ref<AdventureBackgroundTransition> _backgroundTransition;
   Ref<Node> _inputBlocker;
 
-  std::optional<SheetType> _currentOpening;
+  /// The sheet shown or being shown last; none at first.
+  std::optional<SheetType> _currentOpeningId;
+  /// The ids of the sheets, in the order of the toggles.
+  std::vector<SheetType> _ids;
   SubscriptionList _subscriptions;
   bool _isClaimFlowPlaying = false;
   bool _isBackgroundTransitionPlaying = false;

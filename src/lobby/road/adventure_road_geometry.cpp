@@ -6,7 +6,7 @@ namespace zv {
 
 AdventureRoadGeometry::AdventureRoadGeometry(const std::vector<AdventureNodeCsv>& nodes)
     : _nodes(nodes.rbegin(), nodes.rend()) {
-  float top = kTopInset;
+  float top = 0;
   for (int i = 0; i < Count(); ++i) {
     _centers.push_back(top + CellSize(i) / 2);
     top += CellSize(i);

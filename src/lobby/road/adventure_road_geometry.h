@@ -15,8 +15,7 @@ class AdventureRoadGeometry {
   /// How far a milestone's card reaches above and below the centre of its cell.
   static constexpr float kCardTop = 292;
   static constexpr float kCardBottom = 336;
-  /// Room for the title above the cells, and for the bottom bar below them.
-  static constexpr float kTopInset = 300;
+  /// Room for the bottom bar below the cells. The highest cell starts at the top of the content.
   static constexpr float kBottomInset = 280;
 
   AdventureRoadGeometry() = default;

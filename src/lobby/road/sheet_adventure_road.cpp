@@ -42,7 +42,6 @@ void SheetAdventureRoad::Build() {
   _mapLoop = node.AddChild("map").Stretch().Add<Image>(Art("AdventureMap/map"), ImageMode::Tiled);
 
   _scroller = node.AddChild("road").Stretch().Add<RecyclingList>();
-  _scroller->paddingStart = AdventureRoadGeometry::kTopInset;
   _scroller->paddingEnd = AdventureRoadGeometry::kBottomInset;
   _scroller->SetSource(*this);
   _scroller->OnValueChanged.Connect(this, [this](float) {

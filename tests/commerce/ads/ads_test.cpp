@@ -256,6 +256,17 @@ TEST_F(AdsTest, ASingleUnitIsRetriedWithoutEnd) {
   EXPECT_EQ(LastShowFailure(), "retry_wait");
 }
 
+TEST_F(AdsTest, AUnitListedTwiceAnswersForTheRowThatAskedAndTheChainGoesOn) {
+  SetRemoteConfig("ads_inter_waterfall_remote_config", R"([{"type": 0, "adUnitAndroid": "twice"},
+      {"type": 1, "adUnitAndroid": "other"}, {"type": 2, "adUnitAndroid": "twice"}])");
+  Start();
+  Drive("fail ads on");
+  Ads().ShowInterstitialAd(win_inter);
+  // Were the last row's failures taken for the first's, the chain would wait for an answer that has come.
+  EXPECT_EQ(GapsBetween("LOAD default#1(twice)", 16), (std::vector{2, 4, 8}));
+  EXPECT_EQ(log.Count("outside current chain"), 0);
+}
+
 TEST_F(AdsTest, AnExpiredAdIsReportedAndReplacedDownTheChain) {
   Start();
   InterstitialWaterfallSimulator::NoFillAdUnitIds = {"inter_high"};

@@ -14,7 +14,7 @@ class RateUsTest : public CampaignTest {
  protected:
   static RateUsService& RateUs() { return PlayerService::RateUsService(); }
   static bool IsArmedAfterWins(int wins) {
-    for (int i = 0; i < wins; ++i) RateUs().HandleResultAfterEndLevel(EndGameStatus::WIN);
+    for (int i = 0; i < wins; ++i) RateUs().HandleEndLevel(EndGameStatus::WIN);
     return RateUs().CanShowPopup();
   }
   void OpenPrompt() {
@@ -36,7 +36,7 @@ TEST_F(RateUsTest, ThePromptNeedsTheLevelTheWinsAndTheInterval) {
 
   RateUs().OnShowPopup();
   TimeService::CheatTime *= 3;
-  RateUs().HandleResultAfterEndLevel(EndGameStatus::LOSE);
+  RateUs().HandleEndLevel(EndGameStatus::LOSE);
   EXPECT_FALSE(IsArmedAfterWins(2));
   RateUs().SetHasRated(true);
   EXPECT_FALSE(IsArmedAfterWins(5));

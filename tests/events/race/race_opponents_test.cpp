@@ -1,8 +1,12 @@
 #include "events/race/race_opponents.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include <gtest/gtest.h>
+
+#include "engine/base/random.h"
 
 namespace zv {
 namespace {
@@ -32,6 +36,24 @@ TEST(RaceOpponents, FillsTheFieldByTypeAndRepeatsNoNameWhileTheyLast) {
   EXPECT_TRUE(draw(1, 1).empty());
   config.commonConfigData.botPerStage = 2'000'000'000;
   EXPECT_EQ(std::ssize(draw(1, 1)), RaceOpponents::kMaxBots);
+}
+
+TEST(RaceOpponents, EachCountIsDrawnFromItsWholeRangeBeforeItIsClamped) {
+  RaceRemoteData config;
+  config.commonConfigData = {.botPerStage = 5, .avatarCount = 1};
+  const RaceStageConfigCsv stage{.bot1MinCount = 0, .bot1MaxCount = 150, .bot2MinCount = 0, .bot2MaxCount = 150};
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    Random::SeedAll(seed);
+    const int first = std::min(Random::Shared().Range(0, 151), 5);
+    const int second = std::min(Random::Shared().Range(0, 151), 5 - first);
+    Random::SeedAll(seed);
+    const std::vector<RaceBot> bots = RaceOpponents(config, 1).CreateBotsForStage(stage, 0, {});
+    ASSERT_EQ(bots.size(), 5u);
+    EXPECT_EQ(std::ranges::count(bots, RaceBotType::bot_1, &RaceBot::BotType), first) << seed;
+    EXPECT_EQ(std::ranges::count(bots, RaceBotType::bot_2, &RaceBot::BotType), second) << seed;
+  }
+  const RaceStageConfigCsv widest{.bot1MinCount = 0, .bot1MaxCount = INT32_MAX};
+  EXPECT_EQ(RaceOpponents(config, 1).CreateBotsForStage(widest, 0, {}).size(), 5u);
 }
 
 TEST(RaceOpponents, PaceFollowsTheLeadAndTheCampaignLevel) {

@@ -98,6 +98,21 @@ TEST_F(RaceTest, AWeekendWindowUnlocksCountsDownAndClosesItsScreen) {
   EXPECT_EQ(EventParams("analytics", "skyrace_event_end").size(), 1u);
 }
 
+TEST_F(RaceTest, ASkyRaceButtonThatLocksAgainShowsNoneOfItsLooks) {
+  StartAtLevel(36);
+  auto& button = AddButton<SkyRaceLobbyButton>("race_button");
+  ASSERT_EQ(TextOf("race_button/caption"), "Start");
+  EXPECT_TRUE(Shown("race_button/start_rays"));
+
+  // As a save taken from another device might leave it.
+  RecordFixture::Edit(PlayerDataContext::SkyRaceData()).IsUnlockEvent = false;
+  PlayerDataContext::CampaignData().SetLevel(35);
+  button.Refresh();
+  EXPECT_EQ(TextOf("race_button/locked"), "Lv.36");
+  EXPECT_FALSE(Shown("race_button/start_rays"));
+  EXPECT_FALSE(Shown("race_button/caption"));
+}
+
 TEST_F(RaceTest, AMultipliedWinTakesTheStageWhichPaysOnceAndLeadsOn) {
   Configure("boat_race_remote_config", 4);
   const LogCapture log;

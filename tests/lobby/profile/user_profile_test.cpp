@@ -4,6 +4,7 @@
 #include "core/messenger/world_messenger.h"
 #include "engine/assets/sprite.h"
 #include "engine/ui/image.h"
+#include "lobby/profile/avatar_unlock_config.h"
 #include "lobby/profile/user_profile_data_repository.h"
 #include "lobby/profile/user_profile_service.h"
 #include "playerdata/context/player_data_context.h"
@@ -36,6 +37,20 @@ TEST_F(UserProfileTest, OnlyAnAllowedOrUnchangedNameIsSaved) {
   EXPECT_EQ(Profile().GetCurrentAvatarId(), 3);
   EXPECT_TRUE(Profile().CheckNameValid(" Bob ", 2, 0).IsSuccess());
   EXPECT_EQ(Profile().GetPlayerName(), "Bob");
+}
+
+TEST_F(UserProfileTest, ABotsFrameAndARandomAvatarNeedNoList) {
+  EnterHome(12);
+  AvatarUnlockConfig& config = ConfigService::Get<AvatarUnlockConfig>();
+  const int frames = static_cast<int>(config.defaultFrames.size());
+  ASSERT_GT(frames, 0);
+  EXPECT_EQ(Profile().GetBotFrameId(frames + 1), config.defaultFrames[1 % frames]);
+  EXPECT_EQ(Profile().GetBotFrameId(-1), AvatarFrameContant::NO_FRAME_ID);
+
+  config.defaultFrames.clear();
+  config.avatarLevelUnlock = {};
+  EXPECT_EQ(Profile().GetBotFrameId(3), AvatarFrameContant::NO_FRAME_ID);
+  EXPECT_EQ(Profile().RandomAvatarId(), 0);
 }
 
 TEST_F(UserProfileTest, StatisticsFollowTheEndsOfLevels) {

@@ -12,6 +12,10 @@ TEST(AdventureRoadGeometryTest, TheMarkerStandsInTheGapAboveTheLastNodeReached) 
                                     {.levelRequired = 10},
                                     {.nodeType = AdventureNodeType::milestone, .levelRequired = 20}});
   const float top = road.CellCenter(0), middle = road.CellCenter(1), bottom = road.CellCenter(2);
+  // The highest node's cell starts at the top of the content, and the bar's room is kept below the lowest.
+  EXPECT_EQ(top, 400);
+  EXPECT_EQ(bottom, 800 + 350 + 400);
+  EXPECT_EQ(road.ContentLength(), 800 + 350 + 800 + AdventureRoadGeometry::kBottomInset);
   EXPECT_EQ(road.MarkerPosition(4), bottom);
   EXPECT_EQ(road.MarkerPosition(9), (middle + 97 + bottom - 292) / 2);
   EXPECT_EQ(road.MarkerPosition(10), (top + 336 + middle - 97) / 2);

@@ -97,6 +97,16 @@ TEST_F(ChainOfferTest, TakesOnlyOrdersOfItsPaidStepsAndEachOnce) {
   EXPECT_TRUE(Offer().CanBuyStep(2));
 }
 
+TEST_F(ChainOfferTest, ALateOrderTakesTheCardsOfTheStepsItPassedAlong) {
+  Open({Free(1), Free(2), Paid(GameProductId::chain_offer_1, {ResourceType::money, 0, 20}), Free(300)});
+  ASSERT_TRUE(Offer().TryProcessPurchase(GameProductId::chain_offer_1));
+  RunFor(2);
+  // Steps 0 and 1 can no longer be taken, so their cards go with the bought one.
+  for (const char* gone : {"step_0", "step_1", "step_2"}) EXPECT_FALSE(Shown(gone)) << gone;
+  EXPECT_TRUE(Shown("step_3/buy"));
+  EXPECT_TRUE(Offer().CanBuyStep(3));
+}
+
 TEST_F(ChainOfferTest, RemovingAdsForGoodDropsTheOtherStepsThatWould) {
   const ResourceItemCsv noAds{ResourceType::remove_ad, 0, -1};
   Open({Paid(GameProductId::chain_offer_1, noAds), Free(1), Paid(GameProductId::chain_offer_2, noAds)});

@@ -9,11 +9,6 @@ namespace zv {
 Task<> OfferModal::Initialize(std::optional<ProductPosition> /*position*/) {
   WorldMessenger::Sub<ModalRewardClosedMessage>(this, [this] { Close(); });
   if (!_timedProductId) return {};
-  // The pack steps out of sight as soon as it is bought, so that its rewards show alone; it closes behind them.
-  WorldMessenger::Sub<ShopBundlePurchasedMessage>(this, [this](const ShopBundlePurchasedMessage& bought) {
-    if (bought.GameProductId != _timedProductId) return;
-    for (Node* child : GetNode().Children()) child->SetActive(false);
-  });
   WorldMessenger::Sub<ShopBundleTimeoutMessage>(this, [this](const ShopBundleTimeoutMessage& message) {
     if (message.gameProductId == _timedProductId) Close();
   });

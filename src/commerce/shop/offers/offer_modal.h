@@ -8,8 +8,8 @@
 
 namespace zv {
 
-/// A modal that sells one pack. It closes once the rewards of a purchase have been dismissed, and, for a pack sold for
-/// a time, when that time is up; such a pack also hides as soon as it is bought, under its rewards.
+/// A modal that sells one pack. It stays under the rewards of a purchase and closes once they have been dismissed, and,
+/// for a pack sold for a time, when that time is up.
 class OfferModal : public ModalOf<std::optional<ProductPosition>> {
  protected:
   explicit OfferModal(std::optional<GameProductId> timedProductId) : _timedProductId(timedProductId) {}

@@ -47,7 +47,9 @@ Task<> ModalRaceEventMain::Initialize() {
   if (!race.IsOpenEvent()) return CloseAsync();
 
   OnInitialize();
+  _didPushEnter = false;
   ShowStageInfo();
+  SubscribeEventEnd();
   _timeRemainUI->SetData([&race] { return race.GetTimeRemaining(); },
                          {.onFinish = Bind(this, &ModalRaceEventMain::CloseAtEventEnd)});
   return {};

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/messenger/world_messenger.h"
 #include "core/types/resource_item.h"
 #include "engine/navigation/view.h"
 #include "events/race/race_info.h"
@@ -32,8 +33,8 @@ class ModalRaceEventMain : public ModalOf<> {
   std::string ResultText() const;
 
   virtual RaceEventService& EventService() const = 0;
-  /// Arranges to close when the race ends.
-  virtual void OnInitialize() = 0;
+  /// Before the stage first shows; nothing here.
+  virtual void OnInitialize() {}
   /// Writes the texts, before anybody moves.
   virtual void OnPreShowStageInfo() = 0;
   virtual void OnPlayRaceFinished() {}
@@ -42,6 +43,9 @@ class ModalRaceEventMain : public ModalOf<> {
 
  private:
   static constexpr int kNoPreview = -1;
+
+  /// Closes this screen when its race ends; `ModalRaceEventMainOf` names the race's message.
+  virtual void SubscribeEventEnd() = 0;
 
   Task<> Initialize() final;
   void DidEnter() final { _didPushEnter = true; }
@@ -61,6 +65,13 @@ class ModalRaceEventMain : public ModalOf<> {
   Vec2 _laidOutFor;
   bool _didPushEnter = false;
   int _currentPreviewRank = kNoPreview;
+};
+
+/// The race screen of the race that `TMessage` announces the end of.
+template <class TMessage>
+class ModalRaceEventMainOf : public ModalRaceEventMain {
+ private:
+  void SubscribeEventEnd() final { WorldMessenger::Sub<TMessage>(this, &ModalRaceEventMainOf::CloseAtEventEnd); }
 };
 
 }  // namespace zv
