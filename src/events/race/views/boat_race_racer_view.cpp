@@ -36,8 +36,9 @@ void BoatRaceRacerView::Build() {
   // Stretched, since the lanes' pitch grows on a tall screen and the strip must reach from row to row.
   const Sprite* finish = Art("Race/finish_strip");
   node.AddChild("finish").At(352, 0).SetSize(finish->size).Add<Image>(finish, ImageMode::Simple);
-  BuildIdentity();
   _boatView = node.AddChild("track").At(60, 0).Sized(336, kSize.y).Add<BoatRaceBoatView>(_look.rig);
+  // Over the track, since the name's plate reaches under the boat's start.
+  BuildIdentity();
   BuildTrophy();
 }
 
