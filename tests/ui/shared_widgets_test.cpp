@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/grid_layout.h"
 #include "playerdata/services/player_service.h"
+#include "ui/counters/currency_ui.h"
 #include "ui/counters/heart_container.h"
 #include "ui/counters/heart_currency_ui.h"
 #include "ui/counters/time_remain_ui.h"
@@ -181,6 +182,61 @@ TEST_F(SharedWidgetsTest, ThePreviewBubbleFitsItsRowAndHangsFromItsTail) {
   preview.SetHangsBelow(false);
   EXPECT_EQ(node.Pivot().y, 0);
   EXPECT_EQ(tail.LocalScale().y, 1);
+}
+
+// One rule for a name in every view: whole and on one line where it fits, at the view's size or shrunk as far as the
+// floor; otherwise the longest start that fits at the floor, with an ellipsis.
+TEST_F(SharedWidgetsTest, ANameShowsWholeOrCutOnOneLineByTheSameFloor) {
+  Text& label = kit::Label(Stage(), "name", {}, kit::NameStyle(kit::Plain(60, kit::kInk))).Sized(400, 90);
+  EXPECT_FLOAT_EQ(label.Style().minSize, 60 * kit::kNameShrinkFloor);
+  const float floor = kit::kNameShrinkFloor;
+  const auto widthAtFloor = [&label, floor](std::string_view text) {
+    label.SetText(std::string(text));
+    return label.PreferredSize().x * floor;
+  };
+  for (const std::string name :
+       {"Ivy", "Captain Moonbeam", "FluffyPumpkin22x", "WWWWWWWWWWWWWWWW", "Player_1767520800"}) {
+    const std::string shown = kit::FitName(label, name, 400);
+    EXPECT_EQ(label.GetText(), shown);
+    EXPECT_FALSE(shown.contains('\n')) << name;
+    if (widthAtFloor(name) <= 400) {
+      EXPECT_EQ(shown, name);
+      continue;
+    }
+    ASSERT_TRUE(shown.ends_with("…")) << shown;
+    const std::string kept = shown.substr(0, shown.size() - std::string_view("…").size());
+    EXPECT_TRUE(name.starts_with(kept)) << shown;
+    EXPECT_LE(widthAtFloor(shown), 400) << shown;
+    // Not a character shorter than it need be.
+    EXPECT_GT(widthAtFloor(name.substr(0, kept.size() + 1) + "…"), 400) << shown;
+  }
+  // A small style is not shrunk below the smallest that reads.
+  EXPECT_FLOAT_EQ(kit::NameFloor(34), kit::kNameMinSize);
+  EXPECT_FLOAT_EQ(kit::NameFloor(20), 20);
+}
+
+// The amount stands between the icon and the pill's right end, or the "+" on it, at any width.
+TEST_F(SharedWidgetsTest, ACounterKeepsItsAmountClearOfItsIconAndItsButton) {
+  PlayerService::HeartService().UseHeart();
+  Node& hearts = Stage().AddChild("hearts");
+  hearts.Add<HeartCurrencyUi>();
+  hearts.SetSize({280, 92});
+  Node& coins = Stage().AddChild("coins").At(0, -200);
+  coins.Add<CurrencyUI>();
+  coins.SetSize({250, 92});
+  RunFor(0.1f);
+  const auto rect = [](const Node& root, std::string_view name) { return root.Find(name)->WorldRect(); };
+  for (const auto& [root, amount, end] :
+       {std::tuple{&hearts, "timer", "plus"}, std::tuple{&coins, "amount", "plate"}}) {
+    const Rect text = rect(*root, amount);
+    EXPECT_GE(text.min.x, rect(*root, "icon").max.x) << amount;
+    if (std::string_view(end) == "plus") {
+      EXPECT_LE(text.max.x, rect(*root, end).min.x) << amount;
+    } else {
+      EXPECT_LT(text.max.x, rect(*root, end).max.x) << amount;
+    }
+  }
+  EXPECT_GE(coins.Find("amount")->Get<Text>()->Style().minSize, kit::kCounterMinSize);
 }
 
 TEST_F(SharedWidgetsTest, AmountsReadAsTheyShould) {

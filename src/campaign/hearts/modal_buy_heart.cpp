@@ -63,7 +63,7 @@ Task<> ModalBuyHeart::Initialize(ModalBuyHeartData args) {
   } else {
     const bool hasAvatar = PlayerProfile().IsUnlocked();
     _coins->Anchor(anchor::kTop).At(top_bar_layout::CountersFor(hasAvatar).coinsX, top_bar_layout::kY);
-    _coins->SetSize(top_bar_layout::kCounterSize);
+    _coins->SetSize(top_bar_layout::kCoinsSize);
   }
   _price = ConfigService::Get<HeartConfigData>().CoinToByHeart();
   WorldMessenger::Sub<HeartChangedMessage>(this, &ModalBuyHeart::HandleBuyHeart);

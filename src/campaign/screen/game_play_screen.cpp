@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/safe_area.h"
+#include "engine/ui/stack_layout.h"
 #include "playerdata/services/player_service.h"
 #include "ui/kit/kit.h"
 #include "ui/localization/localize_service.h"
@@ -20,7 +21,14 @@ namespace zv {
 namespace {
 
 constexpr float kTopBarY = -120;
-constexpr float kCheatsY = -250;
+/// The board reaches from the top bar to the booster bar. On a screen at least this wide for its height, the
+/// developers' buttons stand in a column beside it, under the replay button, the result's pair at this share of its
+/// size; on a narrower one, in a row under the booster bar.
+constexpr float kCheatsBesideAspect = 0.65f;
+constexpr float kCheatsBesideX = 130;
+constexpr float kCheatsBesideY = -340;
+constexpr float kCheatResultBesideScale = 0.65f;
+constexpr float kCheatsUnderBoostersY = 80;
 constexpr float kButtonInset = 116;
 constexpr float kBlockingCoverAlpha = 0.6f;
 /// The board has to stay readable: the player is about to tap it.
@@ -80,9 +88,25 @@ void GamePlayScreen::BuildTopBar() {
       .At(-kButtonInset, kTopBarY)
       ->OnClick.Connect(OpenSettingModal);
 
-  Node& cheats = kit::Row(*_hud, "cheats", 16).Anchor(anchor::kTop).At(0, kCheatsY);
+  Node& cheats = kit::Row(*_hud, "cheats", 16);
   developer_views::Place(cheats, developer_views::kCheatButton, "panel");
-  developer_views::Place(cheats, developer_views::kLevelResult, "result");
+  _cheatResult = developer_views::Place(cheats, developer_views::kLevelResult, "result");
+  _cheats = cheats;
+}
+
+void GamePlayScreen::OnLayout() {
+  const Vec2 screen = Canvas::RootSize();
+  if (screen == _cheatsLaidOutFor) return;
+  _cheatsLaidOutFor = screen;
+  // Clear of the pens, the boosters and the top bar's buttons.
+  const bool beside = screen.x > screen.y * kCheatsBesideAspect;
+  if (auto* stack = _cheats->Get<StackLayout>()) stack->axis = beside ? Axis::Vertical : Axis::Horizontal;
+  _cheatResult->SetLocalScale(Vec3(beside ? kCheatResultBesideScale : 1.0f));
+  if (beside) {
+    _cheats->Anchor(anchor::kTopLeft).At(kCheatsBesideX, kCheatsBesideY);
+  } else {
+    _cheats->Anchor(anchor::kBottom).At(0, kCheatsUnderBoostersY);
+  }
 }
 
 void GamePlayScreen::OnEnable() {

@@ -4,6 +4,7 @@
 #include "campaign/tutorial/tutorial_messages.h"
 #include "core/messenger/subscription.h"
 #include "core/types/tutorial_type.h"
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace zv {
@@ -28,6 +29,7 @@ class GamePlayScreen final : public Component {
 
  private:
   void Build() override;
+  void OnLayout() override;
   void BuildTopBar();
   void OnEnable() override;
   void OnDisable() override { PubSubExtension::UnsubscribeAll(_subscriptions); }
@@ -41,6 +43,9 @@ class GamePlayScreen final : public Component {
   Ref<Node> _hud;
   Ref<Node> _replay;
   Ref<Node> _boosterBar;
+  Ref<Node> _cheats;
+  Ref<Node> _cheatResult;
+  Vec2 _cheatsLaidOutFor{};
   Ref<Image> _levelTile;
   Ref<Text> _levelNameText;
   Ref<Node> _blackCoverBlock;

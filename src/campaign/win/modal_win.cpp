@@ -37,6 +37,7 @@ constexpr float kFooterY = -860;
 constexpr float kFooterShiftWithoutElement = -240;
 constexpr float kFooterShiftWithoutElementOrStreak = -200;
 constexpr Vec2 kButtonSize{440, 170};
+constexpr float kButtonSpacing = 60;
 
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kFlightStartDelay = 0.3f;
@@ -105,7 +106,8 @@ void ModalWin::BuildRewards() {
 
 void ModalWin::BuildFooter() {
   _footer = _content->AddChild("footer");
-  Node& row = kit::Row(*_footer, "buttons", 40);
+  // Wide enough apart that the button that bounces for attention never reaches the other.
+  Node& row = kit::Row(*_footer, "buttons", kButtonSpacing);
   _adBtn = AddButtonSlot(row, "double_slot");
   kit::TextButton(*_adBtn, "double", Localized("win_double"), kit::Tone::Yellow, Art("Kit/icon_video"))
       .Stretch()

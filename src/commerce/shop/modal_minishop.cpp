@@ -31,7 +31,11 @@ void ModalMinishop::Build() {
   kit::Ribbon(page, "title", LocalizeService::GetLocalizedString(TableName::Shop, "mini_shop_title"))
       .Anchor(anchor::kTop)
       .At(0, -250);
-  page.AddChild("coins").Anchor(anchor::kTopLeft).At(220, -90).Add<CurrencyUI>();
+  // The only balance that shows while the shop is up, from its first frame: the one of the popup that opened it
+  // would otherwise stand beside it while the shop grows in.
+  CurrencyUI& coins = page.AddChild("coins").Anchor(anchor::kTopLeft).At(220, -90).Add<CurrencyUI>();
+  coins.HideOthers();
+  OnClosing.Connect(&coins, &CurrencyUI::ShowOthersAgain);
   kit::CloseButton(page).Anchor(anchor::kTopRight).At(-100, -90)->OnClick.Connect(this, &Modal::Close);
 }
 

@@ -30,12 +30,8 @@ TimeRemainUI& AddEventHeader(Modal& screen, std::string title, kit::Tone tone, A
 void OpenEventIntro(Modal& screen, ModalKey<Ref<Node>> intro, float backDropAlpha) {
   Node* header = screen.GetNode().Find("header");
   Ref<Node> title(header ? header->Find("title") : nullptr);
-  // The intro brings its own title in this one's place, so this one gives way while it is up.
-  if (title) title->SetActive(false);
-  UIService::OpenModal(intro, title,
-                       {.closeWhenClickOnBackDrop = true, .backDropAlpha = backDropAlpha, .onClose = [title] {
-                          if (title) title->SetActive(true);
-                        }});
+  // The intro brings its own title in this one's place, and hides this one while it is up.
+  UIService::OpenModal(intro, title, {.closeWhenClickOnBackDrop = true, .backDropAlpha = backDropAlpha});
 }
 
 }  // namespace zv

@@ -113,10 +113,10 @@ void SheetAdventure::BuildTopBar(Node& bar) {
   _avatarUI = bar.AddChild("avatar").At(top_bar_layout::kAvatarX, 0).Add<AvatarUI>();
   _hearts = bar.AddChild("hearts");
   _hearts->Add<HeartCurrencyUi>();
-  _hearts->SetSize(top_bar_layout::kCounterSize);
+  _hearts->SetSize(top_bar_layout::kHeartsSize);
   _coins = bar.AddChild("coins");
   _coins->Add<CurrencyUI>();
-  _coins->SetSize(top_bar_layout::kCounterSize);
+  _coins->SetSize(top_bar_layout::kCoinsSize);
   kit::IconButton(bar, "settings", Art("Kit/icon_gear"))
       .At(top_bar_layout::kSettingsX, 0)
       .Sized(120, 126)
@@ -179,6 +179,12 @@ void SheetAdventure::FitAroundWinStreak() {
 
 void SheetAdventure::StartLobbyFlow() {
   PlayButtonDecorAnim().Forget();
+  OpenEntryPopups().Forget();
+}
+
+// What opens by itself waits for the loading screen to have gone, or it would open under the fading cover.
+Task<> SheetAdventure::OpenEntryPopups() {
+  co_await UntilLobbyIsUncovered(DestroyToken());
   LobbyPopupQueue& queue = _popups->Queue();
   if (Action flyTokens = _tokenFlights->CheckShowFlyTokens()) queue.EnqueueOpenAction(std::move(flyTokens));
   queue.ExecuteOpenActions();

@@ -46,6 +46,7 @@ class SheetAdventure final : public ViewOf<TabSheet> {
   void FitAroundWinStreak();
   void StartLobbyFlow();
   Task<> PlayButtonDecorAnim();
+  Task<> OpenEntryPopups();
 
   void OnClickPlay();
   bool IsModalTransitionBlockingPlay();

@@ -45,6 +45,7 @@ void ModalUserProfile::BuildPreview(Node& row) {
   _playerNameTxt->TextArea().Stretch(20, 14, 16, 14);
   _playerNameTxt->Label().SetFontSize(38);
   _playerNameStyle = _playerNameTxt->Label().GetNode().Add<PremiumNameStyle>();
+  kit::ShowValueAsName(*_playerNameTxt);
   kit::IconButton(row, "edit_name", Art("Kit/icon_edit")).At(352, 0).Sized(100, 108)->OnClick.Connect(this, [this] {
     _playerNameTxt->SelectAll();
   });

@@ -42,8 +42,9 @@ void ModalUserStats::BuildIdentity(Node& card) {
 
   constexpr float kColumn = 160;
   const Color outline = kit::OutlineOf(kit::Tone::Blue);
-  _playerNameTxt =
-      kit::Label(card, "name", {}, kit::NameStyle(kit::Outlined(62, kWhite, outline))).At(kColumn, 112).Sized(410, 90);
+  _playerNameTxt = kit::Label(card, "name", {}, kit::NameStyle(kit::Outlined(62, kWhite, outline)))
+                       .At(kColumn + 4, 112)
+                       .Sized(440, 90);
   _playerNameStyle = _playerNameTxt->GetNode().Add<PremiumNameStyle>();
 
   Node& level = kit::Picture(card, "level_plate", "Kit/button_yellow").At(kColumn, 8).Sized(370, 108).GetNode();

@@ -5,8 +5,10 @@
 namespace zv {
 
 class CanvasGroup;
+class ClipMask;
 
-/// The view pops in from nothing, with an overshoot.
+/// The view pops in from nothing: a dialog with an overshoot, a page that fills the screen without one, so that it
+/// never grows past the screen's edges. While it grows, nothing of it draws outside its own window.
 class PunchTransitionAnimationObject final : public ViewTransition {
  public:
   void Setup(Node& view, Node* partner) override;
@@ -22,6 +24,9 @@ class PunchTransitionAnimationObject final : public ViewTransition {
 
  private:
   Ref<CanvasGroup> _canvasGroup;
+  /// Added for the transition, and taken off at its end.
+  Ref<ClipMask> _clip;
+  bool _fillsScreen = false;
 };
 
 }  // namespace zv

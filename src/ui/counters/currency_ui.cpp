@@ -6,6 +6,7 @@
 #include "core/helpers/game_extension.h"
 #include "core/messenger/world_messenger.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "ui/kit/kit.h"
 #include "ui/modals/minishop.h"
 
@@ -14,6 +15,12 @@ namespace {
 
 constexpr float kPunchStrength = 0.2f;
 constexpr float kPunchSeconds = 0.2f;
+
+/// Every counter that is built and not destroyed.
+std::vector<Ref<CurrencyUI>>& Counters() {
+  static std::vector<Ref<CurrencyUI>> counters;
+  return counters;
+}
 
 }  // namespace
 
@@ -29,10 +36,37 @@ void CurrencyUI::Build() {
 }
 
 void CurrencyUI::OnCreate() {
+  Counters().emplace_back(*this);
   UpdateData();
   WorldMessenger::Sub<MoneyChange>(this, [this](const MoneyChange& change) {
     if (change.Type == _moneyType) UpdateData();
   });
+}
+
+void CurrencyUI::OnDestroy() {
+  ShowOthersAgain();
+  std::erase_if(Counters(), [this](const Ref<CurrencyUI>& counter) { return !counter || counter.Get() == this; });
+}
+
+void CurrencyUI::HideOthers() {
+  ShowOthersAgain();
+  for (const Ref<CurrencyUI>& counter : Counters()) {
+    if (!counter || counter.Get() == this || counter->_moneyType != _moneyType) continue;
+    counter->SetHidden(true);
+    _hidden.push_back(counter);
+  }
+}
+
+void CurrencyUI::ShowOthersAgain() {
+  for (const Ref<CurrencyUI>& counter : std::exchange(_hidden, {})) {
+    if (counter) counter->SetHidden(false);
+  }
+}
+
+void CurrencyUI::SetHidden(bool hidden) {
+  _hiddenBy += hidden ? 1 : -1;
+  if (!_group) _group = GetNode().GetOrAdd<CanvasGroup>();
+  _group->SetAlpha(_hiddenBy > 0 ? 0 : 1);
 }
 
 void CurrencyUI::LoadIcon() { _iconCurrency->SetSprite(AssetService::LoadCurrencySprite(_moneyType)); }

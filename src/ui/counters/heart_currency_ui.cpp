@@ -13,6 +13,9 @@
 namespace zv {
 namespace {
 
+/// The "+" stands on the pill's right end, its middle this far in.
+constexpr float kPlusInset = 8;
+
 void OpenBuyHeart() {
   UIService::OpenModal<ModalType::modal_buy_heart>(
       {}, {.closeWhenClickOnBackDrop = true, .modalLayer = ContainerKey::kModalPreview});
@@ -24,6 +27,7 @@ void HeartCurrencyUi::Build() {
   const auto pill = kit::CounterPill(GetNode(), "counter", Art("SpecialIcon_Atlas/heart"));
   GetNode().SetSize(pill.GetNode().Size());
   pill.Stretch();
+  _pill = pill;
   _quantityText = pill->label;
   _quantityText->GetNode().SetName("timer");
 
@@ -32,7 +36,7 @@ void HeartCurrencyUi::Build() {
   _infinityIcon->Get<Image>()->SetSprite(Art("SpecialIcon_Atlas/unlimited_heart"));
   _valueHeart = kit::Label(*_heartIcon, "count", "", kit::kNumber).At(0, 4).Sized(80, 70);
 
-  const auto buy = kit::PlusButton(GetNode()).Anchor(anchor::kRight).At(-8, 0);
+  const auto buy = kit::PlusButton(GetNode()).Anchor(anchor::kRight).At(-kPlusInset, 0);
   buy->OnClick.Connect(OpenBuyHeart);
   _btnBuyHeart = buy.GetNode();
 }
@@ -50,6 +54,8 @@ void HeartCurrencyUi::InitData() {
   _heartIcon->SetActive(!unlimited);
   _valueHeart->SetText(std::to_string(hearts.GetValueHeart()));
   _btnBuyHeart->SetActive(refilling && _showButtonAdd);
+  // The time ends before the "+", which stands on the pill's right end.
+  kit::KeepCounterClearOfEnd(*_pill, _btnBuyHeart->IsActiveSelf() ? _btnBuyHeart->Size().x / 2 + kPlusInset : 0);
   _quantityText->SetText(unlimited   ? hearts.GetTimeHeartInfinity()
                          : refilling ? hearts.GetTimeToAddHeart()
                                      : Localized("heart_counter_full"));

@@ -6,6 +6,9 @@
 namespace zv {
 
 class Text;
+namespace kit {
+class Plaque;
+}
 
 /// The hearts counter, with the time to the next heart or to the end of unlimited hearts. 300 by 92.
 class HeartCurrencyUi final : public Component, public IUpdateRealTime {
@@ -22,6 +25,7 @@ class HeartCurrencyUi final : public Component, public IUpdateRealTime {
 
   bool _showButtonAdd;
   bool _isRegister = false;
+  Ref<kit::Plaque> _pill;
   Ref<Text> _quantityText;
   Ref<Text> _valueHeart;
   Ref<Node> _heartIcon;

@@ -14,8 +14,9 @@
 namespace zv {
 namespace {
 
-/// From the screen's foot to the middle of the log counter.
-constexpr float kPopupLift = 380;
+/// From the screen's foot to the middle of the log counter: above the level's booster bar and the win panel's streak,
+/// where the right edge holds none of the game's buttons.
+constexpr float kPopupLift = 540;
 
 constexpr int kSortOrder = LoadingScreen::MAX_SORTORDER + 1;
 constexpr std::size_t kMaxRows = 1000;

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/safe_area.h"
+#include "ui/animation/title_handover_transition.h"
 #include "ui/buttons/button_close.h"
 #include "ui/intro/step_item_ui.h"
 #include "ui/kit/kit.h"
@@ -31,9 +32,6 @@ std::string TutorialText(std::string_view key) { return LocalizeService::GetLoca
 }  // namespace
 
 void ModalEventIntroTutorial::Build() {
-  // A fade, not the usual punch: the title stands still in the place of the one that it replaces, and the steps bring
-  // their own motion.
-  SetEnterTransition(MakeFadeTransition(true));
   Node& node = GetNode();
   node.AddChild("background").Stretch().Add<ButtonClose>();
   // Over the title of the screen that it explains, which would otherwise peek out around it.
@@ -51,6 +49,11 @@ void ModalEventIntroTutorial::Build() {
           .At(0, kTapToCloseY);
   _goBlockRayCast = node.AddChild("blocker").Stretch();
   _goBlockRayCast->Add<HitArea>();
+  // A fade, not the usual punch: the title stands still in the place of the one that it replaces, and reads from the
+  // first frame to the last; the steps bring their own motion.
+  SetEnterTransition(std::make_shared<TitleHandoverTransition>(true, *_title));
+  SetExitTransition(std::make_shared<TitleHandoverTransition>(false, *_title));
+  OnClosing.Connect(this, &ModalEventIntroTutorial::GiveTitleBack);
 }
 
 void ModalEventIntroTutorial::BuildSteps() {
@@ -79,13 +82,24 @@ Task<> ModalEventIntroTutorial::Initialize(Ref<Node> args) {
   return {};
 }
 
-void ModalEventIntroTutorial::TakePlaceOf(const Node& title) {
+// As the intro starts to close, the screen's title comes back in the very frame that this one goes, and the rest fades.
+void ModalEventIntroTutorial::GiveTitleBack() {
+  if (!_replaced) return;
+  _title->SetActive(false);
+  _replaced->SetActive(true);
+  _replaced = {};
+}
+
+void ModalEventIntroTutorial::TakePlaceOf(Node& title) {
   Node& root = GetNode();
   const Rect world = title.WorldRect();
   const Vec3 centre = root.ToLocal(Vec3(world.Center(), 0));
   const Vec2 size = world.Size() * root.Size() / root.WorldRect().Size();
   _title->SetParent(root, false);
   _title->Anchor(anchor::kCenter).At(centre.x, centre.y).Sized(size.x, size.y);
+  // From the first frame in which this one shows, it stands for the other.
+  _replaced = title;
+  _replaced->SetActive(false);
 }
 
 void ModalEventIntroTutorial::InitUI() {

@@ -14,8 +14,8 @@ class Text;
 
 /// Explains a feature in a few pictured steps, which slide in one by one. After the last, a tap anywhere closes it.
 /// Given the title of the screen that it explains (a `Ref<Node>` argument), its own title takes that one's place and
-/// size, so that the opener can hide its own while this is up and no second title shows while this fades in. A feature
-/// only registers its content:
+/// size: this one hides that one from its first frame, and gives it back in the frame in which it starts to close, so
+/// that one title always reads and never two. A feature only registers its content:
 ///
 ///     RegisterView<ModalType::modal_sky_race_info>(EventIntroContent{...});
 class ModalEventIntroTutorial : public ModalOf<Ref<Node>> {
@@ -33,12 +33,15 @@ class ModalEventIntroTutorial : public ModalOf<Ref<Node>> {
  private:
   void BuildSteps();
   void BuildWarning();
-  void TakePlaceOf(const Node& title);
+  void TakePlaceOf(Node& title);
+  void GiveTitleBack();
   Task<> StartShowUpAnimation();
 
   EventIntroContent _content;
   std::vector<Ref<StepItemUI>> _stepUis;
   Ref<Node> _title;
+  /// The screen's title, which this one's stands for while it is up.
+  Ref<Node> _replaced;
   Ref<Node> _goBlockRayCast;
   Ref<CanvasGroup> _goWarning;
   Ref<Text> _txtTapToClose;

@@ -17,15 +17,28 @@ void AddLabel(Plaque& plaque, std::string text, const TextStyle& style, const Re
   Span(*plaque.label, area);
 }
 
+constexpr float kIconOverhang = 0.12f;
+constexpr float kIconInset = 32;
+
+/// Where the icon on a pill of that height ends, from the pill's left end.
+float IconEnd(float height) { return kIconInset + height * (1 + 2 * kIconOverhang) / 2; }
+
 /// An icon on the left end of a pill, a little taller than the pill.
 void AddEndIcon(Plaque& plaque, const Sprite* sprite) {
-  constexpr float kOverhang = 0.12f;
-  constexpr float kInset = 32;
   plaque.icon = Picture(plaque.GetNode(), "icon", sprite);
   // Square, as the icons are, so that its rectangle is what shows.
-  const float room = plaque.GetNode().Size().y * (1 + 2 * kOverhang);
-  plaque.icon->GetNode().SetAnchors({0, -kOverhang}, {0, 1 + kOverhang}).SetSizeDelta({room, 0}).At(kInset, 2);
+  const float room = plaque.GetNode().Size().y * (1 + 2 * kIconOverhang);
+  plaque.icon->GetNode()
+      .SetAnchors({0, -kIconOverhang}, {0, 1 + kIconOverhang})
+      .SetSizeDelta({room, 0})
+      .At(kIconInset, 2);
 }
+
+/// A counter's amount: from just past its icon to `right` from the pill's right end, whatever the pill's width, so
+/// that no digit runs under the icon or under a button on that end.
+constexpr float kCounterHeight = 92;
+constexpr float kCounterGap = 6;
+constexpr float kCounterRight = 22;
 
 }  // namespace
 
@@ -54,10 +67,18 @@ Widget<Plaque> TimerPill(Node& parent, std::string name, std::string text) {
 }
 
 Widget<Plaque> CounterPill(Node& parent, std::string name, const Sprite* icon, std::string text) {
-  Plaque& pill = NewPlaque(parent, std::move(name), Art("Kit/pill_counter"), {300, 92});
+  Plaque& pill = NewPlaque(parent, std::move(name), Art("Kit/pill_counter"), {300, kCounterHeight});
   AddEndIcon(pill, icon);
-  AddLabel(pill, std::move(text), Plain(kBody.size, kInk), {{0.31f, 0.2f}, {0.85f, 0.9f}});
+  TextStyle style = Plain(kBody.size, kInk);
+  style.minSize = kCounterMinSize;
+  pill.label = Label(pill.GetNode(), "label", std::move(text), style);
+  KeepCounterClearOfEnd(pill, 0);
   return pill;
+}
+
+void KeepCounterClearOfEnd(Plaque& pill, float width) {
+  pill.label->GetNode().Stretch(IconEnd(kCounterHeight) + kCounterGap, 18,
+                                width > 0 ? width + kCounterGap : kCounterRight, 9);
 }
 
 Widget<Plaque> Badge(Node& parent, std::string name, std::string text) {

@@ -27,8 +27,13 @@ Widget<Plaque> Ribbon(Node& parent, std::string name, std::string text, Tone ton
 Widget<Plaque> RewardTile(Node& parent, std::string name, const Sprite* icon, std::string amount);
 /// A stopwatch and the time left. 280 by 72.
 Widget<Plaque> TimerPill(Node& parent, std::string name, std::string text = {});
-/// A balance, as in the top bar. 300 by 92; a `PlusButton` fits on its right end.
+/// The smallest that a counter's amount is drawn at. At 250 wide, a pill holds "1.234.567" at this size.
+inline constexpr float kCounterMinSize = 36;
+/// A balance, as in the top bar. 300 by 92; a `PlusButton` fits on its right end. The amount stands between the icon
+/// and the right end, and never under either.
 Widget<Plaque> CounterPill(Node& parent, std::string name, const Sprite* icon, std::string text = {});
+/// Keeps the amount clear of a button that reaches `width` in from the pill's right end, or of the end itself for 0.
+void KeepCounterClearOfEnd(Plaque& pill, float width);
 /// The red dot, on its parent's top right corner. 64 across.
 Widget<Plaque> Badge(Node& parent, std::string name, std::string text = "!");
 

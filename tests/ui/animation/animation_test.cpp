@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/clip_mask.h"
 #include "support/engine_test.h"
 #include "ui/animation/animation_presets.h"
 #include "ui/animation/animation_service.h"
@@ -270,7 +271,23 @@ TEST_F(AnimationTest, SheetsSlideBySideOfTheirTabs) {
   EXPECT_EQ(node.AnchoredPosition(), Vec2(-1000, 0));
 }
 
-TEST_F(AnimationTest, ThePunchTransitionWaitsOvershootsAndSettles) {
+// A dialog overshoots; a page that fills the screen grows to its size and no further. Either is clipped to its own
+// window while it grows, and no longer once it has.
+TEST_F(AnimationTest, ThePunchTransitionWaitsOvershootsADialogOnlyAndClipsWhileItGrows) {
+  {
+    PunchTransitionAnimationObject page;
+    page.delay = 0.1f;
+    page.Setup(node, nullptr);
+    EXPECT_NE(node.Get<ClipMask>(), nullptr);
+    for (const auto& [time, scale] : {std::pair{0.05f, 0.0f}, {0.25f, 0.875f}, {0.4f, 1.0f}}) {
+      page.SetTime(time);
+      EXPECT_NEAR(Scale(), scale, 1e-3f) << time;
+    }
+  }
+  RunFor(0.1f);
+  EXPECT_EQ(node.Get<ClipMask>(), nullptr);
+
+  node.AddChild("dialog");
   PunchTransitionAnimationObject punch;
   punch.delay = 0.1f;
   punch.Setup(node, nullptr);

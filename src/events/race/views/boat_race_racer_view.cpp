@@ -17,11 +17,10 @@ namespace {
 constexpr float kTrophyFadeSeconds = 0.5f;
 /// Far enough to leave any screen.
 constexpr float kLaneEdgeWidth = 3600;
-/// The plate starts at the racer's left edge and reaches right, under the boat's start, so that most names fit whole.
-constexpr Vec2 kNamePlate{280, 54};
-constexpr float kPlateX = 38;
-/// A name that needs two lines gets a taller plate, which reaches up over the foot of the frame.
-constexpr float kTwoLinePlateHeight = 84;
+/// The plate starts at the racer's left edge and reaches right, under the boat's start, so that a name as long as the
+/// one that a new player is given fits whole on one line.
+constexpr Vec2 kNamePlate{330, 54};
+constexpr float kPlateX = 63;
 constexpr float kPlateY = -74;
 constexpr float kNameInset = 6;
 constexpr float kNameSize = 34;
@@ -37,8 +36,9 @@ void BoatRaceRacerView::Build() {
   // Stretched, since the lanes' pitch grows on a tall screen and the strip must reach from row to row.
   const Sprite* finish = Art("Race/finish_strip");
   node.AddChild("finish").At(352, 0).SetSize(finish->size).Add<Image>(finish, ImageMode::Simple);
-  BuildIdentity();
   _boatView = node.AddChild("track").At(60, 0).Sized(336, kSize.y).Add<BoatRaceBoatView>(_look.rig);
+  // Over the track, since the name's plate reaches under the boat's start.
+  BuildIdentity();
   BuildTrophy();
 }
 
@@ -49,7 +49,6 @@ void BoatRaceRacerView::BuildIdentity() {
   _avatarFrame = racer.AddChild("frame").At(0, 24).Sized(152, 152).Add<AvatarFrameView>();
   Node& plate =
       kit::Picture(racer, "plate", "Race/name_plate").At(kPlateX, kPlateY).Sized(kNamePlate.x, kNamePlate.y).GetNode();
-  _namePlate = plate;
   _name = kit::Label(plate, "name", {}, kit::NameStyle(kit::Plain(kNameSize, kWhite)))
               .Stretch(kNameInset, 4, kNameInset, 4);
   _nameStyle = _name->GetNode().Add<PremiumNameStyle>();
@@ -78,12 +77,7 @@ void BoatRaceRacerView::Initialize(int index, RacerInfo racerInfo, RankHandler o
   _onRankClicked = std::move(onRankClicked);
 
   const IPlayerProfile& profile = PlayerProfile();
-  std::string name = kit::FitName(*_name, _racerInfo.RacerName, kNamePlate.x - 2 * kNameInset, 2);
-  const bool twoLines = name.contains('\n');
-  const float plateHeight = twoLines ? kTwoLinePlateHeight : kNamePlate.y;
-  _namePlate->At(kPlateX, kPlateY - (plateHeight - kNamePlate.y) / 2 + (twoLines ? 8.0f : 0.0f))
-      .Sized(kNamePlate.x, plateHeight);
-  _name->SetText(std::move(name));
+  kit::FitName(*_name, _racerInfo.RacerName, kNamePlate.x - 2 * kNameInset);
   _nameStyle->SetPremium(profile.IsPremiumFrame(_racerInfo.FrameId));
   _avatar->SetSprite(profile.GetAvatarSprite(_racerInfo.AvatarId));
   _avatarFrame->SetFrame(_racerInfo.FrameId, false);

@@ -51,7 +51,6 @@ class BoatRaceRacerView final : public Component {
   RacerInfo _racerInfo;
   int _index = 0;
   RankHandler _onRankClicked;
-  Ref<Node> _namePlate;
   Ref<Text> _name;
   Ref<PremiumNameStyle> _nameStyle;
   Ref<Image> _avatar;

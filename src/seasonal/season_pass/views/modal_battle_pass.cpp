@@ -28,12 +28,9 @@ constexpr float kProgressFocusScale = 1.6f;
 
 BattlePassService& Pass() { return PlayerService::BattlePassService(); }
 
-/// The instruction brings its own title, so this screen's gives way to it while it is up.
+/// The instruction brings its own title, and hides this screen's while it is up.
 void OpenInstruction(const Ref<Node>& title) {
-  title->SetActive(false);
-  OpenAbovePass(kViewKey<ModalType::modal_battle_pass_instruction>, title, [title] {
-    if (title) title->SetActive(true);
-  });
+  OpenAbovePass(kViewKey<ModalType::modal_battle_pass_instruction>, title);
 }
 
 /// The size of a node in the units of a full-screen node, whatever the page's scale.
