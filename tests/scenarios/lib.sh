@@ -53,6 +53,17 @@ set_level() {
     '$(printf "\x81\xacCurrentLevel\x$(printf %02x "$2")" | base64)')"
 }
 
+# with_profile DEVICE HEARTS NAME: a started device whose player has that many hearts and that name.
+with_profile() {
+  local key value
+  for key in player_heart player_user_profile player_auth; do
+    value=$(pref "$1" "$key" | base64 -d | HEARTS=$2 NAME=$3 perl -0777 -pe '
+      s/\xacCurrentHeart[\x00-\x7f]/"\xacCurrentHeart" . chr($ENV{HEARTS})/e;
+      s/\xaaPlayerName[\xa0-\xbf]Player_\d+/"\xaaPlayerName" . chr(0xa0 + length $ENV{NAME}) . $ENV{NAME}/e' | base64 -w0)
+    sqlite3 "$1/device.db" "UPDATE prefs SET value = '$value' WHERE key = '$key'"
+  done
+}
+
 # remote_config DEVICE KEY VALUE: sets a value on the device's own back end.
 remote_config() {
   local file=$1/backend/remote_config.json current

@@ -5,17 +5,6 @@
 # bought offer behind its rewards.
 source "$(dirname "$0")/lib.sh"
 
-# with_profile DEVICE HEARTS NAME: a started device whose player has that many hearts and that name.
-with_profile() {
-  local key value
-  for key in player_heart player_user_profile player_auth; do
-    value=$(pref "$1" "$key" | base64 -d | HEARTS=$2 NAME=$3 perl -0777 -pe '
-      s/\xacCurrentHeart[\x00-\x7f]/"\xacCurrentHeart" . chr($ENV{HEARTS})/e;
-      s/\xaaPlayerName[\xa0-\xbf]Player_\d+/"\xaaPlayerName" . chr(0xa0 + length $ENV{NAME}) . $ENV{NAME}/e' | base64 -w0)
-    sqlite3 "$1/device.db" "UPDATE prefs SET value = '$value' WHERE key = '$key'"
-  done
-}
-
 # same_rect TREE_A A TREE_B B: node A in the first tree has the rectangle of node B in the second, give or take a pixel.
 same_rect() {
   local a b i
