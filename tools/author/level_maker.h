@@ -21,7 +21,7 @@ LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft = 0);
 /// when it meets it.
 std::optional<std::string> MissesTheAim(const VarUrizlevelData& level);
 
-/// A hard or extreme level brought into its aim for the planning player, keeping its road and boxes: some of the rows
+/// A hard or extreme level brought into its aim for the strong player, keeping its road and boxes: some of the rows
 /// behind the pens' leading ones are shrouded, the road is set anew, and animals of different plain pens may change
 /// places; `trials` variants are tried. The same level gives the same result. Nothing, and `why`, when no such
 /// change fits.
