@@ -326,6 +326,19 @@ LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft) {
   throw std::runtime_error("no deal fits its design");
 }
 
+std::optional<std::string> MissesTheAimAtAGlance(const VarUrizlevelData& level) {
+  constexpr int kGlanceGames = 50;
+  constexpr float kFar = 0.15f;
+  static const std::map<DifficultyType, WinRate> kAims{{DifficultyType::hard, {0.35f, 0.6f}},
+                                                       {DifficultyType::extreme, {0.1f, 0.3f}}};
+  const auto aim = kAims.find(level.difficulty);
+  if (aim == kAims.end()) return MissesTheAim(level);
+  Random dice(static_cast<std::uint64_t>(level.id));
+  const float won = PlayOnModel(level, kPeakPlayer, kGlanceGames, dice).won;
+  if (won > aim->second.high + kFar || won < aim->second.low - kFar) return "misses the aim";
+  return MissesTheAim(level);
+}
+
 std::optional<std::string> MissesTheAim(const VarUrizlevelData& level) {
   return MissesTheAim(level, level.difficulty,
                       level.difficulty == DifficultyType::normal ? Player::Careful : kPeakPlayer);
@@ -351,9 +364,14 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
   // shroudable rows, half of them or more, drawn at random, is shrouded.
   const int hopeless = std::min(120, trials / 2);
   bool cameNear = false;
+  constexpr int kFarTrials = 12;
+  constexpr float kFar = 0.3f;
+  float nearest = 1;
   for (int trial = 0; trial < trials; ++trial) {
     // A level that no variant in the first half of the trials has brought near the band is out of the knobs' reach.
     if (trial == hopeless && !cameNear) break;
+    // Nor is one that every variant so far leaves far out of it.
+    if (trial == kFarTrials && nearest > kFar) break;
     VarUrizlevelData candidate = level;
     const int swaps = trial == 0 ? 0 : dice.Range(0, kMostSwaps + 1);
     for (int swap = 0; swap < swaps; ++swap) {
@@ -380,6 +398,7 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     const float quick = PlayOnModel(candidate, kPeakPlayer, kGlanceGames, dice).won;
     if (quick > wanted.high + kQuickSlack || quick < wanted.low - kQuickSlack) {
       ++flaws[quick > wanted.high ? "too easy" : "too hard"];
+      nearest = std::min(nearest, quick > wanted.high ? quick - wanted.high : wanted.low - quick);
       continue;
     }
     cameNear = true;

@@ -52,7 +52,7 @@ std::string Make(const Options& options, int levelId, RealBoard& board) {
 std::string Harden(const Options& options, int levelId, RealBoard& board) {
   const LevelSource old = LevelSource::Load(options.FileOf(levelId));
   if (old.level.difficulty == DifficultyType::normal) return "not a peak";
-  const auto miss = MissesTheAim(old.level);
+  const auto miss = MissesTheAimAtAGlance(old.level);
   if (!miss) return "meets its aim";
   std::string why;
   const auto source = HardenPeak(old.level, board, why, options.trials);

@@ -22,9 +22,10 @@ std::uint64_t Mix(std::uint64_t value) {
   return value ^ (value >> 31);
 }
 
-/// A moment of a tap, the same for boards that look the same: the player picks among moments it can tell apart.
-std::uint64_t MomentOf(const BoardModel& board, int box, int moment) {
-  return Mix(board.SeenHash() ^ Mix(static_cast<std::uint64_t>(box) * 64 + static_cast<std::uint64_t>(moment) + 1));
+/// A moment of a tap, the same for boards that look the same (`seen` is the board's `SeenHash`): the player picks among
+/// moments it can tell apart.
+std::uint64_t MomentOf(std::uint64_t seen, int box, int moment) {
+  return Mix(seen ^ Mix(static_cast<std::uint64_t>(box) * 64 + static_cast<std::uint64_t>(moment) + 1));
 }
 
 /// The planner's measure of a board, without its look ahead: few groups to sort, room on the road, no animal that no
@@ -44,19 +45,22 @@ struct Child {
 /// Every tap that does not lose at once, at each moment that makes a difference, the most promising first.
 std::vector<Child> ChildrenOf(const BoardModel& board, int moments) {
   std::vector<Child> children;
+  const std::uint64_t seen = board.SeenHash();
+  std::vector<std::uint64_t> hashes;
   for (int box = 0; box < board.BoxCount(); ++box) {
     if (!board.CanTap(box)) continue;
     const std::size_t firstOfBox = children.size();
     for (int moment = 0; moment < moments; ++moment) {
-      Child child{{box, MomentOf(board, box, moment)}, board};
+      Child child{{box, MomentOf(seen, box, moment)}, board};
       Random dice(child.tap.moment);
       const bool isCertain = child.board.Tap(box, dice);
-      const std::uint64_t hash = child.board.Hash();
-      const bool isKnown = std::any_of(children.begin() + static_cast<std::ptrdiff_t>(firstOfBox), children.end(),
-                                       [&](const Child& other) { return other.board.Hash() == hash; });
+      const std::uint64_t hash = moment == 0 && isCertain ? 0 : child.board.Hash();
+      const bool isKnown = std::any_of(hashes.begin() + static_cast<std::ptrdiff_t>(firstOfBox), hashes.end(),
+                                       [&](std::uint64_t other) { return other == hash; });
       if (!child.board.IsLost() && !isKnown) {
         child.worth = Worth(child.board);
         children.push_back(std::move(child));
+        hashes.push_back(hash);
       }
       if (isCertain) break;
     }
@@ -159,7 +163,7 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
       memory.unseenAt = board.Unseen();
     }
     const int box = ChooseByPlanning(board, memory.planning, dice, kFallbackDepth);
-    return {box, box < 0 ? 0 : MomentOf(board, box, 0)};
+    return {box, box < 0 ? 0 : MomentOf(seen, box, 0)};
   }
   memory.failedAt = -1;
   ++memory.planning.seen[board.Hash()];
