@@ -12,8 +12,9 @@ namespace {
 constexpr int kWin = 1'000'000;
 /// How many groups nearer its end a board has to come before a search that failed is tried again.
 constexpr int kRetryAfter = 3;
-/// How far ahead it plans while no search shows it a win.
-constexpr int kFallbackDepth = 3;
+/// How far ahead it plans while no search shows it a win: as the planning player does. Three taps lose more often
+/// on boards whose hidden animals no filling guesses well.
+constexpr int kFallbackDepth = kPlanningDepth;
 
 std::uint64_t Mix(std::uint64_t value) {
   value += 0x9E37'79B9'7F4A'7C15;
@@ -166,23 +167,36 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
     return {box, box < 0 ? 0 : MomentOf(seen, box, 0)};
   }
   memory.failedAt = -1;
-  ++memory.planning.seen[board.Hash()];
-  if (candidates.size() == 1) return candidates.front();
-  // Each first tap is tried on every filling: the one that wins on the most is taken, ties to the tidier boards. The
-  // wins that it found go on as the fillings' plans.
+  const bool isAgreed = std::ranges::all_of(memory.guesses, [&](const StrongMemory::Guess& guess) {
+    return !guess.win.empty() && guess.win.front() == candidates.front();
+  });
+  if (isAgreed) {
+    ++memory.planning.seen[board.Hash()];
+    return candidates.front();
+  }
+  // The tap that the planner would make is a candidate too, and wins the ties: where the fillings do not tell the taps
+  // apart, a look a few taps ahead on the board as it is seen does.
+  PlanningMemory planning = memory.planning;
+  Random planningDice(Mix(memory.seed ^ seen));
+  if (const int box = ChooseByPlanning(board, planning, planningDice); box >= 0) {
+    const TimedTap planned{box, MomentOf(seen, box, 0)};
+    std::erase(candidates, planned);
+    candidates.insert(candidates.begin(), planned);
+  }
+  // Each first tap is tried on every filling: the one that wins on the most is taken, ties to the earlier. The wins
+  // that it found go on as the fillings' plans.
   std::size_t best = 0;
-  std::pair bestScore{-1, 0L};
+  int bestScore = -1;
   std::vector<std::vector<TimedTap>> bestWins;
   for (std::size_t index = 0; index < candidates.size(); ++index) {
     const TimedTap& candidate = candidates[index];
-    std::pair score{0, 0L};
+    int score = 0;
     std::vector<std::vector<TimedTap>> wins;
     for (const StrongMemory::Guess& guess : memory.guesses) {
       std::vector<TimedTap>& win = wins.emplace_back();
       BoardModel next = guess.board;
       Random moment(candidate.moment);
       next.Tap(candidate.box, moment);
-      score.second += Worth(next);
       if (!guess.win.empty() && guess.win.front() == candidate) {
         win = guess.win;
       } else if (!next.IsLost()) {
@@ -190,7 +204,7 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
         Solver solver(budget.taps, budget.moments);
         if (!solver.Win(next, win)) win.clear();
       }
-      if (!win.empty()) ++score.first;
+      if (!win.empty()) ++score;
     }
     if (score > bestScore) {
       bestScore = score;
@@ -198,6 +212,7 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
       bestWins = std::move(wins);
     }
   }
+  ++memory.planning.seen[board.Hash()];
   for (std::size_t index = 0; index < memory.guesses.size(); ++index) {
     memory.guesses[index].win = std::move(bestWins[index]);
   }
