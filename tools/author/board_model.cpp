@@ -361,17 +361,42 @@ std::vector<ItemColor> BoardModel::ColorsIn(int box) const {
   return colors;
 }
 
-BoardModel BoardModel::AsSeen(Random& guess) const {
+BoardModel BoardModel::AsSeen(Random& guess) const { return Guessed(guess, false); }
+
+BoardModel BoardModel::AsSeenByRows(Random& guess) const { return Guessed(guess, true); }
+
+BoardModel BoardModel::Guessed(Random& guess, bool byRows) const {
   BoardModel seen = *this;
   // Animals with a cart trade colours only among themselves, so that every slot keeps its shape.
   std::array<std::vector<Animal*>, 2> unseen;
+  // Rows of two plain animals that are both out of sight, traded as one when the guess is by rows.
+  std::vector<std::pair<Animal*, Animal*>> rows;
   for (Box& box : seen._boxes) {
     const bool isClosedCrate = box.isCrate && IsLocked(box);
-    for (Animal& animal : std::span(box.slots).first(box.size)) {
-      if (!animal.Exists() || animal.isCart) continue;
-      if (isClosedCrate || animal.isHidden || animal.towel != ItemColor::None)
-        unseen[animal.hasCart].push_back(&animal);
+    const auto isUnseen = [&](const Animal& animal) {
+      return animal.Exists() && !animal.isCart && (isClosedCrate || animal.isHidden || animal.towel != ItemColor::None);
+    };
+    for (int slot = 0; slot < box.size; ++slot) {
+      Animal& animal = box.slots[slot];
+      if (!isUnseen(animal)) continue;
+      Animal& partner = box.slots[slot ^ 1];
+      const bool isRow = byRows && !animal.hasCart && (slot & 1) == 0 && isUnseen(partner) && !partner.hasCart &&
+                         partner.towel == animal.towel;
+      if (isRow) {
+        rows.emplace_back(&animal, &partner);
+        ++slot;
+        continue;
+      }
+      unseen[animal.hasCart].push_back(&animal);
     }
+  }
+  std::vector<std::pair<ItemColor, ItemColor>> pairs;
+  pairs.reserve(rows.size());
+  for (const auto& [first, second] : rows) pairs.emplace_back(ItemColor{first->color}, ItemColor{second->color});
+  guess.Shuffle(pairs);
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    rows[index].first->color = pairs[index].first;
+    rows[index].second->color = pairs[index].second;
   }
   for (std::vector<Animal*>& animals : unseen) {
     std::vector<ItemColor> colors;
@@ -392,19 +417,39 @@ BoardModel BoardModel::AsSeen(Random& guess) const {
   return seen;
 }
 
-std::uint64_t BoardModel::Hash() const {
-  const auto codeOf = [](const Animal& animal) {
-    const int code = (animal.Sort() * kColorCount + static_cast<int>(animal.color)) * 4 + (animal.hasCart ? 2 : 0) +
-                     (animal.isHidden ? 1 : 0);
+std::uint64_t BoardModel::Hash() const { return HashOf(false); }
+
+std::uint64_t BoardModel::SeenHash() const { return HashOf(true); }
+
+int BoardModel::Unseen() const {
+  int count = 0;
+  for (const Box& box : _boxes) {
+    const bool isClosedCrate = box.isCrate && IsLocked(box);
+    for (const Animal& animal : box.Slots()) {
+      count += animal.Exists() && (isClosedCrate || animal.isHidden || animal.towel != ItemColor::None) ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+std::uint64_t BoardModel::HashOf(bool seen) const {
+  const auto codeOf = [](const Animal& animal, bool isUnseen) {
+    const int color = isUnseen ? 0 : static_cast<int>(animal.color);
+    const int sort = isUnseen && animal.towel == ItemColor::None ? 0 : animal.Sort();
+    const int code = (sort * kColorCount + color) * 4 + (animal.hasCart ? 2 : 0) + (animal.isHidden ? 1 : 0);
     return static_cast<std::uint64_t>(code);
   };
   constexpr std::uint64_t kPrime = 1'099'511'628'211;
   std::uint64_t hash = _usedKeys;
   for (const Box& box : _boxes) {
-    for (const Animal& animal : box.Slots()) hash = hash * kPrime + codeOf(animal);
+    const bool isClosedCrate = box.isCrate && IsLocked(box);
+    for (const Animal& animal : box.Slots()) {
+      const bool isUnseen = seen && (isClosedCrate || animal.isHidden || animal.towel != ItemColor::None);
+      hash = hash * kPrime + codeOf(animal, isUnseen);
+    }
   }
   // The order of the waiting animals is of no account.
-  for (const Animal& animal : _waiting) hash += Random(codeOf(animal)).Next();
+  for (const Animal& animal : _waiting) hash += Random(codeOf(animal, false)).Next();
   return hash;
 }
 

@@ -40,7 +40,13 @@ class BoardModel {
   /// The board as a player sees it: the colours that are out of sight (under a shroud or a towel, in a closed crate)
   /// dealt afresh among themselves, as a guess.
   BoardModel AsSeen(Random& guess) const;
+  /// The same, where the rows of two that are out of sight keep together, as the rows in sight mostly do.
+  BoardModel AsSeenByRows(Random& guess) const;
   std::uint64_t Hash() const;
+  /// The animals whose colour is out of sight.
+  int Unseen() const;
+  /// The same of what a player sees: the colours out of sight count as one.
+  std::uint64_t SeenHash() const;
   /// The animals in a box, a cart not counted apart from its animal.
   int AnimalsIn(int box) const;
   /// The colours of those animals that no towel covers, in the order of the colours.
@@ -127,6 +133,9 @@ class BoardModel {
   bool IsContested(std::span<const Animal> newcomers);
   bool ParkWaiting(Random& dice);
   bool FinishFullBoxes();
+
+  std::uint64_t HashOf(bool seen) const;
+  BoardModel Guessed(Random& guess, bool byRows) const;
 
   std::vector<Box> _boxes;
   /// On the road, with nowhere to go.

@@ -248,9 +248,9 @@ LevelDesign DesignOf(int levelId, int draft) {
   LevelDesign design = row != Opening().end() ? *row : Draw(levelId, draft);
   design.difficulty = DifficultyOf(levelId);
   if (design.difficulty != DifficultyType::normal && levelId >= kFirstCarefulLevel) {
-    // A player who plans wins small, tidy boards nearly always: its peaks keep their size, mix their colours finely
-    // and hide some animals, which no plan sees through.
-    design.calibration = Player::Planning;
+    // A player who plans wins small, tidy boards always: its peaks keep their size, mix their colours finely and hide
+    // some animals, which it cannot see through and counting does not settle.
+    design.calibration = Player::Strong;
     design.grain = Grain::Split;
     if (!design.Has(Mystery)) design.features.push_back(Mystery);
     Squeeze(design, draft);

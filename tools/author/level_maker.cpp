@@ -19,6 +19,12 @@ constexpr int kSolutionTries = 2;
 constexpr int kMostPlaces = 24;
 constexpr int kQuickGames = 40;
 constexpr int kCarefulGames = 300;
+/// What `measure` plays of the strong player, on whom the peaks are calibrated.
+constexpr int kStrongGames = 300;
+/// No game of the calibrating player may be lost within so many taps.
+constexpr int kEarlyTaps = 3;
+/// The player on whom a hard or extreme level is calibrated.
+constexpr Player kPeakPlayer = Player::Strong;
 /// A board that is neither won nor lost offers no revive, so it has to be rare.
 constexpr float kMostStranded = 0.04f;
 /// For the careful player, whose games are shorter and steadier.
@@ -66,21 +72,27 @@ Flaw MissesTheAim(const VarUrizlevelData& level, DifficultyType difficulty, Play
   static const std::map<DifficultyType, WinRate> kAims{{DifficultyType::normal, {0.85f, 1}},
                                                        {DifficultyType::hard, {0.35f, 0.6f}},
                                                        {DifficultyType::extreme, {0.1f, 0.3f}}};
+  // The strong player's games are dear: 300 of them put its rate within 5 points either way.
+  std::vector<GameRecord> games;
   const auto play = [&](Player who) {
     Random dice(static_cast<std::uint64_t>(level.id));
-    return PlayOnModel(level, who, kGames, dice);
+    return PlayOnModel(level, who, who == Player::Strong ? kStrongGames : kGames, dice,
+                       who == player ? &games : nullptr);
   };
   const WinRate aim = kAims.at(difficulty);
   const Outcomes calibrated = play(player);
+  // A loss so early that no thought could have helped is no fair loss.
+  const auto isEarlyLoss = [](const GameRecord& game) { return game.lost && game.taps <= kEarlyTaps; };
+  if (std::ranges::any_of(games, isEarlyLoss)) return "lost within the first taps";
   // No count falls past a top of all games.
   const bool tooOften = aim.high < 1 && calibrated.won > aim.high - kSlack;
   if (calibrated.won < aim.low + kSlack || tooOften) return "misses the aim";
   if (calibrated.stranded > kMostCarefulStranded - kSlack) return "strands the player who looks ahead";
-  if (player == Player::Planning) {
+  if (player != Player::Careful) {
     const Outcomes careful = play(Player::Careful);
     // Thinking further ahead never costs a person wins: a deal on which it does has found a blind spot of the
-    // planner's.
-    if (careful.won > calibrated.won) return "misjudged by the planner";
+    // player who looks ahead.
+    if (careful.won > calibrated.won) return "misjudged by the player who looks ahead";
     if (careful.stranded > kMostCarefulStranded) return "strands the careful player";
   }
   // Nor may a normal level turn hard for one who plans.
@@ -120,8 +132,8 @@ Flaw TuneOnLookingPlayer(VarUrizlevelData& level, const LevelDesign& design, Ran
   if (quickWins(most) < wanted.low - kQuickSlack) return "too hard";
 
   int least = std::max(kLeastCarefulCapacity, design.leastCapacity);
-  // The planner's games are dear: it starts where chance alone wins now and then.
-  if (player == Player::Planning) least = LeastFairCapacity(level, least, most);
+  // The games of a player who looks ahead are dear: it starts where chance alone wins now and then.
+  if (player != Player::Careful) least = LeastFairCapacity(level, least, most);
   for (int capacity = least; capacity <= most; capacity += 2) {
     const float quick = quickWins(capacity);
     if (quick < wanted.low - kQuickSlack) continue;
@@ -240,19 +252,15 @@ void ShiftCounts(VarUrizlevelData& level, Random& dice) {
   }
 }
 
-/// The calibration of `TuneOnLookingPlayer` after the planner's rate has been found in its band: the other players'
-/// floors, a loss within reach of poor play, no early trap, and the count of `measure`.
-Flaw CheckPeak(VarUrizlevelData& level, const WinRate& wanted, Random& dice) {
-  const Outcomes planning = PlayOnModel(level, Player::Planning, kCarefulGames, dice);
-  if (planning.won > wanted.high) return "too easy";
-  if (planning.won < wanted.low) return "too hard";
-  if (planning.stranded > kMostCarefulStranded) return "strands the planner";
+/// The calibration of `TuneOnLookingPlayer` after the strong player's rate has been found near its band: the other
+/// players' floors, a loss within reach of poor play, no early trap, and the count of `measure`.
+Flaw CheckPeak(VarUrizlevelData& level, Random& dice) {
   const Outcomes random = PlayOnModel(level, Player::Random, kCarefulGames, dice);
   // The count of `measure` decides on the floor itself.
   if (random.stranded > kMostStranded || random.won < kLeastRandomWins - kRandomSlack) return "beyond chance";
   if (random.Lost() <= 0) return "cannot be lost";
   if (HasEarlyDeadEnd(level)) return "an early trap";
-  return MissesTheAim(level, level.difficulty, Player::Planning);
+  return MissesTheAim(level, level.difficulty, kPeakPlayer);
 }
 
 /// Each level, draft and deal has dice of its own. The drafts came in batches, and each batch draws from past all of
@@ -318,9 +326,22 @@ LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft) {
   throw std::runtime_error("no deal fits its design");
 }
 
+std::optional<std::string> MissesTheAimAtAGlance(const VarUrizlevelData& level) {
+  constexpr int kGlanceGames = 50;
+  constexpr float kFar = 0.15f;
+  static const std::map<DifficultyType, WinRate> kAims{{DifficultyType::hard, {0.35f, 0.6f}},
+                                                       {DifficultyType::extreme, {0.1f, 0.3f}}};
+  const auto aim = kAims.find(level.difficulty);
+  if (aim == kAims.end()) return MissesTheAim(level);
+  Random dice(static_cast<std::uint64_t>(level.id));
+  const float won = PlayOnModel(level, kPeakPlayer, kGlanceGames, dice).won;
+  if (won > aim->second.high + kFar || won < aim->second.low - kFar) return "misses the aim";
+  return MissesTheAim(level);
+}
+
 std::optional<std::string> MissesTheAim(const VarUrizlevelData& level) {
   return MissesTheAim(level, level.difficulty,
-                      level.difficulty == DifficultyType::normal ? Player::Careful : Player::Planning);
+                      level.difficulty == DifficultyType::normal ? Player::Careful : kPeakPlayer);
 }
 
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why, int trials) {
@@ -333,19 +354,24 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
   }
   const WinRate wanted = band->second;
   constexpr int kMostSwaps = 16;
-  constexpr int kGlanceGames = 100;
-  constexpr float kQuickSlack = 0.06f;
+  constexpr int kGlanceGames = 50;
+  constexpr float kQuickSlack = 0.08f;
   const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
   Random dice(static_cast<std::uint64_t>(level.id) * 977);
   std::map<std::string, int> flaws;
   // Each trial starts from the file: a few animals change places, in half the trials the counts of locks and ice move
   // by one, the road is the shortest that chance still wins now and then or one step longer, and a share of the
-  // shroudable rows, drawn at random, is shrouded.
-  constexpr int kHopeless = 120;
+  // shroudable rows, half of them or more, drawn at random, is shrouded.
+  const int hopeless = std::min(120, trials / 2);
   bool cameNear = false;
+  constexpr int kFarTrials = 12;
+  constexpr float kFar = 0.3f;
+  float nearest = 1;
   for (int trial = 0; trial < trials; ++trial) {
-    // A level that no variant has brought near the band so far is out of the knobs' reach.
-    if (trial == kHopeless && !cameNear) break;
+    // A level that no variant in the first half of the trials has brought near the band is out of the knobs' reach.
+    if (trial == hopeless && !cameNear) break;
+    // Nor is one that every variant so far leaves far out of it.
+    if (trial == kFarTrials && nearest > kFar) break;
     VarUrizlevelData candidate = level;
     const int swaps = trial == 0 ? 0 : dice.Range(0, kMostSwaps + 1);
     for (int swap = 0; swap < swaps; ++swap) {
@@ -356,23 +382,27 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     dice.Shuffle(rows);
     Shroud(candidate, rows, rows.size());
     // The floor itself, as `measure` counts it, decides in the end; a quick count near it may fall either side.
+    // The strong player loses only on a tight road, where it has to commit before what a tap uncovers is seen: one
+    // trial in four is a step longer.
     const int capacity = LeastFairCapacity(candidate, kLeastCarefulCapacity, most, kLeastRandomWins - kRandomSlack) +
-                         2 * dice.Range(0, 2);
+                         (dice.Range(0, 4) == 0 ? 2 : 0);
     if (capacity > most) {
       ++flaws["beyond chance"];
       continue;
     }
     candidate.pathCapacity = capacity;
-    const auto count = static_cast<std::size_t>(trial == 0 ? static_cast<int>(rows.size())
-                                                           : dice.Range(0, static_cast<int>(rows.size()) + 1));
+    // What it cannot see is what brings it down: at least half the rows are shrouded.
+    const int shroudable = static_cast<int>(rows.size());
+    const auto count = static_cast<std::size_t>(trial == 0 ? shroudable : dice.Range(shroudable / 2, shroudable + 1));
     Shroud(candidate, rows, count);
-    const float quick = PlayOnModel(candidate, Player::Planning, kGlanceGames, dice).won;
+    const float quick = PlayOnModel(candidate, kPeakPlayer, kGlanceGames, dice).won;
     if (quick > wanted.high + kQuickSlack || quick < wanted.low - kQuickSlack) {
       ++flaws[quick > wanted.high ? "too easy" : "too hard"];
+      nearest = std::min(nearest, quick > wanted.high ? quick - wanted.high : wanted.low - quick);
       continue;
     }
     cameNear = true;
-    if (const Flaw flaw = CheckPeak(candidate, wanted, dice)) {
+    if (const Flaw flaw = CheckPeak(candidate, dice)) {
       ++flaws[*flaw];
       continue;
     }

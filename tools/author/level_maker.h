@@ -20,8 +20,10 @@ LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft = 0);
 /// Why a level from 15 on misses its aim as `measure` counts it, for the player on which it is calibrated; nothing
 /// when it meets it.
 std::optional<std::string> MissesTheAim(const VarUrizlevelData& level);
+/// The same, where 50 games of a hard or extreme level first show whether it is far out of its aim.
+std::optional<std::string> MissesTheAimAtAGlance(const VarUrizlevelData& level);
 
-/// A hard or extreme level brought into its aim for the planning player, keeping its road and boxes: some of the rows
+/// A hard or extreme level brought into its aim for the strong player, keeping its road and boxes: some of the rows
 /// behind the pens' leading ones are shrouded, the road is set anew, and animals of different plain pens may change
 /// places; `trials` variants are tried. The same level gives the same result. Nothing, and `why`, when no such
 /// change fits.

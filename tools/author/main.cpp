@@ -23,6 +23,8 @@ struct Options {
   float dawdle = 0;
   int games = 20;
   int modelGames = 1000;
+  int strongGames = 300;
+  int trials = 600;
   int firstDraft = 0;
   fs::path pictures;
 
@@ -46,14 +48,14 @@ std::string Make(const Options& options, int levelId, RealBoard& board) {
   return fmt::format("capacity {}, won in {} taps", source.level.pathCapacity, source.solution.size());
 }
 
-/// A peak that misses its aim for the planning player is hardened in its file; one that meets it stays as it is.
+/// A peak that misses its aim for the strong player is hardened in its file; one that meets it stays as it is.
 std::string Harden(const Options& options, int levelId, RealBoard& board) {
   const LevelSource old = LevelSource::Load(options.FileOf(levelId));
   if (old.level.difficulty == DifficultyType::normal) return "not a peak";
-  const auto miss = MissesTheAim(old.level);
+  const auto miss = MissesTheAimAtAGlance(old.level);
   if (!miss) return "meets its aim";
   std::string why;
-  const auto source = HardenPeak(old.level, board, why);
+  const auto source = HardenPeak(old.level, board, why, options.trials);
   if (!source) throw std::runtime_error(fmt::format("{}, and no hardening fits: {}", *miss, why));
   Save(options, *source);
   return fmt::format("{}, hardened: capacity {}, won in {} taps", *miss, source->level.pathCapacity,
@@ -75,19 +77,42 @@ std::string Record(const Options& options, int levelId, RealBoard& board) {
   return "recorded anew";
 }
 
+/// When the games that were lost ended: the middle tap of a loss, and the middle length of a win for scale.
+std::string LateLosses(std::vector<GameRecord> games) {
+  const auto middle = [](std::vector<int> taps) {
+    if (taps.empty()) return 0;
+    std::ranges::sort(taps);
+    return taps[taps.size() / 2];
+  };
+  std::vector<int> losses;
+  std::vector<int> wins;
+  int firstThree = 0;
+  for (const GameRecord& game : games) {
+    if (game.won) wins.push_back(game.taps);
+    if (game.lost) losses.push_back(game.taps);
+    if (game.lost && game.taps <= 3) ++firstThree;
+  }
+  return fmt::format("(games {}, losses at tap {} of a win's {}, {} within three taps)", games.size(), middle(losses),
+                     middle(wins), firstThree);
+}
+
 /// The share of each player's games that ended each way, on the model and on the real board, and whether the first taps
 /// can lead into a trap.
 std::string Measure(const Options& options, int levelId, RealBoard& board) {
   const VarUrizlevelData level = LevelSource::Load(options.FileOf(levelId)).level;
   std::string report = fmt::format("{}, capacity {}", NameOf(level.difficulty), level.pathCapacity);
   if (HasEarlyDeadEnd(level)) report += ", DEAD END within three taps";
-  for (const auto& [player, name] : {std::pair{Player::Planning, "planning"}, std::pair{Player::Careful, "careful"},
-                                     std::pair{Player::Random, "random"}}) {
+  for (const auto& [player, name] : {std::pair{Player::Strong, "strong"}, std::pair{Player::Planning, "planning"},
+                                     std::pair{Player::Careful, "careful"}, std::pair{Player::Random, "random"}}) {
     // Each player on the same dice, as the level maker counts.
     Random dice(static_cast<std::uint64_t>(levelId));
-    const Outcomes model = PlayOnModel(level, player, options.modelGames, dice);
+    std::vector<GameRecord> games;
+    const int count = player == Player::Strong ? options.strongGames : options.modelGames;
+    if (count == 0) continue;
+    const Outcomes model = PlayOnModel(level, player, count, dice, &games);
     report += fmt::format("; {}: model {:.1f} % won, {:.1f} % lost, {:.1f} % stranded", name, 100 * model.won,
                           100 * model.Lost(), 100 * model.stranded);
+    if (player == Player::Strong) report += " " + LateLosses(games);
     if (options.games == 0) continue;
     std::map<RealBoard::Outcome, int> outcomes;
     for (int game = 0; game < options.games; ++game) ++outcomes[board.Play(level, player, dice)];
@@ -139,17 +164,23 @@ int Run(int argc, char** argv) {
       ->add_option("--first-draft", options.firstDraft, "Skips the designs before this one")
       ->check(CLI::Range(0, kDraftsPerLevel - 1))
       ->capture_default_str();
-  add("harden", "Shrouds and tightens the hard and extreme levels that miss their aim", Harden);
+  add("harden", "Shrouds and tightens the hard and extreme levels that miss their aim", Harden)
+      ->add_option("--trials", options.trials, "The variants of a level's file to try at most")
+      ->check(CLI::Range(1, 100'000))
+      ->capture_default_str();
   add("prove", "Plays the recorded solutions by touch", Prove)
       ->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
       ->check(CLI::NonNegativeNumber);
   add("record", "Replaces the solutions that no longer win", Record);
-  CLI::App* measure = add("measure", "Counts the wins of a planning, a careful and a random player", Measure);
+  CLI::App* measure = add("measure", "Counts the wins of a strong, a planning, a careful and a random player", Measure);
   measure->add_option("--games", options.games, "On the real board, for each level and player; 0 for the model alone")
       ->check(CLI::Range(0, 100'000))
       ->capture_default_str();
   measure->add_option("--model-games", options.modelGames, "On the model, for each level and player")
       ->check(CLI::Range(1, 100'000))
+      ->capture_default_str();
+  measure->add_option("--strong-games", options.strongGames, "On the model, for the strong player; 0 to leave it out")
+      ->check(CLI::Range(0, 100'000))
       ->capture_default_str();
   add("photograph", "Saves a screenshot of each level", Photograph)
       ->add_option("-o,--output", options.pictures, "The folder for the pictures")

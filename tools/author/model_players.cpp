@@ -7,6 +7,7 @@
 
 #include "author/board_model.h"
 #include "author/planning_player.h"
+#include "author/strong_player.h"
 #include "engine/base/random.h"
 
 namespace zv::author {
@@ -33,16 +34,32 @@ int ChooseOnModel(const BoardModel& board, Player player, std::vector<int>& boxe
   return choice < 0 ? -1 : taps[choice].box;
 }
 
-void PlayOut(BoardModel& board, Player player, Random& dice) {
+/// Gives the number of taps made.
+int PlayOut(BoardModel& board, Player player, Random& dice) {
+  if (player == Player::Strong) {
+    StrongMemory memory(dice.Next());
+    int taps = 0;
+    for (; taps < kTapLimit && !board.IsWon() && !board.IsLost(); ++taps) {
+      const TimedTap tap = ChooseStrongly(board, memory, dice);
+      if (tap.box < 0) break;
+      // It taps at the moment that it chose.
+      Random moment(tap.moment);
+      board.Tap(tap.box, moment);
+      FollowStrongTap(memory, tap);
+    }
+    return taps;
+  }
   std::vector<int> boxes;
   boxes.reserve(static_cast<std::size_t>(std::max(board.BoxCount(), 0)));
   for (int box = 0; box < board.BoxCount(); ++box) boxes.push_back(box);
   PlanningMemory memory;
-  for (int taps = 0; taps < kTapLimit && !board.IsWon() && !board.IsLost(); ++taps) {
+  int taps = 0;
+  for (; taps < kTapLimit && !board.IsWon() && !board.IsLost(); ++taps) {
     const int box = ChooseOnModel(board, player, boxes, memory, dice);
-    if (box < 0) return;
+    if (box < 0) break;
     board.Tap(box, dice);
   }
+  return taps;
 }
 
 /// A board that the search has reached, and how.
@@ -95,13 +112,15 @@ bool HasEarlyDeadEnd(const VarUrizlevelData& level, int taps) {
   return LeadsToDeadEnd(BoardModel(level), taps, seen);
 }
 
-Outcomes PlayOnModel(const VarUrizlevelData& level, Player player, int games, Random& dice) {
+Outcomes PlayOnModel(const VarUrizlevelData& level, Player player, int games, Random& dice,
+                     std::vector<GameRecord>* records) {
   const BoardModel start(level);
   float won = 0;
   float stranded = 0;
   for (int game = 0; game < games; ++game) {
     BoardModel board = start;
-    PlayOut(board, player, dice);
+    const int taps = PlayOut(board, player, dice);
+    if (records) records->push_back({.won = board.IsWon(), .lost = board.IsLost(), .taps = taps});
     if (board.IsWon()) {
       ++won;
     } else if (!board.IsLost()) {

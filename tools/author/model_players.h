@@ -22,6 +22,8 @@ enum class Player {
   Careful,
   /// Thinks a few taps ahead: see `ChooseByPlanning`.
   Planning,
+  /// Searches to the end over what it cannot see: see `ChooseStrongly`.
+  Strong,
 };
 
 /// How games ended, as shares of all; the rest were lost, with the road full and nothing left to move.
@@ -33,8 +35,16 @@ struct Outcomes {
   float Lost() const { return 1 - won - stranded; }
 };
 
-/// Plays so many games on the model.
-Outcomes PlayOnModel(const VarUrizlevelData& level, Player player, int games, Random& dice);
+/// How one game went.
+struct GameRecord {
+  bool won = false;
+  bool lost = false;
+  int taps = 0;
+};
+
+/// Plays so many games on the model, and keeps each game's record in `records` when it is given.
+Outcomes PlayOnModel(const VarUrizlevelData& level, Player player, int games, Random& dice,
+                     std::vector<GameRecord>* records = nullptr);
 
 /// Whether some way of playing the first taps ends on a board where every tap loses at once, or none is left: a trap
 /// that no player should meet so early. `taps` is how many first taps are tried.

@@ -6,6 +6,7 @@
 #include "author/board_model.h"
 #include "author/careful_player.h"
 #include "author/planning_player.h"
+#include "author/strong_player.h"
 #include "board/builder/level_builder.h"
 #include "board/elements/color_holder/custom_color_holder.h"
 #include "campaign/level/campaign_service.h"
@@ -280,6 +281,7 @@ RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player,
   // The planning player thinks on the model, which follows its taps and the board.
   BoardModel thought(level);
   PlanningMemory plans;
+  StrongMemory strong(dice.Next());
   for (int taps = 0; taps < kTapLimit && !IsOver(); ++taps) {
     const std::vector<int> boxes = BoxesThatRelease(level);
     const auto chooseCarefully = [&] {
@@ -291,7 +293,10 @@ RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player,
       const int pick = ChooseCarefully(views, RoadRoom(), Signature(), memory, dice);
       return pick < 0 ? -1 : views[pick].box;
     };
-    int choice = player == Player::Planning ? ChooseByPlanning(thought, plans, dice) : -1;
+    // The strong player cannot time its tap here: it taps when it has thought, and its fillings follow the board.
+    TimedTap timed;
+    if (player == Player::Strong) timed = ChooseStrongly(thought, strong, dice);
+    int choice = player == Player::Planning ? ChooseByPlanning(thought, plans, dice) : timed.box;
     if (player == Player::Random) {
       choice = boxes.empty() ? -1 : boxes[dice.Range(0, static_cast<int>(boxes.size()))];
     } else if (std::ranges::count(boxes, choice) == 0) {
@@ -302,7 +307,8 @@ RealBoard::Outcome RealBoard::Play(const VarUrizlevelData& level, Player player,
     _driver.RunFor(dice.Range(0.0f, kLeisureSeconds));
     _player.Tap(choice);
     _player.WaitUntilSettled();
-    if (player == Player::Planning) FollowTap(thought, choice, dice);
+    if (player == Player::Planning || player == Player::Strong) FollowTap(thought, choice, dice);
+    if (player == Player::Strong) FollowStrongTap(strong, {choice, timed.box == choice ? timed.moment : 0});
   }
   if (Board().IsWinGoalMet()) {
     AwaitWinReport();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "author/board_model.h"
+#include "author/planning_player.h"
+
+namespace zv::author {
+
+/// A tap and its moment: the seed of the dice that say where the waiting animals are when it is made. A person who
+/// waits for the animal it wants to come round chooses the moment as well as the box.
+struct TimedTap {
+  int box = -1;
+  std::uint64_t moment = 0;
+
+  bool operator==(const TimedTap&) const = default;
+};
+
+/// How much the strong player thinks before a tap.
+struct StrongBudget {
+  /// Fillings of what is out of sight that it imagines, each consistent with what it sees and counts.
+  int guesses = 6;
+  /// The taps that it may play in its head on one filling, for one decision.
+  int taps = 4000;
+  /// The moments at which it considers a tap whose outcome depends on where the waiting animals are.
+  int moments = 2;
+};
+
+/// The budget for a board: fewer fillings where more boxes make each one dearer to think through.
+StrongBudget BudgetFor(const BoardModel& board);
+
+/// What the strong player remembers of its game: the fillings that it imagines, each with the win that it found there.
+struct StrongMemory {
+  explicit StrongMemory(std::uint64_t seed) : seed(seed) {}
+
+  struct Guess {
+    BoardModel board;
+    /// The taps still to come of a win on that filling; empty when none is known.
+    std::vector<TimedTap> win;
+  };
+
+  /// Its own dice, so that a game is the same for the same seed.
+  std::uint64_t seed;
+  std::vector<Guess> guesses;
+  /// For when no filling shows it a win.
+  PlanningMemory planning;
+  /// Fillings drawn so far, so that a new one is never an old one again.
+  std::uint64_t drawn = 0;
+  /// The disorder of the board at the last search that found no win, or -1; and how many animals were out of sight.
+  int failedAt = -1;
+  int unseenAt = 0;
+};
+
+/// A player at least as strong as a careful person. It sees only what the screen shows; what is out of sight (shrouded
+/// animals, towels, closed crates) it fills in several ways consistent with the colours that it sees and counts, and on
+/// each filling searches, depth first and to the end of the level where the budget allows, for a win, choosing the
+/// moment of each tap as well as the box. It taps the first tap that wins on the most fillings, and draws a filling
+/// anew whenever what is uncovered contradicts it. Where no filling shows a win it plays as the planning player. Gives
+/// a box of -1 when no tap would let an animal out.
+TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& dice);
+
+/// Tells the memory which tap was made, so that the fillings follow it; call it after each tap.
+void FollowStrongTap(StrongMemory& memory, const TimedTap& tap);
+
+}  // namespace zv::author
