@@ -78,7 +78,7 @@ std::string Record(const Options& options, int levelId, RealBoard& board) {
 }
 
 /// When the games that were lost ended: the middle tap of a loss, and the middle length of a win for scale.
-std::string LateLosses(std::vector<GameRecord> games) {
+std::string LateLosses(const std::vector<GameRecord>& games) {
   const auto middle = [](std::vector<int> taps) {
     if (taps.empty()) return 0;
     std::ranges::sort(taps);
