@@ -106,11 +106,10 @@ void DebugConsole::Build() {
 void DebugConsole::BuildPopup(Node& parent) {
   // Low at the right edge, above the tab bar and beside the booster bar: the columns of event buttons and their timers
   // above keep clear of it on every shape of screen.
-  const auto popup =
-      kit::BareButton(parent, "debug_popup")
-          .Anchor(anchor::kBottomRight)
-          .At(-kPopupRightMargin - kPopupSize.x / 2, kPopupLift)
-          .Sized(kPopupSize.x, kPopupSize.y);
+  const auto popup = kit::BareButton(parent, "debug_popup")
+                         .Anchor(anchor::kBottomRight)
+                         .At(-kPopupRightMargin - kPopupSize.x / 2, kPopupLift)
+                         .Sized(kPopupSize.x, kPopupSize.y);
   popup->OnClick.Connect(this, [this] { SetOpen(true); });
   _popup = popup.GetNode();
   kit::Picture(*_popup, "plate", "Kit/rounded").Stretch()->SetColor(kit::kNight.WithAlpha(0.85f));
