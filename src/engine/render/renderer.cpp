@@ -8,8 +8,10 @@
 #include <cstddef>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "engine/assets/texture.h"
+#include "engine/assets/texture_levels.h"
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
 #include "engine/render/camera.h"
@@ -50,18 +52,8 @@ bool LacksLevels(const Texture& texture) {
   return texture.Gpu() && !texture.GpuLevels().Contains(texture.LevelsToKeep());
 }
 
-void BindTexture(const Texture& texture, TextureCache& cache, TextureDecoder& decoder) {
-  if (LacksLevels(texture)) texture.SetGpu(0, nullptr);
-  cache.Use(texture);
-  if (texture.Gpu()) return glBindTexture(GL_TEXTURE_2D, texture.Gpu());
-  // A page that cannot be read is reported once, and stays invisible.
-  Texture::Levels levels = texture.LevelsToKeep();
-  MipLevels read{Bitmap{1, 1, {0, 0, 0, 0}}};
-  Guarded([&] { read = decoder.Take(texture, levels); });
-  // A small texture runs out of levels before the last, and one that cannot be read has only the one.
-  levels.last = std::min(levels.last, static_cast<int>(read.size()) - 1);
-  levels.first = std::min(levels.first, levels.last);
-  if (read[levels.first].rgba.empty()) levels.first = 0;
+/// Names the new copy and gives it its storage: `levels` of the texture, the first being the device's full size.
+void StartCopy(const Texture& texture, TextureCache& cache, Texture::Levels levels, int width, int height) {
   texture.SetGpu(
       NewBoundTexture(GL_LINEAR_MIPMAP_NEAREST),
       [&texture, &cache](GLuint handle) {
@@ -69,11 +61,50 @@ void BindTexture(const Texture& texture, TextureCache& cache, TextureDecoder& de
         cache.Forget(texture);
       },
       levels);
-  // The first level kept is the device's full size. It then measures the pixels' span against that, and so picks the
-  // same pictures as it would with every level.
-  const Bitmap& base = read[levels.first];
-  const int count = levels.last - levels.first + 1;
-  glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, base.width, base.height);
+  // The device then measures the pixels' span against the first level kept, and so picks the same pictures as it
+  // would with every level.
+  glTexStorage2D(GL_TEXTURE_2D, levels.last - levels.first + 1, GL_RGBA8, width, height);
+}
+
+/// Straight from the levels that the content builder made, a band of rows at a time: no more than a band of pixels is
+/// ever in memory. Whatever goes wrong is reported, and leaves the texture to be read from its picture.
+bool UploadLevelsFile(const Texture& texture, TextureCache& cache, Texture::Levels levels) {
+  try {
+    const TextureLevels file(texture.LevelsFile());
+    levels.last = std::min(levels.last, file.Count() - 1);
+    levels.first = std::min(levels.first, levels.last);
+    StartCopy(texture, cache, levels, file.Width(levels.first), file.Height(levels.first));
+    for (int level = levels.first; level <= levels.last; ++level) {
+      const int width = file.Width(level);
+      file.Read(level, [&](int row, int rows, const std::uint8_t* rgba) {
+        glTexSubImage2D(GL_TEXTURE_2D, level - levels.first, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+      });
+    }
+    return true;
+  } catch (const std::runtime_error& error) {
+    Log::Error(fmt::format("{}: the picture is read instead", error.what()));
+    texture.SetGpu(0, nullptr);
+    return false;
+  }
+}
+
+void BindTexture(const Texture& texture, TextureCache& cache, TextureDecoder& decoder) {
+  if (LacksLevels(texture)) texture.SetGpu(0, nullptr);
+  cache.Use(texture);
+  if (texture.Gpu()) return glBindTexture(GL_TEXTURE_2D, texture.Gpu());
+  Texture::Levels levels = texture.LevelsToKeep();
+  if (!texture.LevelsFile().empty()) {
+    if (UploadLevelsFile(texture, cache, levels)) return;
+    cache.Use(texture);
+  }
+  // A page that cannot be read is reported once, and stays invisible.
+  MipLevels read{Bitmap{1, 1, {0, 0, 0, 0}}};
+  Guarded([&] { read = decoder.Take(texture, levels); });
+  // A small texture runs out of levels before the last, and one that cannot be read has only the one.
+  levels.last = std::min(levels.last, static_cast<int>(read.size()) - 1);
+  levels.first = std::min(levels.first, levels.last);
+  if (read[levels.first].rgba.empty()) levels.first = 0;
+  StartCopy(texture, cache, levels, read[levels.first].width, read[levels.first].height);
   for (int level = levels.first; level <= levels.last; ++level) {
     const Bitmap& pixels = read[level];
     glTexSubImage2D(GL_TEXTURE_2D, level - levels.first, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -173,7 +204,10 @@ void Renderer::Draw() {
   _textures.BeginFrame();
   for (const Batch::Call& call : batch.Calls()) {
     const Texture* texture = call.kind.texture;
-    if (texture && (!texture->Gpu() || LacksLevels(*texture))) _decoder.Start(*texture, texture->LevelsToKeep());
+    // Levels made by the content builder cost less to read than to hand to a thread.
+    if (texture && texture->LevelsFile().empty() && (!texture->Gpu() || LacksLevels(*texture))) {
+      _decoder.Start(*texture, texture->LevelsToKeep());
+    }
   }
   const ScopeExit dropUntaken([this] { _decoder.Clear(); });
   std::size_t offset = 0;

@@ -1,4 +1,5 @@
 #include "engine/assets/texture.h"
+#include "engine/assets/texture_levels.h"
 #include "engine/render/camera.h"
 #include "engine/render/cover_material.h"
 #include "engine/render/cut_out_material.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/window/window.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace zv {
 namespace {
@@ -76,6 +78,24 @@ TEST_F(RendererTest, APageThatCannotBeReadIsReportedOnceAndLeavesTheOthersOfItsF
   const std::vector<std::string> uncaught = log.TakeUncaught();
   ASSERT_EQ(uncaught.size(), 1u);
   EXPECT_TRUE(uncaught[0].contains("no/such/page.png")) << uncaught[0];
+}
+
+TEST_F(RendererTest, APageIsDrawnFromTheLevelsBesideItAndFromItsPictureWhenTheyAreDamaged) {
+  const TempFolder folder;
+  TextureLevels::Write(folder.Path() / "page.levels", TextureLevels::Make(texture.ReadPixels()));
+  folder.Write("damaged.levels", "ZVLV");
+  // Neither has a picture: the first needs none.
+  const Texture page{folder.Path() / "page.png", 2, 2};
+  const Texture damaged{folder.Path() / "damaged.png", 2, 2};
+  Sprite fromLevels{.texture = &page, .size = {80, 80}, .pixelsPerUnit = 1};
+  Sprite broken{.texture = &damaged, .size = {20, 20}, .pixelsPerUnit = 1};
+  Box(root, {0, 0}, {80, 80}, &fromLevels);
+  Box(root, corners[3], {20, 20}, &broken);
+  EXPECT_EQ(Look(corners), "rgbw");
+  EXPECT_EQ(log.Count("damaged.levels is damaged: the picture is read instead"), 1);
+  const std::vector<std::string> uncaught = log.TakeUncaught();
+  ASSERT_EQ(uncaught.size(), 1u);
+  EXPECT_TRUE(uncaught[0].contains("damaged.png")) << uncaught[0];
 }
 
 TEST_F(RendererTest, FillsImages) {

@@ -1,0 +1,170 @@
+#include "engine/assets/texture_levels.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+#include <lz4.h>
+#include <lz4hc.h>
+#include <zlib.h>
+
+#include "engine/assets/texture.h"
+
+namespace zv {
+namespace {
+
+constexpr std::array<char, 4> kMagic{'Z', 'V', 'L', 'V'};
+constexpr std::uint32_t kVersion = 1;
+/// A band's pixels: small enough to cost nothing next to a page, large enough that the device takes few copies.
+constexpr std::size_t kBandBytes = 256 << 10;
+/// Larger than any page, and small enough that a level's size cannot overflow.
+constexpr std::uint32_t kLargestSide = 1 << 14;
+
+/// Read here, and not with the engine's own file functions, so that the content builder can write and check these files
+/// without the rest of the engine.
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad()) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+  return bytes;
+}
+
+/// Of a band's compressed bytes, which LZ4 itself does not check.
+std::uint32_t Checksum(const char* bytes, std::size_t size) {
+  return static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(size)));
+}
+
+std::size_t RowBytes(int width) { return static_cast<std::size_t>(width) * Bitmap::kBytesPerPixel; }
+
+void Put(std::string& out, std::uint32_t value) {
+  for (int byte = 0; byte < 4; ++byte) out.push_back(static_cast<char>(value >> (8 * byte) & 0xFF));
+}
+
+/// Reads the file's numbers in order, and fails once it would read past its end.
+class Cursor {
+ public:
+  Cursor(std::string_view bytes, const std::filesystem::path& file) : _bytes(bytes), _file(file) {}
+
+  std::uint32_t Next() {
+    if (_bytes.size() - _at < 4) throw Damaged();
+    std::uint32_t value = 0;
+    for (int byte = 4; byte-- > 0;) value = value << 8 | static_cast<std::uint8_t>(_bytes[_at + byte]);
+    _at += 4;
+    return value;
+  }
+  std::uint32_t NextSide() {
+    const std::uint32_t side = Next();
+    if (side == 0 || side > kLargestSide) throw Damaged();
+    return side;
+  }
+  std::size_t At() const { return _at; }
+  std::runtime_error Damaged() const { return std::runtime_error(fmt::format("{} is damaged", _file.string())); }
+
+ private:
+  std::string_view _bytes;
+  const std::filesystem::path& _file;
+  std::size_t _at = 0;
+};
+
+}  // namespace
+
+std::vector<Bitmap> TextureLevels::Make(Bitmap picture) {
+  std::vector<Bitmap> levels;
+  levels.push_back(std::move(picture));
+  while (std::ssize(levels) <= Texture::kLastMipLevel && (levels.back().width > 1 || levels.back().height > 1)) {
+    levels.push_back(levels.back().Halved());
+  }
+  return levels;
+}
+
+void TextureLevels::Write(const std::filesystem::path& file, std::span<const Bitmap> levels) {
+  std::string table(kMagic.begin(), kMagic.end());
+  Put(table, kVersion);
+  Put(table, static_cast<std::uint32_t>(levels.size()));
+  std::string bands;
+  std::vector<char> packed;
+  for (const Bitmap& level : levels) {
+    const int bandRows =
+        std::min(level.height, static_cast<int>(std::max<std::size_t>(1, kBandBytes / RowBytes(level.width))));
+    const int count = (level.height + bandRows - 1) / bandRows;
+    for (const int number : {level.width, level.height, bandRows, count})
+      Put(table, static_cast<std::uint32_t>(number));
+    for (int band = 0; band < count; ++band) {
+      const int rows = std::min(bandRows, level.height - band * bandRows);
+      const auto* plain = reinterpret_cast<const char*>(level.rgba.data()) +
+                          static_cast<std::size_t>(band) * bandRows * RowBytes(level.width);
+      const auto plainBytes = static_cast<int>(rows * RowBytes(level.width));
+      packed.resize(LZ4_compressBound(plainBytes));
+      const int size =
+          LZ4_compress_HC(plain, packed.data(), plainBytes, static_cast<int>(packed.size()), LZ4HC_CLEVEL_DEFAULT);
+      if (size <= 0) throw std::runtime_error(fmt::format("cannot compress a level of {}", file.string()));
+      Put(table, static_cast<std::uint32_t>(size));
+      Put(table, Checksum(packed.data(), size));
+      bands.append(packed.data(), size);
+    }
+  }
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << table << bands;
+  if (!out.flush()) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+}
+
+TextureLevels::TextureLevels(const std::filesystem::path& file) : _file(file), _bytes(ReadWhole(file)) {
+  Cursor cursor(_bytes, file);
+  if (_bytes.size() < kMagic.size() || std::memcmp(_bytes.data(), kMagic.data(), kMagic.size()) != 0) {
+    throw cursor.Damaged();
+  }
+  cursor.Next();
+  if (cursor.Next() != kVersion) throw std::runtime_error(fmt::format("{} is of another version", file.string()));
+  const std::uint32_t count = cursor.Next();
+  std::vector<std::vector<std::uint32_t>> sizes;
+  for (std::uint32_t level = 0; level < count; ++level) {
+    Level& read = _levels.emplace_back();
+    read.width = static_cast<int>(cursor.NextSide());
+    read.height = static_cast<int>(cursor.NextSide());
+    read.bandRows = static_cast<int>(cursor.NextSide());
+    if (read.bandRows > read.height) throw cursor.Damaged();
+    const std::uint32_t bands = cursor.Next();
+    if (bands != (static_cast<std::uint32_t>(read.height) + read.bandRows - 1) / read.bandRows) throw cursor.Damaged();
+    auto& bandSizes = sizes.emplace_back();
+    for (std::uint32_t band = 0; band < bands; ++band) {
+      bandSizes.push_back(cursor.Next());
+      read.checksums.push_back(cursor.Next());
+    }
+  }
+  // The bands follow the table, in the same order.
+  std::size_t start = cursor.At();
+  for (std::size_t level = 0; level < _levels.size(); ++level) {
+    for (const std::uint32_t size : sizes[level]) {
+      _levels[level].bandStarts.push_back(start);
+      start += size;
+    }
+    _levels[level].bandStarts.push_back(start);
+  }
+  if (start != _bytes.size()) throw cursor.Damaged();
+}
+
+void TextureLevels::Read(int level,
+                         const std::function<void(int row, int rows, const std::uint8_t* rgba)>& take) const {
+  const Level& read = _levels.at(level);
+  std::vector<std::uint8_t> band(read.bandRows * RowBytes(read.width));
+  for (std::size_t index = 0; index + 1 < read.bandStarts.size(); ++index) {
+    const int row = static_cast<int>(index) * read.bandRows;
+    const int rows = std::min(read.bandRows, read.height - row);
+    const auto expected = static_cast<int>(rows * RowBytes(read.width));
+    const std::size_t start = read.bandStarts[index];
+    const auto size = static_cast<int>(read.bandStarts[index + 1] - start);
+    const bool intact =
+        Checksum(_bytes.data() + start, size) == read.checksums[index] &&
+        LZ4_decompress_safe(_bytes.data() + start, reinterpret_cast<char*>(band.data()), size, expected) == expected;
+    if (!intact) throw std::runtime_error(fmt::format("{} is damaged", _file.string()));
+    take(row, rows, band.data());
+  }
+}
+
+}  // namespace zv
