@@ -140,6 +140,21 @@ class ProgramUniforms final : public Uniforms {
   TextureDecoder& _decoder;
 };
 
+/// The textures that materials take, and nothing else of what they set.
+class MaterialTextures final : public Uniforms {
+ public:
+  explicit MaterialTextures(std::vector<const Texture*>& textures) : _textures(textures) {}
+
+  void Set(const char*, float) override {}
+  void Set(const char*, Vec2) override {}
+  void Set(const char*, const Rect&) override {}
+  void Set(const char*, Color) override {}
+  void Set(const char*, const Texture& value) override { _textures.push_back(&value); }
+
+ private:
+  std::vector<const Texture*>& _textures;
+};
+
 /// OpenGL takes a place in the bound buffer as a pointer.
 const void* BufferOffset(std::size_t offset) {
   return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
@@ -201,7 +216,13 @@ void Renderer::Draw() {
   UploadGeometry(batch);
   _textures.SetBudget(kScreensOfTextures * static_cast<std::size_t>(camera.ScreenSize().x * camera.ScreenSize().y) *
                       Bitmap::kBytesPerPixel);
-  _textures.BeginFrame();
+  _frameTextures.clear();
+  MaterialTextures materialTextures(_frameTextures);
+  for (const Batch::Call& call : batch.Calls()) {
+    if (call.kind.texture) _frameTextures.push_back(call.kind.texture);
+    if (call.kind.material) call.kind.material->Apply(materialTextures);
+  }
+  _textures.BeginFrame(_frameTextures);
   for (const Batch::Call& call : batch.Calls()) {
     const Texture* texture = call.kind.texture;
     // Levels made by the content builder cost less to read than to hand to a thread.

@@ -38,6 +38,8 @@ class Renderer {
   TextureDecoder _decoder;
   std::map<std::pair<ShaderProgram::Source, const char*>, ShaderProgram> _programs;
   std::vector<std::uint32_t> _indices;
+  /// Those that the frame being drawn takes, kept to spare allocating them anew.
+  std::vector<const Texture*> _frameTextures;
   std::uint32_t _vertexArray = 0;
   std::uint32_t _vertexBuffer = 0;
   std::uint32_t _indexBuffer = 0;
