@@ -149,21 +149,26 @@ TextureLevels::TextureLevels(const std::filesystem::path& file) : _file(file), _
   if (start != _bytes.size()) throw cursor.Damaged();
 }
 
+void TextureLevels::ReadBand(int level, int band, std::uint8_t* rgba) const {
+  const Level& read = _levels.at(level);
+  const int rows = std::min(read.bandRows, read.height - band * read.bandRows);
+  const auto expected = static_cast<int>(rows * RowBytes(read.width));
+  const std::size_t start = read.bandStarts.at(band);
+  const auto size = static_cast<int>(read.bandStarts.at(band + 1) - start);
+  const bool intact =
+      Checksum(_bytes.data() + start, size) == read.checksums[band] &&
+      LZ4_decompress_safe(_bytes.data() + start, reinterpret_cast<char*>(rgba), size, expected) == expected;
+  if (!intact) throw std::runtime_error(fmt::format("{} is damaged", _file.string()));
+}
+
 void TextureLevels::Read(int level,
                          const std::function<void(int row, int rows, const std::uint8_t* rgba)>& take) const {
   const Level& read = _levels.at(level);
   std::vector<std::uint8_t> band(read.bandRows * RowBytes(read.width));
-  for (std::size_t index = 0; index + 1 < read.bandStarts.size(); ++index) {
-    const int row = static_cast<int>(index) * read.bandRows;
-    const int rows = std::min(read.bandRows, read.height - row);
-    const auto expected = static_cast<int>(rows * RowBytes(read.width));
-    const std::size_t start = read.bandStarts[index];
-    const auto size = static_cast<int>(read.bandStarts[index + 1] - start);
-    const bool intact =
-        Checksum(_bytes.data() + start, size) == read.checksums[index] &&
-        LZ4_decompress_safe(_bytes.data() + start, reinterpret_cast<char*>(band.data()), size, expected) == expected;
-    if (!intact) throw std::runtime_error(fmt::format("{} is damaged", _file.string()));
-    take(row, rows, band.data());
+  for (int index = 0; index < Bands(level); ++index) {
+    ReadBand(level, index, band.data());
+    const int row = index * read.bandRows;
+    take(row, std::min(read.bandRows, read.height - row), band.data());
   }
 }
 

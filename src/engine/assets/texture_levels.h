@@ -33,8 +33,14 @@ class TextureLevels {
   int Width(int level) const { return _levels.at(level).width; }
   int Height(int level) const { return _levels.at(level).height; }
 
+  /// Rows in each band of the level but perhaps the last, which holds what is left.
+  int BandRows(int level) const { return _levels.at(level).bandRows; }
+  int Bands(int level) const { return static_cast<int>(_levels.at(level).checksums.size()); }
+  /// Unpacks a band into `rgba`, which has room for `BandRows` rows of the level. Throws std::runtime_error when it is
+  /// damaged.
+  void ReadBand(int level, int band, std::uint8_t* rgba) const;
   /// Unpacks a level in order, handing each band of rows to `take` with the first row's number, the number of rows
-  /// and their pixels. Throws std::runtime_error when a band is damaged.
+  /// and their pixels. Throws as `ReadBand`.
   void Read(int level, const std::function<void(int row, int rows, const std::uint8_t* rgba)>& take) const;
 
  private:

@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 
 #include "engine/assets/texture.h"
-#include "engine/assets/texture_levels.h"
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
 #include "engine/render/camera.h"
@@ -66,22 +65,20 @@ void StartCopy(const Texture& texture, TextureCache& cache, Texture::Levels leve
   glTexStorage2D(GL_TEXTURE_2D, levels.last - levels.first + 1, GL_RGBA8, width, height);
 }
 
-/// Straight from the levels that the content builder made, a band of rows at a time: no more than a band of pixels is
-/// ever in memory. Whatever goes wrong is reported, and leaves the texture to be read from its picture.
-bool UploadLevelsFile(const Texture& texture, TextureCache& cache, Texture::Levels levels) {
+/// Straight from the levels that the content builder made, a band of rows at a time: no more than a few bands of pixels
+/// are ever in memory. Whatever goes wrong is reported, and leaves the texture to be read from its picture.
+bool UploadLevelsFile(const Texture& texture, TextureCache& cache, TextureDecoder& decoder, Texture::Levels levels) {
   try {
-    const TextureLevels file(texture.LevelsFile());
-    levels.last = std::min(levels.last, file.Count() - 1);
-    levels.first = std::min(levels.first, levels.last);
-    StartCopy(texture, cache, levels, file.Width(levels.first), file.Height(levels.first));
-    for (int level = levels.first; level <= levels.last; ++level) {
-      const int width = file.Width(level);
-      file.Read(level, [&](int row, int rows, const std::uint8_t* rgba) {
-        glTexSubImage2D(GL_TEXTURE_2D, level - levels.first, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-      });
+    const std::unique_ptr<LevelStream> stream = decoder.TakeStream(texture, levels);
+    levels = stream->Levels();
+    StartCopy(texture, cache, levels, stream->Width(), stream->Height());
+    while (std::optional<LevelStream::Band> band = stream->Next()) {
+      glTexSubImage2D(GL_TEXTURE_2D, band->level - levels.first, 0, band->row, band->width, band->rows, GL_RGBA,
+                      GL_UNSIGNED_BYTE, band->rgba.data());
+      stream->Recycle(*std::move(band));
     }
     return true;
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     Log::Error(fmt::format("{}: the picture is read instead", error.what()));
     texture.SetGpu(0, nullptr);
     return false;
@@ -94,7 +91,7 @@ void BindTexture(const Texture& texture, TextureCache& cache, TextureDecoder& de
   if (texture.Gpu()) return glBindTexture(GL_TEXTURE_2D, texture.Gpu());
   Texture::Levels levels = texture.LevelsToKeep();
   if (!texture.LevelsFile().empty()) {
-    if (UploadLevelsFile(texture, cache, levels)) return;
+    if (UploadLevelsFile(texture, cache, decoder, levels)) return;
     cache.Use(texture);
   }
   // A page that cannot be read is reported once, and stays invisible.
@@ -225,10 +222,7 @@ void Renderer::Draw() {
   _textures.BeginFrame(_frameTextures);
   for (const Batch::Call& call : batch.Calls()) {
     const Texture* texture = call.kind.texture;
-    // Levels made by the content builder cost less to read than to hand to a thread.
-    if (texture && texture->LevelsFile().empty() && (!texture->Gpu() || LacksLevels(*texture))) {
-      _decoder.Start(*texture, texture->LevelsToKeep());
-    }
+    if (texture && (!texture->Gpu() || LacksLevels(*texture))) _decoder.Start(*texture, texture->LevelsToKeep());
   }
   const ScopeExit dropUntaken([this] { _decoder.Clear(); });
   std::size_t offset = 0;
