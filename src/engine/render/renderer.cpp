@@ -21,6 +21,8 @@ namespace zv {
 namespace {
 
 constexpr int kMaterialTextureUnit = 1;
+/// Of the glyph atlas's copy, which doubles as the atlas fills.
+constexpr int kFirstGlyphRows = 256;
 /// Textures kept on the graphics device, in screenfuls: pages that have gone undrawn give way beyond that. A larger
 /// screen draws the pages larger, and comes with more memory.
 constexpr std::size_t kScreensOfTextures = 12;
@@ -277,6 +279,9 @@ void Renderer::Prepare(const Batch::Kind& kind) {
 
   ProgramUniforms uniforms(program, _textures, _decoder);
   uniforms.Set("uScreenSize", Camera::Main().ScreenSize());
+  // A power of two, so that the rows come out exactly as the atlas places them.
+  if (kind.glyphs)
+    uniforms.Set("uGlyphStretch", static_cast<float>(GlyphAtlas::kSide) / static_cast<float>(_glyphRows));
   if (!kind.material) return;
   uniforms.Set("uWorldView", Camera::Main().View());
   kind.material->Apply(uniforms);
@@ -284,15 +289,22 @@ void Renderer::Prepare(const Batch::Kind& kind) {
 
 void Renderer::BindGlyphAtlas() {
   constexpr int kSide = GlyphAtlas::kSide;
-  if (!_glyphTexture) {
+  const GlyphAtlas& atlas = GlyphAtlas::Get();
+  const int rows = static_cast<int>(atlas.Pixels().size() / kSide);
+  // The copy has only the rows that the atlas uses, and always one past them, so that a glyph on the last row is
+  // filtered with the same empty row below it as in the full height.
+  if (!_glyphTexture || (rows >= _glyphRows && _glyphRows < kSide)) {
+    glDeleteTextures(1, &_glyphTexture);
+    _glyphRows = std::max(_glyphRows, kFirstGlyphRows);
+    while (rows >= _glyphRows && _glyphRows < kSide) _glyphRows *= 2;
     _glyphTexture = NewBoundTexture(GL_LINEAR);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSide, kSide);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSide, _glyphRows);
+    _glyphRevision = atlas.Revision() - 1;
   }
   glBindTexture(GL_TEXTURE_2D, _glyphTexture);
-  const GlyphAtlas& atlas = GlyphAtlas::Get();
   if (std::exchange(_glyphRevision, atlas.Revision()) == atlas.Revision()) return;
-  const auto rows = static_cast<GLsizei>(atlas.Pixels().size() / kSide);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, rows, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, std::min(rows, _glyphRows), GL_RED, GL_UNSIGNED_BYTE,
+                  atlas.Pixels().data());
 }
 
 }  // namespace zv

@@ -45,6 +45,7 @@ class Renderer {
   std::uint32_t _indexBuffer = 0;
   std::uint32_t _glyphTexture = 0;
   int _glyphRevision = 0;
+  int _glyphRows = 0;
   std::uint32_t _captureFramebuffer = 0;
   std::uint32_t _captureBuffer = 0;
   std::pair<int, int> _captureSize;

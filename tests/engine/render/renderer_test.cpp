@@ -8,6 +8,7 @@
 #include "engine/render/reveal_material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/subtree_effect.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip_mask.h"
@@ -158,6 +159,25 @@ TEST_F(RendererTest, TextHasItsOutlineAndShadow) {
       "I",
       TextStyle{.size = 60, .outlineWidth = 10, .outlineColor = kRed, .shadowOffset = {0, -10}, .shadowColor = kBlue});
   EXPECT_EQ(Look({{0, 0}, {0, 27}, {0, 37}, {0, -37}}), "wrkb");
+}
+
+TEST_F(RendererTest, TextLooksTheSameOnceTheGlyphsOutgrowTheRowsThatTheyFirstTook) {
+  root.Add<Text>("Ag", TextStyle{.size = 60});
+  const Bitmap before = window.Capture();
+  int lit = 0;
+  for (std::size_t red = 0; red < before.rgba.size(); red += Bitmap::kBytesPerPixel) lit += before.rgba[red] > 200;
+  EXPECT_GT(lit, 200) << "no letters";
+  // Every printable letter: several shelves of the atlas, beside the screen.
+  std::string letters;
+  for (char letter = '!'; letter <= '~'; ++letter) letters += letter;
+  Node& beside = root.AddChild("beside").At(1000, 0);
+  beside.Add<Text>(letters, TextStyle{.size = 60});
+  window.Capture();
+  // More rows than the renderer's copy of the atlas first has.
+  EXPECT_GT(GlyphAtlas::Get().Pixels().size(), std::size_t{256} * GlyphAtlas::kSide);
+  beside.Destroy();
+  engine.Step(0);
+  EXPECT_TRUE(window.Capture().rgba == before.rgba);
 }
 
 TEST_F(RendererTest, TheCoverOpensFromTheMiddle) {
