@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -25,16 +23,6 @@ constexpr std::size_t kBandBytes = 256 << 10;
 /// Larger than any page, and small enough that a level's size cannot overflow.
 constexpr std::uint32_t kLargestSide = 1 << 14;
 
-/// Read here, and not with the engine's own file functions, so that the content builder can write and check these files
-/// without the rest of the engine.
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
-  return bytes;
-}
-
 /// Of a band's compressed bytes, which LZ4 itself does not check.
 std::uint32_t Checksum(const char* bytes, std::size_t size) {
   return static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(size)));
@@ -49,13 +37,20 @@ void Put(std::string& out, std::uint32_t value) {
 /// Reads the file's numbers in order, and fails once it would read past its end.
 class Cursor {
  public:
-  Cursor(std::string_view bytes, const std::filesystem::path& file) : _bytes(bytes), _file(file) {}
+  Cursor(std::istream& in, const std::filesystem::path& file) : _in(in), _file(file) {}
 
+  /// Fails unless the next bytes are these.
+  void Expect(const std::array<char, 4>& expected) {
+    std::array<char, 4> bytes{};
+    if (!_in.read(bytes.data(), bytes.size()) || bytes != expected) throw Damaged();
+    _at += bytes.size();
+  }
   std::uint32_t Next() {
-    if (_bytes.size() - _at < 4) throw Damaged();
+    std::array<char, 4> bytes{};
+    if (!_in.read(bytes.data(), bytes.size())) throw Damaged();
+    _at += bytes.size();
     std::uint32_t value = 0;
-    for (int byte = 4; byte-- > 0;) value = value << 8 | static_cast<std::uint8_t>(_bytes[_at + byte]);
-    _at += 4;
+    for (int byte = 4; byte-- > 0;) value = value << 8 | static_cast<std::uint8_t>(bytes[byte]);
     return value;
   }
   std::uint32_t NextSide() {
@@ -67,7 +62,7 @@ class Cursor {
   std::runtime_error Damaged() const { return std::runtime_error(fmt::format("{} is damaged", _file.string())); }
 
  private:
-  std::string_view _bytes;
+  std::istream& _in;
   const std::filesystem::path& _file;
   std::size_t _at = 0;
 };
@@ -114,12 +109,12 @@ void TextureLevels::Write(const std::filesystem::path& file, std::span<const Bit
   if (!out.flush()) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
-TextureLevels::TextureLevels(const std::filesystem::path& file) : _file(file), _bytes(ReadWhole(file)) {
-  Cursor cursor(_bytes, file);
-  if (_bytes.size() < kMagic.size() || std::memcmp(_bytes.data(), kMagic.data(), kMagic.size()) != 0) {
-    throw cursor.Damaged();
-  }
-  cursor.Next();
+TextureLevels::TextureLevels(const std::filesystem::path& file) : _file(file), _in(file, std::ios::binary) {
+  std::error_code error;
+  const auto fileBytes = std::filesystem::file_size(file, error);
+  if (error || !_in) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+  Cursor cursor(_in, file);
+  cursor.Expect(kMagic);
   if (cursor.Next() != kVersion) throw std::runtime_error(fmt::format("{} is of another version", file.string()));
   const std::uint32_t count = cursor.Next();
   std::vector<std::vector<std::uint32_t>> sizes;
@@ -146,23 +141,23 @@ TextureLevels::TextureLevels(const std::filesystem::path& file) : _file(file), _
     }
     _levels[level].bandStarts.push_back(start);
   }
-  if (start != _bytes.size()) throw cursor.Damaged();
+  if (start != fileBytes) throw cursor.Damaged();
 }
 
-void TextureLevels::ReadBand(int level, int band, std::uint8_t* rgba) const {
+void TextureLevels::ReadBand(int level, int band, std::uint8_t* rgba) {
   const Level& read = _levels.at(level);
   const int rows = std::min(read.bandRows, read.height - band * read.bandRows);
   const auto expected = static_cast<int>(rows * RowBytes(read.width));
   const std::size_t start = read.bandStarts.at(band);
   const auto size = static_cast<int>(read.bandStarts.at(band + 1) - start);
-  const bool intact =
-      Checksum(_bytes.data() + start, size) == read.checksums[band] &&
-      LZ4_decompress_safe(_bytes.data() + start, reinterpret_cast<char*>(rgba), size, expected) == expected;
+  _packed.resize(size);
+  _in.seekg(static_cast<std::streamoff>(start));
+  const bool intact = _in.read(_packed.data(), size) && Checksum(_packed.data(), size) == read.checksums[band] &&
+                      LZ4_decompress_safe(_packed.data(), reinterpret_cast<char*>(rgba), size, expected) == expected;
   if (!intact) throw std::runtime_error(fmt::format("{} is damaged", _file.string()));
 }
 
-void TextureLevels::Read(int level,
-                         const std::function<void(int row, int rows, const std::uint8_t* rgba)>& take) const {
+void TextureLevels::Read(int level, const std::function<void(int row, int rows, const std::uint8_t* rgba)>& take) {
   const Level& read = _levels.at(level);
   std::vector<std::uint8_t> band(read.bandRows * RowBytes(read.width));
   for (int index = 0; index < Bands(level); ++index) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <span>
 #include <string>
@@ -26,7 +27,8 @@ class TextureLevels {
   /// Throws std::runtime_error when the file cannot be written.
   static void Write(const std::filesystem::path& file, std::span<const Bitmap> levels);
 
-  /// Reads the file's table of levels; throws std::runtime_error when it cannot, or when the table is damaged.
+  /// Reads the file's table of levels, and keeps the file open for its bands; throws std::runtime_error when it cannot,
+  /// or when the table is damaged.
   explicit TextureLevels(const std::filesystem::path& file);
 
   int Count() const { return static_cast<int>(_levels.size()); }
@@ -38,10 +40,10 @@ class TextureLevels {
   int Bands(int level) const { return static_cast<int>(_levels.at(level).checksums.size()); }
   /// Unpacks a band into `rgba`, which has room for `BandRows` rows of the level. Throws std::runtime_error when it is
   /// damaged.
-  void ReadBand(int level, int band, std::uint8_t* rgba) const;
+  void ReadBand(int level, int band, std::uint8_t* rgba);
   /// Unpacks a level in order, handing each band of rows to `take` with the first row's number, the number of rows
   /// and their pixels. Throws as `ReadBand`.
-  void Read(int level, const std::function<void(int row, int rows, const std::uint8_t* rgba)>& take) const;
+  void Read(int level, const std::function<void(int row, int rows, const std::uint8_t* rgba)>& take);
 
  private:
   struct Level {
@@ -54,7 +56,9 @@ class TextureLevels {
   };
 
   std::filesystem::path _file;
-  std::string _bytes;
+  /// Read a band at a time: no more than a band's compressed bytes are in memory either.
+  std::ifstream _in;
+  std::vector<char> _packed;
   std::vector<Level> _levels;
 };
 

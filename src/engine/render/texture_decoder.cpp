@@ -17,7 +17,7 @@ constexpr std::size_t kMostAtOnce = 2;
 /// A stream holds only its bands ahead, and the next in line fills them while the device copies the one before.
 constexpr std::size_t kMostStreamsAtOnce = 2;
 /// Of about a quarter of a megabyte each.
-constexpr int kBandsAhead = 8;
+constexpr int kBandsAhead = 3;
 
 template <class Known>
 bool Has(const Known& known, const Texture& texture) {
@@ -132,7 +132,7 @@ void LevelStream::Recycle(Band band) {
 
 void LevelStream::Run() {
   try {
-    const TextureLevels file(texture.LevelsFile());
+    TextureLevels file(texture.LevelsFile());
     Texture::Levels levels = asked;
     levels.last = std::min(levels.last, file.Count() - 1);
     levels.first = std::min(levels.first, levels.last);

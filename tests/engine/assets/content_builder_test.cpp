@@ -90,7 +90,7 @@ TEST_F(ContentBuilderTest, EachPageComesWithTheLevelsThatTheGameWouldMakeOfIt) {
   const Texture& page = *atlas.Find("pond")->texture;
   ASSERT_FALSE(page.LevelsFile().empty());
   const std::vector<Bitmap> made = TextureLevels::Make(page.ReadPixels());
-  const TextureLevels file(page.LevelsFile());
+  TextureLevels file(page.LevelsFile());
   ASSERT_EQ(file.Count(), std::ssize(made));
   for (int level = 0; level < file.Count(); ++level) {
     std::vector<std::uint8_t> read;

@@ -20,7 +20,7 @@ Bitmap Ramp(int width, int height) {
 }
 
 /// A level as `Read` hands it over, checking that the bands come in order and cover it.
-Bitmap Unpacked(const TextureLevels& file, int level) {
+Bitmap Unpacked(TextureLevels& file, int level) {
   Bitmap bitmap{file.Width(level), file.Height(level)};
   int bands = 0;
   file.Read(level, [&](int row, int rows, const std::uint8_t* rgba) {
@@ -40,7 +40,7 @@ TEST(TextureLevelsTest, ReadsBackEveryLevelABandAtATime) {
   EXPECT_EQ(std::pair(levels[3].width, levels[3].height), std::pair(128, 25));
   TextureLevels::Write(folder.Path() / "page.levels", levels);
 
-  const TextureLevels file(folder.Path() / "page.levels");
+  TextureLevels file(folder.Path() / "page.levels");
   ASSERT_EQ(file.Count(), 4);
   for (int level = 0; level < file.Count(); ++level) {
     EXPECT_TRUE(Unpacked(file, level).rgba == levels[level].rgba) << "level " << level;
@@ -56,7 +56,7 @@ TEST(TextureLevelsTest, ADamagedFileIsRefusedByName) {
   const auto damaged = [&](const std::string& bytes) {
     folder.Write("bad.levels", bytes);
     try {
-      const TextureLevels file(folder.Path() / "bad.levels");
+      TextureLevels file(folder.Path() / "bad.levels");
       for (int level = 0; level < file.Count(); ++level) file.Read(level, [](int, int, const std::uint8_t*) {});
     } catch (const std::runtime_error& error) {
       return std::string(error.what());
