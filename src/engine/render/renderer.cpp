@@ -222,10 +222,17 @@ void Renderer::Draw() {
     if (call.kind.material) call.kind.material->Apply(materialTextures);
   }
   _textures.BeginFrame(_frameTextures);
+  bool uploads = false;
   for (const Batch::Call& call : batch.Calls()) {
     const Texture* texture = call.kind.texture;
-    if (texture && (!texture->Gpu() || LacksLevels(*texture))) _decoder.Start(*texture, texture->LevelsToKeep());
+    if (texture && (!texture->Gpu() || LacksLevels(*texture))) {
+      _decoder.Start(*texture, texture->LevelsToKeep());
+      uploads = true;
+    }
   }
+  // A frame that brings new pages is the one that needs memory the most, and it is slow anyway: the last picture's
+  // memory goes first, and the next capture takes it anew.
+  if (uploads) _picture = Bitmap{};
   const ScopeExit dropUntaken([this] { _decoder.Clear(); });
   std::size_t offset = 0;
   for (const Batch::Call& call : batch.Calls()) {
@@ -235,13 +242,18 @@ void Renderer::Draw() {
   }
 }
 
-Bitmap Renderer::Capture() {
+const Bitmap& Renderer::Capture() {
   const Vec2 size = Camera::Main().ScreenSize();
-  Bitmap picture{RoundToInt(size.x), RoundToInt(size.y)};
+  const int width = RoundToInt(size.x);
+  const int height = RoundToInt(size.y);
   const ScopeExit unbind([] { glBindFramebuffer(GL_FRAMEBUFFER, 0); });
-  BindCaptureTarget(picture.width, picture.height);
+  BindCaptureTarget(width, height);
   Draw();
-  picture.rgba.resize(static_cast<std::size_t>(picture.width) * picture.height * Bitmap::kBytesPerPixel);
+  // The same memory from one picture to the next: a new screenful each frame costs more than reading it.
+  Bitmap& picture = _picture;
+  picture.width = width;
+  picture.height = height;
+  picture.rgba.resize(static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel);
   glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
   FlipRows(picture);
   return picture;

@@ -23,8 +23,8 @@ class Renderer {
 
   /// Draws into the bound framebuffer, at the camera's screen size.
   void Draw();
-  /// Draws into a target of its own, and gives its pixels.
-  Bitmap Capture();
+  /// Draws into a target of its own, and gives its pixels, which the next capture replaces.
+  const Bitmap& Capture();
   const RenderStats& Stats() const { return _builder.Stats(); }
 
  private:
@@ -49,6 +49,7 @@ class Renderer {
   std::uint32_t _captureFramebuffer = 0;
   std::uint32_t _captureBuffer = 0;
   std::pair<int, int> _captureSize;
+  Bitmap _picture;
 };
 
 }  // namespace zv
