@@ -1,5 +1,7 @@
 #include "author/board_model.h"
 
+#include <ranges>
+
 #include "board/builder/level_fitter.h"
 #include "engine/base/random.h"
 
@@ -10,6 +12,7 @@ constexpr int kLanes = 2;
 constexpr int kColorCount = static_cast<int>(ItemColor::Glass) + 1;
 /// An animal lands on the road a little past its own gate.
 constexpr float kLandingLead = 1;
+constexpr std::uint64_t kHashPrime = 1'099'511'628'211;
 
 std::uint32_t BitOf(ItemColor color) { return 1U << static_cast<int>(color); }
 bool Lacks(std::uint32_t colors, ItemColor color) { return color != ItemColor::None && (colors & BitOf(color)) == 0; }
@@ -100,6 +103,46 @@ BoardModel::BoardModel(const VarUrizlevelData& level) : _capacity(level.pathCapa
     const Vec2 oddSide{-FacingOf(data).y, FacingOf(data).x};
     box.oddSlotLeads = glm::dot(oddSide, Vec2(path.GetDirectionAtDistance(box.place))) > 0;
   }
+  // The hash runs through the slots box by box: each slot's code counts for `kHashPrime` times as much as the next.
+  for (Box& box : std::views::reverse(_boxes)) {
+    box.hashWeight = _keysWeight;
+    for (int slot = 0; slot < box.size; ++slot) _keysWeight *= kHashPrime;
+  }
+  _hash = HashOf(false) - _usedKeys * _keysWeight;
+  _ownSorts = OwnSorts();
+}
+
+// Keeping count.
+
+std::uint64_t BoardModel::CodeOf(const Animal& animal, bool isUnseen) {
+  const int color = isUnseen ? 0 : static_cast<int>(animal.color);
+  const int sort = isUnseen && animal.towel == ItemColor::None ? 0 : animal.Sort();
+  const int code = (sort * kColorCount + color) * 4 + (animal.hasCart ? 2 : 0) + (animal.isHidden ? 1 : 0);
+  return static_cast<std::uint64_t>(code);
+}
+
+std::uint64_t BoardModel::WaitingHashOf(const Animal& animal) { return Random(CodeOf(animal, false)).Next(); }
+
+void BoardModel::Put(Box& box, int slot, const Animal& animal) {
+  if (slot < box.size) {
+    std::uint64_t weight = box.hashWeight;
+    for (int after = slot + 1; after < box.size; ++after) weight *= kHashPrime;
+    _hash += (CodeOf(animal, false) - CodeOf(box.slots[slot], false)) * weight;
+  }
+  box.slots[slot] = animal;
+}
+
+void BoardModel::Wait(const Animal& animal) {
+  _hash += WaitingHashOf(animal);
+  _waiting.push_back(animal);
+}
+
+std::uint64_t BoardModel::OwnSorts() const {
+  std::uint64_t sorts = 0;
+  for (const Box& box : _boxes) {
+    if (!box.isComplete && box.onlyColor != ItemColor::None) sorts |= 1ULL << static_cast<int>(box.onlyColor);
+  }
+  return sorts;
 }
 
 // Leaving a box.
@@ -148,8 +191,9 @@ std::vector<BoardModel::Animal> BoardModel::Release(Box& box) {
   std::vector<Animal> released;
   released.reserve(leavers.count);
   for (const int slot : leavers.All()) {
-    Animal animal = std::exchange(box.slots[slot], {});
-    if (animal.hasCart) box.slots[slot - kLanes] = {};
+    Animal animal = box.slots[slot];
+    Put(box, slot, {});
+    if (animal.hasCart) Put(box, slot - kLanes, {});
     _usedKeys |= BitOf(animal.key);
     animal.key = ItemColor::None;
     animal.rope = 0;
@@ -158,7 +202,12 @@ std::vector<BoardModel::Animal> BoardModel::Release(Box& box) {
   box.hasStraggler = box.kind == BoxHolderType::Barn && !box.hasStraggler && leavers.count == 1;
   if (const Animal* peak = box.Peak()) {
     const auto slot = peak - box.slots.data();
-    box.slots[slot].isHidden = box.slots[slot ^ 1].isHidden = false;
+    for (const auto shown : {slot, slot ^ 1}) {
+      if (!box.slots[shown].isHidden) continue;
+      Animal animal = box.slots[shown];
+      animal.isHidden = false;
+      Put(box, static_cast<int>(shown), animal);
+    }
   }
   return released;
 }
@@ -172,11 +221,9 @@ BoardModel::Appeal BoardModel::AppealOf(const Box& box, const Animal& animal) co
   if (peak && (peak->Sort() != animal.Sort() || IsFrozen(*peak))) return Appeal::None;
   if (IsLocked(box) || box.SlotFor(animal) < 0) return Appeal::None;
 
-  const auto isItsOwn = [&](const Box& other) {
-    return !other.isComplete && static_cast<int>(other.onlyColor) == animal.Sort();
-  };
-  if (isItsOwn(box)) return Appeal::OwnColor;
-  if (box.onlyColor != ItemColor::None || std::ranges::any_of(_boxes, isItsOwn)) return Appeal::None;
+  // The box is open, so a box of its colour is its own.
+  if (static_cast<int>(box.onlyColor) == animal.Sort()) return Appeal::OwnColor;
+  if (box.onlyColor != ItemColor::None || (_ownSorts & (1ULL << animal.Sort())) != 0) return Appeal::None;
   return peak && box.IsUniform() ? Appeal::OwnKind : Appeal::Vacancy;
 }
 
@@ -195,10 +242,11 @@ BoardModel::Box* BoardModel::Destination(const Animal& animal, float place) {
 
 void BoardModel::Park(const Animal& animal, Box& box) {
   const int slot = box.SlotFor(animal);
-  box.slots[slot] = animal;
+  Put(box, slot, animal);
   if (!animal.hasCart) return;
-  box.slots[slot - kLanes] = animal;
-  box.slots[slot - kLanes].isCart = true;
+  Animal cart = animal;
+  cart.isCart = true;
+  Put(box, slot - kLanes, cart);
 }
 
 /// Whether it matters which of the waiting animals comes by first: one has a choice of boxes, or unlike ones want the
@@ -231,8 +279,10 @@ bool BoardModel::ParkWaiting(Random& dice) {
   const float place = dice.Range(0.0f, _roadLength);
   return std::erase_if(_waiting, [&](const Animal& animal) {
            Box* box = Destination(animal, place);
-           if (box) Park(animal, *box);
-           return box != nullptr;
+           if (!box) return false;
+           Park(animal, *box);
+           _hash -= WaitingHashOf(animal);
+           return true;
          }) > 0;
 }
 
@@ -245,17 +295,23 @@ bool BoardModel::FinishFullBoxes() {
     if (IsLocked(box) || !box.IsUniform()) continue;
 
     const Animal first = box.slots.front();
-    for (Animal& animal : box.slots) animal.towel = ItemColor::None;
+    for (int slot = 0; slot < kPenSlots; ++slot) {
+      Animal animal = box.slots[slot];
+      animal.towel = ItemColor::None;
+      Put(box, slot, animal);
+    }
     const bool isSorted = box.IsUniform();
     ++_finished;
     _finishedColors |= BitOf(isSorted ? first.color : first.towel);
     if (isSorted && first.color == ItemColor::Glass) {
-      box.slots = {};
+      for (int slot = 0; slot < kPenSlots; ++slot) Put(box, slot, {});
     } else {
       box.isComplete = isSorted;
     }
   }
-  return _finished > finishedBefore;
+  if (_finished == finishedBefore) return false;
+  _ownSorts = OwnSorts();
+  return true;
 }
 
 bool BoardModel::Tap(int box, Random& dice) {
@@ -266,7 +322,7 @@ bool BoardModel::Tap(int box, Random& dice) {
     if (Box* destination = Destination(animal, _boxes[box].place + kLandingLead)) {
       Park(animal, *destination);
     } else {
-      _waiting.push_back(animal);
+      Wait(animal);
     }
   }
   while (FinishFullBoxes()) {
@@ -414,10 +470,9 @@ BoardModel BoardModel::Guessed(Random& guess, bool byRows) const {
       }
     }
   }
+  seen._hash = seen.HashOf(false) - seen._usedKeys * seen._keysWeight;
   return seen;
 }
-
-std::uint64_t BoardModel::Hash() const { return HashOf(false); }
 
 std::uint64_t BoardModel::SeenHash() const { return HashOf(true); }
 
@@ -433,23 +488,16 @@ int BoardModel::Unseen() const {
 }
 
 std::uint64_t BoardModel::HashOf(bool seen) const {
-  const auto codeOf = [](const Animal& animal, bool isUnseen) {
-    const int color = isUnseen ? 0 : static_cast<int>(animal.color);
-    const int sort = isUnseen && animal.towel == ItemColor::None ? 0 : animal.Sort();
-    const int code = (sort * kColorCount + color) * 4 + (animal.hasCart ? 2 : 0) + (animal.isHidden ? 1 : 0);
-    return static_cast<std::uint64_t>(code);
-  };
-  constexpr std::uint64_t kPrime = 1'099'511'628'211;
   std::uint64_t hash = _usedKeys;
   for (const Box& box : _boxes) {
     const bool isClosedCrate = box.isCrate && IsLocked(box);
     for (const Animal& animal : box.Slots()) {
       const bool isUnseen = seen && (isClosedCrate || animal.isHidden || animal.towel != ItemColor::None);
-      hash = hash * kPrime + codeOf(animal, isUnseen);
+      hash = hash * kHashPrime + CodeOf(animal, isUnseen);
     }
   }
   // The order of the waiting animals is of no account.
-  for (const Animal& animal : _waiting) hash += Random(codeOf(animal, false)).Next();
+  for (const Animal& animal : _waiting) hash += WaitingHashOf(animal);
   return hash;
 }
 
