@@ -19,7 +19,7 @@ TEST(BoardModel, KeepsItsHashUpToDateThroughEveryTapAndGuess) {
     ASSERT_EQ(start.Hash(), start.FullHash()) << name;
     Random dice(7);
     for (int game = 0; game < 20; ++game) {
-      BoardModel board = game % 2 == 0 ? start : start.AsSeenByRows(dice);
+      BoardModel board = game % 2 == 0 ? start : start.AsDeduced(dice, game % 4 == 1);
       ASSERT_EQ(board.Hash(), board.FullHash()) << name;
       for (int tap = 0; tap < 60 && !board.IsWon() && !board.IsLost(); ++tap) {
         std::vector<int> boxes;

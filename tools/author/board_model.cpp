@@ -417,15 +417,37 @@ std::vector<ItemColor> BoardModel::ColorsIn(int box) const {
   return colors;
 }
 
-BoardModel BoardModel::AsSeen(Random& guess) const { return Guessed(guess, false); }
+BoardModel BoardModel::AsSeen(Random& guess) const { return Guessed(guess, Deduction::None); }
 
-BoardModel BoardModel::AsSeenByRows(Random& guess) const { return Guessed(guess, true); }
+BoardModel BoardModel::AsDeduced(Random& guess, bool byRows) const {
+  return Guessed(guess, byRows ? Deduction::Rows : Deduction::Towels);
+}
 
-BoardModel BoardModel::Guessed(Random& guess, bool byRows) const {
+float BoardModel::ShareOfPairs() const {
+  int rows = 0;
+  int pairs = 0;
+  for (const Box& box : _boxes) {
+    if (box.isComplete || (box.isCrate && IsLocked(box))) continue;
+    for (int slot = 0; slot + 1 < box.size; slot += kLanes) {
+      const Animal& one = box.slots[slot];
+      const Animal& other = box.slots[slot + 1];
+      const auto isPlainInSight = [](const Animal& animal) {
+        return animal.Exists() && !animal.hasCart && !animal.isHidden && animal.towel == ItemColor::None;
+      };
+      if (!isPlainInSight(one) || !isPlainInSight(other)) continue;
+      ++rows;
+      pairs += one.color == other.color ? 1 : 0;
+    }
+  }
+  constexpr float kUnknown = 0.5f;
+  return rows == 0 ? kUnknown : static_cast<float>(pairs) / static_cast<float>(rows);
+}
+
+BoardModel BoardModel::Guessed(Random& guess, Deduction deduction) const {
   BoardModel seen = *this;
   // Animals with a cart trade colours only among themselves, so that every slot keeps its shape.
   std::array<std::vector<Animal*>, 2> unseen;
-  // Rows of two plain animals that are both out of sight, traded as one when the guess is by rows.
+  // Rows of two plain animals that are both out of sight, and whether a towel covers them.
   std::vector<std::pair<Animal*, Animal*>> rows;
   for (Box& box : seen._boxes) {
     const bool isClosedCrate = box.isCrate && IsLocked(box);
@@ -436,8 +458,8 @@ BoardModel BoardModel::Guessed(Random& guess, bool byRows) const {
       Animal& animal = box.slots[slot];
       if (!isUnseen(animal)) continue;
       Animal& partner = box.slots[slot ^ 1];
-      const bool isRow = byRows && !animal.hasCart && (slot & 1) == 0 && isUnseen(partner) && !partner.hasCart &&
-                         partner.towel == animal.towel;
+      const bool isRow = deduction != Deduction::None && !animal.hasCart && (slot & 1) == 0 && isUnseen(partner) &&
+                         !partner.hasCart && partner.towel == animal.towel;
       if (isRow) {
         rows.emplace_back(&animal, &partner);
         ++slot;
@@ -446,20 +468,42 @@ BoardModel BoardModel::Guessed(Random& guess, bool byRows) const {
       unseen[animal.hasCart].push_back(&animal);
     }
   }
-  std::vector<std::pair<ItemColor, ItemColor>> pairs;
-  pairs.reserve(rows.size());
-  for (const auto& [first, second] : rows) pairs.emplace_back(ItemColor{first->color}, ItemColor{second->color});
-  guess.Shuffle(pairs);
-  for (std::size_t index = 0; index < rows.size(); ++index) {
-    rows[index].first->color = pairs[index].first;
-    rows[index].second->color = pairs[index].second;
+  // The colours out of sight, as the counts say.
+  std::vector<ItemColor> colors;
+  for (const Animal* animal : unseen[0]) colors.push_back(animal->color);
+  for (const auto& [first, second] : rows) {
+    colors.push_back(first->color);
+    colors.push_back(second->color);
   }
-  for (std::vector<Animal*>& animals : unseen) {
-    std::vector<ItemColor> colors;
-    colors.reserve(animals.size());
-    for (const Animal* animal : animals) colors.push_back(animal->color);
-    guess.Shuffle(colors);
-    for (std::size_t index = 0; index < animals.size(); ++index) animals[index]->color = colors[index];
+  // A towel always covers a row of one colour, as each towel that comes off shows. Where the guess is by rows, a row
+  // under a shroud is of one colour as often as the rows in sight are; otherwise the colours mix freely.
+  const float share = deduction == Deduction::Rows ? ShareOfPairs() : 0;
+  guess.Shuffle(rows);
+  std::vector<Animal*> singles = unseen[0];
+  std::vector<std::size_t> choices;
+  for (const auto& [first, second] : rows) {
+    const bool isPair = first->towel != ItemColor::None || (share > 0 && guess.Value() < share);
+    choices.clear();
+    for (std::size_t index = 0; isPair && index < colors.size(); ++index) {
+      if (std::ranges::count(colors, colors[index]) >= 2) choices.push_back(index);
+    }
+    if (choices.empty()) {
+      singles.push_back(first);
+      singles.push_back(second);
+      continue;
+    }
+    const ItemColor color = colors[choices[guess.Range(0, static_cast<int>(choices.size()))]];
+    first->color = second->color = color;
+    for (int taken = 0; taken < 2; ++taken) colors.erase(std::ranges::find(colors, color));
+  }
+  guess.Shuffle(colors);
+  for (std::size_t index = 0; index < singles.size(); ++index) singles[index]->color = colors[index];
+  {
+    std::vector<ItemColor> carts;
+    carts.reserve(unseen[1].size());
+    for (const Animal* animal : unseen[1]) carts.push_back(animal->color);
+    guess.Shuffle(carts);
+    for (std::size_t index = 0; index < unseen[1].size(); ++index) unseen[1][index]->color = carts[index];
   }
   // A cart is the colour of the animal that pulls it.
   for (Box& box : seen._boxes) {

@@ -40,8 +40,10 @@ class BoardModel {
   /// The board as a player sees it: the colours that are out of sight (under a shroud or a towel, in a closed crate)
   /// dealt afresh among themselves, as a guess.
   BoardModel AsSeen(Random& guess) const;
-  /// The same, where the rows of two that are out of sight keep together, as the rows in sight mostly do.
-  BoardModel AsSeenByRows(Random& guess) const;
+  /// The same as a player guesses who has learnt how a level is dealt: a towel covers a row of two of one colour, and
+  /// by rows, a row of two under shrouds is of one colour as often as the rows in sight are; otherwise the colours
+  /// under shrouds mix freely.
+  BoardModel AsDeduced(Random& guess, bool byRows) const;
   /// Kept up to date tap by tap.
   std::uint64_t Hash() const { return _hash + _usedKeys * _keysWeight; }
   /// The same as `Hash`, counted afresh from the whole board.
@@ -150,7 +152,11 @@ class BoardModel {
   bool FinishFullBoxes();
 
   std::uint64_t HashOf(bool seen) const;
-  BoardModel Guessed(Random& guess, bool byRows) const;
+  /// Of the rows of two plain animals in sight, the share that are of one colour.
+  float ShareOfPairs() const;
+  /// What the guess makes of the rows out of sight.
+  enum class Deduction { None, Towels, Rows };
+  BoardModel Guessed(Random& guess, Deduction deduction) const;
 
   std::vector<Box> _boxes;
   /// On the road, with nowhere to go.

@@ -14,6 +14,9 @@ namespace {
 constexpr int kWin = 1'000'000;
 /// How many groups nearer its end a board has to come before a search that failed is tried again.
 constexpr int kRetryAfter = 3;
+/// The first look at a tap takes this share of the taps that a longer one takes; the longer one is for this many taps.
+constexpr int kGlance = 4;
+constexpr int kShortlist = 3;
 /// Going back to a board that it has seen before: that way has been tried. As much as three groups.
 constexpr int kRepeated = 12;
 
@@ -135,8 +138,8 @@ bool HasSecrets(const BoardModel& board) { return board.SeenHash() != board.Hash
 }  // namespace
 
 StrongBudget BudgetFor(const BoardModel& board) {
-  if (board.BoxCount() <= 7) return {.guesses = 8, .taps = 3000, .lookTaps = 200};
-  if (board.BoxCount() <= 10) return {.guesses = 6, .taps = 2000, .lookTaps = 200};
+  if (board.BoxCount() <= 7) return {.guesses = 8, .taps = 1000, .lookTaps = 800};
+  if (board.BoxCount() <= 9) return {.guesses = 6, .taps = 1000, .lookTaps = 250};
   return {.guesses = 4, .taps = 1500, .lookTaps = 200};
 }
 
@@ -150,9 +153,10 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
   for (int index = 0; index < count; ++index) {
     if (index < std::ssize(memory.guesses) && memory.guesses[index].board.SeenHash() == seen) continue;
     Random filling(Mix(memory.seed ^ Mix(++memory.drawn)));
-    // Half the fillings keep the rows out of sight together, as most rows in sight are; the others mix them freely.
+    // Every filling puts a row of one colour under each towel. Half the fillings make a shrouded row one of one colour
+    // as often as the rows in sight are; the others mix what the shrouds hide freely.
     const bool byRows = index % 2 == 0;
-    StrongMemory::Guess fresh{byRows ? board.AsSeenByRows(filling) : board.AsSeen(filling), {}};
+    StrongMemory::Guess fresh{board.AsDeduced(filling, byRows), {}};
     if (index < std::ssize(memory.guesses)) {
       memory.guesses[index] = std::move(fresh);
     } else {
@@ -198,40 +202,60 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
     if (board.CanTap(box)) propose({box, MomentOf(seen, box, 0)});
   }
   if (candidates.empty()) return {-1, 0};
-  std::size_t best = 0;
-  std::int64_t bestScore = 0;
-  std::vector<std::vector<TimedTap>> bestWins;
-  for (std::size_t index = 0; index < candidates.size(); ++index) {
-    const TimedTap& candidate = candidates[index];
+  // A first look at each tap, and a longer one at the few that looked best.
+  struct Verdict {
     std::int64_t score = 0;
+    /// For each filling, the win that the tap begins, or nothing.
     std::vector<std::vector<TimedTap>> wins;
-    for (const StrongMemory::Guess& guess : memory.guesses) {
-      std::vector<TimedTap>& win = wins.emplace_back();
-      if (!guess.win.empty() && guess.win.front() == candidate) {
-        win = guess.win;
-        score += kWin - static_cast<int>(win.size());
-        continue;
-      }
+  };
+  const auto judge = [&](const TimedTap& candidate, int taps, const Verdict* before) {
+    Verdict verdict;
+    for (std::size_t index = 0; index < memory.guesses.size(); ++index) {
+      const StrongMemory::Guess& guess = memory.guesses[index];
+      std::vector<TimedTap>& win = verdict.wins.emplace_back();
       BoardModel next = guess.board;
       Random moment(candidate.moment);
       next.Tap(candidate.box, moment);
-      win.push_back(candidate);
-      const Outlook outlook = Search(next, budget.lookTaps, budget.moments, win);
-      if (!outlook.isWon) win.clear();
-      score += outlook.worth;
       // Going back to a board that it has seen is worth less each time, and as little as a loss at last.
-      const auto before = memory.visits.find(next.SeenHash());
-      const int times = before == memory.visits.end() ? 0 : before->second;
-      score -= times >= kPlanningPatience ? std::int64_t{2} * kWin : std::int64_t{kRepeated} * times;
+      const auto visit = memory.visits.find(next.SeenHash());
+      const int times = visit == memory.visits.end() ? 0 : visit->second;
+      verdict.score -= times >= kPlanningPatience ? std::int64_t{2} * kWin : std::int64_t{kRepeated} * times;
+      if (!guess.win.empty() && guess.win.front() == candidate) {
+        win = guess.win;
+      } else if (before && !before->wins[index].empty()) {
+        win = before->wins[index];
+      }
+      if (!win.empty()) {
+        verdict.score += kWin - static_cast<int>(win.size());
+        continue;
+      }
+      win.push_back(candidate);
+      const Outlook outlook = Search(next, taps, budget.moments, win);
+      if (!outlook.isWon) win.clear();
+      verdict.score += outlook.worth;
     }
-    if (index == 0 || score > bestScore) {
-      bestScore = score;
+    return verdict;
+  };
+  std::vector<Verdict> glances;
+  glances.reserve(candidates.size());
+  for (const TimedTap& candidate : candidates) glances.push_back(judge(candidate, budget.lookTaps / kGlance, nullptr));
+  std::vector<std::size_t> order(candidates.size());
+  for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+  // The earlier of two that look alike, as the planner's tap is first.
+  std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return glances[a].score > glances[b].score; });
+  order.resize(std::min(order.size(), static_cast<std::size_t>(kShortlist)));
+  std::ranges::sort(order);
+  std::size_t best = order.front();
+  Verdict bestVerdict;
+  for (const std::size_t index : order) {
+    Verdict verdict = judge(candidates[index], budget.lookTaps, &glances[index]);
+    if (index == order.front() || verdict.score > bestVerdict.score) {
       best = index;
-      bestWins = std::move(wins);
+      bestVerdict = std::move(verdict);
     }
   }
   for (std::size_t index = 0; index < memory.guesses.size(); ++index) {
-    memory.guesses[index].win = std::move(bestWins[index]);
+    memory.guesses[index].win = std::move(bestVerdict.wins[index]);
   }
   return candidates[best];
 }
