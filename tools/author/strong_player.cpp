@@ -17,6 +17,9 @@ constexpr int kRetryAfter = 3;
 /// The first look at a tap takes this share of the taps that a longer one takes; the longer one is for this many taps.
 constexpr int kGlance = 4;
 constexpr int kShortlist = 3;
+/// The taps that it may play in its head over a game before it thinks half as much about each tap; after twice as
+/// many, a quarter as much.
+constexpr std::int64_t kAllowance = 450'000;
 /// Going back to a board that it has seen before: that way has been tried. As much as three groups.
 constexpr int kRepeated = 12;
 
@@ -79,6 +82,8 @@ struct Outlook {
   bool isWon = false;
   /// A win's length, or the best that a board in reach was worth, the taps to it counted against it.
   int worth = -kWin;
+  /// The taps played in its head.
+  int taps = 0;
 };
 
 /// A search on a board without secrets, within a number of taps played in its head. It takes the board nearest a win
@@ -86,7 +91,7 @@ struct Outlook {
 /// wanders is no plan: it has to come within what the board seems to need and a little more. The win, when it finds
 /// one, is appended to `line`.
 Outlook Search(const BoardModel& start, int taps, int moments, std::vector<TimedTap>& line) {
-  if (start.IsWon()) return {true, kWin};
+  if (start.IsWon()) return {true, kWin, 0};
   if (start.IsLost()) return {};
   constexpr int kSpareTaps = 6;
   // A tap made counts for as much as a free place on the road, a third of a group sorted: the search is greedy, but
@@ -107,7 +112,8 @@ Outlook Search(const BoardModel& start, int taps, int moments, std::vector<Timed
   leads.emplace(-Worth(start), 0);
   // A board counts for what it is worth once a tap is seen to lead on from it, or while it waits to be searched from.
   int best = -kWin / 2;
-  for (int left = taps; !leads.empty() && left > 0;) {
+  int left = taps;
+  while (!leads.empty() && left > 0) {
     const auto [cost, from] = leads.top();
     leads.pop();
     const int made = nodes[from].taps + 1;
@@ -124,13 +130,13 @@ Outlook Search(const BoardModel& start, int taps, int moments, std::vector<Timed
         const std::size_t end = line.size();
         for (int node = at; nodes[node].before >= 0; node = nodes[node].before) line.push_back(nodes[node].tap);
         std::reverse(line.begin() + static_cast<std::ptrdiff_t>(end), line.end());
-        return {true, kWin - made};
+        return {true, kWin - made, taps - left};
       }
       leads.emplace(kWeightOfTaps * made - child.worth, at);
     }
   }
   if (!leads.empty()) best = std::max(best, -leads.top().first);
-  return {false, best};
+  return {false, best, taps - left};
 }
 
 bool HasSecrets(const BoardModel& board) { return board.SeenHash() != board.Hash(); }
@@ -139,12 +145,18 @@ bool HasSecrets(const BoardModel& board) { return board.SeenHash() != board.Hash
 
 StrongBudget BudgetFor(const BoardModel& board) {
   if (board.BoxCount() <= 7) return {.guesses = 8, .taps = 1000, .lookTaps = 800};
-  if (board.BoxCount() <= 9) return {.guesses = 6, .taps = 1000, .lookTaps = 250};
-  return {.guesses = 4, .taps = 1500, .lookTaps = 200};
+  if (board.BoxCount() <= 9) return {.guesses = 6, .taps = 1000, .lookTaps = 400};
+  return {.guesses = 6, .taps = 1500, .lookTaps = 200};
 }
 
 TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& dice) {
-  const StrongBudget budget = BudgetFor(board);
+  StrongBudget budget = BudgetFor(board);
+  // A game that has given it much to think about gets less thought for each tap that follows.
+  for (const std::int64_t allowance : {kAllowance, 2 * kAllowance}) {
+    if (memory.spent <= allowance) break;
+    budget.taps /= 2;
+    budget.lookTaps /= 2;
+  }
   const std::uint64_t seen = board.SeenHash();
   const int count = HasSecrets(board) ? budget.guesses : 1;
   // A filling that what has come to light contradicts is drawn anew.
@@ -173,7 +185,9 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
   for (StrongMemory::Guess& guess : memory.guesses) {
     if (guess.win.empty() && searches) {
       std::vector<TimedTap> line;
-      if (Search(guess.board, budget.taps, budget.moments, line).isWon) guess.win = std::move(line);
+      const Outlook outlook = Search(guess.board, budget.taps, budget.moments, line);
+      memory.spent += outlook.taps;
+      if (outlook.isWon) guess.win = std::move(line);
     }
     isAnyWon = isAnyWon || !guess.win.empty();
   }
@@ -231,6 +245,7 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
       }
       win.push_back(candidate);
       const Outlook outlook = Search(next, taps, budget.moments, win);
+      memory.spent += outlook.taps;
       if (!outlook.isWon) win.clear();
       verdict.score += outlook.worth;
     }

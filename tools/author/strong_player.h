@@ -56,6 +56,8 @@ struct StrongMemory {
   int unseenAt = 0;
   /// The boards as it saw them (their `SeenHash`) before its taps, and how often.
   std::unordered_map<std::uint64_t, int> visits;
+  /// The taps that it has played in its head so far.
+  std::int64_t spent = 0;
 };
 
 /// A player at least as strong as a careful person. It sees only what the screen shows; what is out of sight (shrouded
