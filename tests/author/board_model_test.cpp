@@ -1,5 +1,7 @@
 #include "author/board_model.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "board/authoring/level_source.h"
@@ -36,6 +38,21 @@ TEST(BoardModel, KeepsItsHashUpToDateThroughEveryTapAndGuess) {
         ASSERT_EQ(copy.Hash(), before) << name;
       }
     }
+  }
+}
+
+TEST(BoardModel, FillsInOnlyWhatIsOutOfSight) {
+  for (const char* name : {"homeless.json", "towel_jam.json", "shrouded.json"}) {
+    const BoardModel board(Board(name));
+    Random dice(3);
+    std::set<std::uint64_t> fillings;
+    for (int guess = 0; guess < 16; ++guess) {
+      const BoardModel filling = board.AsDeduced(dice, guess % 2 == 0);
+      EXPECT_EQ(filling.SeenHash(), board.SeenHash()) << name;
+      EXPECT_EQ(filling.Unseen(), board.Unseen()) << name;
+      fillings.insert(filling.Hash());
+    }
+    EXPECT_GT(fillings.size(), 1U) << name;
   }
 }
 
