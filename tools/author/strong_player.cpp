@@ -94,7 +94,7 @@ Outlook Search(const BoardModel& start, int taps, int moments, std::vector<Timed
   if (start.IsWon()) return {true, kWin, 0};
   if (start.IsLost()) return {};
   constexpr int kSpareTaps = 6;
-  // A tap made counts for as much as a free place on the road, a third of a group sorted: the search is greedy, but
+  // A tap made counts for a third of a free place on the road, a quarter of a group sorted: the search is greedy, but
   // does not wander.
   constexpr int kWeightOfTaps = 1;
   const int reach = 2 * std::max(start.Disorder(), 1) + kSpareTaps;

@@ -31,7 +31,7 @@ struct StrongBudget {
   int lookTaps = 200;
 };
 
-/// The budget for a board: fewer fillings where more boxes make each one dearer to think through.
+/// The budget for a board: fewer fillings and shorter looks where more boxes make each one dearer to think through.
 StrongBudget BudgetFor(const BoardModel& board);
 
 /// What the strong player remembers of its game: the fillings that it imagines, each with the win that it found there.
@@ -47,7 +47,7 @@ struct StrongMemory {
   /// Its own dice, so that a game is the same for the same seed.
   std::uint64_t seed;
   std::vector<Guess> guesses;
-  /// For when no filling shows it a win.
+  /// For the planning player's tap, which wins the ties.
   PlanningMemory planning;
   /// Fillings drawn so far, so that a new one is never an old one again.
   std::uint64_t drawn = 0;
@@ -61,11 +61,12 @@ struct StrongMemory {
 };
 
 /// A player at least as strong as a careful person. It sees only what the screen shows; what is out of sight (shrouded
-/// animals, towels, closed crates) it fills in several ways consistent with the colours that it sees and counts, and on
-/// each filling searches, depth first and to the end of the level where the budget allows, for a win, choosing the
-/// moment of each tap as well as the box. It taps the first tap that wins on the most fillings, and draws a filling
-/// anew whenever what is uncovered contradicts it. Where no filling shows a win it plays as the planning player. Gives
-/// a box of -1 when no tap would let an animal out.
+/// animals, towels, closed crates) it fills in several ways consistent with the colours that it sees and counts and
+/// with how a level is dealt, and on each filling searches, best first and to the end of the level where the budget
+/// allows, for a win, choosing the moment of each tap as well as the box. Where the fillings' wins do not agree it
+/// looks a little way ahead from every tap on every filling and takes the tap that wins on the most, and leads to the
+/// best boards. It draws a filling anew whenever what is uncovered contradicts it. Gives a box of -1 when no tap would
+/// let an animal out.
 TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& dice);
 
 /// Tells the memory which tap was made, so that the fillings follow it; call it after each tap.
