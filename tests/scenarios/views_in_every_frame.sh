@@ -2,7 +2,8 @@
 # full and 1.234.567 coins, and the same balance in a level's popup and on the win panel; one rule for a long name in
 # the profile card, its editor, the race lanes and the leaderboard; every 0.05 s while a view moves in (the boat race,
 # the season pass and its rules, the balloon rise, the win panel, the mini shop over a booster offer, and the candy hunt
-# that opens by itself at start-up); and the developers' buttons clear of the level's own.
+# that opens by itself at start-up, with its rules, which open by themselves over it); and the developers' buttons clear
+# of the level's own and the log counter clear of the win streak's timer, in the lobby and on the win and lose panels.
 # With SHOTS set to a folder, each frame that it checks is also saved there; SIZES picks the screens.
 source "$(dirname "$0")/lib.sh"
 
@@ -16,15 +17,17 @@ with_coins() {
   sqlite3 "$1/device.db" "UPDATE prefs SET value = '$value' WHERE key = 'player_money'"
 }
 
-# frames NAME [COUNT]: commands that take a tree every 0.05 s, from the frame after the one that opened a view.
+# frames NAME [COUNT] [pictured]: commands that take a tree every 0.05 s, from the frame after the one that opened a
+# view; pictured, also a screenshot of each, in SHOTS or else in this folder, as picture_of NAME FRAME names it.
 frames() {
   local i
   for ((i = 0; i < ${2:-10}; i++)); do
     echo "wait 0.05"
-    [[ -z ${SHOTS:-} ]] || echo "shot $SHOTS/$1-$size-$i.png"
+    [[ -z ${SHOTS:-} && -z ${3:-} ]] || echo "shot $(picture_of "$1" "$i")"
     echo tree
   done
 }
+picture_of() { echo "${SHOTS:-$PWD}/$1-$size-$2.png"; }
 
 # shown TREE NODE: whether a node that NODE picks is shown.
 shown() { [[ -n $(rect_of "$1" "$2") ]]; }
@@ -66,6 +69,60 @@ expect_clear_of() {
     ((a[0] >= b[0] + b[2] || b[0] >= a[0] + a[2] || a[1] >= b[1] + b[3] || b[1] >= a[1] + a[3])) ||
       fail "$size: $2 (${a[*]}) lies over $3 (${b[*]})"
   done < <(rects "$1" "$3")
+}
+
+# expect_reads PICTURE REFERENCE "X Y WIDTH HEIGHT" WHAT: that part of the picture is as in the reference, where it
+# reads at rest, neither dimmed nor faded.
+expect_reads() {
+  local r crop difference
+  read -ra r <<<"$3"
+  crop="${r[2]}x${r[3]}+${r[0]}+${r[1]}"
+  difference=$(convert \( "$1" -crop "$crop" +repage \) \( "$2" -crop "$crop" +repage \) -compose difference -composite \
+    -colorspace gray -format '%[fx:round(100 * mean)]' info:)
+  ((difference <= 4)) || fail "$size, frame $frame: $4 does not read, dimmed or faded by $difference% ($1)"
+}
+
+# expect_handover FIRST OLD NEW OPENING:COUNT CLOSING:COUNT: from trees[FIRST] on, the frames (pictured) of a view that
+# brings its own title NEW in the place of the title OLD, as it opens and then as it closes. In every frame one title
+# shows, never both, and at full strength wherever it stands at rest; the new one stands where the old one does.
+expect_handover() {
+  local first=$1 old=$2 new=$3 opening=${4%:*} opened=${4#*:} closing=${5%:*} closed=${5#*:}
+  local old_rest=$((first + opened + closed - 1)) new_rest=$((first + opened - 1)) tree a b picture
+  local old_picture new_picture
+  old_picture=$(picture_of "$closing" $((closed - 1))) new_picture=$(picture_of "$opening" $((opened - 1)))
+  shown "${trees[new_rest]}" "$new" || fail "$size: $new does not show"
+  shown "${trees[old_rest]}" "$old" || fail "$size: $old is not back"
+  for ((frame = first; frame <= old_rest; frame++)); do
+    tree=${trees[frame]}
+    a=$(rect_of "$tree" "$old") b=$(rect_of "$tree" "$new")
+    [[ -n $a || -n $b ]] || fail "$size, frame $frame: neither $old nor $new shows"
+    [[ -z $a || -z $b ]] || fail "$size, frame $frame: both $old and $new show"
+    picture=$(picture_of "$opening" $((frame - first)))
+    ((frame < first + opened)) || picture=$(picture_of "$closing" $((frame - first - opened)))
+    if [[ -n $b ]]; then
+      expect_near "$b" "$(rect_of "${trees[old_rest]}" "$old")" "$new stands off $old"
+      expect_reads "$picture" "$new_picture" "$(label_of "${trees[new_rest]}" "$new")" "$new"
+    elif [[ $a == "$(rect_of "${trees[old_rest]}" "$old")" ]]; then
+      expect_reads "$picture" "$old_picture" "$(label_of "${trees[old_rest]}" "$old")" "$old"
+    fi
+  done
+}
+
+# label_of TREE NAME: "x y width height" of the label right under the node that NAME picks.
+label_of() {
+  local pattern="(^|/)${2//\//\/(.*\/)?}\$"
+  jq -r --arg re "$pattern" '.tree as $all | [$all[] | select(.path | test($re))] | last | .path as $at |
+    [$all[] | select(.path == $at + "/label")] | last | .rect // empty | map(tostring) | join(" ")' <<<"$1"
+}
+
+# expect_near "X Y WIDTH HEIGHT" "X Y WIDTH HEIGHT" WHAT: the two rectangles are the same, to 2 pixels.
+expect_near() {
+  local a b i
+  read -ra a <<<"$1"
+  read -ra b <<<"$2"
+  for i in 0 1 2 3; do
+    ((a[i] - b[i] <= 2 && b[i] - a[i] <= 2)) || fail "$size, frame $frame: $3 ($1, $2)"
+  done
 }
 
 # expect_name SHOWN NAME WHERE: the name shows whole or cut with an ellipsis, on one line.
@@ -238,10 +295,10 @@ tap activity_tutorial_hand/hole
 gone activity_tutorial_hand
 wait 1
 tap header/info
-$(frames pass_rules 8)
+$(frames pass_rules 8 pictured)
 wait 3
 tap 20 700
-$(frames pass_rules_close 6)
+$(frames pass_rules_close 6 pictured)
 END
   )
   mapfile -t trees < <(grep '^{"tree"' <<<"$said")
@@ -251,12 +308,7 @@ END
     expect_on_screen "${trees[frame]}" modal_boat_race_main/header/title modal_boat_race_main/close
     expect_on_screen "${trees[frame + 8]}" modal_battle_pass/header/title
   done
-  for ((frame = 16; frame < 30; frame++)); do
-    tree=${trees[frame]}
-    pass=$(rect_of "$tree" modal_battle_pass/header/title) rules=$(rect_of "$tree" modal_battle_pass_instruction/title)
-    [[ -n $pass || -n $rules ]] || fail "$size, frame $frame: neither title shows as the rules take over"
-    [[ -z $pass || -z $rules ]] || fail "$size, frame $frame: both titles show as the rules take over"
-  done
+  expect_handover 16 modal_battle_pass/header/title modal_battle_pass_instruction/title pass_rules:8 pass_rules_close:6
 
   # The balloon rise, as it moves in, on a Wednesday.
   start_at_level "$size-sky" 37
@@ -274,39 +326,78 @@ END
     expect_on_screen "${trees[frame]}" modal_balloon_rise_main/header/title modal_balloon_rise_main/close
   done
 
-  # The candy hunt that opens by itself at start-up, once the loading screen has gone.
+  # The candy hunt that opens by itself at start-up, once the loading screen has gone, and its rules, which open by
+  # themselves on the first visit and take over its title, and give it back as they close.
   remote_config "$size-hunt" halloween_remote_config '{"commonConfigData": {"levelUnlock": 2, "startDuster": 4}}'
   drive "$size-hunt" --size "$size" <<<$'until level_tile\nwait 3\nsolve\nuntil modal_win\nwait 1' >/dev/null
   said=$(drive "$size-hunt" --size "$size" --now 2026-01-05T10:10:00Z <<END
 until modal_halloween_main
-$(frames candy_hunt 8)
+$(frames candy_hunt 12 pictured)
+wait 3
+tap 20 700
+$(frames candy_hunt_rules_close 6 pictured)
 END
   )
   mapfile -t trees < <(grep '^{"tree"' <<<"$said")
-  for ((frame = 0; frame < ${#trees[@]}; frame++)); do
+  ((${#trees[@]} == 18)) || fail "$size: ${#trees[@]} trees of the candy hunt"
+  for ((frame = 0; frame < 12; frame++)); do
     ! shown "${trees[frame]}" loading_screen || fail "$size, frame $frame: the candy hunt opens under the loading screen"
   done
+  expect_handover 0 modal_halloween_main/header/title modal_halloween_info/title candy_hunt:12 candy_hunt_rules_close:6
 
-  # In developer mode, the log counter and the level's developer buttons keep clear of the level's own.
+  # In developer mode, the log counter and the level's developer buttons keep clear of the level's own, and the log
+  # counter of the win streak's timer wherever it shows: in the lobby and on the lose and win panels, at a level where
+  # the streak runs.
+  set_level "$size" 42
   said=$(drive "$size" --size "$size" --settings settings.json <<END
 dismiss
 tap tab_home
 dismiss
 wait 1
 $enter_developer_code
+$([[ -z ${SHOTS:-} ]] || echo "shot $SHOTS/developer_lobby-$size.png")
+tree
 tap sheet_adventure/play
 wait 2
 dismiss
 wait 1
 $([[ -z ${SHOTS:-} ]] || echo "shot $SHOTS/developer-$size.png")
 tree
+tap force_lose
+until activity_time_up
+wait 1
+tap activity_time_up/close
+until lose_heart
+wait 1
+tap activity_time_up/close
+until modal_lose
+wait 1
+$([[ -z ${SHOTS:-} ]] || echo "shot $SHOTS/developer_lose-$size.png")
+tree
+tap modal_lose/retry
+gone modal_lose
+until level_tile
+wait 2
+solve
+until modal_win 60
+wait 1
+$([[ -z ${SHOTS:-} ]] || echo "shot $SHOTS/developer_win-$size.png")
+tree
 END
   )
-  tree=$(grep '^{"tree"' <<<"$said" | tail -1)
+  mapfile -t trees < <(grep '^{"tree"' <<<"$said")
+  ((${#trees[@]} == 4)) || fail "$size: ${#trees[@]} trees in developer mode"
+  tree=${trees[1]}
   shown "$tree" cheats/panel || fail "$size: no developer buttons in the level"
   for node in debug_popup cheats/panel cheats/result; do
     expect_clear_of "$tree" "$node" 'booster_bar/boosters/[a-z_]+$'
     expect_clear_of "$tree" "$node" 'GamePlay/Level/Box_[^/]*$'
     expect_clear_of "$tree" "$node" 'hud/(replay|settings|level_tile)$'
+  done
+  for shown_in in 0:banner 2:modal_lose 3:modal_win; do
+    tree=${trees[${shown_in%:*}]} view=${shown_in#*:}
+    shown "$tree" "$view/win_streak/timer" || fail "$size: no win streak timer in $view"
+    shown "$tree" debug_popup || fail "$size: no log counter over $view"
+    expect_clear_of "$tree" debug_popup "$view/.*win_streak/.*timer\$"
   done
 done

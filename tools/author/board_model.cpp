@@ -1,5 +1,7 @@
 #include "author/board_model.h"
 
+#include <ranges>
+
 #include "board/builder/level_fitter.h"
 #include "engine/base/random.h"
 
@@ -10,6 +12,7 @@ constexpr int kLanes = 2;
 constexpr int kColorCount = static_cast<int>(ItemColor::Glass) + 1;
 /// An animal lands on the road a little past its own gate.
 constexpr float kLandingLead = 1;
+constexpr std::uint64_t kHashPrime = 1'099'511'628'211;
 
 std::uint32_t BitOf(ItemColor color) { return 1U << static_cast<int>(color); }
 bool Lacks(std::uint32_t colors, ItemColor color) { return color != ItemColor::None && (colors & BitOf(color)) == 0; }
@@ -100,6 +103,46 @@ BoardModel::BoardModel(const VarUrizlevelData& level) : _capacity(level.pathCapa
     const Vec2 oddSide{-FacingOf(data).y, FacingOf(data).x};
     box.oddSlotLeads = glm::dot(oddSide, Vec2(path.GetDirectionAtDistance(box.place))) > 0;
   }
+  // The hash runs through the slots box by box: each slot's code counts for `kHashPrime` times as much as the next.
+  for (Box& box : std::views::reverse(_boxes)) {
+    box.hashWeight = _keysWeight;
+    for (int slot = 0; slot < box.size; ++slot) _keysWeight *= kHashPrime;
+  }
+  _hash = HashOf(false) - _usedKeys * _keysWeight;
+  _ownSorts = OwnSorts();
+}
+
+// Keeping count.
+
+std::uint64_t BoardModel::CodeOf(const Animal& animal, bool isUnseen) {
+  const int color = isUnseen ? 0 : static_cast<int>(animal.color);
+  const int sort = isUnseen && animal.towel == ItemColor::None ? 0 : animal.Sort();
+  const int code = (sort * kColorCount + color) * 4 + (animal.hasCart ? 2 : 0) + (animal.isHidden ? 1 : 0);
+  return static_cast<std::uint64_t>(code);
+}
+
+std::uint64_t BoardModel::WaitingHashOf(const Animal& animal) { return Random(CodeOf(animal, false)).Next(); }
+
+void BoardModel::Put(Box& box, int slot, const Animal& animal) {
+  if (slot < box.size) {
+    std::uint64_t weight = box.hashWeight;
+    for (int after = slot + 1; after < box.size; ++after) weight *= kHashPrime;
+    _hash += (CodeOf(animal, false) - CodeOf(box.slots[slot], false)) * weight;
+  }
+  box.slots[slot] = animal;
+}
+
+void BoardModel::Wait(const Animal& animal) {
+  _hash += WaitingHashOf(animal);
+  _waiting.push_back(animal);
+}
+
+std::uint64_t BoardModel::OwnSorts() const {
+  std::uint64_t sorts = 0;
+  for (const Box& box : _boxes) {
+    if (!box.isComplete && box.onlyColor != ItemColor::None) sorts |= 1ULL << static_cast<int>(box.onlyColor);
+  }
+  return sorts;
 }
 
 // Leaving a box.
@@ -148,8 +191,9 @@ std::vector<BoardModel::Animal> BoardModel::Release(Box& box) {
   std::vector<Animal> released;
   released.reserve(leavers.count);
   for (const int slot : leavers.All()) {
-    Animal animal = std::exchange(box.slots[slot], {});
-    if (animal.hasCart) box.slots[slot - kLanes] = {};
+    Animal animal = box.slots[slot];
+    Put(box, slot, {});
+    if (animal.hasCart) Put(box, slot - kLanes, {});
     _usedKeys |= BitOf(animal.key);
     animal.key = ItemColor::None;
     animal.rope = 0;
@@ -158,7 +202,12 @@ std::vector<BoardModel::Animal> BoardModel::Release(Box& box) {
   box.hasStraggler = box.kind == BoxHolderType::Barn && !box.hasStraggler && leavers.count == 1;
   if (const Animal* peak = box.Peak()) {
     const auto slot = peak - box.slots.data();
-    box.slots[slot].isHidden = box.slots[slot ^ 1].isHidden = false;
+    for (const auto shown : {slot, slot ^ 1}) {
+      if (!box.slots[shown].isHidden) continue;
+      Animal animal = box.slots[shown];
+      animal.isHidden = false;
+      Put(box, static_cast<int>(shown), animal);
+    }
   }
   return released;
 }
@@ -172,11 +221,9 @@ BoardModel::Appeal BoardModel::AppealOf(const Box& box, const Animal& animal) co
   if (peak && (peak->Sort() != animal.Sort() || IsFrozen(*peak))) return Appeal::None;
   if (IsLocked(box) || box.SlotFor(animal) < 0) return Appeal::None;
 
-  const auto isItsOwn = [&](const Box& other) {
-    return !other.isComplete && static_cast<int>(other.onlyColor) == animal.Sort();
-  };
-  if (isItsOwn(box)) return Appeal::OwnColor;
-  if (box.onlyColor != ItemColor::None || std::ranges::any_of(_boxes, isItsOwn)) return Appeal::None;
+  // The box is open, so a box of its colour is its own.
+  if (static_cast<int>(box.onlyColor) == animal.Sort()) return Appeal::OwnColor;
+  if (box.onlyColor != ItemColor::None || (_ownSorts & (1ULL << animal.Sort())) != 0) return Appeal::None;
   return peak && box.IsUniform() ? Appeal::OwnKind : Appeal::Vacancy;
 }
 
@@ -195,10 +242,11 @@ BoardModel::Box* BoardModel::Destination(const Animal& animal, float place) {
 
 void BoardModel::Park(const Animal& animal, Box& box) {
   const int slot = box.SlotFor(animal);
-  box.slots[slot] = animal;
+  Put(box, slot, animal);
   if (!animal.hasCart) return;
-  box.slots[slot - kLanes] = animal;
-  box.slots[slot - kLanes].isCart = true;
+  Animal cart = animal;
+  cart.isCart = true;
+  Put(box, slot - kLanes, cart);
 }
 
 /// Whether it matters which of the waiting animals comes by first: one has a choice of boxes, or unlike ones want the
@@ -231,8 +279,10 @@ bool BoardModel::ParkWaiting(Random& dice) {
   const float place = dice.Range(0.0f, _roadLength);
   return std::erase_if(_waiting, [&](const Animal& animal) {
            Box* box = Destination(animal, place);
-           if (box) Park(animal, *box);
-           return box != nullptr;
+           if (!box) return false;
+           Park(animal, *box);
+           _hash -= WaitingHashOf(animal);
+           return true;
          }) > 0;
 }
 
@@ -245,17 +295,23 @@ bool BoardModel::FinishFullBoxes() {
     if (IsLocked(box) || !box.IsUniform()) continue;
 
     const Animal first = box.slots.front();
-    for (Animal& animal : box.slots) animal.towel = ItemColor::None;
+    for (int slot = 0; slot < kPenSlots; ++slot) {
+      Animal animal = box.slots[slot];
+      animal.towel = ItemColor::None;
+      Put(box, slot, animal);
+    }
     const bool isSorted = box.IsUniform();
     ++_finished;
     _finishedColors |= BitOf(isSorted ? first.color : first.towel);
     if (isSorted && first.color == ItemColor::Glass) {
-      box.slots = {};
+      for (int slot = 0; slot < kPenSlots; ++slot) Put(box, slot, {});
     } else {
       box.isComplete = isSorted;
     }
   }
-  return _finished > finishedBefore;
+  if (_finished == finishedBefore) return false;
+  _ownSorts = OwnSorts();
+  return true;
 }
 
 bool BoardModel::Tap(int box, Random& dice) {
@@ -266,7 +322,7 @@ bool BoardModel::Tap(int box, Random& dice) {
     if (Box* destination = Destination(animal, _boxes[box].place + kLandingLead)) {
       Park(animal, *destination);
     } else {
-      _waiting.push_back(animal);
+      Wait(animal);
     }
   }
   while (FinishFullBoxes()) {
@@ -361,15 +417,37 @@ std::vector<ItemColor> BoardModel::ColorsIn(int box) const {
   return colors;
 }
 
-BoardModel BoardModel::AsSeen(Random& guess) const { return Guessed(guess, false); }
+BoardModel BoardModel::AsSeen(Random& guess) const { return Guessed(guess, Deduction::None); }
 
-BoardModel BoardModel::AsSeenByRows(Random& guess) const { return Guessed(guess, true); }
+BoardModel BoardModel::AsDeduced(Random& guess, bool byRows) const {
+  return Guessed(guess, byRows ? Deduction::Rows : Deduction::Towels);
+}
 
-BoardModel BoardModel::Guessed(Random& guess, bool byRows) const {
+float BoardModel::ShareOfPairs() const {
+  int rows = 0;
+  int pairs = 0;
+  for (const Box& box : _boxes) {
+    if (box.isComplete || (box.isCrate && IsLocked(box))) continue;
+    for (int slot = 0; slot + 1 < box.size; slot += kLanes) {
+      const Animal& one = box.slots[slot];
+      const Animal& other = box.slots[slot + 1];
+      const auto isPlainInSight = [](const Animal& animal) {
+        return animal.Exists() && !animal.hasCart && !animal.isHidden && animal.towel == ItemColor::None;
+      };
+      if (!isPlainInSight(one) || !isPlainInSight(other)) continue;
+      ++rows;
+      pairs += one.color == other.color ? 1 : 0;
+    }
+  }
+  constexpr float kUnknown = 0.5f;
+  return rows == 0 ? kUnknown : static_cast<float>(pairs) / static_cast<float>(rows);
+}
+
+BoardModel BoardModel::Guessed(Random& guess, Deduction deduction) const {
   BoardModel seen = *this;
   // Animals with a cart trade colours only among themselves, so that every slot keeps its shape.
   std::array<std::vector<Animal*>, 2> unseen;
-  // Rows of two plain animals that are both out of sight, traded as one when the guess is by rows.
+  // Rows of two plain animals that are both out of sight, and whether a towel covers them.
   std::vector<std::pair<Animal*, Animal*>> rows;
   for (Box& box : seen._boxes) {
     const bool isClosedCrate = box.isCrate && IsLocked(box);
@@ -380,8 +458,8 @@ BoardModel BoardModel::Guessed(Random& guess, bool byRows) const {
       Animal& animal = box.slots[slot];
       if (!isUnseen(animal)) continue;
       Animal& partner = box.slots[slot ^ 1];
-      const bool isRow = byRows && !animal.hasCart && (slot & 1) == 0 && isUnseen(partner) && !partner.hasCart &&
-                         partner.towel == animal.towel;
+      const bool isRow = deduction != Deduction::None && !animal.hasCart && (slot & 1) == 0 && isUnseen(partner) &&
+                         !partner.hasCart && partner.towel == animal.towel;
       if (isRow) {
         rows.emplace_back(&animal, &partner);
         ++slot;
@@ -390,20 +468,42 @@ BoardModel BoardModel::Guessed(Random& guess, bool byRows) const {
       unseen[animal.hasCart].push_back(&animal);
     }
   }
-  std::vector<std::pair<ItemColor, ItemColor>> pairs;
-  pairs.reserve(rows.size());
-  for (const auto& [first, second] : rows) pairs.emplace_back(ItemColor{first->color}, ItemColor{second->color});
-  guess.Shuffle(pairs);
-  for (std::size_t index = 0; index < rows.size(); ++index) {
-    rows[index].first->color = pairs[index].first;
-    rows[index].second->color = pairs[index].second;
+  // The colours out of sight, as the counts say.
+  std::vector<ItemColor> colors;
+  for (const Animal* animal : unseen[0]) colors.push_back(animal->color);
+  for (const auto& [first, second] : rows) {
+    colors.push_back(first->color);
+    colors.push_back(second->color);
   }
-  for (std::vector<Animal*>& animals : unseen) {
-    std::vector<ItemColor> colors;
-    colors.reserve(animals.size());
-    for (const Animal* animal : animals) colors.push_back(animal->color);
-    guess.Shuffle(colors);
-    for (std::size_t index = 0; index < animals.size(); ++index) animals[index]->color = colors[index];
+  // A towel always covers a row of one colour, as each towel that comes off shows. Where the guess is by rows, a row
+  // under a shroud is of one colour as often as the rows in sight are; otherwise the colours mix freely.
+  const float share = deduction == Deduction::Rows ? ShareOfPairs() : 0;
+  guess.Shuffle(rows);
+  std::vector<Animal*> singles = unseen[0];
+  std::vector<std::size_t> choices;
+  for (const auto& [first, second] : rows) {
+    const bool isPair = first->towel != ItemColor::None || (share > 0 && guess.Value() < share);
+    choices.clear();
+    for (std::size_t index = 0; isPair && index < colors.size(); ++index) {
+      if (std::ranges::count(colors, colors[index]) >= 2) choices.push_back(index);
+    }
+    if (choices.empty()) {
+      singles.push_back(first);
+      singles.push_back(second);
+      continue;
+    }
+    const ItemColor color = colors[choices[guess.Range(0, static_cast<int>(choices.size()))]];
+    first->color = second->color = color;
+    for (int taken = 0; taken < 2; ++taken) colors.erase(std::ranges::find(colors, color));
+  }
+  guess.Shuffle(colors);
+  for (std::size_t index = 0; index < singles.size(); ++index) singles[index]->color = colors[index];
+  {
+    std::vector<ItemColor> carts;
+    carts.reserve(unseen[1].size());
+    for (const Animal* animal : unseen[1]) carts.push_back(animal->color);
+    guess.Shuffle(carts);
+    for (std::size_t index = 0; index < unseen[1].size(); ++index) unseen[1][index]->color = carts[index];
   }
   // A cart is the colour of the animal that pulls it.
   for (Box& box : seen._boxes) {
@@ -414,10 +514,9 @@ BoardModel BoardModel::Guessed(Random& guess, bool byRows) const {
       }
     }
   }
+  seen._hash = seen.HashOf(false) - seen._usedKeys * seen._keysWeight;
   return seen;
 }
-
-std::uint64_t BoardModel::Hash() const { return HashOf(false); }
 
 std::uint64_t BoardModel::SeenHash() const { return HashOf(true); }
 
@@ -433,23 +532,16 @@ int BoardModel::Unseen() const {
 }
 
 std::uint64_t BoardModel::HashOf(bool seen) const {
-  const auto codeOf = [](const Animal& animal, bool isUnseen) {
-    const int color = isUnseen ? 0 : static_cast<int>(animal.color);
-    const int sort = isUnseen && animal.towel == ItemColor::None ? 0 : animal.Sort();
-    const int code = (sort * kColorCount + color) * 4 + (animal.hasCart ? 2 : 0) + (animal.isHidden ? 1 : 0);
-    return static_cast<std::uint64_t>(code);
-  };
-  constexpr std::uint64_t kPrime = 1'099'511'628'211;
   std::uint64_t hash = _usedKeys;
   for (const Box& box : _boxes) {
     const bool isClosedCrate = box.isCrate && IsLocked(box);
     for (const Animal& animal : box.Slots()) {
       const bool isUnseen = seen && (isClosedCrate || animal.isHidden || animal.towel != ItemColor::None);
-      hash = hash * kPrime + codeOf(animal, isUnseen);
+      hash = hash * kHashPrime + CodeOf(animal, isUnseen);
     }
   }
   // The order of the waiting animals is of no account.
-  for (const Animal& animal : _waiting) hash += Random(codeOf(animal, false)).Next();
+  for (const Animal& animal : _waiting) hash += WaitingHashOf(animal);
   return hash;
 }
 

@@ -40,9 +40,14 @@ class BoardModel {
   /// The board as a player sees it: the colours that are out of sight (under a shroud or a towel, in a closed crate)
   /// dealt afresh among themselves, as a guess.
   BoardModel AsSeen(Random& guess) const;
-  /// The same, where the rows of two that are out of sight keep together, as the rows in sight mostly do.
-  BoardModel AsSeenByRows(Random& guess) const;
-  std::uint64_t Hash() const;
+  /// The same as a player guesses who has learnt how a level is dealt: a towel covers a row of two of one colour, and
+  /// by rows, a row of two under shrouds is of one colour as often as the rows in sight are; otherwise the colours
+  /// under shrouds mix freely.
+  BoardModel AsDeduced(Random& guess, bool byRows) const;
+  /// Kept up to date tap by tap.
+  std::uint64_t Hash() const { return _hash + _usedKeys * _keysWeight; }
+  /// The same as `Hash`, counted afresh from the whole board.
+  std::uint64_t FullHash() const { return HashOf(false); }
   /// The animals whose colour is out of sight.
   int Unseen() const;
   /// The same of what a player sees: the colours out of sight count as one.
@@ -93,6 +98,9 @@ class BoardModel {
     bool isComplete = false;
     /// Its animals are out of sight while it is closed.
     bool isCrate = false;
+    /// What the code of the animal in its last slot counts for in the hash; the code in a slot before counts for
+    /// `kHashPrime` times as much as the one after it, and the last of one box for as much as the first of the next.
+    std::uint64_t hashWeight = 0;
 
     std::span<const Animal> Slots() const { return std::span(slots).first(size); }
     /// The animal nearest the gate, or null.
@@ -115,6 +123,15 @@ class BoardModel {
   /// How much an animal wants a box: the router's passes, the first first.
   enum class Appeal { OwnColor, OwnKind, Vacancy, None };
 
+  static std::uint64_t CodeOf(const Animal& animal, bool isUnseen);
+  /// What a waiting animal adds to the hash: the same wherever it is on the road.
+  static std::uint64_t WaitingHashOf(const Animal& animal);
+  /// Puts an animal into a slot, the hash kept up to date.
+  void Put(Box& box, int slot, const Animal& animal);
+  void Wait(const Animal& animal);
+  /// The boxes of their own colour that are still open, by `Animal::Sort`.
+  std::uint64_t OwnSorts() const;
+
   static Animal AnimalOf(const ItemSlotData& slot);
   static Box BoxOf(const BoxData& data);
 
@@ -135,7 +152,11 @@ class BoardModel {
   bool FinishFullBoxes();
 
   std::uint64_t HashOf(bool seen) const;
-  BoardModel Guessed(Random& guess, bool byRows) const;
+  /// Of the rows of two plain animals in sight, the share that are of one colour.
+  float ShareOfPairs() const;
+  /// What the guess makes of the rows out of sight.
+  enum class Deduction { None, Towels, Rows };
+  BoardModel Guessed(Random& guess, Deduction deduction) const;
 
   std::vector<Box> _boxes;
   /// On the road, with nowhere to go.
@@ -146,6 +167,12 @@ class BoardModel {
   /// Bits by colour number.
   std::uint32_t _finishedColors = 0;
   std::uint32_t _usedKeys = 0;
+  /// Of the animals in the boxes and on the road.
+  std::uint64_t _hash = 0;
+  /// What `_usedKeys` counts for in the hash.
+  std::uint64_t _keysWeight = 1;
+  /// `OwnSorts`, which changes only when a box is finished.
+  std::uint64_t _ownSorts = 0;
 };
 
 }  // namespace zv::author

@@ -176,8 +176,9 @@ int Run(int argc, char** argv) {
   measure->add_option("--games", options.games, "On the real board, for each level and player; 0 for the model alone")
       ->check(CLI::Range(0, 100'000))
       ->capture_default_str();
-  measure->add_option("--model-games", options.modelGames, "On the model, for each level and player")
-      ->check(CLI::Range(1, 100'000))
+  measure
+      ->add_option("--model-games", options.modelGames, "On the model, for each level and player; 0 to leave them out")
+      ->check(CLI::Range(0, 100'000))
       ->capture_default_str();
   measure->add_option("--strong-games", options.strongGames, "On the model, for the strong player; 0 to leave it out")
       ->check(CLI::Range(0, 100'000))

@@ -1,7 +1,9 @@
 #include "author/strong_player.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <deque>
+#include <queue>
+#include <unordered_set>
 
 #include "author/model_players.h"
 #include "engine/base/random.h"
@@ -12,9 +14,14 @@ namespace {
 constexpr int kWin = 1'000'000;
 /// How many groups nearer its end a board has to come before a search that failed is tried again.
 constexpr int kRetryAfter = 3;
-/// How far ahead it plans while no search shows it a win: as the planning player does. Three taps lose more often
-/// on boards whose hidden animals no filling guesses well.
-constexpr int kFallbackDepth = kPlanningDepth;
+/// The first look at a tap takes this share of the taps that a longer one takes; the longer one is for this many taps.
+constexpr int kGlance = 4;
+constexpr int kShortlist = 3;
+/// The taps that it may play in its head over a game before it thinks half as much about each tap; after twice as
+/// many, a quarter as much.
+constexpr std::int64_t kAllowance = 450'000;
+/// Going back to a board that it has seen before: that way has been tried. As much as three groups.
+constexpr int kRepeated = 12;
 
 std::uint64_t Mix(std::uint64_t value) {
   value += 0x9E37'79B9'7F4A'7C15;
@@ -70,57 +77,86 @@ std::vector<Child> ChildrenOf(const BoardModel& board, int moments) {
   return children;
 }
 
-/// A depth-first search for a win on a board without secrets, within a number of taps played in its head. A board that
-/// it has searched from once is not searched again.
-class Solver {
- public:
-  Solver(int taps, int moments) : _left(taps), _moments(moments) {}
-
-  void Allow(int taps) { _left = taps; }
-
-  /// Appends a win to `line` in at most `reach` more taps; false when none was found. A win that wanders is no plan:
-  /// the reach is what the board seems to need and a little more.
-  bool Win(const BoardModel& board, std::vector<TimedTap>& line) { return Win(board, line, ReachOf(board)); }
-
- private:
-  static int ReachOf(const BoardModel& board) { return 2 * std::max(board.Disorder(), 1) + kSpareTaps; }
-
-  bool Win(const BoardModel& board, std::vector<TimedTap>& line, int reach) {
-    if (board.IsWon()) return true;
-    if (_left <= 0 || reach <= 0) return false;
-    // A board searched before with as much reach or more has nothing new to give.
-    auto [searched, isNew] = _searched.try_emplace(board.Hash(), reach);
-    if (!isNew && searched->second >= reach) return false;
-    searched->second = reach;
-    std::vector<Child> children = ChildrenOf(board, _moments);
-    _left -= static_cast<int>(children.size());
-    for (Child& child : children) {
-      line.push_back(child.tap);
-      if (Win(child.board, line, reach - 1)) return true;
-      line.pop_back();
-      if (_left <= 0) return false;
-    }
-    return false;
-  }
-
-  static constexpr int kSpareTaps = 6;
-  int _left;
-  int _moments;
-  std::unordered_map<std::uint64_t, int> _searched;
+/// What a search from a board came to.
+struct Outlook {
+  bool isWon = false;
+  /// A win's length, or the best that a board in reach was worth, the taps to it counted against it.
+  int worth = -kWin;
+  /// The taps played in its head.
+  int taps = 0;
 };
+
+/// A search on a board without secrets, within a number of taps played in its head. It takes the board nearest a win
+/// first, its measure weighed against the taps made to reach it, and never searches from a board twice. A win that
+/// wanders is no plan: it has to come within what the board seems to need and a little more. The win, when it finds
+/// one, is appended to `line`.
+Outlook Search(const BoardModel& start, int taps, int moments, std::vector<TimedTap>& line) {
+  if (start.IsWon()) return {true, kWin, 0};
+  if (start.IsLost()) return {};
+  constexpr int kSpareTaps = 6;
+  // A tap made counts for as much as a free place on the road, a third of a group sorted: the search is greedy, but
+  // does not wander.
+  constexpr int kWeightOfTaps = 1;
+  const int reach = 2 * std::max(start.Disorder(), 1) + kSpareTaps;
+  struct Node {
+    BoardModel board;
+    int before;
+    TimedTap tap;
+    int taps;
+  };
+  std::deque<Node> nodes{{start, -1, {}, 0}};
+  std::unordered_set<std::uint64_t> searched{start.Hash()};
+  // The cost of a board, and its place in `nodes`: the earlier first of two alike.
+  using Lead = std::pair<int, int>;
+  std::priority_queue<Lead, std::vector<Lead>, std::greater<>> leads;
+  leads.emplace(-Worth(start), 0);
+  // A board counts for what it is worth once a tap is seen to lead on from it, or while it waits to be searched from.
+  int best = -kWin / 2;
+  int left = taps;
+  while (!leads.empty() && left > 0) {
+    const auto [cost, from] = leads.top();
+    leads.pop();
+    const int made = nodes[from].taps + 1;
+    if (made > reach) continue;
+    std::vector<Child> children = ChildrenOf(nodes[from].board, moments);
+    left -= static_cast<int>(children.size());
+    if (!children.empty()) best = std::max(best, -cost);
+    for (Child& child : children) {
+      if (!searched.insert(child.board.Hash()).second) continue;
+      const bool isWon = child.board.IsWon();
+      nodes.push_back({std::move(child.board), from, child.tap, made});
+      const int at = static_cast<int>(nodes.size()) - 1;
+      if (isWon) {
+        const std::size_t end = line.size();
+        for (int node = at; nodes[node].before >= 0; node = nodes[node].before) line.push_back(nodes[node].tap);
+        std::reverse(line.begin() + static_cast<std::ptrdiff_t>(end), line.end());
+        return {true, kWin - made, taps - left};
+      }
+      leads.emplace(kWeightOfTaps * made - child.worth, at);
+    }
+  }
+  if (!leads.empty()) best = std::max(best, -leads.top().first);
+  return {false, best, taps - left};
+}
 
 bool HasSecrets(const BoardModel& board) { return board.SeenHash() != board.Hash(); }
 
 }  // namespace
 
 StrongBudget BudgetFor(const BoardModel& board) {
-  if (board.BoxCount() <= 7) return {.guesses = 8, .taps = 3000};
-  if (board.BoxCount() <= 10) return {.guesses = 6, .taps = 2000};
-  return {.guesses = 4, .taps = 1500};
+  if (board.BoxCount() <= 7) return {.guesses = 8, .taps = 1000, .lookTaps = 800};
+  if (board.BoxCount() <= 9) return {.guesses = 6, .taps = 1000, .lookTaps = 400};
+  return {.guesses = 6, .taps = 1500, .lookTaps = 200};
 }
 
 TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& dice) {
-  const StrongBudget budget = BudgetFor(board);
+  StrongBudget budget = BudgetFor(board);
+  // A game that has given it much to think about gets less thought for each tap that follows.
+  for (const std::int64_t allowance : {kAllowance, 2 * kAllowance}) {
+    if (memory.spent <= allowance) break;
+    budget.taps /= 2;
+    budget.lookTaps /= 2;
+  }
   const std::uint64_t seen = board.SeenHash();
   const int count = HasSecrets(board) ? budget.guesses : 1;
   // A filling that what has come to light contradicts is drawn anew.
@@ -129,92 +165,112 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
   for (int index = 0; index < count; ++index) {
     if (index < std::ssize(memory.guesses) && memory.guesses[index].board.SeenHash() == seen) continue;
     Random filling(Mix(memory.seed ^ Mix(++memory.drawn)));
-    // Half the fillings keep the rows out of sight together, as most rows in sight are; the others mix them freely.
+    // Every filling puts a row of one colour under each towel. Half the fillings make a shrouded row one of one colour
+    // as often as the rows in sight are; the others mix what the shrouds hide freely.
     const bool byRows = index % 2 == 0;
-    StrongMemory::Guess fresh{byRows ? board.AsSeenByRows(filling) : board.AsSeen(filling), {}};
+    StrongMemory::Guess fresh{board.AsDeduced(filling, byRows), {}};
     if (index < std::ssize(memory.guesses)) {
       memory.guesses[index] = std::move(fresh);
     } else {
       memory.guesses.push_back(std::move(fresh));
     }
   }
+  const int visits = memory.visits[seen]++;
   // After a search that found no win, it searches again once the board has come a few taps nearer its end or shown
-  // something new: until then it plans a few taps ahead, as the planning player does.
+  // something new: until then it looks a few taps ahead on every filling.
   const int disorder = board.Disorder();
   const bool isRevealed = board.Unseen() != memory.unseenAt;
   const bool searches = memory.failedAt < 0 || isRevealed || disorder <= memory.failedAt - kRetryAfter;
-  std::vector<TimedTap> candidates;
+  bool isAnyWon = false;
   for (StrongMemory::Guess& guess : memory.guesses) {
     if (guess.win.empty() && searches) {
-      Solver solver(budget.taps, budget.moments);
       std::vector<TimedTap> line;
-      if (solver.Win(guess.board, line)) guess.win = std::move(line);
+      const Outlook outlook = Search(guess.board, budget.taps, budget.moments, line);
+      memory.spent += outlook.taps;
+      if (outlook.isWon) guess.win = std::move(line);
     }
-    if (!guess.win.empty() && std::ranges::count(candidates, guess.win.front()) == 0) {
-      candidates.push_back(guess.win.front());
-    }
+    isAnyWon = isAnyWon || !guess.win.empty();
   }
-  // Where what it cannot see sends it back to a board again and again, its plans mislead it: it plans as the planning
-  // player does, who takes its chance after a few times.
-  const auto visits = memory.planning.seen.find(board.Hash());
-  const bool isGoingRound = visits != memory.planning.seen.end() && visits->second >= kPlanningPatience;
-  if (candidates.empty() || isGoingRound) {
-    if (searches && candidates.empty()) {
-      memory.failedAt = disorder;
-      memory.unseenAt = board.Unseen();
-    }
-    const int box = ChooseByPlanning(board, memory.planning, dice, kFallbackDepth);
-    return {box, box < 0 ? 0 : MomentOf(seen, box, 0)};
+  if (searches) {
+    memory.failedAt = isAnyWon ? -1 : disorder;
+    memory.unseenAt = board.Unseen();
   }
-  memory.failedAt = -1;
   const bool isAgreed = std::ranges::all_of(memory.guesses, [&](const StrongMemory::Guess& guess) {
-    return !guess.win.empty() && guess.win.front() == candidates.front();
+    return !guess.win.empty() && guess.win.front() == memory.guesses.front().win.front();
   });
-  if (isAgreed) {
-    ++memory.planning.seen[board.Hash()];
-    return candidates.front();
+  // Where what it cannot see sends it back to a board again and again, its plans mislead it.
+  if (isAgreed && visits < kPlanningPatience) return memory.guesses.front().win.front();
+
+  // Otherwise every tap is tried on every filling, and a search a little way ahead from each says what it comes to: the
+  // tap that wins on the most fillings is taken, and among those the one that leads to the best boards. The tap that
+  // the planning player would make is tried first, and wins the ties; then the first taps of the fillings' wins.
+  std::vector<TimedTap> candidates;
+  const auto propose = [&](const TimedTap& tap) {
+    if (tap.box >= 0 && std::ranges::count(candidates, tap) == 0) candidates.push_back(tap);
+  };
+  if (const int box = ChooseByPlanning(board, memory.planning, dice); box >= 0) propose({box, MomentOf(seen, box, 0)});
+  for (const StrongMemory::Guess& guess : memory.guesses) {
+    if (!guess.win.empty()) propose(guess.win.front());
   }
-  // The tap that the planner would make is a candidate too, and wins the ties: where the fillings do not tell the taps
-  // apart, a look a few taps ahead on the board as it is seen does.
-  PlanningMemory planning = memory.planning;
-  Random planningDice(Mix(memory.seed ^ seen));
-  if (const int box = ChooseByPlanning(board, planning, planningDice); box >= 0) {
-    const TimedTap planned{box, MomentOf(seen, box, 0)};
-    std::erase(candidates, planned);
-    candidates.insert(candidates.begin(), planned);
+  for (int box = 0; box < board.BoxCount(); ++box) {
+    if (board.CanTap(box)) propose({box, MomentOf(seen, box, 0)});
   }
-  // Each first tap is tried on every filling: the one that wins on the most is taken, ties to the earlier. The wins
-  // that it found go on as the fillings' plans.
-  std::size_t best = 0;
-  int bestScore = -1;
-  std::vector<std::vector<TimedTap>> bestWins;
-  for (std::size_t index = 0; index < candidates.size(); ++index) {
-    const TimedTap& candidate = candidates[index];
-    int score = 0;
+  if (candidates.empty()) return {-1, 0};
+  // A first look at each tap, and a longer one at the few that looked best.
+  struct Verdict {
+    std::int64_t score = 0;
+    /// For each filling, the win that the tap begins, or nothing.
     std::vector<std::vector<TimedTap>> wins;
-    for (const StrongMemory::Guess& guess : memory.guesses) {
-      std::vector<TimedTap>& win = wins.emplace_back();
+  };
+  const auto judge = [&](const TimedTap& candidate, int taps, const Verdict* before) {
+    Verdict verdict;
+    for (std::size_t index = 0; index < memory.guesses.size(); ++index) {
+      const StrongMemory::Guess& guess = memory.guesses[index];
+      std::vector<TimedTap>& win = verdict.wins.emplace_back();
       BoardModel next = guess.board;
       Random moment(candidate.moment);
       next.Tap(candidate.box, moment);
+      // Going back to a board that it has seen is worth less each time, and as little as a loss at last.
+      const auto visit = memory.visits.find(next.SeenHash());
+      const int times = visit == memory.visits.end() ? 0 : visit->second;
+      verdict.score -= times >= kPlanningPatience ? std::int64_t{2} * kWin : std::int64_t{kRepeated} * times;
       if (!guess.win.empty() && guess.win.front() == candidate) {
         win = guess.win;
-      } else if (!next.IsLost()) {
-        win.push_back(candidate);
-        Solver solver(budget.taps, budget.moments);
-        if (!solver.Win(next, win)) win.clear();
+      } else if (before && !before->wins[index].empty()) {
+        win = before->wins[index];
       }
-      if (!win.empty()) ++score;
+      if (!win.empty()) {
+        verdict.score += kWin - static_cast<int>(win.size());
+        continue;
+      }
+      win.push_back(candidate);
+      const Outlook outlook = Search(next, taps, budget.moments, win);
+      memory.spent += outlook.taps;
+      if (!outlook.isWon) win.clear();
+      verdict.score += outlook.worth;
     }
-    if (score > bestScore) {
-      bestScore = score;
+    return verdict;
+  };
+  std::vector<Verdict> glances;
+  glances.reserve(candidates.size());
+  for (const TimedTap& candidate : candidates) glances.push_back(judge(candidate, budget.lookTaps / kGlance, nullptr));
+  std::vector<std::size_t> order(candidates.size());
+  for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+  // The earlier of two that look alike, as the planner's tap is first.
+  std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return glances[a].score > glances[b].score; });
+  order.resize(std::min(order.size(), static_cast<std::size_t>(kShortlist)));
+  std::ranges::sort(order);
+  std::size_t best = order.front();
+  Verdict bestVerdict;
+  for (const std::size_t index : order) {
+    Verdict verdict = judge(candidates[index], budget.lookTaps, &glances[index]);
+    if (index == order.front() || verdict.score > bestVerdict.score) {
       best = index;
-      bestWins = std::move(wins);
+      bestVerdict = std::move(verdict);
     }
   }
-  ++memory.planning.seen[board.Hash()];
   for (std::size_t index = 0; index < memory.guesses.size(); ++index) {
-    memory.guesses[index].win = std::move(bestWins[index]);
+    memory.guesses[index].win = std::move(bestVerdict.wins[index]);
   }
   return candidates[best];
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "author/board_model.h"
@@ -26,6 +27,8 @@ struct StrongBudget {
   int taps = 4000;
   /// The moments at which it considers a tap whose outcome depends on where the waiting animals are.
   int moments = 2;
+  /// The taps that it may play in its head to see what one tap on one filling comes to.
+  int lookTaps = 200;
 };
 
 /// The budget for a board: fewer fillings where more boxes make each one dearer to think through.
@@ -51,6 +54,10 @@ struct StrongMemory {
   /// The disorder of the board at the last search that found no win, or -1; and how many animals were out of sight.
   int failedAt = -1;
   int unseenAt = 0;
+  /// The boards as it saw them (their `SeenHash`) before its taps, and how often.
+  std::unordered_map<std::uint64_t, int> visits;
+  /// The taps that it has played in its head so far.
+  std::int64_t spent = 0;
 };
 
 /// A player at least as strong as a careful person. It sees only what the screen shows; what is out of sight (shrouded

@@ -8,6 +8,7 @@
 #include "content/drawing.h"
 #include "content/packer.h"
 #include "content/picture.h"
+#include "engine/assets/texture_levels.h"
 
 namespace zv::content {
 namespace {
@@ -52,6 +53,12 @@ Json Describe(const Drawing& drawing, std::size_t page, int x, int y, Size size)
           {"ppu", drawing.pixelsPerUnit}};
 }
 
+/// Beside the page, its mipmap levels as the game would make them from it, so that the game only copies them.
+void WriteLevels(const Path& page) {
+  TextureLevels::Write(Path(page).replace_extension(TextureLevels::kExtension),
+                       TextureLevels::Make(Bitmap::Load(page)));
+}
+
 void WriteAtlas(const Cache& cache, const Path& target, const std::vector<Drawing>& drawings, double scale) {
   std::vector<Size> cells;
   for (const Drawing& drawing : drawings) {
@@ -73,6 +80,7 @@ void WriteAtlas(const Cache& cache, const Path& target, const std::vector<Drawin
     }
     const Path file = fmt::format("{}.{}.png", target.string(), pages.size());
     page.Save(file);
+    WriteLevels(file);
     pages.push_back({{"file", file.filename().string()}, {"width", layout.size.width}, {"height", layout.size.height}});
   }
   WriteBytes(target.string() + ".json", Json{{"pages", pages}, {"sprites", sprites}}.dump());

@@ -36,8 +36,10 @@ constexpr float kFooterY = -860;
 /// How far the footer moves when there is no new-element group, with and without the win-streak bar under it.
 constexpr float kFooterShiftWithoutElement = -240;
 constexpr float kFooterShiftWithoutElementOrStreak = -200;
-constexpr Vec2 kButtonSize{440, 170};
-constexpr float kButtonSpacing = 60;
+/// The button that bounces grows by (squash - 1) / 2 of its width on each side: the gap between the two is wider than
+/// that, and the row narrow enough that it stays inside the narrowest screen (1080 wide) while it does.
+constexpr Vec2 kButtonSize{400, 170};
+constexpr float kButtonSpacing = 80;
 
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kFlightStartDelay = 0.3f;

@@ -51,8 +51,7 @@ class ModalWin final : public ModalOf<ModalWinData> {
   /// The bounce that draws the eye to the button to press.
   float _bounceDuration = 1;
   float _bounceInterval = 3;
-  /// No wider than keeps the bouncing button clear of the one beside it.
-  Vec2 _btnSquash{1.15f, 0.85f};
+  Vec2 _btnSquash{1.3f, 0.8f};
 
   ModalWinData _data;
   bool _isCollect = false;

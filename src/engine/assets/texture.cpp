@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/assets/texture_levels.h"
 #include "engine/base/process_state.h"
 
 namespace zv {
@@ -15,7 +16,10 @@ std::unordered_set<const Texture*>& Uploaded() {
 
 }  // namespace
 
-Texture::Texture(std::filesystem::path file, int width, int height) : _file(std::move(file)), _pixels{width, height} {}
+Texture::Texture(std::filesystem::path file, int width, int height) : _file(std::move(file)), _pixels{width, height} {
+  std::filesystem::path levels = std::filesystem::path(_file).replace_extension(TextureLevels::kExtension);
+  if (std::error_code error; std::filesystem::is_regular_file(levels, error)) _levelsFile = std::move(levels);
+}
 
 Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)) {}
 

@@ -47,6 +47,9 @@ class Texture {
 
   /// Throws std::runtime_error when the page's file cannot be decoded.
   Bitmap ReadPixels() const;
+  /// The page's mipmap levels ready for the graphics device (`TextureLevels`), when the content builder has written
+  /// them beside it; otherwise empty, and the levels are made from `ReadPixels`.
+  const std::filesystem::path& LevelsFile() const { return _levelsFile; }
 
   /// The levels that its draws have shown so far, which only widen: empty until it is first drawn.
   Levels LevelsShown() const { return _levelsShown; }
@@ -71,6 +74,7 @@ class Texture {
   void ReleaseGpu() const;
 
   std::filesystem::path _file;
+  std::filesystem::path _levelsFile;
   Bitmap _pixels;
   mutable GpuHandle _gpu = 0;
   mutable Levels _gpuLevels = kNoLevels;

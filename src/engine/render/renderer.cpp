@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "engine/assets/texture.h"
 #include "engine/base/log.h"
@@ -20,6 +21,8 @@ namespace zv {
 namespace {
 
 constexpr int kMaterialTextureUnit = 1;
+/// Of the glyph atlas's copy, which doubles as the atlas fills.
+constexpr int kFirstGlyphRows = 256;
 /// Textures kept on the graphics device, in screenfuls: pages that have gone undrawn give way beyond that. A larger
 /// screen draws the pages larger, and comes with more memory.
 constexpr std::size_t kScreensOfTextures = 12;
@@ -50,18 +53,8 @@ bool LacksLevels(const Texture& texture) {
   return texture.Gpu() && !texture.GpuLevels().Contains(texture.LevelsToKeep());
 }
 
-void BindTexture(const Texture& texture, TextureCache& cache, TextureDecoder& decoder) {
-  if (LacksLevels(texture)) texture.SetGpu(0, nullptr);
-  cache.Use(texture);
-  if (texture.Gpu()) return glBindTexture(GL_TEXTURE_2D, texture.Gpu());
-  // A page that cannot be read is reported once, and stays invisible.
-  Texture::Levels levels = texture.LevelsToKeep();
-  MipLevels read{Bitmap{1, 1, {0, 0, 0, 0}}};
-  Guarded([&] { read = decoder.Take(texture, levels); });
-  // A small texture runs out of levels before the last, and one that cannot be read has only the one.
-  levels.last = std::min(levels.last, static_cast<int>(read.size()) - 1);
-  levels.first = std::min(levels.first, levels.last);
-  if (read[levels.first].rgba.empty()) levels.first = 0;
+/// Names the new copy and gives it its storage: `levels` of the texture, the first being the device's full size.
+void StartCopy(const Texture& texture, TextureCache& cache, Texture::Levels levels, int width, int height) {
   texture.SetGpu(
       NewBoundTexture(GL_LINEAR_MIPMAP_NEAREST),
       [&texture, &cache](GLuint handle) {
@@ -69,11 +62,48 @@ void BindTexture(const Texture& texture, TextureCache& cache, TextureDecoder& de
         cache.Forget(texture);
       },
       levels);
-  // The first level kept is the device's full size. It then measures the pixels' span against that, and so picks the
-  // same pictures as it would with every level.
-  const Bitmap& base = read[levels.first];
-  const int count = levels.last - levels.first + 1;
-  glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, base.width, base.height);
+  // The device then measures the pixels' span against the first level kept, and so picks the same pictures as it
+  // would with every level.
+  glTexStorage2D(GL_TEXTURE_2D, levels.last - levels.first + 1, GL_RGBA8, width, height);
+}
+
+/// Straight from the levels that the content builder made, a band of rows at a time: no more than a few bands of pixels
+/// are ever in memory. Whatever goes wrong is reported, and leaves the texture to be read from its picture.
+bool UploadLevelsFile(const Texture& texture, TextureCache& cache, TextureDecoder& decoder, Texture::Levels levels) {
+  try {
+    const std::unique_ptr<LevelStream> stream = decoder.TakeStream(texture, levels);
+    levels = stream->Levels();
+    StartCopy(texture, cache, levels, stream->Width(), stream->Height());
+    while (std::optional<LevelStream::Band> band = stream->Next()) {
+      glTexSubImage2D(GL_TEXTURE_2D, band->level - levels.first, 0, band->row, band->width, band->rows, GL_RGBA,
+                      GL_UNSIGNED_BYTE, band->rgba.data());
+      stream->Recycle(*std::move(band));
+    }
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("{}: the picture is read instead", error.what()));
+    texture.SetGpu(0, nullptr);
+    return false;
+  }
+}
+
+void BindTexture(const Texture& texture, TextureCache& cache, TextureDecoder& decoder) {
+  if (LacksLevels(texture)) texture.SetGpu(0, nullptr);
+  cache.Use(texture);
+  if (texture.Gpu()) return glBindTexture(GL_TEXTURE_2D, texture.Gpu());
+  Texture::Levels levels = texture.LevelsToKeep();
+  if (!texture.LevelsFile().empty()) {
+    if (UploadLevelsFile(texture, cache, decoder, levels)) return;
+    cache.Use(texture);
+  }
+  // A page that cannot be read is reported once, and stays invisible.
+  MipLevels read{Bitmap{1, 1, {0, 0, 0, 0}}};
+  Guarded([&] { read = decoder.Take(texture, levels); });
+  // A small texture runs out of levels before the last, and one that cannot be read has only the one.
+  levels.last = std::min(levels.last, static_cast<int>(read.size()) - 1);
+  levels.first = std::min(levels.first, levels.last);
+  if (read[levels.first].rgba.empty()) levels.first = 0;
+  StartCopy(texture, cache, levels, read[levels.first].width, read[levels.first].height);
   for (int level = levels.first; level <= levels.last; ++level) {
     const Bitmap& pixels = read[level];
     glTexSubImage2D(GL_TEXTURE_2D, level - levels.first, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -107,6 +137,21 @@ class ProgramUniforms final : public Uniforms {
   const ShaderProgram& _program;
   TextureCache& _textures;
   TextureDecoder& _decoder;
+};
+
+/// The textures that materials take, and nothing else of what they set.
+class MaterialTextures final : public Uniforms {
+ public:
+  explicit MaterialTextures(std::vector<const Texture*>& textures) : _textures(textures) {}
+
+  void Set(const char*, float) override {}
+  void Set(const char*, Vec2) override {}
+  void Set(const char*, const Rect&) override {}
+  void Set(const char*, Color) override {}
+  void Set(const char*, const Texture& value) override { _textures.push_back(&value); }
+
+ private:
+  std::vector<const Texture*>& _textures;
 };
 
 /// OpenGL takes a place in the bound buffer as a pointer.
@@ -170,11 +215,24 @@ void Renderer::Draw() {
   UploadGeometry(batch);
   _textures.SetBudget(kScreensOfTextures * static_cast<std::size_t>(camera.ScreenSize().x * camera.ScreenSize().y) *
                       Bitmap::kBytesPerPixel);
-  _textures.BeginFrame();
+  _frameTextures.clear();
+  MaterialTextures materialTextures(_frameTextures);
+  for (const Batch::Call& call : batch.Calls()) {
+    if (call.kind.texture) _frameTextures.push_back(call.kind.texture);
+    if (call.kind.material) call.kind.material->Apply(materialTextures);
+  }
+  _textures.BeginFrame(_frameTextures);
+  bool uploads = false;
   for (const Batch::Call& call : batch.Calls()) {
     const Texture* texture = call.kind.texture;
-    if (texture && (!texture->Gpu() || LacksLevels(*texture))) _decoder.Start(*texture, texture->LevelsToKeep());
+    if (texture && (!texture->Gpu() || LacksLevels(*texture))) {
+      _decoder.Start(*texture, texture->LevelsToKeep());
+      uploads = true;
+    }
   }
+  // A frame that brings new pages is the one that needs memory the most, and it is slow anyway: the last picture's
+  // memory goes first, and the next capture takes it anew.
+  if (uploads) _picture = Bitmap{};
   const ScopeExit dropUntaken([this] { _decoder.Clear(); });
   std::size_t offset = 0;
   for (const Batch::Call& call : batch.Calls()) {
@@ -184,13 +242,18 @@ void Renderer::Draw() {
   }
 }
 
-Bitmap Renderer::Capture() {
+const Bitmap& Renderer::Capture() {
   const Vec2 size = Camera::Main().ScreenSize();
-  Bitmap picture{RoundToInt(size.x), RoundToInt(size.y)};
+  const int width = RoundToInt(size.x);
+  const int height = RoundToInt(size.y);
   const ScopeExit unbind([] { glBindFramebuffer(GL_FRAMEBUFFER, 0); });
-  BindCaptureTarget(picture.width, picture.height);
+  BindCaptureTarget(width, height);
   Draw();
-  picture.rgba.resize(static_cast<std::size_t>(picture.width) * picture.height * Bitmap::kBytesPerPixel);
+  // The same memory from one picture to the next: a new screenful each frame costs more than reading it.
+  Bitmap& picture = _picture;
+  picture.width = width;
+  picture.height = height;
+  picture.rgba.resize(static_cast<std::size_t>(width) * height * Bitmap::kBytesPerPixel);
   glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
   FlipRows(picture);
   return picture;
@@ -228,6 +291,9 @@ void Renderer::Prepare(const Batch::Kind& kind) {
 
   ProgramUniforms uniforms(program, _textures, _decoder);
   uniforms.Set("uScreenSize", Camera::Main().ScreenSize());
+  // A power of two, so that the rows come out exactly as the atlas places them.
+  if (kind.glyphs)
+    uniforms.Set("uGlyphStretch", static_cast<float>(GlyphAtlas::kSide) / static_cast<float>(_glyphRows));
   if (!kind.material) return;
   uniforms.Set("uWorldView", Camera::Main().View());
   kind.material->Apply(uniforms);
@@ -235,15 +301,22 @@ void Renderer::Prepare(const Batch::Kind& kind) {
 
 void Renderer::BindGlyphAtlas() {
   constexpr int kSide = GlyphAtlas::kSide;
-  if (!_glyphTexture) {
+  const GlyphAtlas& atlas = GlyphAtlas::Get();
+  const int rows = static_cast<int>(atlas.Pixels().size() / kSide);
+  // The copy has only the rows that the atlas uses, and always one past them, so that a glyph on the last row is
+  // filtered with the same empty row below it as in the full height.
+  if (!_glyphTexture || (rows >= _glyphRows && _glyphRows < kSide)) {
+    glDeleteTextures(1, &_glyphTexture);
+    _glyphRows = std::max(_glyphRows, kFirstGlyphRows);
+    while (rows >= _glyphRows && _glyphRows < kSide) _glyphRows *= 2;
     _glyphTexture = NewBoundTexture(GL_LINEAR);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSide, kSide);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSide, _glyphRows);
+    _glyphRevision = atlas.Revision() - 1;
   }
   glBindTexture(GL_TEXTURE_2D, _glyphTexture);
-  const GlyphAtlas& atlas = GlyphAtlas::Get();
   if (std::exchange(_glyphRevision, atlas.Revision()) == atlas.Revision()) return;
-  const auto rows = static_cast<GLsizei>(atlas.Pixels().size() / kSide);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, rows, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, std::min(rows, _glyphRows), GL_RED, GL_UNSIGNED_BYTE,
+                  atlas.Pixels().data());
 }
 
 }  // namespace zv

@@ -23,8 +23,8 @@ class Renderer {
 
   /// Draws into the bound framebuffer, at the camera's screen size.
   void Draw();
-  /// Draws into a target of its own, and gives its pixels.
-  Bitmap Capture();
+  /// Draws into a target of its own, and gives its pixels, which the next capture replaces.
+  const Bitmap& Capture();
   const RenderStats& Stats() const { return _builder.Stats(); }
 
  private:
@@ -38,14 +38,18 @@ class Renderer {
   TextureDecoder _decoder;
   std::map<std::pair<ShaderProgram::Source, const char*>, ShaderProgram> _programs;
   std::vector<std::uint32_t> _indices;
+  /// Those that the frame being drawn takes, kept to spare allocating them anew.
+  std::vector<const Texture*> _frameTextures;
   std::uint32_t _vertexArray = 0;
   std::uint32_t _vertexBuffer = 0;
   std::uint32_t _indexBuffer = 0;
   std::uint32_t _glyphTexture = 0;
   int _glyphRevision = 0;
+  int _glyphRows = 0;
   std::uint32_t _captureFramebuffer = 0;
   std::uint32_t _captureBuffer = 0;
   std::pair<int, int> _captureSize;
+  Bitmap _picture;
 };
 
 }  // namespace zv

@@ -33,6 +33,7 @@ constexpr std::string_view kVertexCode = R"(#version 300 es
 constexpr std::string_view kFragmentPrelude = R"(#version 300 es
   precision highp float;
   uniform sampler2D uTexture;
+  uniform float uGlyphStretch;
   in vec2 vUv, vWorld;
   in vec4 vColor;
   flat in vec2 vShading;
@@ -50,7 +51,9 @@ std::string_view ColorExpression(ShaderProgram::Source source) {
       // The bias picks the smallest level that is not magnified: sharp, yet never skipping a texel.
       return "Grey(texture(uTexture, vUv, -0.5) * vColor, vShading.x)";
     case ShaderProgram::Source::Glyphs:
-      return "vColor * clamp(texture(uTexture, vUv).r * vShading.x + vShading.y, 0.0, 1.0)";
+      // The atlas's copy may have fewer rows than the atlas measures its places in.
+      return "vColor * clamp(texture(uTexture, vec2(vUv.x, vUv.y * uGlyphStretch)).r * vShading.x + vShading.y, 0.0, "
+             "1.0)";
   }
   std::unreachable();
 }

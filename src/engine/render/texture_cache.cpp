@@ -20,6 +20,15 @@ std::size_t BytesOf(const Texture& texture) {
 
 }  // namespace
 
+void TextureCache::BeginFrame(std::span<const Texture* const> drawn) {
+  ++_frame;
+  for (const Texture* texture : drawn) {
+    if (const auto known = std::ranges::find(_entries, texture, &Entry::texture); known != _entries.end()) {
+      known->lastFrame = _frame;
+    }
+  }
+}
+
 void TextureCache::Use(const Texture& texture) {
   if (const auto known = std::ranges::find(_entries, &texture, &Entry::texture); known != _entries.end()) {
     known->lastFrame = _frame;
@@ -41,8 +50,7 @@ void TextureCache::Forget(const Texture& texture) {
 void TextureCache::MakeRoom(std::size_t bytes) {
   while (!_entries.empty() && _bytes + bytes > _budgetBytes) {
     const Entry oldest = std::ranges::min(_entries, {}, &Entry::lastFrame);
-    // What the last frame drew may be yet to come in this one.
-    if (oldest.lastFrame >= _frame - 1) return;
+    if (oldest.lastFrame >= _frame) return;
     Forget(*oldest.texture);
     oldest.texture->SetGpu(0, nullptr);
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace zv {
@@ -9,14 +10,17 @@ namespace zv {
 class Texture;
 
 /// Decides which textures keep their copy on the graphics device. To stay within its budget it releases those that
-/// have gone undrawn the longest, but never one that is on the screen: a busy view may exceed the budget.
+/// have gone undrawn the longest, but never one that the frame draws: a busy view may exceed the budget. What the last
+/// frame drew and this one does not gives way as soon as room is needed, so that the textures of a view that has gone
+/// are never held beside those of the one that replaced it.
 class TextureCache {
  public:
   explicit TextureCache(std::size_t budgetBytes) : _budgetBytes(budgetBytes) {}
 
   /// Takes effect as new textures make room for themselves.
   void SetBudget(std::size_t budgetBytes) { _budgetBytes = budgetBytes; }
-  void BeginFrame() { ++_frame; }
+  /// Starts a frame that draws `drawn`, which nothing in the frame releases; any other may give way to them.
+  void BeginFrame(std::span<const Texture* const> drawn);
   /// Notes that this frame draws the texture. One that is new makes room for itself.
   void Use(const Texture& texture);
   /// For a texture whose copy has been released.

@@ -223,12 +223,13 @@ void Window::Present() {
   SDL_GL_SwapWindow(_native->window.get());
 }
 
-Bitmap Window::Capture() {
+const Bitmap& Window::Capture() {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
   return _native->renderer.Capture();
 }
 
 void Window::SaveScreenshot(const std::filesystem::path& file) {
+  // SDL's picture takes pixels that it may write to: a copy of its own.
   Bitmap picture = Capture();
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, Bitmap::kBytesPerPixel * 8,

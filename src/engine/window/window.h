@@ -43,8 +43,8 @@ class Window final : public Tracked {
   /// Sleeps until the next frame is due, and gives the seconds since the last one.
   float WaitForNextFrame();
 
-  /// Draws the scene as it stands into a texture, and reads that back.
-  Bitmap Capture();
+  /// Draws the scene as it stands into a texture, and reads that back. The pixels stay until the next capture.
+  const Bitmap& Capture();
   /// Writes `Capture` as a PNG file; throws std::runtime_error when it cannot.
   void SaveScreenshot(const std::filesystem::path& file);
   /// Of the last frame that was drawn.

@@ -14,9 +14,13 @@
 namespace zv {
 namespace {
 
-/// From the screen's foot to the middle of the log counter: above the level's booster bar and the win panel's streak,
-/// where the right edge holds none of the game's buttons.
+/// From the screen's foot to the middle of the log counter: above the level's booster bar, where the right edge holds
+/// none of the game's buttons.
 constexpr float kPopupLift = 540;
+/// The log counter stands in the strip that the game's centred panels leave at the right edge of the narrowest screen
+/// (1080 wide): the win and lose panels' win-streak bars, with their timers, reach 970 from its left edge.
+constexpr Vec2 kPopupSize{92, 150};
+constexpr float kPopupRightMargin = 8;
 
 constexpr int kSortOrder = LoadingScreen::MAX_SORTORDER + 1;
 constexpr std::size_t kMaxRows = 1000;
@@ -102,8 +106,10 @@ void DebugConsole::Build() {
 void DebugConsole::BuildPopup(Node& parent) {
   // Low at the right edge, above the tab bar and beside the booster bar: the columns of event buttons and their timers
   // above keep clear of it on every shape of screen.
-  const auto popup =
-      kit::BareButton(parent, "debug_popup").Anchor(anchor::kBottomRight).At(-70, kPopupLift).Sized(124, 150);
+  const auto popup = kit::BareButton(parent, "debug_popup")
+                         .Anchor(anchor::kBottomRight)
+                         .At(-kPopupRightMargin - kPopupSize.x / 2, kPopupLift)
+                         .Sized(kPopupSize.x, kPopupSize.y);
   popup->OnClick.Connect(this, [this] { SetOpen(true); });
   _popup = popup.GetNode();
   kit::Picture(*_popup, "plate", "Kit/rounded").Stretch()->SetColor(kit::kNight.WithAlpha(0.85f));

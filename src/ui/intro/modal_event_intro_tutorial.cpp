@@ -53,7 +53,7 @@ void ModalEventIntroTutorial::Build() {
   // first frame to the last; the steps bring their own motion.
   SetEnterTransition(std::make_shared<TitleHandoverTransition>(true, *_title));
   SetExitTransition(std::make_shared<TitleHandoverTransition>(false, *_title));
-  OnClosing.Connect(this, &ModalEventIntroTutorial::GiveTitleBack);
+  OnClosed.Connect(this, &ModalEventIntroTutorial::GiveTitleBack);
 }
 
 void ModalEventIntroTutorial::BuildSteps() {
@@ -82,7 +82,8 @@ Task<> ModalEventIntroTutorial::Initialize(Ref<Node> args) {
   return {};
 }
 
-// As the intro starts to close, the screen's title comes back in the very frame that this one goes, and the rest fades.
+// The screen's title comes back once the intro has closed, in the very frame that this one goes: while the intro fades
+// out, its backdrop still dims the screen's title, and this one reads above it.
 void ModalEventIntroTutorial::GiveTitleBack() {
   if (!_replaced) return;
   _title->SetActive(false);

@@ -14,7 +14,7 @@ class Text;
 
 /// Explains a feature in a few pictured steps, which slide in one by one. After the last, a tap anywhere closes it.
 /// Given the title of the screen that it explains (a `Ref<Node>` argument), its own title takes that one's place and
-/// size: this one hides that one from its first frame, and gives it back in the frame in which it starts to close, so
+/// size: this one hides that one from its first frame, and gives it back in the frame in which it has closed, so
 /// that one title always reads and never two. A feature only registers its content:
 ///
 ///     RegisterView<ModalType::modal_sky_race_info>(EventIntroContent{...});

@@ -5,6 +5,7 @@
 
 #include "engine/assets/content_path.h"
 #include "engine/assets/sprite_atlas.h"
+#include "engine/assets/texture_levels.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
@@ -77,6 +78,28 @@ TEST_F(ContentBuilderTest, WhatOverflowsAPageGetsAnotherAndAnEditIsSeen) {
   EXPECT_EQ(atlas.Find("sky")->texture->Width(), 2048);
   EXPECT_EQ(field.texture->Height(), 908) << "900 and a gutter of 4 on either side";
   EXPECT_EQ(PixelAt(field, field.uvTopLeft, 0), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(ContentBuilderTest, EachPageComesWithTheLevelsThatTheGameWouldMakeOfIt) {
+  // Odd sides, so that the smaller levels need the filter and not only the mean of four.
+  Draw("pond.svg", R"(width="301" height="97")", R"(fill="aqua" fill-opacity="0.6")");
+  Draw("reed.svg", R"(width="37" height="211")", R"(fill="green")");
+  ASSERT_EQ(Build("atlas", "*.svg"), "");
+
+  const SpriteAtlas atlas = BuiltAtlas();
+  const Texture& page = *atlas.Find("pond")->texture;
+  ASSERT_FALSE(page.LevelsFile().empty());
+  const std::vector<Bitmap> made = TextureLevels::Make(page.ReadPixels());
+  TextureLevels file(page.LevelsFile());
+  ASSERT_EQ(file.Count(), std::ssize(made));
+  for (int level = 0; level < file.Count(); ++level) {
+    std::vector<std::uint8_t> read;
+    file.Read(level, [&](int, int rows, const std::uint8_t* rgba) {
+      read.insert(read.end(), rgba, rgba + std::ptrdiff_t{rows} * file.Width(level) * Bitmap::kBytesPerPixel);
+    });
+    EXPECT_EQ(std::pair(file.Width(level), file.Height(level)), std::pair(made[level].width, made[level].height));
+    EXPECT_TRUE(read == made[level].rgba) << "level " << level;
+  }
 }
 
 TEST_F(ContentBuilderTest, ABadDrawingIsNamed) {

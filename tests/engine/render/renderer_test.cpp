@@ -1,4 +1,5 @@
 #include "engine/assets/texture.h"
+#include "engine/assets/texture_levels.h"
 #include "engine/render/camera.h"
 #include "engine/render/cover_material.h"
 #include "engine/render/cut_out_material.h"
@@ -7,6 +8,7 @@
 #include "engine/render/reveal_material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/subtree_effect.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip_mask.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/window/window.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace zv {
 namespace {
@@ -78,6 +81,24 @@ TEST_F(RendererTest, APageThatCannotBeReadIsReportedOnceAndLeavesTheOthersOfItsF
   EXPECT_TRUE(uncaught[0].contains("no/such/page.png")) << uncaught[0];
 }
 
+TEST_F(RendererTest, APageIsDrawnFromTheLevelsBesideItAndFromItsPictureWhenTheyAreDamaged) {
+  const TempFolder folder;
+  TextureLevels::Write(folder.Path() / "page.levels", TextureLevels::Make(texture.ReadPixels()));
+  folder.Write("damaged.levels", "ZVLV");
+  // Neither has a picture: the first needs none.
+  const Texture page{folder.Path() / "page.png", 2, 2};
+  const Texture damaged{folder.Path() / "damaged.png", 2, 2};
+  Sprite fromLevels{.texture = &page, .size = {80, 80}, .pixelsPerUnit = 1};
+  Sprite broken{.texture = &damaged, .size = {20, 20}, .pixelsPerUnit = 1};
+  Box(root, {0, 0}, {80, 80}, &fromLevels);
+  Box(root, corners[3], {20, 20}, &broken);
+  EXPECT_EQ(Look(corners), "rgbw");
+  EXPECT_EQ(log.Count("damaged.levels is damaged: the picture is read instead"), 1);
+  const std::vector<std::string> uncaught = log.TakeUncaught();
+  ASSERT_EQ(uncaught.size(), 1u);
+  EXPECT_TRUE(uncaught[0].contains("damaged.png")) << uncaught[0];
+}
+
 TEST_F(RendererTest, FillsImages) {
   Image& image = Box(root, {0, 0}, {80, 80}, &quarters);
   const std::tuple<ImageFill, float, std::string> cases[] = {{ImageFill::FromLeft, 0.5f, "rkbk"},
@@ -138,6 +159,25 @@ TEST_F(RendererTest, TextHasItsOutlineAndShadow) {
       "I",
       TextStyle{.size = 60, .outlineWidth = 10, .outlineColor = kRed, .shadowOffset = {0, -10}, .shadowColor = kBlue});
   EXPECT_EQ(Look({{0, 0}, {0, 27}, {0, 37}, {0, -37}}), "wrkb");
+}
+
+TEST_F(RendererTest, TextLooksTheSameOnceTheGlyphsOutgrowTheRowsThatTheyFirstTook) {
+  root.Add<Text>("Ag", TextStyle{.size = 60});
+  const Bitmap before = window.Capture();
+  int lit = 0;
+  for (std::size_t red = 0; red < before.rgba.size(); red += Bitmap::kBytesPerPixel) lit += before.rgba[red] > 200;
+  EXPECT_GT(lit, 200) << "no letters";
+  // Every printable letter: several shelves of the atlas, beside the screen.
+  std::string letters;
+  for (char letter = '!'; letter <= '~'; ++letter) letters += letter;
+  Node& beside = root.AddChild("beside").At(1000, 0);
+  beside.Add<Text>(letters, TextStyle{.size = 60});
+  window.Capture();
+  // More rows than the renderer's copy of the atlas first has.
+  EXPECT_GT(GlyphAtlas::Get().Pixels().size(), std::size_t{256} * GlyphAtlas::kSide);
+  beside.Destroy();
+  engine.Step(0);
+  EXPECT_TRUE(window.Capture().rgba == before.rgba);
 }
 
 TEST_F(RendererTest, TheCoverOpensFromTheMiddle) {
