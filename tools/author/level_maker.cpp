@@ -232,6 +232,87 @@ bool SwapAnimals(VarUrizlevelData& level, Random& dice) {
   return false;
 }
 
+/// A plain pen that holds no animal, and so takes any.
+bool IsEmptyPen(const BoxData& box) {
+  return IsOpenPen(box) && box.slotCount == kPenSlots &&
+         std::ranges::all_of(box.itemSlots, [](const ItemSlotData& slot) { return slot.IsEmpty(); });
+}
+
+/// A row of bare animals in a full plain pen other than `except`, drawn at random; nothing when there is none.
+std::optional<Row> AnyBareRow(VarUrizlevelData& level, std::size_t except, Random& dice) {
+  std::vector<Row> rows;
+  for (std::size_t index = 0; index < level.boxes.size(); ++index) {
+    const auto& box = level.boxes[index];
+    if (index == except || !box || !IsPlainPen(*box)) continue;
+    for (std::size_t first = 0; first < box->itemSlots.size(); first += kRow) {
+      if (IsBare(box->itemSlots[first]) && IsBare(box->itemSlots[first + 1])) rows.push_back({index, first});
+    }
+  }
+  if (rows.empty()) return std::nullopt;
+  return rows[static_cast<std::size_t>(dice.Range(0, static_cast<int>(rows.size())))];
+}
+
+/// The free room of pens that are partly full gathers in one of them: rows of bare animals move from the gate of the
+/// emptiest to the gates of the others until at most one is partly full. An empty pen takes any animal, where a pen
+/// with room behind an animal takes only its kind, so chance alone wins on a shorter road.
+void GatherRoom(VarUrizlevelData& level) {
+  const auto animals = [&](std::size_t index) { return std::ssize(BoxAt(level, index).itemSlots); };
+  while (true) {
+    std::vector<std::size_t> partial;
+    for (std::size_t index = 0; index < level.boxes.size(); ++index) {
+      const auto& box = level.boxes[index];
+      if (!box || !IsOpenPen(*box) || box->slotCount != kPenSlots) continue;
+      const auto& slots = box->itemSlots;
+      const bool isFull = std::ssize(slots) >= kPenSlots;
+      if (!slots.empty() && !isFull && std::ranges::none_of(slots, &ItemSlotData::IsEmpty) &&
+          slots.size() % kRow == 0) {
+        partial.push_back(index);
+      }
+    }
+    if (partial.size() < 2) return;
+    std::ranges::stable_sort(partial, std::less{}, animals);
+    auto& from = BoxAt(level, partial.front()).itemSlots;
+    auto& to = BoxAt(level, partial.back()).itemSlots;
+    const std::size_t gate = from.size() - kRow;
+    if (!IsBare(from[gate]) || !IsBare(from[gate + 1])) return;
+    // A pen may not start finished.
+    if (std::ssize(to) + kRow == kPenSlots && IsOneColor(to) && from[gate].color == to.front().color &&
+        from[gate + 1].color == to.front().color) {
+      return;
+    }
+    to.push_back(from[gate]);
+    to.push_back(from[gate + 1]);
+    from.resize(gate);
+  }
+}
+
+/// One of the empty pens, where more than `keep` are, takes a flock of a colour that the level does not have yet, and
+/// two to four of its rows change places with rows of other plain pens. More colours on the same board leave more to
+/// chance in what a shroud hides; with no empty pen left, animals wait on the road until a pen is dug out. False when
+/// it cannot be done.
+bool AddFlock(VarUrizlevelData& level, std::size_t keep, Random& dice) {
+  std::vector<std::size_t> empty;
+  for (std::size_t index = 0; index < level.boxes.size(); ++index) {
+    if (level.boxes[index] && IsEmptyPen(*level.boxes[index])) empty.push_back(index);
+  }
+  const ItemColor color = UnusedColor(level);
+  if (empty.size() <= keep || color == ItemColor::None) return false;
+  const std::size_t pen = empty[static_cast<std::size_t>(dice.Range(0, static_cast<int>(empty.size())))];
+  BoxAt(level, pen).itemSlots = NullableList<ItemSlotData>(std::vector<ItemSlotData>(kPenSlots, {.color = color}));
+  for (int row = dice.Range(2, kPenSlots / kRow + 1) - 1; row >= 0; --row) {
+    const auto other = AnyBareRow(level, pen, dice);
+    if (!other) break;
+    for (std::size_t slot = 0; slot < kRow; ++slot) {
+      std::swap(BoxAt(level, pen).itemSlots[static_cast<std::size_t>(row) * kRow + slot],
+                BoxAt(level, other->box).itemSlots[other->first + slot]);
+    }
+  }
+  for (int attempt = 0; attempt < kPenSlots && IsOneColor(BoxAt(level, pen).itemSlots); ++attempt) {
+    SwapAnimals(level, dice);
+  }
+  return !IsOneColor(BoxAt(level, pen).itemSlots);
+}
+
 /// The number of finished boxes that each counted lock and each row of ice waits for moves by one, or stays, at
 /// random: as few as one and as many as the stocker ever asks.
 void ShiftCounts(VarUrizlevelData& level, Random& dice) {
@@ -353,18 +434,22 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     return std::nullopt;
   }
   const WinRate wanted = band->second;
-  constexpr int kMostSwaps = 16;
+  constexpr int kMostSwaps = 24;
+  constexpr int kMostFlocks = 2;
   constexpr int kGlanceGames = 50;
+  constexpr int kFirstGlanceGames = 16;
+  constexpr float kFirstGlanceSlack = 0.3f;
   constexpr float kQuickSlack = 0.08f;
   const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
   Random dice(static_cast<std::uint64_t>(level.id) * 977);
   std::map<std::string, int> flaws;
-  // Each trial starts from the file: a few animals change places, in half the trials the counts of locks and ice move
-  // by one, the road is the shortest that chance still wins now and then or one step longer, and a share of the
-  // shroudable rows, half of them or more, drawn at random, is shrouded.
+  // Each trial starts from the file: in half the trials the room of partly full pens gathers in one, empty pens may
+  // take new flocks, in half the trials a few animals change places and in half the counts of locks and ice move by
+  // one; the road is the shortest that chance still wins now and then or one step longer, and every shroudable row, or
+  // in half the trials a share of them, half or more, drawn at random, is shrouded.
   const int hopeless = std::min(120, trials / 2);
   bool cameNear = false;
-  constexpr int kFarTrials = 12;
+  constexpr int kFarTrials = 20;
   constexpr float kFar = 0.3f;
   float nearest = 1;
   for (int trial = 0; trial < trials; ++trial) {
@@ -373,7 +458,15 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     // Nor is one that every variant so far leaves far out of it.
     if (trial == kFarTrials && nearest > kFar) break;
     VarUrizlevelData candidate = level;
-    const int swaps = trial == 0 ? 0 : dice.Range(0, kMostSwaps + 1);
+    if (trial > 0 && dice.Range(0, 2) == 1) GatherRoom(candidate);
+    const int flocks = trial == 0 ? 0 : dice.Range(0, kMostFlocks + 1);
+    // One trial in three may take the last empty pen too.
+    const std::size_t keep = dice.Range(0, 3) == 0 ? 0 : 1;
+    int added = 0;
+    while (added < flocks && AddFlock(candidate, keep, dice)) ++added;
+    // Split rows let animals out one at a time, which gives a player who looks ahead a finer hand: half the trials
+    // keep the rows as they are.
+    const int swaps = trial == 0 || dice.Range(0, 2) == 0 ? 0 : dice.Range(1, kMostSwaps + 1);
     for (int swap = 0; swap < swaps; ++swap) {
       if (!SwapAnimals(candidate, dice)) break;
     }
@@ -393,9 +486,13 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     candidate.pathCapacity = capacity;
     // What it cannot see is what brings it down: at least half the rows are shrouded.
     const int shroudable = static_cast<int>(rows.size());
-    const auto count = static_cast<std::size_t>(trial == 0 ? shroudable : dice.Range(shroudable / 2, shroudable + 1));
+    const auto count =
+        static_cast<std::size_t>(trial % 2 == 0 ? shroudable : dice.Range(shroudable / 2, shroudable + 1));
     Shroud(candidate, rows, count);
-    const float quick = PlayOnModel(candidate, kPeakPlayer, kGlanceGames, dice).won;
+    // A variant that a few games already show far from the band costs no more of them.
+    const float first = PlayOnModel(candidate, kPeakPlayer, kFirstGlanceGames, dice).won;
+    const bool isFar = first > wanted.high + kFirstGlanceSlack || first < wanted.low - kFirstGlanceSlack;
+    const float quick = isFar ? first : PlayOnModel(candidate, kPeakPlayer, kGlanceGames, dice).won;
     if (quick > wanted.high + kQuickSlack || quick < wanted.low - kQuickSlack) {
       ++flaws[quick > wanted.high ? "too easy" : "too hard"];
       nearest = std::min(nearest, quick > wanted.high ? quick - wanted.high : wanted.low - quick);

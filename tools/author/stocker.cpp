@@ -457,6 +457,23 @@ class Stocker {
 
 bool IsOpenPen(const BoxData& box) { return box.holderType == BoxHolderType::Default && box.boxElementKinds.empty(); }
 
+ItemColor UnusedColor(const VarUrizlevelData& level) {
+  std::set<ItemColor> used;
+  for (const BoxData& box : level.PresentBoxes()) {
+    used.insert(box.lockedColor);
+    for (const auto* slots : {&box.itemSlots, &box.garageSlots}) {
+      for (const ItemSlotData& slot : *slots) {
+        used.insert(slot.color);
+        used.insert(slot.coverColor);
+      }
+    }
+  }
+  for (const auto& [bold, lookAlike] : kPalette) {
+    if (!used.contains(bold) && !used.contains(lookAlike)) return bold;
+  }
+  return ItemColor::None;
+}
+
 bool IsOneColor(std::span<const ItemSlotData> slots) {
   return std::ranges::all_of(slots, [&](const ItemSlotData& slot) { return slot.color == slots.front().color; });
 }

@@ -26,6 +26,10 @@ std::optional<VarUrizlevelData> StockLevel(const LevelDesign& design, Random& di
 /// A pen of the plainest kind: no lock, curtain or passage, and no holder of another kind.
 bool IsOpenPen(const BoxData& box);
 
+/// A colour of the palette that no animal, towel or pen of the level has, nor the look-alike of one; `None` when all
+/// are taken.
+ItemColor UnusedColor(const VarUrizlevelData& level);
+
 /// True for no slots, too.
 bool IsOneColor(std::span<const ItemSlotData> slots);
 
