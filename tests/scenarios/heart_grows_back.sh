@@ -40,15 +40,7 @@ $enter_developer_code
 tap play
 until level_tile
 wait 2
-tap force_lose
-until activity_time_up
-wait 1
-tap activity_time_up/close
-until lose_heart
-wait 1
-tap activity_time_up/close
-until modal_lose
-wait 1
+$lose_in_play
 END
 hearts_at tablet 11:29 4
 hearts_at tablet 11:31 5

@@ -38,6 +38,10 @@ drive_with_ads() {
 # events DEVICE SINK NAME: the parameters of each such event, one JSON line each.
 events() { jq -c --arg sink "$2" --arg name "$3" 'select(.sink == $sink and .name == $name).params' "$1/events.jsonl"; }
 
+# The driver's lines that lose the level in play with the developer button, through the time-up and lost-heart
+# screens, up to the lose panel.
+lose_in_play=$'tap force_lose\nuntil activity_time_up\nwait 1\ntap activity_time_up/close\nuntil lose_heart\nwait 1\ntap activity_time_up/close\nuntil modal_lose\nwait 1'
+
 # pref DEVICE KEY: a saved preference.
 pref() { sqlite3 "$1/device.db" "SELECT value FROM prefs WHERE key = '$2'"; }
 

@@ -363,15 +363,7 @@ dismiss
 wait 1
 $([[ -z ${SHOTS:-} ]] || echo "shot $SHOTS/developer-$size.png")
 tree
-tap force_lose
-until activity_time_up
-wait 1
-tap activity_time_up/close
-until lose_heart
-wait 1
-tap activity_time_up/close
-until modal_lose
-wait 1
+$lose_in_play
 $([[ -z ${SHOTS:-} ]] || echo "shot $SHOTS/developer_lose-$size.png")
 tree
 tap modal_lose/retry
