@@ -4,45 +4,17 @@
 // its own.
 
 #include <cstdio>
-#include <ctime>
-#include <fstream>
-#include <limits>
-#include <string>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <unistd.h>
+
+#include "process_record.h"
 
 namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 1170;
 constexpr int kFrames = 3;
-
-/// By the kernel's record, as the benchmark counts the game's start.
-double MillisecondsSinceProcessStart() {
-  constexpr int kFieldsBetweenNameAndStart = 19;
-  std::ifstream stat("/proc/self/stat");
-  stat.ignore(std::numeric_limits<std::streamsize>::max(), ')');
-  std::string skipped;
-  for (int field = 0; field < kFieldsBetweenNameAndStart; ++field) stat >> skipped;
-  double ticks = 0;
-  if (!(stat >> ticks)) return -1;
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6 -
-         1000 * ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-/// The high-water mark of this program's own memory, which the kernel's account for the process would not give: it
-/// keeps what the process held before it started this program.
-double PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_not_of(' ', 6))) / 1024;
-  }
-  return -1;
-}
 
 int Fail(const char* what) {
   std::fprintf(stderr, "zizovaza-bare-window: %s (%s)\n", what, SDL_GetError());
@@ -77,8 +49,8 @@ int main(int /*argc*/, char** /*argv*/) {
   // Waits until the frames have been drawn, not only asked for.
   unsigned char pixel[4] = {};
   glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-  const double milliseconds = MillisecondsSinceProcessStart();
-  const double megabytes = PeakResidentMegabytes();
+  const double milliseconds = zv::MillisecondsSinceProcessStart();
+  const double megabytes = zv::PeakResidentMegabytes();
 
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);

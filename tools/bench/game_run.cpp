@@ -1,7 +1,6 @@
 #include "bench/game_run.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "campaign/level/player_campaign_collection.h"
 #include "engine/audio/sound_manager.h"
@@ -44,22 +43,15 @@ void OpenSkyRace() {
   documents.Put("server_admin", "event_live_ops", schedule);
 }
 
-/// The high-water mark of the process's memory, as the bare window measures its own.
-double PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_not_of(' ', 6))) / 1024;
-  }
-  throw std::runtime_error("the peak memory of the process cannot be read");
-}
-
 GameFigures RunGame() {
   GameRun run(kLobbyLevel);
   MeasureStart(run);
   MeasureLobby(run);
   MeasureLeaderboard(run);
   MeasureBoard(run);
-  run.figures["peak_rss"].counters["mb"] = PeakResidentMegabytes();
+  const double megabytes = PeakResidentMegabytes();
+  Require(megabytes >= 0, "the peak memory of the process cannot be read");
+  run.figures["peak_rss"].counters["mb"] = megabytes;
   // After the game's own figures, which it would otherwise share the machine with.
   MeasureBareWindow(run.figures);
   return run.figures;

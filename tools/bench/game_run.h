@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/process_record.h"
 #include "drive/driver.h"
 #include "engine/base/scratch_folder.h"
 #include "engine/window/window.h"
@@ -59,12 +60,6 @@ bool& MeasureOnce();
 
 /// `usual` runs, or one when measuring once.
 inline int Runs(int usual) { return MeasureOnce() ? 1 : usual; }
-
-inline double Now(clockid_t clock) {
-  timespec time{};
-  clock_gettime(clock, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// Milliseconds, in ascending order.
 class Timings {
