@@ -54,12 +54,10 @@ class Texture {
   /// The levels that its draws have shown so far, which only widen: empty until it is first drawn.
   Levels LevelsShown() const { return _levelsShown; }
   void ShowLevels(const Levels& levels) const { _levelsShown = _levelsShown.Joined(levels); }
-  /// Those that a copy should hold: the full size alone until the texture is drawn smaller, and from then on every
-  /// level from the largest shown down, which costs a third more at most and spares reading it again as views change.
-  Levels LevelsToKeep() const {
-    if (_levelsShown.IsEmpty()) return {0, 0};
-    return {_levelsShown.first, _levelsShown.last == 0 ? 0 : kLastMipLevel};
-  }
+  /// Those that a copy should hold: the full size alone until the texture is drawn, and from then on the levels shown
+  /// and no more. A page that the lobby draws at the full size and at half of it would otherwise hold a tenth more for
+  /// levels that nothing samples; one that a later view draws smaller is read again with them.
+  Levels LevelsToKeep() const { return _levelsShown.IsEmpty() ? Levels{0, 0} : _levelsShown; }
   /// Those that the renderer's copy has.
   Levels GpuLevels() const { return _gpuLevels; }
 
