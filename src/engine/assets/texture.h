@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/assets/bitmap.h"
 
@@ -35,8 +36,18 @@ class Texture {
   };
   static constexpr Levels kNoLevels{1, 0};
 
+  /// A page cut out of a larger one, for the few sprites that a view shows of it: the sprites keep their texture
+  /// coordinates on the larger page, whose size they are measured in, and the cut holds a block of its pixels around
+  /// them. Its sides are powers of two, and it repeats: the larger page's pixel (x, y) lies at (x, y) modulo its sides.
+  /// A draw then samples what it sampled on the larger page, to the bit, at each level whose sides the larger page's
+  /// halve into exactly.
+  struct Cut {
+    int pageWidth = 0;
+    int pageHeight = 0;
+  };
+
   /// An atlas page, which stays on disk until it is drawn.
-  Texture(std::filesystem::path file, int width, int height);
+  Texture(std::filesystem::path file, int width, int height, std::optional<Cut> cut = std::nullopt);
   explicit Texture(Bitmap pixels);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -44,6 +55,10 @@ class Texture {
 
   int Width() const { return _pixels.width; }
   int Height() const { return _pixels.height; }
+  const std::optional<Cut>& GetCut() const { return _cut; }
+  /// The size that its draws' texture coordinates are measured in: the larger page's, for a cut.
+  int UvWidth() const { return _cut ? _cut->pageWidth : Width(); }
+  int UvHeight() const { return _cut ? _cut->pageHeight : Height(); }
 
   /// Throws std::runtime_error when the page's file cannot be decoded.
   Bitmap ReadPixels() const;
@@ -74,6 +89,7 @@ class Texture {
   std::filesystem::path _file;
   std::filesystem::path _levelsFile;
   Bitmap _pixels;
+  std::optional<Cut> _cut;
   mutable GpuHandle _gpu = 0;
   mutable Levels _gpuLevels = kNoLevels;
   mutable Levels _levelsShown = kNoLevels;

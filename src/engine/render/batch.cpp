@@ -158,7 +158,7 @@ void Batch::Submit(Kind kind, std::span<const MeshVertex> vertices, std::span<co
     // A quad's two halves map the texture alike.
     const auto measured = indices.first(quad ? 3 : indices.size());
     texture->ShowLevels(
-        LevelsShown(std::span(_vertices).subspan(first), measured, Vec2(texture->Width(), texture->Height())));
+        LevelsShown(std::span(_vertices).subspan(first), measured, Vec2(texture->UvWidth(), texture->UvHeight())));
   }
 
   // Cutting the shapes, not the pixels, lets clipped and unclipped ones share a call.
