@@ -117,35 +117,28 @@ void WriteAtlas(const Cache& cache, const Path& target, const std::vector<Drawin
     entry["file"] = file.filename().string();
     pages.push_back(std::move(entry));
   };
-  // The shared pages keep a place for every sprite, so that those left on them draw as they always have; one that no
-  // sprite is left on is not written.
+  // The shared pages keep every sprite, so that those left on them draw as they always have, and so that a draw of a
+  // sprite with a page of its own that the game cannot make from it is made from the shared page.
   for (const PackedPage& layout : Pack(cells, kMaxPageSide)) {
     Picture page(layout.size.width, layout.size.height);
     std::vector<std::pair<const Drawing*, std::array<int, 2>>> ownPages;
-    bool shared = false;
+    const std::size_t shared = pages.size();
     for (const auto& place : layout.places) {
       const Drawing& drawing = drawings[place.index];
       const Size size = RasterSize(drawing, settings.scale);
       const int x = place.x + kBorder;
       const int y = place.y + kBorder;
       At(drawing.file.string(), [&] { page.PasteExtruded(Rasterise(cache, drawing, size), x, y, kBorder); });
-      if (HasOwnPage(drawing, settings)) {
-        ownPages.push_back({&drawing, {x, y}});
-      } else {
-        sprites[drawing.file.stem().string()] = Describe(drawing, pages.size(), x, y, size);
-        shared = true;
-      }
+      if (HasOwnPage(drawing, settings)) ownPages.push_back({&drawing, {x, y}});
+      sprites[drawing.file.stem().string()] = Describe(drawing, shared, x, y, size);
     }
-    const Json sharedEntry = {{"width", layout.size.width}, {"height", layout.size.height}};
-    if (shared) writePage(page, sharedEntry, Texture::kLastMipLevel + 1);
+    writePage(page, {{"width", layout.size.width}, {"height", layout.size.height}}, Texture::kLastMipLevel + 1);
     for (const auto& [drawing, at] : ownPages) {
       const Size size = RasterSize(*drawing, settings.scale);
       sprites[drawing->file.stem().string()] = Describe(*drawing, pages.size(), at[0], at[1], size);
       const Picture cut = CutOut(page, layout.size, at[0], at[1], size);
-      writePage(
-          cut,
-          {{"width", cut.Width()}, {"height", cut.Height()}, {"cut_from", {layout.size.width, layout.size.height}}},
-          ExactLevels(layout.size));
+      writePage(cut, {{"width", cut.Width()}, {"height", cut.Height()}, {"cut_from", shared}},
+                ExactLevels(layout.size));
     }
   }
   WriteBytes(target.string() + ".json", Json{{"pages", pages}, {"sprites", sprites}}.dump());

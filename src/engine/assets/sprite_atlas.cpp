@@ -33,8 +33,8 @@ SpriteAtlas::SpriteAtlas(const std::filesystem::path& indexFile) {
   const Value index = ParseJson(RequireFile(indexFile));
   for (const Value& page : index["pages"].AsArray()) {
     std::optional<Texture::Cut> cut;
-    if (const Value& from = page["cut_from"]; !from.IsNil())
-      cut = Texture::Cut{from.AsArray().at(0).AsInt(), from.AsArray().at(1).AsInt()};
+    // The page that it was cut from comes before it.
+    if (const Value& from = page["cut_from"]; !from.IsNil()) cut = Texture::Cut{&_pages.at(from.AsInt())};
     _pages.emplace_back(indexFile.parent_path() / page["file"].AsText(), page["width"].AsInt(), page["height"].AsInt(),
                         cut);
   }

@@ -37,13 +37,12 @@ class Texture {
   static constexpr Levels kNoLevels{1, 0};
 
   /// A page cut out of a larger one, for the few sprites that a view shows of it: the sprites keep their texture
-  /// coordinates on the larger page, whose size they are measured in, and the cut holds a block of its pixels around
-  /// them. Its sides are powers of two, and it repeats: the larger page's pixel (x, y) lies at (x, y) modulo its sides.
-  /// A draw then samples what it sampled on the larger page, to the bit, at each level whose sides the larger page's
-  /// halve into exactly.
+  /// coordinates on the larger page, and the cut holds a block of its pixels around them. Its sides are powers of two,
+  /// and it repeats: the larger page's pixel (x, y) lies at (x, y) modulo its sides. A draw then samples what it
+  /// sampled on the larger page, to the bit, at each level whose sides the larger page's halve into exactly, and as
+  /// long as it lies clear of the edge between two levels, where the device's measure of the span may round either way.
   struct Cut {
-    int pageWidth = 0;
-    int pageHeight = 0;
+    const Texture* from = nullptr;
   };
 
   /// An atlas page, which stays on disk until it is drawn.
@@ -57,8 +56,8 @@ class Texture {
   int Height() const { return _pixels.height; }
   const std::optional<Cut>& GetCut() const { return _cut; }
   /// The size that its draws' texture coordinates are measured in: the larger page's, for a cut.
-  int UvWidth() const { return _cut ? _cut->pageWidth : Width(); }
-  int UvHeight() const { return _cut ? _cut->pageHeight : Height(); }
+  int UvWidth() const { return _cut ? _cut->from->Width() : Width(); }
+  int UvHeight() const { return _cut ? _cut->from->Height() : Height(); }
 
   /// Throws std::runtime_error when the page's file cannot be decoded.
   Bitmap ReadPixels() const;

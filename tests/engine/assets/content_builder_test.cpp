@@ -138,13 +138,17 @@ TEST_F(ContentBuilderTest, ASpriteOnAPageOfItsOwnDrawsAsItDidOnTheSharedOne) {
     engine.Step(0);
     return rgba;
   };
-  // Larger, about as the lobby draws its sprites, and smaller down to the last level, upright and aslant.
-  for (const float side : {150.0f, 37.3f, 23.1f, 11.7f, 6.3f}) {
+  // Larger, about as the lobby draws its sprites, and smaller down to the last level, upright and aslant. A draw on
+  // the edge between two levels, as at 28 pixels, is made from the shared page.
+  const Texture& sharedPage = *own.Find("field")->texture;
+  for (const float side : {150.0f, 37.3f, 23.1f, 11.7f, 6.3f, 28.0f, 14.0f}) {
     for (const float degrees : {0.0f, 31.0f}) {
       EXPECT_TRUE(picture(*shared.Find("dot"), side, degrees) == picture(dot, side, degrees))
           << side << " pixels at " << degrees << " degrees";
     }
+    if (side == 150) EXPECT_EQ(sharedPage.Gpu(), 0u) << "a large draw is made from the cut";
   }
+  EXPECT_NE(sharedPage.Gpu(), 0u);
 }
 
 TEST_F(ContentBuilderTest, ABadDrawingIsNamed) {
