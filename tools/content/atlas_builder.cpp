@@ -25,7 +25,8 @@ constexpr int kBorder = 4;
 
 struct Settings {
   double scale = kDefaultScale;
-  /// The beginnings of the names of sprites that each get a page of their own as well.
+  /// The sprites that each get a page of their own as well: by name, or by the beginning of their names for one that
+  /// ends in an underscore.
   std::vector<std::string> ownPages;
 };
 
@@ -95,7 +96,9 @@ int ExactLevels(Size page) {
 
 bool HasOwnPage(const Drawing& drawing, const Settings& settings) {
   const std::string name = drawing.file.stem().string();
-  return std::ranges::any_of(settings.ownPages, [&](const std::string& start) { return name.starts_with(start); });
+  return std::ranges::any_of(settings.ownPages, [&](const std::string& named) {
+    return named.ends_with('_') ? name.starts_with(named) : name == named;
+  });
 }
 
 void WriteAtlas(const Cache& cache, const Path& target, const std::vector<Drawing>& drawings,
