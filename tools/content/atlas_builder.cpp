@@ -85,15 +85,6 @@ Picture CutOut(const Picture& page, Size pageSize, int x, int y, Size size) {
   return cut;
 }
 
-/// Those of a page's levels whose pixels are each the mean of a block of its own: the ones that a cut of it can repeat.
-int ExactLevels(Size page) {
-  int levels = 1;
-  while (levels <= Texture::kLastMipLevel && page.width % (1 << levels) == 0 && page.height % (1 << levels) == 0) {
-    ++levels;
-  }
-  return levels;
-}
-
 bool HasOwnPage(const Drawing& drawing, const Settings& settings) {
   const std::string name = drawing.file.stem().string();
   return std::ranges::any_of(settings.ownPages, [&](const std::string& named) {
@@ -141,7 +132,7 @@ void WriteAtlas(const Cache& cache, const Path& target, const std::vector<Drawin
       sprites[drawing->file.stem().string()] = Describe(*drawing, pages.size(), at[0], at[1], size);
       const Picture cut = CutOut(page, layout.size, at[0], at[1], size);
       writePage(cut, {{"width", cut.Width()}, {"height", cut.Height()}, {"cut_from", shared}},
-                ExactLevels(layout.size));
+                Texture::LastExactLevel(layout.size.width, layout.size.height) + 1);
     }
   }
   WriteBytes(target.string() + ".json", Json{{"pages", pages}, {"sprites", sprites}}.dump());

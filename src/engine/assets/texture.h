@@ -43,7 +43,17 @@ class Texture {
   /// long as it lies clear of the edge between two levels, where the device's measure of the span may round either way.
   struct Cut {
     const Texture* from = nullptr;
+
+    /// The last level that the cut holds as the larger page does.
+    int LastLevel() const { return LastExactLevel(from->Width(), from->Height()); }
   };
+  /// The last level of a picture of that size whose pixels are each the mean of a block of the picture's own: down to
+  /// it, the sides halve exactly.
+  static int LastExactLevel(int width, int height) {
+    int level = 0;
+    while (level < kLastMipLevel && width % (2 << level) == 0 && height % (2 << level) == 0) ++level;
+    return level;
+  }
 
   /// An atlas page, which stays on disk until it is drawn.
   Texture(std::filesystem::path file, int width, int height, std::optional<Cut> cut = std::nullopt);

@@ -160,8 +160,11 @@ void Batch::Submit(Kind kind, std::span<const MeshVertex> vertices, std::span<co
     const auto measured = indices.first(quad ? 3 : indices.size());
     const Texture::Levels shown =
         LevelsShown(std::span(_vertices).subspan(first), measured, Vec2(texture->UvWidth(), texture->UvHeight()));
-    // Only the page that a cut was cut from falls to the same side of an edge between levels as it always has.
-    if (texture->GetCut() && shown.first != shown.last) kind.texture = texture = texture->GetCut()->from;
+    // Only the page that a cut was cut from falls to the same side of an edge between levels as it always has, and
+    // has the levels that the cut lacks.
+    if (const auto& cut = texture->GetCut(); cut && (shown.first != shown.last || shown.last > cut->LastLevel())) {
+      kind.texture = texture = cut->from;
+    }
     texture->ShowLevels(shown);
   }
 
