@@ -63,7 +63,7 @@ void FillPath(Driver& driver) {
 }
 
 /// Decrypting, building and fitting, with the pools as a level before has left them.
-double MeasureLevelLoad(const VarUrizlevelData& record) {
+double LevelLoadMilliseconds(const VarUrizlevelData& record) {
   const Bytes file = ZizoVazaLevelCrypto::Encrypt(record.id, record).value();
   Node& scene = Node::Create("bench");
   const ScopeExit remove([&] { scene.Destroy(); });
@@ -86,7 +86,11 @@ void MeasureBoard(GameRun& run) {
   FillPath(run.driver);
   run.MeasureFrames("board");
   run.figures["board"].counters["level"] = level.id;
-  run.figures["level_load"].milliseconds = MeasureLevelLoad(level);
+}
+
+void MeasureLevelLoad(GameRun& run) {
+  const auto id = static_cast<int>(run.figures.at("board").counters.at("level").value);
+  run.figures["level_load"].milliseconds = LevelLoadMilliseconds(LevelSource::OfPackagedLevel(id).level);
 }
 
 }  // namespace zv

@@ -52,6 +52,7 @@ GameFigures RunGame() {
   const double megabytes = PeakResidentMegabytes();
   Require(megabytes >= 0, "the peak memory of the process cannot be read");
   run.figures["peak_rss"].counters["mb"] = megabytes;
+  MeasureLevelLoad(run);
   // After the game's own figures, which it would otherwise share the machine with.
   MeasureBareWindow(run.figures);
   return run.figures;

@@ -51,6 +51,9 @@ void MeasureStart(GameRun& run);
 void MeasureLobby(GameRun& run);
 void MeasureLeaderboard(GameRun& run);
 void MeasureBoard(GameRun& run);
+/// Builds the busiest board again and again beside the one that `MeasureBoard` left on the screen, which the game
+/// itself never does: so after the game's peak memory has been read.
+void MeasureLevelLoad(GameRun& run);
 /// The floor under the game's start and memory: a bare window of the same size and graphics context, in a process of
 /// its own. Adds its figures, and the game's as ratios to them.
 void MeasureBareWindow(GameFigures& figures);

@@ -1,6 +1,8 @@
 #include "content/atlas_builder.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +10,7 @@
 #include "content/drawing.h"
 #include "content/packer.h"
 #include "content/picture.h"
+#include "engine/assets/texture.h"
 #include "engine/assets/texture_levels.h"
 
 namespace zv::content {
@@ -20,10 +23,19 @@ constexpr int kMaxPageSide = 2048;
 /// Pixels of repeated edge around each sprite, so that filtering sees no neighbour and tiles meet without a seam.
 constexpr int kBorder = 4;
 
-double ReadScale(const Path& settings) {
-  const double scale = Json::parse(ReadBytes(settings)).value("scale", kDefaultScale);
-  if (scale <= 0) Fail("the scale must be above 0");
-  return scale;
+struct Settings {
+  double scale = kDefaultScale;
+  /// The sprites that each get a page of their own as well: by name, or by the beginning of their names for one that
+  /// ends in an underscore.
+  std::vector<std::string> ownPages;
+};
+
+Settings ReadSettings(const Path& file) {
+  const Json json = Json::parse(ReadBytes(file));
+  Settings settings{.scale = json.value("scale", kDefaultScale),
+                    .ownPages = json.value("own_pages", std::vector<std::string>{})};
+  if (settings.scale <= 0) Fail("the scale must be above 0");
+  return settings;
 }
 
 /// A drawing too large for a page at the atlas's scale gets a smaller scale of its own.
@@ -53,35 +65,75 @@ Json Describe(const Drawing& drawing, std::size_t page, int x, int y, Size size)
           {"ppu", drawing.pixelsPerUnit}};
 }
 
-/// Beside the page, its mipmap levels as the game would make them from it, so that the game only copies them.
-void WriteLevels(const Path& page) {
-  TextureLevels::Write(Path(page).replace_extension(TextureLevels::kExtension),
-                       TextureLevels::Make(Bitmap::Load(page)));
+/// A sprite's own page: the block of its shared page around its cell, from and to where the last level's pixels begin
+/// and end, on a page whose sides are powers of two, which the game repeats. The shared page's pixel (x, y) lies at
+/// (x, y) modulo its sides, so that the sprite keeps its texture coordinates there and samples the same pixels.
+Picture CutOut(const Picture& page, Size pageSize, int x, int y, Size size) {
+  constexpr int kAlign = 1 << Texture::kLastMipLevel;
+  const auto side = [](int from, int to) {
+    const int start = from / kAlign * kAlign;
+    return std::pair(start, static_cast<int>(std::bit_ceil(static_cast<unsigned>(to - start))));
+  };
+  const auto [left, width] = side(x - kBorder, x + size.width + kBorder);
+  const auto [top, height] = side(y - kBorder, y + size.height + kBorder);
+  const int right = std::min(pageSize.width, left + width);
+  const int bottom = std::min(pageSize.height, top + height);
+  Picture cut(width, height);
+  for (int row = top; row < bottom; ++row) {
+    for (int column = left; column < right; ++column) cut.At(column % width, row % height) = page.At(column, row);
+  }
+  return cut;
 }
 
-void WriteAtlas(const Cache& cache, const Path& target, const std::vector<Drawing>& drawings, double scale) {
+bool HasOwnPage(const Drawing& drawing, const Settings& settings) {
+  const std::string name = drawing.file.stem().string();
+  return std::ranges::any_of(settings.ownPages, [&](const std::string& named) {
+    return named.ends_with('_') ? name.starts_with(named) : name == named;
+  });
+}
+
+void WriteAtlas(const Cache& cache, const Path& target, const std::vector<Drawing>& drawings,
+                const Settings& settings) {
   std::vector<Size> cells;
   for (const Drawing& drawing : drawings) {
-    const Size size = RasterSize(drawing, scale);
+    const Size size = RasterSize(drawing, settings.scale);
     cells.push_back({size.width + 2 * kBorder, size.height + 2 * kBorder});
   }
 
   Json pages = Json::array();
   Json sprites = Json::object();
+  const auto writePage = [&](const Picture& picture, Json entry, int levels) {
+    const Path file = fmt::format("{}.{}.png", target.string(), pages.size());
+    picture.Save(file);
+    std::vector<Bitmap> made = TextureLevels::Make(Bitmap::Load(file));
+    made.resize(std::min<std::size_t>(made.size(), levels));
+    TextureLevels::Write(Path(file).replace_extension(TextureLevels::kExtension), made);
+    entry["file"] = file.filename().string();
+    pages.push_back(std::move(entry));
+  };
+  // The shared pages keep every sprite, so that those left on them draw as they always have, and so that a draw of a
+  // sprite with a page of its own that the game cannot make from it is made from the shared page.
   for (const PackedPage& layout : Pack(cells, kMaxPageSide)) {
     Picture page(layout.size.width, layout.size.height);
+    std::vector<std::pair<const Drawing*, std::array<int, 2>>> ownPages;
+    const std::size_t shared = pages.size();
     for (const auto& place : layout.places) {
       const Drawing& drawing = drawings[place.index];
-      const Size size = RasterSize(drawing, scale);
+      const Size size = RasterSize(drawing, settings.scale);
       const int x = place.x + kBorder;
       const int y = place.y + kBorder;
       At(drawing.file.string(), [&] { page.PasteExtruded(Rasterise(cache, drawing, size), x, y, kBorder); });
-      sprites[drawing.file.stem().string()] = Describe(drawing, pages.size(), x, y, size);
+      if (HasOwnPage(drawing, settings)) ownPages.push_back({&drawing, {x, y}});
+      sprites[drawing.file.stem().string()] = Describe(drawing, shared, x, y, size);
     }
-    const Path file = fmt::format("{}.{}.png", target.string(), pages.size());
-    page.Save(file);
-    WriteLevels(file);
-    pages.push_back({{"file", file.filename().string()}, {"width", layout.size.width}, {"height", layout.size.height}});
+    writePage(page, {{"width", layout.size.width}, {"height", layout.size.height}}, Texture::kLastMipLevel + 1);
+    for (const auto& [drawing, at] : ownPages) {
+      const Size size = RasterSize(*drawing, settings.scale);
+      sprites[drawing->file.stem().string()] = Describe(*drawing, pages.size(), at[0], at[1], size);
+      const Picture cut = CutOut(page, layout.size, at[0], at[1], size);
+      writePage(cut, {{"width", cut.Width()}, {"height", cut.Height()}, {"cut_from", shared}},
+                Texture::LastExactLevel(layout.size.width, layout.size.height) + 1);
+    }
   }
   WriteBytes(target.string() + ".json", Json{{"pages", pages}, {"sprites", sprites}}.dump());
 }
@@ -89,19 +141,19 @@ void WriteAtlas(const Cache& cache, const Path& target, const std::vector<Drawin
 }  // namespace
 
 void BuildAtlas(const Cache& cache, const Path& target, const std::vector<Path>& inputs) {
-  double scale = kDefaultScale;
+  Settings settings;
   std::vector<Drawing> drawings;
   for (const Path& input : inputs) {
     At(input.string(), [&] {
       if (input.extension() == ".json") {
-        scale = ReadScale(input);
+        settings = ReadSettings(input);
       } else {
         drawings.push_back(Drawing::Read(input));
       }
     });
   }
   std::filesystem::create_directories(target.parent_path());
-  WriteAtlas(cache, target, drawings, scale);
+  WriteAtlas(cache, target, drawings, settings);
 }
 
 }  // namespace zv::content

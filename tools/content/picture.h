@@ -21,11 +21,16 @@ class Picture {
   /// Copies `source` to (x, y) and repeats its edges `border` pixels outwards.
   void PasteExtruded(const Picture& source, int x, int y, int border);
 
- private:
   struct Pixel {
     std::uint8_t red, green, blue, alpha;
   };
 
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
+  const Pixel& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
+
+ private:
   int _width;
   int _height;
   std::vector<Pixel> _pixels;

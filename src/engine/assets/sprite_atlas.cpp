@@ -13,7 +13,7 @@ glm::vec2 Pair(const Value& list, std::size_t first = 0) {
 }
 
 Sprite ReadSprite(const std::string& name, const Value& entry, const Texture& page) {
-  const glm::vec2 pageSize(page.Width(), page.Height());
+  const glm::vec2 pageSize(page.UvWidth(), page.UvHeight());
   const glm::vec2 corner = Pair(entry["rect"]);
   const glm::vec2 leftTop = Pair(entry["slice"]);
   const glm::vec2 rightBottom = Pair(entry["slice"], 2);
@@ -32,7 +32,11 @@ Sprite ReadSprite(const std::string& name, const Value& entry, const Texture& pa
 SpriteAtlas::SpriteAtlas(const std::filesystem::path& indexFile) {
   const Value index = ParseJson(RequireFile(indexFile));
   for (const Value& page : index["pages"].AsArray()) {
-    _pages.emplace_back(indexFile.parent_path() / page["file"].AsText(), page["width"].AsInt(), page["height"].AsInt());
+    std::optional<Texture::Cut> cut;
+    // The page that it was cut from comes before it.
+    if (const Value& from = page["cut_from"]; !from.IsNil()) cut = Texture::Cut{&_pages.at(from.AsInt())};
+    _pages.emplace_back(indexFile.parent_path() / page["file"].AsText(), page["width"].AsInt(), page["height"].AsInt(),
+                        cut);
   }
   for (const auto& [name, entry] : index["sprites"].AsMap()) {
     _sprites[name.AsText()] = ReadSprite(name.AsText(), entry, _pages.at(entry["page"].AsInt()));

@@ -16,7 +16,8 @@ std::unordered_set<const Texture*>& Uploaded() {
 
 }  // namespace
 
-Texture::Texture(std::filesystem::path file, int width, int height) : _file(std::move(file)), _pixels{width, height} {
+Texture::Texture(std::filesystem::path file, int width, int height, std::optional<Cut> cut)
+    : _file(std::move(file)), _pixels{width, height}, _cut(cut) {
   std::filesystem::path levels = std::filesystem::path(_file).replace_extension(TextureLevels::kExtension);
   if (std::error_code error; std::filesystem::is_regular_file(levels, error)) _levelsFile = std::move(levels);
 }

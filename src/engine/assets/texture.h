@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/assets/bitmap.h"
 
@@ -35,8 +36,27 @@ class Texture {
   };
   static constexpr Levels kNoLevels{1, 0};
 
+  /// A page cut out of a larger one, for the few sprites that a view shows of it: the sprites keep their texture
+  /// coordinates on the larger page, and the cut holds a block of its pixels around them. Its sides are powers of two,
+  /// and it repeats: the larger page's pixel (x, y) lies at (x, y) modulo its sides. A draw then samples what it
+  /// sampled on the larger page, to the bit, at each level whose sides the larger page's halve into exactly, and as
+  /// long as it lies clear of the edge between two levels, where the device's measure of the span may round either way.
+  struct Cut {
+    const Texture* from = nullptr;
+
+    /// The last level that the cut holds as the larger page does.
+    int LastLevel() const { return LastExactLevel(from->Width(), from->Height()); }
+  };
+  /// The last level of a picture of that size whose pixels are each the mean of a block of the picture's own: down to
+  /// it, the sides halve exactly.
+  static int LastExactLevel(int width, int height) {
+    int level = 0;
+    while (level < kLastMipLevel && width % (2 << level) == 0 && height % (2 << level) == 0) ++level;
+    return level;
+  }
+
   /// An atlas page, which stays on disk until it is drawn.
-  Texture(std::filesystem::path file, int width, int height);
+  Texture(std::filesystem::path file, int width, int height, std::optional<Cut> cut = std::nullopt);
   explicit Texture(Bitmap pixels);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -44,6 +64,10 @@ class Texture {
 
   int Width() const { return _pixels.width; }
   int Height() const { return _pixels.height; }
+  const std::optional<Cut>& GetCut() const { return _cut; }
+  /// The size that its draws' texture coordinates are measured in: the larger page's, for a cut.
+  int UvWidth() const { return _cut ? _cut->from->Width() : Width(); }
+  int UvHeight() const { return _cut ? _cut->from->Height() : Height(); }
 
   /// Throws std::runtime_error when the page's file cannot be decoded.
   Bitmap ReadPixels() const;
@@ -54,12 +78,10 @@ class Texture {
   /// The levels that its draws have shown so far, which only widen: empty until it is first drawn.
   Levels LevelsShown() const { return _levelsShown; }
   void ShowLevels(const Levels& levels) const { _levelsShown = _levelsShown.Joined(levels); }
-  /// Those that a copy should hold: the full size alone until the texture is drawn smaller, and from then on every
-  /// level from the largest shown down, which costs a third more at most and spares reading it again as views change.
-  Levels LevelsToKeep() const {
-    if (_levelsShown.IsEmpty()) return {0, 0};
-    return {_levelsShown.first, _levelsShown.last == 0 ? 0 : kLastMipLevel};
-  }
+  /// Those that a copy should hold: the full size alone until the texture is drawn, and from then on the levels shown
+  /// and no more. A page that the lobby draws at the full size and at half of it would otherwise hold a tenth more for
+  /// levels that nothing samples; one that a later view draws smaller is read again with them.
+  Levels LevelsToKeep() const { return _levelsShown.IsEmpty() ? Levels{0, 0} : _levelsShown; }
   /// Those that the renderer's copy has.
   Levels GpuLevels() const { return _gpuLevels; }
 
@@ -76,6 +98,7 @@ class Texture {
   std::filesystem::path _file;
   std::filesystem::path _levelsFile;
   Bitmap _pixels;
+  std::optional<Cut> _cut;
   mutable GpuHandle _gpu = 0;
   mutable Levels _gpuLevels = kNoLevels;
   mutable Levels _levelsShown = kNoLevels;

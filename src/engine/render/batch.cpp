@@ -154,11 +154,18 @@ void Batch::Submit(Kind kind, std::span<const MeshVertex> vertices, std::span<co
   const Rect visible = bounds.Intersection(_clip).Intersection(_screen);
   if (visible.IsEmpty()) return _vertices.resize(first);
   // Once a texture keeps every level, no draw can change what it keeps.
-  if (const Texture* texture = kind.texture; texture && !kind.glyphs && texture->LevelsToKeep() != kEveryLevel) {
+  if (const Texture* texture = kind.texture;
+      texture && !kind.glyphs && (texture->GetCut() || texture->LevelsToKeep() != kEveryLevel)) {
     // A quad's two halves map the texture alike.
     const auto measured = indices.first(quad ? 3 : indices.size());
-    texture->ShowLevels(
-        LevelsShown(std::span(_vertices).subspan(first), measured, Vec2(texture->Width(), texture->Height())));
+    const Texture::Levels shown =
+        LevelsShown(std::span(_vertices).subspan(first), measured, Vec2(texture->UvWidth(), texture->UvHeight()));
+    // Only the page that a cut was cut from falls to the same side of an edge between levels as it always has, and
+    // has the levels that the cut lacks.
+    if (const auto& cut = texture->GetCut(); cut && (shown.first != shown.last || shown.last > cut->LastLevel())) {
+      kind.texture = texture = cut->from;
+    }
+    texture->ShowLevels(shown);
   }
 
   // Cutting the shapes, not the pixels, lets clipped and unclipped ones share a call.

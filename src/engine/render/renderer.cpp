@@ -37,14 +37,14 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
-GLuint NewBoundTexture(GLint minFilter) {
+GLuint NewBoundTexture(GLint minFilter, GLint wrap = GL_CLAMP_TO_EDGE) {
   GLuint handle = 0;
   glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   return handle;
 }
 
@@ -56,7 +56,7 @@ bool LacksLevels(const Texture& texture) {
 /// Names the new copy and gives it its storage: `levels` of the texture, the first being the device's full size.
 void StartCopy(const Texture& texture, TextureCache& cache, Texture::Levels levels, int width, int height) {
   texture.SetGpu(
-      NewBoundTexture(GL_LINEAR_MIPMAP_NEAREST),
+      NewBoundTexture(GL_LINEAR_MIPMAP_NEAREST, texture.GetCut() ? GL_REPEAT : GL_CLAMP_TO_EDGE),
       [&texture, &cache](GLuint handle) {
         glDeleteTextures(1, &handle);
         cache.Forget(texture);
@@ -282,7 +282,10 @@ void Renderer::UploadGeometry(const Batch& batch) {
 
 void Renderer::Prepare(const Batch::Kind& kind) {
   using enum ShaderProgram::Source;
-  const ShaderProgram::Source source = kind.glyphs ? Glyphs : kind.texture ? Sprite : PlainColor;
+  const ShaderProgram::Source source = kind.glyphs              ? Glyphs
+                                       : !kind.texture          ? PlainColor
+                                       : kind.texture->GetCut() ? CutSprite
+                                                                : Sprite;
   const std::string_view code = kind.material ? kind.material->Code() : std::string_view();
   const ShaderProgram& program = _programs.try_emplace({source, code.data()}, source, code).first->second;
   program.Use();
@@ -294,6 +297,11 @@ void Renderer::Prepare(const Batch::Kind& kind) {
   // A power of two, so that the rows come out exactly as the atlas places them.
   if (kind.glyphs)
     uniforms.Set("uGlyphStretch", static_cast<float>(GlyphAtlas::kSide) / static_cast<float>(_glyphRows));
+  if (source == CutSprite) {
+    const Texture& cut = *kind.texture;
+    uniforms.Set("uCutFrom", Vec2(cut.UvWidth(), cut.UvHeight()));
+    uniforms.Set("uCutScale", 1.0f / Vec2(cut.Width(), cut.Height()));
+  }
   if (!kind.material) return;
   uniforms.Set("uWorldView", Camera::Main().View());
   kind.material->Apply(uniforms);

@@ -34,6 +34,7 @@ constexpr std::string_view kFragmentPrelude = R"(#version 300 es
   precision highp float;
   uniform sampler2D uTexture;
   uniform float uGlyphStretch;
+  uniform vec2 uCutFrom, uCutScale;
   in vec2 vUv, vWorld;
   in vec4 vColor;
   flat in vec2 vShading;
@@ -50,6 +51,10 @@ std::string_view ColorExpression(ShaderProgram::Source source) {
     case ShaderProgram::Source::Sprite:
       // The bias picks the smallest level that is not magnified: sharp, yet never skipping a texel.
       return "Grey(texture(uTexture, vUv, -0.5) * vColor, vShading.x)";
+    case ShaderProgram::Source::CutSprite:
+      // The texel on the larger page, as the sampler would have measured it there, then on the cut, which repeats:
+      // both products are exact but the first, which is the sampler's own.
+      return "Grey(texture(uTexture, vUv * uCutFrom * uCutScale, -0.5) * vColor, vShading.x)";
     case ShaderProgram::Source::Glyphs:
       // The atlas's copy may have fewer rows than the atlas measures its places in.
       return "vColor * clamp(texture(uTexture, vec2(vUv.x, vUv.y * uGlyphStretch)).r * vShading.x + vShading.y, 0.0, "

@@ -8,7 +8,7 @@ namespace zv {
 /// A linked shader for the vertices of a `Batch`. It lives within one graphics context.
 class ShaderProgram {
  public:
-  enum class Source { PlainColor, Sprite, Glyphs };
+  enum class Source { PlainColor, Sprite, CutSprite, Glyphs };
   enum Attribute { kPosition, kUv, kColor, kShading };
 
   /// `materialCode` is a `Material::Code`, or empty. Throws std::runtime_error when it does not compile.

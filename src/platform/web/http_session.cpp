@@ -13,64 +13,75 @@ constexpr long kMaxRedirects = 5;
 
 }  // namespace
 
-HttpSession::HttpSession(bool unpacedFrames) : _unpacedFrames(unpacedFrames) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  _multi = curl_multi_init();
+HttpSession::HttpSession(bool unpacedFrames, const TransferLibrary& library)
+    : _library(library), _unpacedFrames(unpacedFrames) {
+  if (!_library.Loaded()) return;
+  _library.globalInit(CURL_GLOBAL_DEFAULT);
+  _multi = _library.multiInit();
 }
 
 HttpSession::~HttpSession() {
-  curl_multi_cleanup(_multi);
-  curl_global_cleanup();
+  if (!_library.Loaded()) return;
+  _library.multiCleanup(_multi);
+  _library.globalCleanup();
 }
 
 void HttpSession::Pump() {
   if (std::exchange(_pumpedFrame, Time::Frame()) == Time::Frame()) return;
-  if (_unpacedFrames) curl_multi_poll(_multi, nullptr, 0, kUnpacedFrameMs, nullptr);
+  if (!_multi) return;
+  if (_unpacedFrames) _library.multiPoll(_multi, nullptr, 0, kUnpacedFrameMs, nullptr);
   int count = 0;
-  curl_multi_perform(_multi, &count);
-  while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+  _library.multiPerform(_multi, &count);
+  while (const CURLMsg* message = _library.multiInfoRead(_multi, &count)) {
     HttpTransfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    _library.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     transfer->_result = message->data.result;
   }
 }
 
 HttpTransfer::HttpTransfer(std::shared_ptr<HttpSession> session, const WebRequest& request, Goal goal)
-    : _session(std::move(session)) {
+    : _session(std::move(session)), _library(_session->_library) {
+  // Without the library the transfer has failed already; TakeResponse tells why.
+  if (!_library.Loaded()) {
+    _result = CURLE_FAILED_INIT;
+    return;
+  }
+  _easy = _library.easyInit();
   SetTarget(request);
   SetMessage(request);
-  curl_easy_setopt(_easy, CURLOPT_CONNECT_ONLY, long{goal == Goal::ConnectOnly});
-  curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
-  curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+  _library.easySetopt(_easy, CURLOPT_CONNECT_ONLY, long{goal == Goal::ConnectOnly});
+  _library.easySetopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+  _library.easySetopt(_easy, CURLOPT_NOSIGNAL, 1L);
   // Dropping a request must not wait for a name look-up that hangs.
-  curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
-  curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
-  if (!_result && curl_multi_add_handle(_session->_multi, _easy) != CURLM_OK) _result = CURLE_FAILED_INIT;
+  _library.easySetopt(_easy, CURLOPT_QUICK_EXIT, 1L);
+  _library.easySetopt(_easy, CURLOPT_PRIVATE, this);
+  _library.easySetopt(_easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  _library.easySetopt(_easy, CURLOPT_HEADERDATA, this);
+  _library.easySetopt(_easy, CURLOPT_WRITEFUNCTION, OnBody);
+  _library.easySetopt(_easy, CURLOPT_WRITEDATA, this);
+  if (!_result && _library.multiAddHandle(_session->_multi, _easy) != CURLM_OK) _result = CURLE_FAILED_INIT;
 }
 
 HttpTransfer::~HttpTransfer() {
-  curl_multi_remove_handle(_session->_multi, _easy);
-  curl_easy_cleanup(_easy);
-  curl_slist_free_all(_headers);
+  if (!_library.Loaded()) return;
+  _library.multiRemoveHandle(_session->_multi, _easy);
+  _library.easyCleanup(_easy);
+  _library.slistFreeAll(_headers);
 }
 
 void HttpTransfer::SetTarget(const WebRequest& request) {
   const bool doubledSlash = request.address.ends_with('/') && request.path.starts_with('/');
   const std::string url = request.address + request.path.substr(doubledSlash ? 1 : 0);
-  curl_easy_setopt(_easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(_easy, CURLOPT_DEFAULT_PROTOCOL, "https");
-  curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+  _library.easySetopt(_easy, CURLOPT_URL, url.c_str());
+  _library.easySetopt(_easy, CURLOPT_DEFAULT_PROTOCOL, "https");
+  _library.easySetopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  _library.easySetopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
   // By default a redirected POST would lose its body and still be reported as a success.
-  curl_easy_setopt(_easy, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
-  curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http://") ? "http,https" : "https");
+  _library.easySetopt(_easy, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
+  _library.easySetopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  _library.easySetopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http://") ? "http,https" : "https");
   // A proxy cannot reach this machine's own ports.
-  if (url.contains("://127.0.0.1") || url.contains("://localhost")) curl_easy_setopt(_easy, CURLOPT_PROXY, "");
+  if (url.contains("://127.0.0.1") || url.contains("://localhost")) _library.easySetopt(_easy, CURLOPT_PROXY, "");
 }
 
 void HttpTransfer::SetMessage(const WebRequest& request) {
@@ -78,13 +89,13 @@ void HttpTransfer::SetMessage(const WebRequest& request) {
     const std::string line = fmt::format("{}: {}", name, value);
     // A line break would let a value add headers of its own.
     if (line.find_first_of("\r\n") != line.npos) _result = CURLE_BAD_FUNCTION_ARGUMENT;
-    _headers = curl_slist_append(_headers, line.c_str());
+    _headers = _library.slistAppend(_headers, line.c_str());
   }
-  curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
-  if (request.method == HttpMethod::Head) curl_easy_setopt(_easy, CURLOPT_NOBODY, 1L);
+  _library.easySetopt(_easy, CURLOPT_HTTPHEADER, _headers);
+  if (request.method == HttpMethod::Head) _library.easySetopt(_easy, CURLOPT_NOBODY, 1L);
   if (request.method == HttpMethod::Post) {
-    curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+    _library.easySetopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    _library.easySetopt(_easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
   }
 }
 
@@ -95,16 +106,18 @@ bool HttpTransfer::Poll() {
 
 WebResponse HttpTransfer::TakeResponse() {
   if (_received > kMaxReplySize) return {.error = "The reply is too large"};
-  if (_result != CURLE_OK) return {.error = curl_easy_strerror(_result.value())};
+  if (!_library.Loaded()) return {.error = _library.error};
+  if (_result != CURLE_OK) return {.error = _library.easyStrerror(_result.value())};
   long status = 0;
-  curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+  _library.easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
   _response.status = static_cast<int>(status);
   return std::move(_response);
 }
 
 int HttpTransfer::ConnectMilliseconds() const {
+  if (!_library.Loaded()) return 0;
   curl_off_t microseconds = 0;
-  curl_easy_getinfo(_easy, CURLINFO_CONNECT_TIME_T, &microseconds);
+  _library.easyGetinfo(_easy, CURLINFO_CONNECT_TIME_T, &microseconds);
   return static_cast<int>(microseconds / 1000);
 }
 

@@ -4,8 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include <curl/curl.h>
-
+#include "platform/web/transfer_library.h"
 #include "platform/web/web_request.h"
 
 namespace zv {
@@ -13,7 +12,8 @@ namespace zv {
 /// The real connections of a `WebClient`. They move only when pumped, and pumping never blocks a paced frame.
 class HttpSession {
  public:
-  explicit HttpSession(bool unpacedFrames);
+  /// Without the library every transfer fails at once, with its `error`.
+  explicit HttpSession(bool unpacedFrames, const TransferLibrary& library = TransferLibrary::System());
   HttpSession(const HttpSession&) = delete;
   HttpSession& operator=(const HttpSession&) = delete;
   ~HttpSession();
@@ -24,7 +24,8 @@ class HttpSession {
   /// Moves every transfer on, at most once a frame.
   void Pump();
 
-  CURLM* _multi;
+  const TransferLibrary& _library;
+  CURLM* _multi = nullptr;
   bool _unpacedFrames;
   int64_t _pumpedFrame = -1;
 };
@@ -57,7 +58,8 @@ class HttpTransfer {
   static size_t OnBody(char* data, size_t, size_t size, void* self);
 
   std::shared_ptr<HttpSession> _session;
-  CURL* _easy = curl_easy_init();
+  const TransferLibrary& _library;
+  CURL* _easy = nullptr;
   curl_slist* _headers = nullptr;
   WebResponse _response;
   size_t _received = 0;

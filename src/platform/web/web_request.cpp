@@ -1,15 +1,9 @@
 #include "platform/web/web_request.h"
 
-#include <memory>
-
-#include <curl/curl.h>
-
 #include "engine/values/text.h"
 
 namespace zv {
 namespace {
-
-using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
 
 std::optional<std::string> FindHeader(const WebFields& headers, std::string_view wanted) {
   for (const auto& [name, value] : headers) {
@@ -18,15 +12,47 @@ std::optional<std::string> FindHeader(const WebFields& headers, std::string_view
   return std::nullopt;
 }
 
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+/// Every byte but the letters, the digits and `-._~` as %XX.
 std::string Escape(const std::string& text) {
-  return CurlText(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free).get();
+  std::string escaped;
+  for (const char byte : text) {
+    const auto code = static_cast<unsigned char>(byte);
+    const bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+    if (unreserved) {
+      escaped += byte;
+    } else {
+      escaped += {'%', kHexDigits[code >> 4], kHexDigits[code & 0xF]};
+    }
+  }
+  return escaped;
 }
 
+int HexValue(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  return -1;
+}
+
+/// A form's field: `+` for a space and %XX for a byte; a `%` without two hex digits after it stands for itself.
 std::string Unescape(std::string_view escaped) {
-  const std::string text = ReplaceAll(escaped, "+", " ");
-  int size = 0;
-  const CurlText plain(curl_easy_unescape(nullptr, text.c_str(), static_cast<int>(text.size()), &size), curl_free);
-  return {plain.get(), static_cast<size_t>(size)};
+  std::string text;
+  for (std::size_t at = 0; at < escaped.size(); ++at) {
+    const char byte = escaped[at];
+    if (byte == '+') {
+      text += ' ';
+    } else if (byte == '%' && at + 2 < escaped.size() && HexValue(escaped[at + 1]) >= 0 &&
+               HexValue(escaped[at + 2]) >= 0) {
+      text += static_cast<char>(HexValue(escaped[at + 1]) << 4 | HexValue(escaped[at + 2]));
+      at += 2;
+    } else {
+      text += byte;
+    }
+  }
+  return text;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -6,6 +7,9 @@
 #include "engine/assets/content_path.h"
 #include "engine/assets/sprite_atlas.h"
 #include "engine/assets/texture_levels.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/window/window.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
@@ -99,6 +103,59 @@ TEST_F(ContentBuilderTest, EachPageComesWithTheLevelsThatTheGameWouldMakeOfIt) {
     });
     EXPECT_EQ(std::pair(file.Width(level), file.Height(level)), std::pair(made[level].width, made[level].height));
     EXPECT_TRUE(read == made[level].rgba) << "level " << level;
+  }
+}
+
+TEST_F(ContentBuilderTest, ASpriteOnAPageOfItsOwnDrawsAsItDidOnTheSharedOne) {
+  // Gradients, so that every step of the filter shows.
+  constexpr auto kPainted = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}"><defs>
+    <linearGradient id="g" x2="1" y2="0.3"><stop offset="0" stop-color="#f21"/><stop offset="1" stop-color="#15e"
+    stop-opacity="0.4"/></linearGradient></defs><rect width="100%" height="100%" fill="url(#g)"/>
+    <circle cx="40%" cy="60%" r="30%" fill="#3c7" fill-opacity="0.7"/></svg>)svg";
+  Camera::Main().SetScreenSize(Vec2(200));
+  Camera::Main().SetHalfHeight(100);
+  Window window{{.offscreen = true}};
+  const auto picture = [&](const Sprite& sprite, float side, float degrees) {
+    Node& node = Node::Create("dot").At(3.37f, -7.1f).SetSize(Vec2(side)).SetLocalRotation(degrees);
+    node.Add<Image>(&sprite);
+    std::vector<std::uint8_t> rgba = window.Capture().rgba;
+    node.Destroy();
+    engine.Step(0);
+    return rgba;
+  };
+
+  // Sides that make cells, and so a page, of whole last levels; then a reed of odd sides, after which only the full
+  // size of the page halves exactly.
+  for (const bool odd : {false, true}) {
+    std::filesystem::remove_all(folder.Path() / "shared");
+    folder.Write("field.svg", fmt::format(kPainted, 120, 56));
+    folder.Write("dot.svg", fmt::format(kPainted, 56, 56));
+    if (odd) folder.Write("reed.svg", fmt::format(kPainted, 37, 211));
+    folder.Write("atlas.json", R"({"scale": 1})");
+    ASSERT_EQ(Build("atlas", "*.svg atlas.json"), "");
+    std::filesystem::rename(folder.Path() / "out", folder.Path() / "shared");
+    folder.Write("atlas.json", R"({"scale": 1, "own_pages": ["dot"]})");
+    ASSERT_EQ(Build("atlas", "*.svg atlas.json"), "");
+
+    const SpriteAtlas shared(folder.Path() / "shared/built.json");
+    const SpriteAtlas own = BuiltAtlas();
+    const Sprite& dot = *own.Find("dot");
+    const Texture& sharedPage = *own.Find("field")->texture;
+    ASSERT_NE(dot.texture, &sharedPage);
+    ASSERT_EQ(dot.texture->GetCut()->LastLevel(), odd ? 0 : Texture::kLastMipLevel);
+    EXPECT_LT(dot.texture->Width() * dot.texture->Height(), sharedPage.Width() * 64);
+    EXPECT_EQ(dot.uvTopLeft, shared.Find("dot")->uvTopLeft);
+
+    // Larger, about as the lobby draws its sprites, and smaller down to the last level, upright and aslant. A draw on
+    // the edge between two levels, as at 28 pixels, or at a level that the cut lacks is made from the shared page.
+    for (const float side : {150.0f, 37.3f, 23.1f, 11.7f, 6.3f, 28.0f, 14.0f}) {
+      for (const float degrees : {0.0f, 31.0f}) {
+        EXPECT_TRUE(picture(*shared.Find("dot"), side, degrees) == picture(dot, side, degrees))
+            << side << " pixels at " << degrees << " degrees" << (odd ? " on an odd page" : "");
+      }
+      if (side == 150) EXPECT_EQ(sharedPage.Gpu(), 0u) << "a large draw is made from the cut";
+    }
+    EXPECT_NE(sharedPage.Gpu(), 0u);
   }
 }
 

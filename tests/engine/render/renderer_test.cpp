@@ -236,8 +236,8 @@ TEST_F(RendererTest, ACloneLooksTheSame) {
 TEST_F(RendererTest, ATextureKeepsTheMipmapLevelsThatItsDrawsShow) {
   // A 64-texel sprite over so many pixels: the sprite shader's bias keeps the full size up to two texels a pixel.
   const std::tuple<float, float, Texture::Levels, Texture::Levels> cases[] = {
-      {128, 0, {0, 0}, {0, 0}}, {64, 0, {0, 0}, {0, 0}}, {32, 0, {0, 1}, {0, 3}},
-      {16, 0, {1, 2}, {1, 3}},  {6, 0, {3, 3}, {3, 3}},  {20, 45, {1, 1}, {1, 3}}};
+      {128, 0, {0, 0}, {0, 0}}, {64, 0, {0, 0}, {0, 0}}, {32, 0, {0, 1}, {0, 1}},
+      {16, 0, {1, 2}, {1, 2}},  {6, 0, {3, 3}, {3, 3}},  {20, 45, {1, 1}, {1, 1}}};
   for (const auto& [pixels, degrees, shown, kept] : cases) {
     const Texture page{Bitmap{64, 64, std::vector<std::uint8_t>(std::size_t{64} * 64 * 4, 255)}};
     const Sprite sprite{.texture = &page, .size = {64, 64}, .pixelsPerUnit = 1};

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/local/local_backend.h"
+#include "platform/web/http_session.h"
 #include "support/loopback_server.h"
 #include "support/platform_test.h"
 
@@ -50,6 +51,31 @@ TEST_F(WebClientTest, TheSwitchesHoldForLocalAndRealServersAlike) {
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_EQ(Await(platform.Web().Ping("")), std::nullopt);
   EXPECT_THROW(Await(platform.Backend().Reach(OutsideService::Store)), ServiceError);
+}
+
+TEST(FormTest, DecodesPlusesAndPercentSignsThatEscapeNothing) {
+  const std::pair<std::string, std::string> cases[] = {{"a+b%2B", "a b+"}, {"%e1%bb%9D", "ờ"}, {"100%", "100%"},
+                                                       {"%4", "%4"},       {"%zz1", "%zz1"},   {"%%41", "%A"}};
+  for (const auto& [body, value] : cases) EXPECT_EQ(DecodeForm("k=" + body), (WebFields{{"k", value}})) << body;
+}
+
+TEST_F(WebClientTest, WithoutTheTransferLibraryEveryTransferFailsAtOnceAndSaysWhy) {
+  // A file that is not there, and a library that is not the transfer library.
+  const std::pair<const char*, const char*> cases[] = {{"libzizovaza-absent.so", "cannot be loaded"},
+                                                       {"libc.so.6", "has no curl_global_init"}};
+  for (const auto& [fileName, error] : cases) {
+    const TransferLibrary library = TransferLibrary::Load(fileName);
+    EXPECT_FALSE(library.Loaded());
+    const auto session = std::make_shared<HttpSession>(true, library);
+    for (const auto goal : {HttpTransfer::Goal::Exchange, HttpTransfer::Goal::ConnectOnly}) {
+      HttpTransfer transfer(session, {.address = server.Address(), .path = "/echo"}, goal);
+      EXPECT_TRUE(transfer.Poll()) << fileName;
+      EXPECT_THAT(transfer.TakeResponse().error, HasSubstr(error));
+      EXPECT_EQ(transfer.ConnectMilliseconds(), 0);
+    }
+    EXPECT_EQ(log.Count(error), 1) << fileName;
+  }
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(WebClientTest, PostsToARealServerAndFollowsItsRedirect) {
