@@ -1,7 +1,5 @@
 #include "engine/render/batch.h"
 
-#include <limits>
-
 #include <glm/common.hpp>
 
 #include "engine/assets/sprite.h"
@@ -60,13 +58,16 @@ int LevelRead(float texelsPerPixel) {
 }
 
 /// The levels that the triangles show. A device may measure a pixel's span in texels a little differently, along a
-/// slant most of all, so the range reaches as far as any way of measuring it could, and a little further.
+/// slant most of all, so the range reaches as far as any way of measuring it could, and a little further. A triangle
+/// that lays the texture's rows along the screen's rows or columns has but the one measure, which only rounding moves.
 Texture::Levels LevelsShown(std::span<const Batch::Vertex> placed, std::span<const std::uint32_t> indices,
                             Vec2 textureSize) {
   constexpr float kMargin = 1.05f;
+  constexpr float kRounding = 1.001f;
+  // Of a texel, along a pixel's side: less than that across it, and the texture's rows lie along the screen's.
+  constexpr float kAcross = 1e-4f;
   constexpr float kLeastArea = 1e-6f;
-  float least = std::numeric_limits<float>::max();
-  float most = 0;
+  Texture::Levels shown = Texture::kNoLevels;
   for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
     const Batch::Vertex& a = placed[indices[at]];
     const Batch::Vertex& b = placed[indices[at + 1]];
@@ -81,11 +82,13 @@ Texture::Levels LevelsShown(std::span<const Batch::Vertex> placed, std::span<con
     const Vec2 alongX = (t1 * p2.y - t2 * p1.y) / area;
     const Vec2 alongY = (t2 * p1.x - t1 * p2.x) / area;
     const Vec2 largest = glm::max(glm::abs(alongX), glm::abs(alongY));
-    least = std::min(least, std::max(largest.x, largest.y));
-    most = std::max({most, glm::dot(alongX, alongX), glm::dot(alongY, alongY)});
+    const bool upright = (std::abs(alongX.y) < kAcross && std::abs(alongY.x) < kAcross) ||
+                         (std::abs(alongX.x) < kAcross && std::abs(alongY.y) < kAcross);
+    const float margin = upright ? kRounding : kMargin;
+    const float most = std::sqrt(std::max(glm::dot(alongX, alongX), glm::dot(alongY, alongY)));
+    shown = shown.Joined({LevelRead(std::max(largest.x, largest.y) / margin), LevelRead(most * margin)});
   }
-  if (most == 0) return Texture::kNoLevels;
-  return {LevelRead(least / kMargin), LevelRead(std::sqrt(most) * kMargin)};
+  return shown;
 }
 
 }  // namespace

@@ -235,9 +235,12 @@ TEST_F(RendererTest, ACloneLooksTheSame) {
 
 TEST_F(RendererTest, ATextureKeepsTheMipmapLevelsThatItsDrawsShow) {
   // A 64-texel sprite over so many pixels: the sprite shader's bias keeps the full size up to two texels a pixel.
+  // Upright, a span only rounding away from that edge shows both levels, one clear of it only its own; on a slant, the
+  // device's measure may be a little off.
   const std::tuple<float, float, Texture::Levels, Texture::Levels> cases[] = {
-      {128, 0, {0, 0}, {0, 0}}, {64, 0, {0, 0}, {0, 0}}, {32, 0, {0, 1}, {0, 1}},
-      {16, 0, {1, 2}, {1, 2}},  {6, 0, {3, 3}, {3, 3}},  {20, 45, {1, 1}, {1, 1}}};
+      {128, 0, {0, 0}, {0, 0}}, {64, 0, {0, 0}, {0, 0}},  {33, 0, {0, 0}, {0, 0}},  {32, 0, {0, 1}, {0, 1}},
+      {31, 0, {1, 1}, {1, 1}},  {31, 90, {1, 1}, {1, 1}}, {31, 30, {0, 1}, {0, 1}}, {16, 0, {1, 2}, {1, 2}},
+      {6, 0, {3, 3}, {3, 3}},   {20, 45, {1, 1}, {1, 1}}};
   for (const auto& [pixels, degrees, shown, kept] : cases) {
     const Texture page{Bitmap{64, 64, std::vector<std::uint8_t>(std::size_t{64} * 64 * 4, 255)}};
     const Sprite sprite{.texture = &page, .size = {64, 64}, .pixelsPerUnit = 1};
