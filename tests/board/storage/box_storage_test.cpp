@@ -104,6 +104,21 @@ TEST_F(BoxStorageTest, OnlyAFullOpenBoxOfOneVisibleColourCompletes) {
   EXPECT_FALSE(completes(covered));
 }
 
+TEST_F(BoxStorageTest, ABackRowThatAReleaseRevealedCompletesWithTheItemsThatFillTheBox) {
+  auto& box = MakeBox("RR YY");
+  for (const int slot : {0, 1}) box.GetReservation(slot)->GetOrAddElement<MysteryUnit>().Apply(false);
+  box.ReleaseAllItems(2);
+  ASSERT_EQ(Rows(box), ".. YY");
+  Item& first = Send(box, Yellow);
+  Item& last = Send(box, Yellow);
+  box.OnItemArrived(first);
+  EXPECT_FALSE(box.IsComplete());
+  box.OnItemArrived(last);
+  EXPECT_TRUE(box.IsComplete());
+  RunFor(3);
+  EXPECT_EQ(completions, std::vector{Yellow});
+}
+
 TEST_F(BoxStorageTest, AFullSetOfTowelsComesOffAndCountsOnce) {
   for (const auto& [rows, reported] : {std::pair{"RR GG", Blue}, {"RR RR", Red}}) {
     completions.clear();
