@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -78,7 +79,11 @@ TEST(HardenPeak, ClosesOneFullPenButTheFirstIntoACrateThatTheFirstFinishedBoxesO
     for (int deal = 0; deal < kDeals; ++deal) {
       VarUrizlevelData level = file;
       Random dice(static_cast<std::uint64_t>(deal));
-      ASSERT_TRUE(CloseCrate(level, dice)) << id;
+      // On 60, 150 and 440 every colour has animals behind a lock or under ice already, or in each full pen: with one
+      // more pen shut, no box could be finished and no game won.
+      const bool isShut = id == 60 || id == 150 || id == 440;
+      ASSERT_EQ(CloseCrate(level, dice), !isShut) << id;
+      if (isShut) continue;
       std::vector<std::size_t> added;
       std::ranges::set_difference(crates(level), crates(file), std::back_inserter(added));
       ASSERT_EQ(added.size(), 1U) << id;
@@ -88,6 +93,19 @@ TEST(HardenPeak, ClosesOneFullPenButTheFirstIntoACrateThatTheFirstFinishedBoxesO
       EXPECT_EQ(std::ssize(crate.itemSlots), kPenSlots) << id;
       EXPECT_THAT(crate.unlockRequiredCount, ::testing::AllOf(::testing::Ge(1), ::testing::Le(2))) << id;
       EXPECT_EQ(CountColors(level), CountColors(file)) << id;
+      // Enough boxes can be finished without it to open it, or the level could never be won.
+      std::set<ItemColor> free;
+      std::set<ItemColor> held;
+      for (const BoxData& box : level.PresentBoxes()) {
+        for (const ItemSlotData& slot : box.itemSlots) {
+          if (slot.IsEmpty() || slot.color == ItemColor::Glass) continue;
+          free.insert(slot.color);
+          if (!IsOpenPen(box) || slot.HasElement(ItemElementKind::Frozen)) held.insert(slot.color);
+        }
+        for (const ItemSlotData& slot : box.garageSlots) held.insert(slot.color);
+      }
+      for (const ItemColor color : held) free.erase(color);
+      EXPECT_LE(crate.unlockRequiredCount, std::ssize(free)) << id;
       // Shut, and all of it out of sight, until boxes are finished.
       const BoardModel board(level);
       EXPECT_FALSE(board.CanTap(static_cast<int>(added.front()))) << id;

@@ -1,6 +1,7 @@
 #include "author/level_maker.h"
 
 #include <map>
+#include <set>
 
 #include <fmt/ranges.h>
 
@@ -445,16 +446,39 @@ bool AddTowels(VarUrizlevelData& level, Random& dice) {
 }
 
 bool CloseCrate(VarUrizlevelData& level, Random& dice) {
+  constexpr int kMostCount = 2;
+  // The colours that can be gathered while the crate is shut: none of their animals is in it, behind another lock or
+  // under ice, as the stocker counts for its locks.
+  const auto freeColors = [&](std::size_t shut) {
+    std::set<ItemColor> colors;
+    std::set<ItemColor> held;
+    for (std::size_t index = 0; index < level.boxes.size(); ++index) {
+      const auto& box = level.boxes[index];
+      if (!box) continue;
+      for (const auto* slots : {&box->itemSlots, &box->garageSlots}) {
+        for (const ItemSlotData& slot : *slots) {
+          if (slot.IsEmpty() || slot.color == ItemColor::Glass) continue;
+          colors.insert(slot.color);
+          if (index == shut || !IsOpenPen(*box) || slot.HasElement(ItemElementKind::Frozen)) held.insert(slot.color);
+        }
+      }
+    }
+    for (const ItemColor color : held) colors.erase(color);
+    return static_cast<int>(colors.size());
+  };
   std::vector<std::size_t> pens;
   for (std::size_t index = 1; index < level.boxes.size(); ++index) {
     const auto& box = level.boxes[index];
     const auto isAnimal = [](const ItemSlotData& slot) { return !slot.IsEmpty(); };
-    if (box && IsPlainPen(*box) && std::ranges::all_of(box->itemSlots, isAnimal)) pens.push_back(index);
+    if (box && IsPlainPen(*box) && std::ranges::all_of(box->itemSlots, isAnimal) && freeColors(index) > 0) {
+      pens.push_back(index);
+    }
   }
   if (pens.empty()) return false;
-  BoxData& crate = BoxAt(level, pens[static_cast<std::size_t>(dice.Range(0, static_cast<int>(pens.size())))]);
+  const std::size_t pen = pens[static_cast<std::size_t>(dice.Range(0, static_cast<int>(pens.size())))];
+  BoxData& crate = BoxAt(level, pen);
   crate.boxElementKinds.push_back(BoxHolderType::Surprise_Crate);
-  crate.unlockRequiredCount = dice.Range(1, 3);
+  crate.unlockRequiredCount = dice.Range(1, std::min(freeColors(pen), kMostCount) + 1);
   return true;
 }
 

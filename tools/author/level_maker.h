@@ -41,8 +41,9 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
 /// towel's colour, and what they are shows only once a pen is full of them: counting tells what is out of sight, but
 /// not whether it lies under a towel or a shroud, and a pen of towels that turns out mixed has to be sorted again.
 bool AddTowels(VarUrizlevelData& level, Random& dice);
-/// A full plain pen other than the first box closes into a crate that opens after one or two finished boxes: its
-/// animals are out of sight until then, and the player has to work towards it before it knows what it holds.
+/// A full plain pen other than the first box closes into a crate that opens after one or two finished boxes, no more
+/// than the colours that can be gathered without it (none of their animals in it, behind another lock or under ice):
+/// its animals are out of sight until then, and the player has to work towards it before it knows what it holds.
 bool CloseCrate(VarUrizlevelData& level, Random& dice);
 
 /// A solution that wins on the real board both briskly and at leisure; nothing when none of a few tries does.
