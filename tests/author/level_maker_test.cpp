@@ -120,5 +120,29 @@ TEST(HardenPeak, ClosesOneFullPenButTheFirstIntoACrateThatTheFirstFinishedBoxesO
   }
 }
 
+TEST(HardenPeak, RearrangesWhatTheShroudsHideBehindABoardThatLooksTheSame) {
+  int moved = 0;
+  for (const int id : kPeaks) {
+    const VarUrizlevelData file = LevelSource::OfPackagedLevel(id).level;
+    const BoardModel before(file);
+    for (int deal = 0; deal < kDeals; ++deal) {
+      VarUrizlevelData level = file;
+      Random dice(static_cast<std::uint64_t>(deal));
+      const bool isMoved = RearrangeShrouded(level, dice);
+      const BoardModel after(level);
+      // What the player sees, and so what it counts, is the same; what it cannot see is not, when anything moved.
+      EXPECT_EQ(after.SeenHash(), before.SeenHash()) << id;
+      EXPECT_EQ(CountColors(level), CountColors(file)) << id;
+      EXPECT_EQ(after.FullHash() != before.FullHash(), isMoved) << id;
+      moved += isMoved ? 1 : 0;
+      for (const BoxData& box : level.PresentBoxes()) {
+        if (std::ssize(box.itemSlots) != kPenSlots) continue;
+        EXPECT_FALSE(IsOneColor(box.itemSlots)) << id << " starts with a finished pen";
+      }
+    }
+  }
+  EXPECT_GT(moved, kDeals);
+}
+
 }  // namespace
 }  // namespace zv::author

@@ -482,6 +482,43 @@ bool CloseCrate(VarUrizlevelData& level, Random& dice) {
   return true;
 }
 
+bool RearrangeShrouded(VarUrizlevelData& level, Random& dice) {
+  std::vector<Row> rows;
+  for (const Row& row : ShroudableRows(level)) {
+    const auto& slots = BoxAt(level, row.box).itemSlots;
+    if (slots[row.first].HasElement(ItemElementKind::Mystery) &&
+        slots[row.first + 1].HasElement(ItemElementKind::Mystery)) {
+      rows.push_back(row);
+    }
+  }
+  if (rows.size() < 2) return false;
+  const auto colorsOf = [&](const Row& row) {
+    const auto& slots = BoxAt(level, row.box).itemSlots;
+    return std::pair{slots[row.first].color, slots[row.first + 1].color};
+  };
+  std::vector<std::pair<ItemColor, ItemColor>> contents;
+  for (const Row& row : rows) contents.push_back(colorsOf(row));
+  const auto before = contents;
+  constexpr int kTries = 20;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    dice.Shuffle(contents);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      auto& slots = BoxAt(level, rows[index].box).itemSlots;
+      slots[rows[index].first].color = contents[index].first;
+      slots[rows[index].first + 1].color = contents[index].second;
+    }
+    // No pen may start finished.
+    const auto isSorted = [](const BoxEntry& box) { return box && IsPen(*box) && IsOneColor(box->itemSlots); };
+    if (contents != before && std::ranges::none_of(level.boxes, isSorted)) return true;
+  }
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    auto& slots = BoxAt(level, rows[index].box).itemSlots;
+    slots[rows[index].first].color = before[index].first;
+    slots[rows[index].first + 1].color = before[index].second;
+  }
+  return false;
+}
+
 LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft) {
   for (int draft = firstDraft; draft < kDraftsPerLevel; ++draft) {
     if (auto source = TryDraft(levelId, draft, board)) return *source;
@@ -519,10 +556,6 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
   const WinRate wanted = band->second;
   static const int towelsFrom = FirstLevelWith(Feature::Towel);
   static const int cratesFrom = FirstLevelWith(Feature::Crate);
-  if (covers && level.id < towelsFrom && level.id < cratesFrom) {
-    why = "no towels or crates yet";
-    return std::nullopt;
-  }
   constexpr int kMostSwaps = 24;
   constexpr int kMostFlocks = 2;
   constexpr int kGlanceGames = 50;
@@ -570,6 +603,9 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     std::vector<Row> rows = ShroudableRows(candidate);
     dice.Shuffle(rows);
     Shroud(candidate, rows, rows.size());
+    // With covers, what the shrouds hide changes places in half the trials: the board looks the same, and the trials
+    // look for the arrangement that the first taps that it invites go wrong on.
+    if (covers && dice.Range(0, 2) == 1) RearrangeShrouded(candidate, dice);
     // The floor itself, as `measure` counts it, decides in the end; a quick count near it may fall either side.
     // The strong player loses only on a tight road, where it has to commit before what a tap uncovers is seen: one
     // trial in four is a step longer.

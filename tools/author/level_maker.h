@@ -30,8 +30,8 @@ std::optional<std::string> MissesTheAimAtAGlance(const VarUrizlevelData& level);
 /// A hard or extreme level brought into its aim for the strong player, keeping its road and boxes: some of the rows
 /// behind the pens' leading ones are shrouded, the road is set anew, and animals of different plain pens may change
 /// places; `trials` variants are tried. With `covers`, each variant also hides a penful of rows under a towel, closes a
-/// pen into a crate, or both, where the campaign has brought them in. The same level gives the same result. Nothing,
-/// and `why`, when no such change fits.
+/// pen into a crate, or both, where the campaign has brought them in, and half of them move what the shrouds hide. The
+/// same level gives the same result. Nothing, and `why`, when no such change fits.
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why,
                                       int trials = 600, bool covers = false);
 
@@ -45,6 +45,11 @@ bool AddTowels(VarUrizlevelData& level, Random& dice);
 /// than the colours that can be gathered without it (none of their animals in it, behind another lock or under ice):
 /// its animals are out of sight until then, and the player has to work towards it before it knows what it holds.
 bool CloseCrate(VarUrizlevelData& level, Random& dice);
+
+/// The rows under shrouds change places among themselves, whole, so that the board looks the same and every colour
+/// keeps its count, but what a tap uncovers is another thing; never into a pen of one colour. False, the level
+/// unchanged, when no such arrangement is found.
+bool RearrangeShrouded(VarUrizlevelData& level, Random& dice);
 
 /// A solution that wins on the real board both briskly and at leisure; nothing when none of a few tries does.
 std::optional<LevelSource> RecordSolution(const VarUrizlevelData& level, RealBoard& board);

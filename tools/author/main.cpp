@@ -169,7 +169,8 @@ int Run(int argc, char** argv) {
   harden->add_option("--trials", options.trials, "The variants of a level's file to try at most")
       ->check(CLI::Range(1, 100'000))
       ->capture_default_str();
-  harden->add_flag("--covers", options.covers, "Also lays towels over rows and closes pens into crates");
+  harden->add_flag("--covers", options.covers,
+                   "Also lays towels over rows, closes pens into crates and moves what the shrouds hide");
   add("prove", "Plays the recorded solutions by touch", Prove)
       ->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
       ->check(CLI::NonNegativeNumber);
