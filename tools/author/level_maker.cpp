@@ -1,6 +1,7 @@
 #include "author/level_maker.h"
 
 #include <map>
+#include <set>
 
 #include <fmt/ranges.h>
 
@@ -333,6 +334,15 @@ void ShiftCounts(VarUrizlevelData& level, Random& dice) {
   }
 }
 
+/// The first level of the campaign that holds the feature: a hardened peak brings in nothing that its players have not
+/// met alone before.
+int FirstLevelWith(Feature feature) {
+  for (int levelId = kFirstMadeLevel; levelId <= kLastLevel; ++levelId) {
+    if (DesignOf(levelId).Has(feature)) return levelId;
+  }
+  return kLastLevel + 1;
+}
+
 /// The calibration of `TuneOnLookingPlayer` after the strong player's rate has been found near its band: the other
 /// players' floors, a loss within reach of poor play, no early trap, and the count of `measure`.
 Flaw CheckPeak(VarUrizlevelData& level, Random& dice) {
@@ -400,6 +410,115 @@ std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
 
 }  // namespace
 
+bool AddTowels(VarUrizlevelData& level, Random& dice) {
+  const ItemColor towel = UnusedColor(level);
+  if (towel == ItemColor::None) return false;
+  std::vector<Row> rows;
+  for (std::size_t index = 0; index < level.boxes.size(); ++index) {
+    const auto& box = level.boxes[index];
+    if (!box || !IsPlainPen(*box)) continue;
+    const auto& slots = box->itemSlots;
+    for (std::size_t first = 0; first < slots.size(); first += kRow) {
+      if (IsBare(slots[first]) && IsBare(slots[first + 1]) && slots[first].color == slots[first + 1].color) {
+        rows.push_back({index, first});
+      }
+    }
+  }
+  dice.Shuffle(rows);
+  std::map<std::size_t, int> covered;
+  std::vector<Row> chosen;
+  for (const Row& row : rows) {
+    if (std::ssize(chosen) * kRow == kPenSlots) break;
+    // A pen all under one towel would finish at once.
+    if (covered[row.box] + 1 == kPenSlots / kRow) continue;
+    ++covered[row.box];
+    chosen.push_back(row);
+  }
+  if (std::ssize(chosen) * kRow < kPenSlots) return false;
+  for (const Row& row : chosen) {
+    for (std::size_t slot = row.first; slot < row.first + kRow; ++slot) {
+      ItemSlotData& animal = BoxAt(level, row.box).itemSlots[slot];
+      animal.elementKinds = NullableList<ItemElementKind>({ItemElementKind::Covered});
+      animal.coverColor = towel;
+    }
+  }
+  return true;
+}
+
+bool CloseCrate(VarUrizlevelData& level, Random& dice) {
+  constexpr int kMostCount = 2;
+  // The colours that can be gathered while the crate is shut: none of their animals is in it, behind another lock or
+  // under ice, as the stocker counts for its locks.
+  const auto freeColors = [&](std::size_t shut) {
+    std::set<ItemColor> colors;
+    std::set<ItemColor> held;
+    for (std::size_t index = 0; index < level.boxes.size(); ++index) {
+      const auto& box = level.boxes[index];
+      if (!box) continue;
+      for (const auto* slots : {&box->itemSlots, &box->garageSlots}) {
+        for (const ItemSlotData& slot : *slots) {
+          if (slot.IsEmpty() || slot.color == ItemColor::Glass) continue;
+          colors.insert(slot.color);
+          if (index == shut || !IsOpenPen(*box) || slot.HasElement(ItemElementKind::Frozen)) held.insert(slot.color);
+        }
+      }
+    }
+    for (const ItemColor color : held) colors.erase(color);
+    return static_cast<int>(colors.size());
+  };
+  std::vector<std::size_t> pens;
+  for (std::size_t index = 1; index < level.boxes.size(); ++index) {
+    const auto& box = level.boxes[index];
+    const auto isAnimal = [](const ItemSlotData& slot) { return !slot.IsEmpty(); };
+    if (box && IsPlainPen(*box) && std::ranges::all_of(box->itemSlots, isAnimal) && freeColors(index) > 0) {
+      pens.push_back(index);
+    }
+  }
+  if (pens.empty()) return false;
+  const std::size_t pen = pens[static_cast<std::size_t>(dice.Range(0, static_cast<int>(pens.size())))];
+  BoxData& crate = BoxAt(level, pen);
+  crate.boxElementKinds.push_back(BoxHolderType::Surprise_Crate);
+  crate.unlockRequiredCount = dice.Range(1, std::min(freeColors(pen), kMostCount) + 1);
+  return true;
+}
+
+bool RearrangeShrouded(VarUrizlevelData& level, Random& dice) {
+  std::vector<Row> rows;
+  for (const Row& row : ShroudableRows(level)) {
+    const auto& slots = BoxAt(level, row.box).itemSlots;
+    if (slots[row.first].HasElement(ItemElementKind::Mystery) &&
+        slots[row.first + 1].HasElement(ItemElementKind::Mystery)) {
+      rows.push_back(row);
+    }
+  }
+  if (rows.size() < 2) return false;
+  const auto colorsOf = [&](const Row& row) {
+    const auto& slots = BoxAt(level, row.box).itemSlots;
+    return std::pair{slots[row.first].color, slots[row.first + 1].color};
+  };
+  std::vector<std::pair<ItemColor, ItemColor>> contents;
+  for (const Row& row : rows) contents.push_back(colorsOf(row));
+  const auto before = contents;
+  constexpr int kTries = 20;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    dice.Shuffle(contents);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      auto& slots = BoxAt(level, rows[index].box).itemSlots;
+      slots[rows[index].first].color = contents[index].first;
+      slots[rows[index].first + 1].color = contents[index].second;
+    }
+    // No pen may start finished.
+    const auto isSorted = [](const BoxEntry& box) { return box && IsPen(*box) && IsOneColor(box->itemSlots); };
+    if (contents != before && std::ranges::none_of(level.boxes, isSorted)) return true;
+  }
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    auto& slots = BoxAt(level, rows[index].box).itemSlots;
+    slots[rows[index].first].color = before[index].first;
+    slots[rows[index].first + 1].color = before[index].second;
+  }
+  return false;
+}
+
 LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft) {
   for (int draft = firstDraft; draft < kDraftsPerLevel; ++draft) {
     if (auto source = TryDraft(levelId, draft, board)) return *source;
@@ -425,7 +544,8 @@ std::optional<std::string> MissesTheAim(const VarUrizlevelData& level) {
                       level.difficulty == DifficultyType::normal ? Player::Careful : kPeakPlayer);
 }
 
-std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why, int trials) {
+std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why, int trials,
+                                      bool covers) {
   static const std::map<DifficultyType, WinRate> kBands{{DifficultyType::hard, {0.38f, 0.57f}},
                                                         {DifficultyType::extreme, {0.12f, 0.28f}}};
   const auto band = kBands.find(level.difficulty);
@@ -434,6 +554,8 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     return std::nullopt;
   }
   const WinRate wanted = band->second;
+  static const int towelsFrom = FirstLevelWith(Feature::Towel);
+  static const int cratesFrom = FirstLevelWith(Feature::Crate);
   constexpr int kMostSwaps = 24;
   constexpr int kMostFlocks = 2;
   constexpr int kGlanceGames = 50;
@@ -464,6 +586,13 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     const std::size_t keep = dice.Range(0, 3) == 0 ? 0 : 1;
     int added = 0;
     while (added < flocks && AddFlock(candidate, keep, dice)) ++added;
+    // With covers, every trial also lays a towel over a penful of rows, closes a pen into a crate, or both, of what
+    // the campaign has brought in by then.
+    if (covers) {
+      const int cover = dice.Range(0, 3);
+      if (cover != 1 && level.id >= towelsFrom) AddTowels(candidate, dice);
+      if (cover != 0 && level.id >= cratesFrom) CloseCrate(candidate, dice);
+    }
     // Split rows let animals out one at a time, which gives a player who looks ahead a finer hand: half the trials
     // keep the rows as they are.
     const int swaps = trial == 0 || dice.Range(0, 2) == 0 ? 0 : dice.Range(1, kMostSwaps + 1);
@@ -474,6 +603,9 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     std::vector<Row> rows = ShroudableRows(candidate);
     dice.Shuffle(rows);
     Shroud(candidate, rows, rows.size());
+    // With covers, what the shrouds hide changes places in half the trials: the board looks the same, and the trials
+    // look for the arrangement that the first taps that it invites go wrong on.
+    if (covers && dice.Range(0, 2) == 1) RearrangeShrouded(candidate, dice);
     // The floor itself, as `measure` counts it, decides in the end; a quick count near it may fall either side.
     // The strong player loses only on a tight road, where it has to commit before what a tap uncovers is seen: one
     // trial in four is a step longer.
@@ -506,7 +638,7 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     if (auto source = RecordSolution(candidate, board)) return source;
     ++flaws["not solved"];
   }
-  why = fmt::format("{}", flaws);
+  why = fmt::format("{}, the nearest {:.0f} points out", flaws, 100 * nearest);
   return std::nullopt;
 }
 

@@ -5,6 +5,10 @@
 
 #include "board/authoring/level_source.h"
 
+namespace zv {
+class Random;
+}
+
 namespace zv::author {
 
 class RealBoard;
@@ -25,10 +29,27 @@ std::optional<std::string> MissesTheAimAtAGlance(const VarUrizlevelData& level);
 
 /// A hard or extreme level brought into its aim for the strong player, keeping its road and boxes: some of the rows
 /// behind the pens' leading ones are shrouded, the road is set anew, and animals of different plain pens may change
-/// places; `trials` variants are tried. The same level gives the same result. Nothing, and `why`, when no such
-/// change fits.
+/// places; `trials` variants are tried. With `covers`, each variant also hides a penful of rows under a towel, closes a
+/// pen into a crate, or both, where the campaign has brought them in, and half of them move what the shrouds hide. The
+/// same level gives the same result. Nothing, and `why`, when no such change fits.
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why,
-                                      int trials = 600);
+                                      int trials = 600, bool covers = false);
+
+/// Two of `HardenPeak`'s knobs, each turned on a copy of a level's file at the throw of the dice; false, the level
+/// unchanged, when it cannot be done. A towel of a colour that the level does not have yet goes over a penful of rows
+/// of two of one colour in plain pens, the leading rows among them, never over a whole pen. Its animals gather by the
+/// towel's colour, and what they are shows only once a pen is full of them: counting tells what is out of sight, but
+/// not whether it lies under a towel or a shroud, and a pen of towels that turns out mixed has to be sorted again.
+bool AddTowels(VarUrizlevelData& level, Random& dice);
+/// A full plain pen other than the first box closes into a crate that opens after one or two finished boxes, no more
+/// than the colours that can be gathered without it (none of their animals in it, behind another lock or under ice):
+/// its animals are out of sight until then, and the player has to work towards it before it knows what it holds.
+bool CloseCrate(VarUrizlevelData& level, Random& dice);
+
+/// The rows under shrouds change places among themselves, whole, so that the board looks the same and every colour
+/// keeps its count, but what a tap uncovers is another thing; never into a pen of one colour. False, the level
+/// unchanged, when no such arrangement is found.
+bool RearrangeShrouded(VarUrizlevelData& level, Random& dice);
 
 /// A solution that wins on the real board both briskly and at leisure; nothing when none of a few tries does.
 std::optional<LevelSource> RecordSolution(const VarUrizlevelData& level, RealBoard& board);

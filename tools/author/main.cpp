@@ -25,6 +25,7 @@ struct Options {
   int modelGames = 1000;
   int strongGames = 300;
   int trials = 600;
+  bool covers = false;
   int firstDraft = 0;
   fs::path pictures;
 
@@ -55,7 +56,7 @@ std::string Harden(const Options& options, int levelId, RealBoard& board) {
   const auto miss = MissesTheAimAtAGlance(old.level);
   if (!miss) return "meets its aim";
   std::string why;
-  const auto source = HardenPeak(old.level, board, why, options.trials);
+  const auto source = HardenPeak(old.level, board, why, options.trials, options.covers);
   if (!source) throw std::runtime_error(fmt::format("{}, and no hardening fits: {}", *miss, why));
   Save(options, *source);
   return fmt::format("{}, hardened: capacity {}, won in {} taps", *miss, source->level.pathCapacity,
@@ -164,10 +165,12 @@ int Run(int argc, char** argv) {
       ->add_option("--first-draft", options.firstDraft, "Skips the designs before this one")
       ->check(CLI::Range(0, kDraftsPerLevel - 1))
       ->capture_default_str();
-  add("harden", "Shrouds and tightens the hard and extreme levels that miss their aim", Harden)
-      ->add_option("--trials", options.trials, "The variants of a level's file to try at most")
+  CLI::App* harden = add("harden", "Shrouds and tightens the hard and extreme levels that miss their aim", Harden);
+  harden->add_option("--trials", options.trials, "The variants of a level's file to try at most")
       ->check(CLI::Range(1, 100'000))
       ->capture_default_str();
+  harden->add_flag("--covers", options.covers,
+                   "Also lays towels over rows, closes pens into crates and moves what the shrouds hide");
   add("prove", "Plays the recorded solutions by touch", Prove)
       ->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
       ->check(CLI::NonNegativeNumber);
