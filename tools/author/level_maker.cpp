@@ -497,6 +497,7 @@ bool RearrangeShrouded(VarUrizlevelData& level, Random& dice) {
     return std::pair{slots[row.first].color, slots[row.first + 1].color};
   };
   std::vector<std::pair<ItemColor, ItemColor>> contents;
+  contents.reserve(rows.size());
   for (const Row& row : rows) contents.push_back(colorsOf(row));
   const auto before = contents;
   constexpr int kTries = 20;
