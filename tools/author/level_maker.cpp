@@ -1,7 +1,6 @@
 #include "author/level_maker.h"
 
 #include <map>
-#include <set>
 
 #include <fmt/ranges.h>
 
@@ -183,16 +182,24 @@ bool IsPlainPen(const BoxData& box) { return IsPen(box) && IsOpenPen(box); }
 
 BoxData& BoxAt(VarUrizlevelData& level, std::size_t index) { return *level.boxes.at(index); }
 
-/// Every row that a shroud may hide, in an order of the level's own: in plain pens and in locked ones alike.
-std::vector<Row> ShroudableRows(const VarUrizlevelData& level) {
+/// The rows of two bare animals in the boxes that `isPen` takes, box by box from the back; the leading rows too
+/// `withLeadingRows`.
+std::vector<Row> BareRows(const VarUrizlevelData& level, bool (*isPen)(const BoxData&), bool withLeadingRows) {
+  const std::size_t gate = withLeadingRows ? 0 : kRow;
   std::vector<Row> rows;
   for (std::size_t index = 0; index < level.boxes.size(); ++index) {
     const auto& box = level.boxes[index];
-    if (!box || !IsPen(*box)) continue;
-    for (std::size_t first = 0; first + kRow < box->itemSlots.size(); first += kRow) {
+    if (!box || !isPen(*box)) continue;
+    for (std::size_t first = 0; first + gate < box->itemSlots.size(); first += kRow) {
       if (IsBare(box->itemSlots[first]) && IsBare(box->itemSlots[first + 1])) rows.push_back({index, first});
     }
   }
+  return rows;
+}
+
+/// Every row that a shroud may hide, in an order of the level's own: in plain pens and in locked ones alike.
+std::vector<Row> ShroudableRows(const VarUrizlevelData& level) {
+  std::vector<Row> rows = BareRows(level, IsPen, false);
   Random(static_cast<std::uint64_t>(level.id) * 7 + 3).Shuffle(rows);
   return rows;
 }
@@ -241,14 +248,8 @@ bool IsEmptyPen(const BoxData& box) {
 
 /// A row of bare animals in a full plain pen other than `except`, drawn at random; nothing when there is none.
 std::optional<Row> AnyBareRow(VarUrizlevelData& level, std::size_t except, Random& dice) {
-  std::vector<Row> rows;
-  for (std::size_t index = 0; index < level.boxes.size(); ++index) {
-    const auto& box = level.boxes[index];
-    if (index == except || !box || !IsPlainPen(*box)) continue;
-    for (std::size_t first = 0; first < box->itemSlots.size(); first += kRow) {
-      if (IsBare(box->itemSlots[first]) && IsBare(box->itemSlots[first + 1])) rows.push_back({index, first});
-    }
-  }
+  std::vector<Row> rows = BareRows(level, IsPlainPen, true);
+  std::erase_if(rows, [except](const Row& row) { return row.box == except; });
   if (rows.empty()) return std::nullopt;
   return rows[static_cast<std::size_t>(dice.Range(0, static_cast<int>(rows.size())))];
 }
@@ -413,17 +414,11 @@ std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
 bool AddTowels(VarUrizlevelData& level, Random& dice) {
   const ItemColor towel = UnusedColor(level);
   if (towel == ItemColor::None) return false;
-  std::vector<Row> rows;
-  for (std::size_t index = 0; index < level.boxes.size(); ++index) {
-    const auto& box = level.boxes[index];
-    if (!box || !IsPlainPen(*box)) continue;
-    const auto& slots = box->itemSlots;
-    for (std::size_t first = 0; first < slots.size(); first += kRow) {
-      if (IsBare(slots[first]) && IsBare(slots[first + 1]) && slots[first].color == slots[first + 1].color) {
-        rows.push_back({index, first});
-      }
-    }
-  }
+  std::vector<Row> rows = BareRows(level, IsPlainPen, true);
+  std::erase_if(rows, [&](const Row& row) {
+    const auto& slots = BoxAt(level, row.box).itemSlots;
+    return slots[row.first].color != slots[row.first + 1].color;
+  });
   dice.Shuffle(rows);
   std::map<std::size_t, int> covered;
   std::vector<Row> chosen;
@@ -447,30 +442,11 @@ bool AddTowels(VarUrizlevelData& level, Random& dice) {
 
 bool CloseCrate(VarUrizlevelData& level, Random& dice) {
   constexpr int kMostCount = 2;
-  // The colours that can be gathered while the crate is shut: none of their animals is in it, behind another lock or
-  // under ice, as the stocker counts for its locks.
-  const auto freeColors = [&](std::size_t shut) {
-    std::set<ItemColor> colors;
-    std::set<ItemColor> held;
-    for (std::size_t index = 0; index < level.boxes.size(); ++index) {
-      const auto& box = level.boxes[index];
-      if (!box) continue;
-      for (const auto* slots : {&box->itemSlots, &box->garageSlots}) {
-        for (const ItemSlotData& slot : *slots) {
-          if (slot.IsEmpty() || slot.color == ItemColor::Glass) continue;
-          colors.insert(slot.color);
-          if (index == shut || !IsOpenPen(*box) || slot.HasElement(ItemElementKind::Frozen)) held.insert(slot.color);
-        }
-      }
-    }
-    for (const ItemColor color : held) colors.erase(color);
-    return static_cast<int>(colors.size());
-  };
   std::vector<std::size_t> pens;
   for (std::size_t index = 1; index < level.boxes.size(); ++index) {
     const auto& box = level.boxes[index];
     const auto isAnimal = [](const ItemSlotData& slot) { return !slot.IsEmpty(); };
-    if (box && IsPlainPen(*box) && std::ranges::all_of(box->itemSlots, isAnimal) && freeColors(index) > 0) {
+    if (box && IsPlainPen(*box) && std::ranges::all_of(box->itemSlots, isAnimal) && !FreeColors(level, *box).empty()) {
       pens.push_back(index);
     }
   }
@@ -478,7 +454,8 @@ bool CloseCrate(VarUrizlevelData& level, Random& dice) {
   const std::size_t pen = pens[static_cast<std::size_t>(dice.Range(0, static_cast<int>(pens.size())))];
   BoxData& crate = BoxAt(level, pen);
   crate.boxElementKinds.push_back(BoxHolderType::Surprise_Crate);
-  crate.unlockRequiredCount = dice.Range(1, std::min(freeColors(pen), kMostCount) + 1);
+  const int gatherable = static_cast<int>(FreeColors(level, crate).size());
+  crate.unlockRequiredCount = dice.Range(1, std::min(gatherable, kMostCount) + 1);
   return true;
 }
 
@@ -500,23 +477,22 @@ bool RearrangeShrouded(VarUrizlevelData& level, Random& dice) {
   contents.reserve(rows.size());
   for (const Row& row : rows) contents.push_back(colorsOf(row));
   const auto before = contents;
+  const auto paint = [&](std::span<const std::pair<ItemColor, ItemColor>> colors) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      auto& slots = BoxAt(level, rows[index].box).itemSlots;
+      slots[rows[index].first].color = colors[index].first;
+      slots[rows[index].first + 1].color = colors[index].second;
+    }
+  };
   constexpr int kTries = 20;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     dice.Shuffle(contents);
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-      auto& slots = BoxAt(level, rows[index].box).itemSlots;
-      slots[rows[index].first].color = contents[index].first;
-      slots[rows[index].first + 1].color = contents[index].second;
-    }
+    paint(contents);
     // No pen may start finished.
     const auto isSorted = [](const BoxEntry& box) { return box && IsPen(*box) && IsOneColor(box->itemSlots); };
     if (contents != before && std::ranges::none_of(level.boxes, isSorted)) return true;
   }
-  for (std::size_t index = 0; index < rows.size(); ++index) {
-    auto& slots = BoxAt(level, rows[index].box).itemSlots;
-    slots[rows[index].first].color = before[index].first;
-    slots[rows[index].first + 1].color = before[index].second;
-  }
+  paint(before);
   return false;
 }
 

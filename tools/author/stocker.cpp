@@ -47,6 +47,14 @@ std::span<ItemSlotData> RowsOf(BoxData& pen, int firstRow, int rows = 1) {
       .subspan(from, std::min(static_cast<std::size_t>(rows) * kRow, pen.itemSlots.size() - from));
 }
 
+/// Takes out of `colors` those of the animals in `slots`, of `box`, that wait for a lock or ice: all of them in a box
+/// that is not an open pen, and the frozen ones in one that is.
+void DropHeldColors(std::set<ItemColor>& colors, const BoxData& box, std::span<const ItemSlotData> slots) {
+  for (const ItemSlotData& slot : slots) {
+    if (!IsOpenPen(box) || slot.HasElement(Kind::Frozen)) colors.erase(slot.color);
+  }
+}
+
 bool HasPlainRows(BoxData& pen, int firstRow, int rows = 1) {
   const auto slots = RowsOf(pen, firstRow, rows);
   return IsStockedPen(pen) && std::ssize(slots) == static_cast<std::ptrdiff_t>(rows) * kRow &&
@@ -292,11 +300,8 @@ class Stocker {
   std::set<ItemColor> FreeColors(std::span<const ItemSlotData> shut) {
     std::set<ItemColor> colors(_colors.begin(), _colors.end());
     for (const ItemSlotData& slot : shut) colors.erase(slot.color);
-    for (const BoxData& box : Boxes()) {
-      for (const ItemSlotData& slot : box.itemSlots) {
-        if (!IsOpenPen(box) || slot.HasElement(Kind::Frozen)) colors.erase(slot.color);
-      }
-    }
+    // No lock is laid on a barn, so its queue holds nothing back.
+    for (const BoxData& box : Boxes()) DropHeldColors(colors, box, box.itemSlots);
     return colors;
   }
 
@@ -472,6 +477,24 @@ ItemColor UnusedColor(const VarUrizlevelData& level) {
     if (!used.contains(bold) && !used.contains(lookAlike)) return bold;
   }
   return ItemColor::None;
+}
+
+std::set<ItemColor> FreeColors(const VarUrizlevelData& level, const BoxData& shut) {
+  std::set<ItemColor> colors;
+  for (const BoxData& box : level.PresentBoxes()) {
+    for (const auto* slots : {&box.itemSlots, &box.garageSlots}) {
+      for (const ItemSlotData& slot : *slots) {
+        if (!slot.IsEmpty() && slot.color != ItemColor::Glass) colors.insert(slot.color);
+      }
+    }
+  }
+  for (const auto* slots : {&shut.itemSlots, &shut.garageSlots}) {
+    for (const ItemSlotData& slot : *slots) colors.erase(slot.color);
+  }
+  for (const BoxData& box : level.PresentBoxes()) {
+    for (const auto* slots : {&box.itemSlots, &box.garageSlots}) DropHeldColors(colors, box, *slots);
+  }
+  return colors;
 }
 
 bool IsOneColor(std::span<const ItemSlotData> slots) {

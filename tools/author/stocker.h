@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 
 #include "author/level_design.h"
@@ -29,6 +30,10 @@ bool IsOpenPen(const BoxData& box);
 /// A colour of the palette that no animal, towel or pen of the level has, nor the look-alike of one; `None` when all
 /// are taken.
 ItemColor UnusedColor(const VarUrizlevelData& level);
+
+/// The colours that can be gathered before any lock of `level` has opened, were `shut` locked too: none of their
+/// animals is in it, in a garage or another box that is not an open pen, or under ice.
+std::set<ItemColor> FreeColors(const VarUrizlevelData& level, const BoxData& shut);
 
 /// True for no slots, too.
 bool IsOneColor(std::span<const ItemSlotData> slots);
