@@ -35,7 +35,10 @@ if(CCACHE)
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
+# Less code to load: what nothing reaches is left out, and functions that compile the same (templates make many) share
+# one copy where nothing compares their addresses.
+add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections>)
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:-Wl,--icf=safe>)
 endif()

@@ -37,6 +37,14 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
+/// Gives the system back the pages that freed blocks leave whole, wherever they lie in the allocator's arenas: building
+/// a view frees much that the allocator would otherwise keep, under the pages that the next frame brings.
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 GLuint NewBoundTexture(GLint minFilter, GLint wrap = GL_CLAMP_TO_EDGE) {
   GLuint handle = 0;
   glGenTextures(1, &handle);
@@ -232,7 +240,10 @@ void Renderer::Draw() {
   }
   // A frame that brings new pages is the one that needs memory the most, and it is slow anyway: the last picture's
   // memory goes first, and the next capture takes it anew.
-  if (uploads) _picture = Bitmap{};
+  if (uploads) {
+    _picture = Bitmap{};
+    ReturnFreedPages();
+  }
   const ScopeExit dropUntaken([this] { _decoder.Clear(); });
   std::size_t offset = 0;
   for (const Batch::Call& call : batch.Calls()) {
@@ -240,6 +251,8 @@ void Renderer::Draw() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, BufferOffset(offset));
     offset += std::span(call.indices).size_bytes();
   }
+  // The device compiles its programs for draws of a new kind as they come, and that leaves as much behind.
+  if (uploads) ReturnFreedPages();
 }
 
 const Bitmap& Renderer::Capture() {

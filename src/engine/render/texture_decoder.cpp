@@ -14,8 +14,9 @@ namespace {
 
 /// Each holds a whole page in memory until it is uploaded: more at once would cost more memory than they save time.
 constexpr std::size_t kMostAtOnce = 2;
-/// A stream holds only its bands ahead, and the next in line fills them while the device copies the one before.
-constexpr std::size_t kMostStreamsAtOnce = 2;
+/// A stream holds only its bands ahead. One waiting is enough: the next in line begins as the device takes one, and
+/// fills its bands while the device copies the one before; a second waiting would only hold its bands too.
+constexpr std::size_t kMostStreamsAtOnce = 1;
 /// Of about a quarter of a megabyte each.
 constexpr int kBandsAhead = 3;
 
