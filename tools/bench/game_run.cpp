@@ -83,7 +83,7 @@ GameRun::GameRun(int level) : driver(PrepareDevice(_folder.Path(), level), _outp
 
 void GameRun::WatchFor(float seconds) {
   driver.RunFor(seconds);
-  window.Capture();
+  window.Draw();
 }
 
 void GameRun::MeasureFrames(const std::string& name) {
@@ -93,7 +93,7 @@ void GameRun::MeasureFrames(const std::string& name) {
     driver.Step();
     batcher.Build();
   });
-  window.Capture();
+  window.Draw();
   const double cpuBefore = Now(CLOCK_PROCESS_CPUTIME_ID);
   const Timings total(CLOCK_MONOTONIC, drawnFrames, [&] { WatchFor(Driver::kFrameSeconds); });
   figures[name].counters = {{"frame_cpu_ms_p50", cpu.Percentile(50)},

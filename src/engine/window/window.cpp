@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -221,6 +222,13 @@ void Window::Present() {
   if (Engine::Get().IsPaused()) return;
   _native->renderer.Draw();
   SDL_GL_SwapWindow(_native->window.get());
+}
+
+void Window::Draw() {
+  [[maybe_unused]] const IgnoreDriverLeaks ignore;
+  _native->renderer.Draw();
+  SDL_GL_SwapWindow(_native->window.get());
+  glFinish();
 }
 
 const Bitmap& Window::Capture() {

@@ -43,6 +43,8 @@ class Window final : public Tracked {
   /// Sleeps until the next frame is due, and gives the seconds since the last one.
   float WaitForNextFrame();
 
+  /// Draws the scene as it stands into the window, as a shown one does in each frame, and waits until it is drawn.
+  void Draw();
   /// Draws the scene as it stands into a texture, and reads that back. The pixels stay until the next capture.
   const Bitmap& Capture();
   /// Writes `Capture` as a PNG file; throws std::runtime_error when it cannot.
