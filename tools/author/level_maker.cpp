@@ -442,10 +442,10 @@ bool AddTowels(VarUrizlevelData& level, Random& dice) {
 
 bool CloseCrate(VarUrizlevelData& level, Random& dice) {
   constexpr int kMostCount = 2;
+  const auto isAnimal = [](const ItemSlotData& slot) { return !slot.IsEmpty(); };
   std::vector<std::size_t> pens;
   for (std::size_t index = 1; index < level.boxes.size(); ++index) {
     const auto& box = level.boxes[index];
-    const auto isAnimal = [](const ItemSlotData& slot) { return !slot.IsEmpty(); };
     if (box && IsPlainPen(*box) && std::ranges::all_of(box->itemSlots, isAnimal) && !FreeColors(level, *box).empty()) {
       pens.push_back(index);
     }
@@ -484,12 +484,12 @@ bool RearrangeShrouded(VarUrizlevelData& level, Random& dice) {
       slots[rows[index].first + 1].color = colors[index].second;
     }
   };
+  // No pen may start finished.
+  const auto isSorted = [](const BoxEntry& box) { return box && IsPen(*box) && IsOneColor(box->itemSlots); };
   constexpr int kTries = 20;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     dice.Shuffle(contents);
     paint(contents);
-    // No pen may start finished.
-    const auto isSorted = [](const BoxEntry& box) { return box && IsPen(*box) && IsOneColor(box->itemSlots); };
     if (contents != before && std::ranges::none_of(level.boxes, isSorted)) return true;
   }
   paint(before);
