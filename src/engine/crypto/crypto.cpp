@@ -11,11 +11,10 @@
 namespace zv {
 namespace {
 
-/// Before the library's first use, which would otherwise read the system's OpenSSL configuration and load the texts
-/// of every error: the game's ciphers and digests are the same on every machine, and its errors carry texts of its own.
+/// Before the library's first use, which would otherwise load the texts of every error: the game's errors carry texts
+/// of its own. The system's configuration is still read, so that TLS keeps the machine's policy.
 void StartLibrary() {
-  static const bool started =
-      OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr) == 1;
+  static const bool started = OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr) == 1;
   if (!started) throw CryptoError("The crypto library cannot start");
 }
 
