@@ -1,19 +1,35 @@
 # How the project's libraries and programs are declared. Each takes every .cpp file below the given folders.
 
 function(zizovaza_sources out)
-  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(sources)
+  if(ARGN)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  endif()
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# One precompiled header of the standard library serves every target.
+# The folders of src/ that the optimised build makes small rather than fast, so that fewer of the program's pages are
+# loaded to run them: the engine and the platform, whose share of a frame is small beside the graphics driver's, and
+# the shell's views, records and services and the start, which run seldom and briefly. The core, the board and the
+# play, whose moves the level tool's solver plays by the million, keep -O2.
+set(ZIZOVAZA_SIZE_FOLDERS engine platform app campaign playerdata ui remoteconfig analytics lobby commerce events
+    seasonal cheats
+    CACHE STRING "The folders of src/ that the Release build optimises for size")
+set(ZIZOVAZA_SIZE_OPTIONS $<$<CONFIG:Release>:-Os>)
+
+# One precompiled header of the standard library serves every target, and a second one the code built for size, since
+# a precompiled header holds the optimisation it was made with.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-add_library(zizovaza_pch OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_link_libraries(zizovaza_pch PRIVATE fmt::fmt)
-target_precompile_headers(zizovaza_pch PRIVATE
-  <algorithm> <any> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional>
-  <set> <span> <stdexcept> <string> <string_view> <tuple> <unordered_map> <unordered_set> <variant> <vector>
-  <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/geometric.hpp>)
+foreach(pch zizovaza_pch zizovaza_size_pch)
+  add_library(${pch} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_link_libraries(${pch} PRIVATE fmt::fmt)
+  target_precompile_headers(${pch} PRIVATE
+    <algorithm> <any> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional>
+    <set> <span> <stdexcept> <string> <string_view> <tuple> <unordered_map> <unordered_set> <variant> <vector>
+    <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/geometric.hpp>)
+endforeach()
+target_compile_options(zizovaza_size_pch PRIVATE ${ZIZOVAZA_SIZE_OPTIONS})
 
 function(zizovaza_common target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
@@ -21,12 +37,40 @@ function(zizovaza_common target)
   target_precompile_headers(${target} REUSE_FROM zizovaza_pch)
 endfunction()
 
-# A library leaves out any main.cpp, which is for the program built on it.
+# A library leaves out any main.cpp, which is for the program built on it. The sources of its folders that are in
+# ZIZOVAZA_SIZE_FOLDERS are compiled apart, as TARGET_size, into the same library; link it with `zizovaza_link`.
 function(zizovaza_library target)
-  zizovaza_sources(sources ${ARGN})
+  set(folders)
+  set(size_folders)
+  foreach(folder IN LISTS ARGN)
+    if(folder IN_LIST ZIZOVAZA_SIZE_FOLDERS)
+      list(APPEND size_folders ${folder})
+    else()
+      list(APPEND folders ${folder})
+    endif()
+  endforeach()
+  zizovaza_sources(sources ${folders})
+  zizovaza_sources(size_sources ${size_folders})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER size_sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${target} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
   zizovaza_common(${target})
+  if(size_sources)
+    add_library(${target}_size OBJECT ${size_sources})
+    target_include_directories(${target}_size PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target}_size PRIVATE fmt::fmt)
+    target_precompile_headers(${target}_size REUSE_FROM zizovaza_size_pch)
+    target_compile_options(${target}_size PRIVATE ${ZIZOVAZA_SIZE_OPTIONS})
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_size>)
+  endif()
+endfunction()
+
+# target_link_libraries for a library of zizovaza_library, whose part built for size needs the same headers.
+function(zizovaza_link target)
+  target_link_libraries(${target} ${ARGN})
+  if(TARGET ${target}_size)
+    target_link_libraries(${target}_size ${ARGN})
+  endif()
 endfunction()
 
 function(zizovaza_program target)

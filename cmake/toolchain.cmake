@@ -35,8 +35,9 @@ if(CCACHE)
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
-# Less code to load: what nothing reaches is left out, and functions that compile the same (templates make many) share
-# one copy where nothing compares their addresses.
+# Less code to load: what nothing reaches is left out, function by function and datum by datum, and functions that
+# compile the same (templates make many) share one copy where nothing compares their addresses.
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
 add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections>)
 find_program(MOLD mold)
 if(MOLD)

@@ -11,6 +11,13 @@
 namespace zv {
 namespace {
 
+/// Before the library's first use, which would otherwise load the texts of every error: the game's errors carry texts
+/// of its own. The system's configuration is still read, so that TLS keeps the machine's policy.
+void StartLibrary() {
+  static const bool started = OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr) == 1;
+  if (!started) throw CryptoError("The crypto library cannot start");
+}
+
 void Require(bool succeeded, const char* problem) {
   if (succeeded) return;
   // The queue is shared with TLS, which would take a leftover error for its own.
@@ -42,6 +49,7 @@ Bytes RoomForDigest(DigestKind kind) { return Bytes(EVP_MD_get_size(AlgorithmOf(
 enum Direction { kDecrypt, kEncrypt };
 
 Bytes RunAesCbc(Direction direction, ByteView key, ByteView iv, ByteView input) {
+  StartLibrary();
   constexpr size_t kShortKeySize = 16;
   constexpr size_t kLongKeySize = 32;
   Require(key.size() == kShortKeySize || key.size() == kLongKeySize, "An AES key has 16 or 32 bytes");
@@ -66,6 +74,7 @@ Bytes RunAesCbc(Direction direction, ByteView key, ByteView iv, ByteView input) 
 }  // namespace
 
 Bytes Digest(DigestKind kind, ByteView data) {
+  StartLibrary();
   Bytes digest = RoomForDigest(kind);
   Require(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, AlgorithmOf(kind), nullptr),
           "The digest is not available");
@@ -73,6 +82,7 @@ Bytes Digest(DigestKind kind, ByteView data) {
 }
 
 Bytes KeyedDigest(DigestKind kind, ByteView key, ByteView data) {
+  StartLibrary();
   Bytes digest = RoomForDigest(kind);
   Require(HMAC(AlgorithmOf(kind), NeverNull(key), SizeOf(key), data.data(), data.size(), digest.data(), nullptr),
           "HMAC is not available");
@@ -80,6 +90,7 @@ Bytes KeyedDigest(DigestKind kind, ByteView key, ByteView data) {
 }
 
 Bytes DeriveKeyBytes(DigestKind kind, ByteView password, ByteView salt, int iterations, size_t size) {
+  StartLibrary();
   Bytes key(size);
   Require(PKCS5_PBKDF2_HMAC(NeverNull(password), SizeOf(password), salt.data(), SizeOf(salt), iterations,
                             AlgorithmOf(kind), SizeOf(key), key.data()),
@@ -92,6 +103,7 @@ Bytes AesCbcEncrypt(ByteView key, ByteView iv, ByteView plain) { return RunAesCb
 Bytes AesCbcDecrypt(ByteView key, ByteView iv, ByteView cipher) { return RunAesCbc(kDecrypt, key, iv, cipher); }
 
 Bytes SecureRandomBytes(size_t size) {
+  StartLibrary();
   Bytes bytes(size);
   Require(RAND_bytes(bytes.data(), SizeOf(bytes)) == 1, "The system gives no random bytes");
   return bytes;

@@ -220,15 +220,18 @@ void Window::Present() {
   device.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   if (std::exchange(_native->vsync, device.vsync) != device.vsync) SDL_GL_SetSwapInterval(device.vsync ? 1 : 0);
   if (Engine::Get().IsPaused()) return;
-  _native->renderer.Draw();
-  SDL_GL_SwapWindow(_native->window.get());
+  DrawAndSwap();
 }
 
 void Window::Draw() {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
+  DrawAndSwap();
+  glFinish();
+}
+
+void Window::DrawAndSwap() {
   _native->renderer.Draw();
   SDL_GL_SwapWindow(_native->window.get());
-  glFinish();
 }
 
 const Bitmap& Window::Capture() {

@@ -62,6 +62,8 @@ class Window final : public Tracked {
   struct Native;
 
   void Present();
+  /// The scene into the window's back buffer, which then comes to the front.
+  void DrawAndSwap();
   void Dispatch(const SDL_Event& event);
   void DispatchWindowEvent(int type);
   void EmitPointer(WindowPointerEvent::Type type, int x, int y, Vec2 wheel = Vec2(0));
