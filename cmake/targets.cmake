@@ -9,12 +9,10 @@ function(zizovaza_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# The folders of src/ that the optimised build makes small rather than fast, so that fewer of the program's pages are
-# loaded to run them: the engine and the platform, whose share of a frame is small beside the graphics driver's, and
-# the shell's views, records and services and the start, which run seldom and briefly. The core, the board and the
-# play, whose moves the level tool's solver plays by the million, keep -O2.
-set(ZIZOVAZA_SIZE_FOLDERS engine platform app campaign playerdata ui remoteconfig analytics lobby commerce events
-    seasonal cheats
+# The folders of src/ whose code runs seldom and briefly: the shell's views, records and services, and the start. The
+# optimised build makes them small rather than fast, so that fewer of the program's pages are loaded to run them. The
+# engine, the board and the play, whose frames and whose solver must stay fast, keep -O2.
+set(ZIZOVAZA_SIZE_FOLDERS app campaign playerdata ui remoteconfig analytics lobby commerce events seasonal cheats
     CACHE STRING "The folders of src/ that the Release build optimises for size")
 set(ZIZOVAZA_SIZE_OPTIONS $<$<CONFIG:Release>:-Os>)
 
