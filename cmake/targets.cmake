@@ -12,8 +12,7 @@ endfunction()
 # The folders of src/ whose code runs seldom and briefly: the shell's views, records and services, and the start. The
 # optimised build makes them small rather than fast, so that fewer of the program's pages are loaded to run them. The
 # engine, the board and the play, whose frames and whose solver must stay fast, keep -O2.
-set(ZIZOVAZA_SIZE_FOLDERS app campaign playerdata ui remoteconfig analytics lobby commerce events seasonal cheats
-    CACHE STRING "The folders of src/ that the Release build optimises for size")
+set(ZIZOVAZA_SIZE_FOLDERS app campaign playerdata ui remoteconfig analytics lobby commerce events seasonal cheats)
 set(ZIZOVAZA_SIZE_OPTIONS $<$<CONFIG:Release>:-Os>)
 
 # One precompiled header of the standard library serves every target, and a second one the code built for size, since
@@ -29,10 +28,15 @@ foreach(pch zizovaza_pch zizovaza_size_pch)
 endforeach()
 target_compile_options(zizovaza_size_pch PRIVATE ${ZIZOVAZA_SIZE_OPTIONS})
 
+# The include folder, the formatting library and the precompiled header, by default the one built for speed.
 function(zizovaza_common target)
+  set(pch zizovaza_pch)
+  if(ARGN)
+    list(GET ARGN 0 pch)
+  endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE fmt::fmt)
-  target_precompile_headers(${target} REUSE_FROM zizovaza_pch)
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 # A library leaves out any main.cpp, which is for the program built on it. The sources of its folders that are in
@@ -55,9 +59,7 @@ function(zizovaza_library target)
   zizovaza_common(${target})
   if(size_sources)
     add_library(${target}_size OBJECT ${size_sources})
-    target_include_directories(${target}_size PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${target}_size PRIVATE fmt::fmt)
-    target_precompile_headers(${target}_size REUSE_FROM zizovaza_size_pch)
+    zizovaza_common(${target}_size zizovaza_size_pch)
     target_compile_options(${target}_size PRIVATE ${ZIZOVAZA_SIZE_OPTIONS})
     target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_size>)
   endif()
