@@ -51,6 +51,9 @@ find_program(LLD ld.lld-19)
 find_program(MOLD mold)
 if(LLD)
   add_link_options($<${release}:--ld-path=${LLD}> $<${release}:-Wl,--icf=safe>)
+  # The relocations of the pointers in the program's own tables, 0.4 MB that the loader reads at each start, packed
+  # into a few kilobytes (glibc 2.36 reads them).
+  add_link_options($<${release}:-Wl,-z,pack-relative-relocs>)
   if(EXISTS ${ZIZOVAZA_CODE_ORDER})
     add_link_options($<${release}:-Wl,--symbol-ordering-file=${ZIZOVAZA_CODE_ORDER}>
                      $<${release}:-Wl,--no-warn-symbol-ordering>)
