@@ -15,6 +15,13 @@ endfunction()
 set(ZIZOVAZA_SIZE_FOLDERS app campaign playerdata ui remoteconfig analytics lobby commerce events seasonal cheats)
 set(ZIZOVAZA_SIZE_OPTIONS $<$<CONFIG:Release>:-Os>)
 
+# A build with ZIZOVAZA_RECORD_CALLS has each function of the game's code that is kept out of line note its first call
+# (tools/calls), for scripts/code-order.
+set(ZIZOVAZA_RECORD_OPTIONS)
+if(ZIZOVAZA_RECORD_CALLS)
+  set(ZIZOVAZA_RECORD_OPTIONS -finstrument-functions-after-inlining)
+endif()
+
 # One precompiled header of the standard library serves every target, and a second one the code built for size, since
 # a precompiled header holds the optimisation it was made with.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
@@ -25,6 +32,7 @@ foreach(pch zizovaza_pch zizovaza_size_pch)
     <algorithm> <any> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional>
     <set> <span> <stdexcept> <string> <string_view> <tuple> <unordered_map> <unordered_set> <variant> <vector>
     <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/geometric.hpp>)
+  target_compile_options(${pch} PRIVATE ${ZIZOVAZA_RECORD_OPTIONS})
 endforeach()
 target_compile_options(zizovaza_size_pch PRIVATE ${ZIZOVAZA_SIZE_OPTIONS})
 
@@ -37,6 +45,10 @@ function(zizovaza_common target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE fmt::fmt)
   target_precompile_headers(${target} REUSE_FROM ${pch})
+  if(ZIZOVAZA_RECORD_CALLS)
+    target_compile_options(${target} PRIVATE ${ZIZOVAZA_RECORD_OPTIONS})
+    target_link_libraries(${target} PRIVATE zizovaza_call_record)
+  endif()
 endfunction()
 
 # A library leaves out any main.cpp, which is for the program built on it. The sources of its folders that are in
@@ -76,5 +88,8 @@ endfunction()
 function(zizovaza_program target)
   add_executable(${target} ${ARGN})
   zizovaza_common(${target})
+  if(EXISTS ${ZIZOVAZA_CODE_ORDER})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ZIZOVAZA_CODE_ORDER})
+  endif()
   add_dependencies(${target} content)
 endfunction()

@@ -6,6 +6,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(ZIZOVAZA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ZIZOVAZA_RECORD_CALLS "Record the order of the first calls of the game's functions (scripts/code-order)" OFF)
 
 set(CMAKE_CXX_STANDARD 23)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -39,7 +40,27 @@ endif()
 # compile the same (templates make many) share one copy where nothing compares their addresses.
 add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
 add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections>)
+# The release programs are linked by lld, which lays out first the functions that the game calls from its start to its
+# busiest board, in the order of their first calls (cmake/code-order.txt, made by scripts/code-order): the kernel maps
+# code in runs around each page that is used (64 KB, or a whole block of the file cache), and these functions then fill
+# a few runs rather than touch nearly every one. A name that the program no longer has is passed over, and a function
+# missing from the list is laid out after those in it. The other builds are linked by mold, which is quicker.
+set(ZIZOVAZA_CODE_ORDER ${PROJECT_SOURCE_DIR}/cmake/code-order.txt)
+set(release $<CONFIG:Release>)
+find_program(LLD ld.lld-19)
 find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold $<$<CONFIG:Release>:-Wl,--icf=safe>)
+if(LLD)
+  add_link_options($<${release}:--ld-path=${LLD}> $<${release}:-Wl,--icf=safe>)
+  # The relocations of the pointers in the program's own tables, 0.4 MB that the loader reads at each start, packed
+  # into a few kilobytes (glibc 2.36 reads them).
+  add_link_options($<${release}:-Wl,-z,pack-relative-relocs>)
+  if(EXISTS ${ZIZOVAZA_CODE_ORDER})
+    add_link_options($<${release}:-Wl,--symbol-ordering-file=${ZIZOVAZA_CODE_ORDER}>
+                     $<${release}:-Wl,--no-warn-symbol-ordering>)
+  endif()
+  if(MOLD)
+    add_link_options($<$<NOT:${release}>:-fuse-ld=mold>)
+  endif()
+elseif(MOLD)
+  add_link_options(-fuse-ld=mold $<${release}:-Wl,--icf=safe>)
 endif()
