@@ -637,9 +637,8 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     const float first = PlayOnModel(candidate, kPeakPlayer, kFirstGlanceGames, dice).won;
     const bool isFar = first > wanted.high + kFirstGlanceSlack || first < wanted.low - kFirstGlanceSlack;
     float quick = isFar ? first : PlayOnModel(candidate, kPeakPlayer, kGlanceGames, dice).won;
-    // A variant that is too easy but not far from the band looks for what its shrouds should hide, and is counted
-    // anew on that.
-    if (arrangements > 0 && quick > wanted.high + kQuickSlack && !isFar) {
+    // A variant that is too easy looks for what its shrouds should hide, and is counted anew on that.
+    if (arrangements > 0 && quick > wanted.high + kQuickSlack) {
       const float before = quick;
       ArrangeTowards(candidate, wanted, arrangements, dice);
       quick = PlayOnModel(candidate, kPeakPlayer, kGlanceGames, dice).won;
