@@ -120,28 +120,44 @@ TEST(HardenPeak, ClosesOneFullPenButTheFirstIntoACrateThatTheFirstFinishedBoxesO
   }
 }
 
+/// The animals whose colour differs between two deals of one board.
+int ChangedAnimals(const VarUrizlevelData& one, const VarUrizlevelData& other) {
+  int changed = 0;
+  for (std::size_t index = 0; index < one.boxes.size(); ++index) {
+    if (!one.boxes[index]) continue;
+    const auto& slots = one.boxes[index]->itemSlots;
+    const auto& others = other.boxes[index]->itemSlots;
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) changed += slots[slot].color != others[slot].color ? 1 : 0;
+  }
+  return changed;
+}
+
 TEST(HardenPeak, RearrangesWhatTheShroudsHideBehindABoardThatLooksTheSame) {
-  int moved = 0;
-  for (const int id : kPeaks) {
-    const VarUrizlevelData file = LevelSource::OfPackagedLevel(id).level;
-    const BoardModel before(file);
-    for (int deal = 0; deal < kDeals; ++deal) {
-      VarUrizlevelData level = file;
-      Random dice(static_cast<std::uint64_t>(deal));
-      const bool isMoved = RearrangeShrouded(level, dice);
-      const BoardModel after(level);
-      // What the player sees, and so what it counts, is the same; what it cannot see is not, when anything moved.
-      EXPECT_EQ(after.SeenHash(), before.SeenHash()) << id;
-      EXPECT_EQ(CountColors(level), CountColors(file)) << id;
-      EXPECT_EQ(after.FullHash() != before.FullHash(), isMoved) << id;
-      moved += isMoved ? 1 : 0;
-      for (const BoxData& box : level.PresentBoxes()) {
-        if (std::ssize(box.itemSlots) != kPenSlots) continue;
-        EXPECT_FALSE(IsOneColor(box.itemSlots)) << id << " starts with a finished pen";
+  // Every row under a shroud, or two of them drawn at random.
+  for (const std::size_t most : {std::size_t{0}, std::size_t{2}}) {
+    int moved = 0;
+    for (const int id : kPeaks) {
+      const VarUrizlevelData file = LevelSource::OfPackagedLevel(id).level;
+      const BoardModel before(file);
+      for (int deal = 0; deal < kDeals; ++deal) {
+        VarUrizlevelData level = file;
+        Random dice(static_cast<std::uint64_t>(deal));
+        const bool isMoved = RearrangeShrouded(level, dice, most);
+        const BoardModel after(level);
+        // What the player sees, and so what it counts, is the same; what it cannot see is not, when anything moved.
+        EXPECT_EQ(after.SeenHash(), before.SeenHash()) << id;
+        EXPECT_EQ(CountColors(level), CountColors(file)) << id;
+        EXPECT_EQ(after.FullHash() != before.FullHash(), isMoved) << id;
+        if (most > 0) EXPECT_LE(ChangedAnimals(level, file), 2 * kRow) << id << " moved more than two rows";
+        moved += isMoved ? 1 : 0;
+        for (const BoxData& box : level.PresentBoxes()) {
+          if (std::ssize(box.itemSlots) != kPenSlots) continue;
+          EXPECT_FALSE(IsOneColor(box.itemSlots)) << id << " starts with a finished pen";
+        }
       }
     }
+    EXPECT_GT(moved, kDeals) << most;
   }
-  EXPECT_GT(moved, kDeals);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "author/level_maker.h"
 
+#include <cmath>
 #include <map>
 
 #include <fmt/ranges.h>
@@ -380,7 +381,7 @@ Flaw FinishLayout(VarUrizlevelData& level, const LevelDesign& design) {
 }
 
 /// Says on the error stream why, when no deal will do.
-std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
+std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board, int arrangements) {
   const LevelDesign design = DesignOf(levelId, draft);
   std::map<std::string, int> flaws;
   // A peak that fits is found soon or on a smaller board.
@@ -400,7 +401,7 @@ std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board) {
         !FinishLayout(*level, design)) {
       ++hardened;
       std::string why;
-      if (auto source = HardenPeak(*level, board, why, kTrialsPerHardening)) return source;
+      if (auto source = HardenPeak(*level, board, why, kTrialsPerHardening, false, arrangements)) return source;
       ++flaws["not hardened"];
     }
   }
@@ -459,7 +460,7 @@ bool CloseCrate(VarUrizlevelData& level, Random& dice) {
   return true;
 }
 
-bool RearrangeShrouded(VarUrizlevelData& level, Random& dice) {
+bool RearrangeShrouded(VarUrizlevelData& level, Random& dice, std::size_t most) {
   std::vector<Row> rows;
   for (const Row& row : ShroudableRows(level)) {
     const auto& slots = BoxAt(level, row.box).itemSlots;
@@ -467,6 +468,10 @@ bool RearrangeShrouded(VarUrizlevelData& level, Random& dice) {
         slots[row.first + 1].HasElement(ItemElementKind::Mystery)) {
       rows.push_back(row);
     }
+  }
+  if (most > 0 && most < rows.size()) {
+    dice.Shuffle(rows);
+    rows.resize(std::max<std::size_t>(most, 2));
   }
   if (rows.size() < 2) return false;
   const auto colorsOf = [&](const Row& row) {
@@ -496,9 +501,9 @@ bool RearrangeShrouded(VarUrizlevelData& level, Random& dice) {
   return false;
 }
 
-LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft) {
+LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft, int arrangements) {
   for (int draft = firstDraft; draft < kDraftsPerLevel; ++draft) {
-    if (auto source = TryDraft(levelId, draft, board)) return *source;
+    if (auto source = TryDraft(levelId, draft, board, arrangements)) return *source;
   }
   throw std::runtime_error("no deal fits its design");
 }
@@ -521,8 +526,38 @@ std::optional<std::string> MissesTheAim(const VarUrizlevelData& level) {
                       level.difficulty == DifficultyType::normal ? Player::Careful : kPeakPlayer);
 }
 
+namespace {
+
+/// What the shrouds of a variant should hide: up to `tries` arrangements of the rows under them, each from the nearest
+/// so far, mostly two or three rows changing places and one time in four all of them, each judged on the same dice of
+/// the strong player's games. The variant keeps the arrangement on which the strong player's wins come nearest the
+/// middle of `band`, never under it: the one it wins least would mostly be beyond anyone. Gives that count.
+float ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& dice) {
+  constexpr int kGames = 24;
+  const std::uint64_t seed = dice.Next();
+  const auto wins = [&](const VarUrizlevelData& arranged) {
+    Random same(seed);
+    return PlayOnModel(arranged, kPeakPlayer, kGames, same).won;
+  };
+  const float wanted = (band.low + band.high) / 2;
+  float nearest = wins(level);
+  for (int attempt = 0; attempt < tries && std::abs(nearest - wanted) * kGames > 1; ++attempt) {
+    VarUrizlevelData arranged = level;
+    const std::size_t moved = dice.Range(0, 4) == 0 ? 0 : static_cast<std::size_t>(dice.Range(2, 4));
+    if (!RearrangeShrouded(arranged, dice, moved)) break;
+    const float won = wins(arranged);
+    if (won >= band.low && std::abs(won - wanted) < std::abs(nearest - wanted)) {
+      nearest = won;
+      level = std::move(arranged);
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why, int trials,
-                                      bool covers) {
+                                      bool covers, int arrangements) {
   static const std::map<DifficultyType, WinRate> kBands{{DifficultyType::hard, {0.38f, 0.57f}},
                                                         {DifficultyType::extreme, {0.12f, 0.28f}}};
   const auto band = kBands.find(level.difficulty);
@@ -601,7 +636,15 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     // A variant that a few games already show far from the band costs no more of them.
     const float first = PlayOnModel(candidate, kPeakPlayer, kFirstGlanceGames, dice).won;
     const bool isFar = first > wanted.high + kFirstGlanceSlack || first < wanted.low - kFirstGlanceSlack;
-    const float quick = isFar ? first : PlayOnModel(candidate, kPeakPlayer, kGlanceGames, dice).won;
+    float quick = isFar ? first : PlayOnModel(candidate, kPeakPlayer, kGlanceGames, dice).won;
+    // A variant that is too easy looks for what its shrouds should hide, and is counted anew on that.
+    if (arrangements > 0 && quick > wanted.high + kQuickSlack) {
+      const float before = quick;
+      ArrangeTowards(candidate, wanted, arrangements, dice);
+      quick = PlayOnModel(candidate, kPeakPlayer, kGlanceGames, dice).won;
+      fmt::print(stderr, "level {}: trial {}: what the shrouds hide took the strong player from {:.0f} % to {:.0f} %\n",
+                 level.id, trial, 100 * before, 100 * quick);
+    }
     if (quick > wanted.high + kQuickSlack || quick < wanted.low - kQuickSlack) {
       ++flaws[quick > wanted.high ? "too easy" : "too hard"];
       nearest = std::min(nearest, quick > wanted.high ? quick - wanted.high : wanted.low - quick);

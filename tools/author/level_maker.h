@@ -18,8 +18,8 @@ inline constexpr int kDraftsPerLevel = 60;
 
 /// Deals level after level for the campaign plan's design until one is tidy, as hard as planned, and won on the real
 /// board, trying the drafts from `firstDraft` on. The same id and first draft give the same level. Throws when none is
-/// found.
-LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft = 0);
+/// found. `arrangements` is `HardenPeak`'s, for the peaks that it hardens.
+LevelSource MakeLevel(int levelId, RealBoard& board, int firstDraft = 0, int arrangements = 0);
 
 /// Why a level from 15 on misses its aim as `measure` counts it, for the player on which it is calibrated; nothing
 /// when it meets it.
@@ -31,9 +31,11 @@ std::optional<std::string> MissesTheAimAtAGlance(const VarUrizlevelData& level);
 /// behind the pens' leading ones are shrouded, the road is set anew, and animals of different plain pens may change
 /// places; `trials` variants are tried. With `covers`, each variant also hides a penful of rows under a towel, closes a
 /// pen into a crate, or both, where the campaign has brought them in, and half of them move what the shrouds hide. The
-/// same level gives the same result. Nothing, and `why`, when no such change fits.
+/// same level gives the same result. With `arrangements`, a variant that its first games show too easy, but not far
+/// from the aim, tries so many arrangements of what its shrouds hide, and keeps the one on which the strong player's
+/// wins come nearest the middle of the aim. Nothing, and `why`, when no such change fits.
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why,
-                                      int trials = 600, bool covers = false);
+                                      int trials = 600, bool covers = false, int arrangements = 0);
 
 /// Two of `HardenPeak`'s knobs, each turned on a copy of a level's file at the throw of the dice; false, the level
 /// unchanged, when it cannot be done. A towel of a colour that the level does not have yet goes over a penful of rows
@@ -47,9 +49,9 @@ bool AddTowels(VarUrizlevelData& level, Random& dice);
 bool CloseCrate(VarUrizlevelData& level, Random& dice);
 
 /// The rows under shrouds change places among themselves, whole, so that the board looks the same and every colour
-/// keeps its count, but what a tap uncovers is another thing; never into a pen of one colour. False, the level
-/// unchanged, when no such arrangement is found.
-bool RearrangeShrouded(VarUrizlevelData& level, Random& dice);
+/// keeps its count, but what a tap uncovers is another thing; never into a pen of one colour. With `most`, only so many
+/// rows drawn at random (at least two) take part. False, the level unchanged, when no such arrangement is found.
+bool RearrangeShrouded(VarUrizlevelData& level, Random& dice, std::size_t most = 0);
 
 /// A solution that wins on the real board both briskly and at leisure; nothing when none of a few tries does.
 std::optional<LevelSource> RecordSolution(const VarUrizlevelData& level, RealBoard& board);

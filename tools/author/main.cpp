@@ -26,6 +26,7 @@ struct Options {
   int strongGames = 300;
   int trials = 600;
   bool covers = false;
+  int arrangements = 0;
   int firstDraft = 0;
   fs::path pictures;
 
@@ -44,7 +45,7 @@ void Save(const Options& options, const LevelSource& source) {
 
 std::string Make(const Options& options, int levelId, RealBoard& board) {
   if (levelId < kFirstMadeLevel) return "written by hand";
-  const LevelSource source = MakeLevel(levelId, board, options.firstDraft);
+  const LevelSource source = MakeLevel(levelId, board, options.firstDraft, options.arrangements);
   Save(options, source);
   return fmt::format("capacity {}, won in {} taps", source.level.pathCapacity, source.solution.size());
 }
@@ -56,7 +57,7 @@ std::string Harden(const Options& options, int levelId, RealBoard& board) {
   const auto miss = MissesTheAimAtAGlance(old.level);
   if (!miss) return "meets its aim";
   std::string why;
-  const auto source = HardenPeak(old.level, board, why, options.trials, options.covers);
+  const auto source = HardenPeak(old.level, board, why, options.trials, options.covers, options.arrangements);
   if (!source) throw std::runtime_error(fmt::format("{}, and no hardening fits: {}", *miss, why));
   Save(options, *source);
   return fmt::format("{}, hardened: capacity {}, won in {} taps", *miss, source->level.pathCapacity,
@@ -161,11 +162,20 @@ int Run(int argc, char** argv) {
     command->add_option("--step", options.step, "Takes every Nth level")->check(CLI::Range(1, kLastLevel));
     return command;
   };
-  add("make", "Writes levels from the campaign plan", Make)
-      ->add_option("--first-draft", options.firstDraft, "Skips the designs before this one")
+  const auto addArrangements = [&](CLI::App* command) {
+    command
+        ->add_option("--arrangements", options.arrangements,
+                     "What the shrouds of a hardened variant a little too easy may hide: so many tries at most")
+        ->check(CLI::Range(0, 1000))
+        ->capture_default_str();
+  };
+  CLI::App* make = add("make", "Writes levels from the campaign plan", Make);
+  make->add_option("--first-draft", options.firstDraft, "Skips the designs before this one")
       ->check(CLI::Range(0, kDraftsPerLevel - 1))
       ->capture_default_str();
+  addArrangements(make);
   CLI::App* harden = add("harden", "Shrouds and tightens the hard and extreme levels that miss their aim", Harden);
+  addArrangements(harden);
   harden->add_option("--trials", options.trials, "The variants of a level's file to try at most")
       ->check(CLI::Range(1, 100'000))
       ->capture_default_str();
