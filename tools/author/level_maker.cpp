@@ -554,8 +554,10 @@ float ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& d
     VarUrizlevelData arranged = level;
     const std::size_t moved = dice.Range(0, 4) == 0 ? 0 : static_cast<std::size_t>(dice.Range(2, 4));
     if (!RearrangeShrouded(arranged, dice, moved)) break;
+    // Chance's games cost little beside the strong player's, so they come first.
+    if (!withinChance(arranged)) continue;
     const float won = wins(arranged);
-    if (won >= band.low && std::abs(won - wanted) < std::abs(nearest - wanted) && withinChance(arranged)) {
+    if (won >= band.low && std::abs(won - wanted) < std::abs(nearest - wanted)) {
       nearest = won;
       level = std::move(arranged);
     }
