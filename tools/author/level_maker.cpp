@@ -532,7 +532,8 @@ namespace {
 /// so far, mostly two or three rows changing places and one time in four all of them, each judged on the same dice of
 /// the strong player's games. The variant keeps the arrangement on which the strong player's wins come nearest the
 /// middle of `band`, never under it, and on which chance still wins as often as the calibration asks: the one the
-/// strong player wins least would mostly be beyond anyone. Gives that count.
+/// strong player wins least would mostly be beyond anyone. A variant that none of the first few arrangements makes any
+/// harder goes no further. Gives that count.
 float ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& dice) {
   constexpr int kGames = 24;
   const std::uint64_t seed = dice.Next();
@@ -550,13 +551,19 @@ float ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& d
   };
   const float wanted = (band.low + band.high) / 2;
   float nearest = wins(level);
+  // A variant that the first few arrangements leave as easy as it was is won whatever its shrouds hide.
+  constexpr int kFirstTries = 4;
+  const float start = nearest;
+  float least = nearest;
   for (int attempt = 0; attempt < tries && std::abs(nearest - wanted) * kGames > 1; ++attempt) {
+    if (attempt == kFirstTries && least >= start) break;
     VarUrizlevelData arranged = level;
     const std::size_t moved = dice.Range(0, 4) == 0 ? 0 : static_cast<std::size_t>(dice.Range(2, 4));
     if (!RearrangeShrouded(arranged, dice, moved)) break;
     // Chance's games cost little beside the strong player's, so they come first.
     if (!withinChance(arranged)) continue;
     const float won = wins(arranged);
+    least = std::min(least, won);
     if (won >= band.low && std::abs(won - wanted) < std::abs(nearest - wanted)) {
       nearest = won;
       level = std::move(arranged);
