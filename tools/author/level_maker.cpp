@@ -531,7 +531,9 @@ namespace {
 /// What the shrouds of a variant should hide: up to `tries` arrangements of the rows under them, each from the nearest
 /// so far, mostly two or three rows changing places and one time in four all of them, each judged on the same dice of
 /// the strong player's games. The variant keeps the arrangement on which the strong player's wins come nearest the
-/// middle of `band`, never under it: the one it wins least would mostly be beyond anyone. Gives that count.
+/// middle of `band`, never under it, and on which chance still wins as often as the calibration asks: the one the
+/// strong player wins least would mostly be beyond anyone. A variant that none of the first few arrangements makes any
+/// harder goes no further. Gives that count.
 float ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& dice) {
   constexpr int kGames = 24;
   const std::uint64_t seed = dice.Next();
@@ -539,13 +541,29 @@ float ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& d
     Random same(seed);
     return PlayOnModel(arranged, kPeakPlayer, kGames, same).won;
   };
+  // The random player's games have dice of their own, so that the strong player's are the same with the check or
+  // without it.
+  const std::uint64_t chanceSeed = seed ^ 0x9e3779b97f4a7c15ULL;
+  const auto withinChance = [&](const VarUrizlevelData& arranged) {
+    Random same(chanceSeed);
+    const Outcomes random = PlayOnModel(arranged, Player::Random, kCarefulGames, same);
+    return random.stranded <= kMostStranded && random.won >= kLeastRandomWins - kRandomSlack;
+  };
   const float wanted = (band.low + band.high) / 2;
   float nearest = wins(level);
+  // A variant that the first few arrangements leave as easy as it was is won whatever its shrouds hide.
+  constexpr int kFirstTries = 4;
+  const float start = nearest;
+  float least = nearest;
   for (int attempt = 0; attempt < tries && std::abs(nearest - wanted) * kGames > 1; ++attempt) {
+    if (attempt == kFirstTries && least >= start) break;
     VarUrizlevelData arranged = level;
     const std::size_t moved = dice.Range(0, 4) == 0 ? 0 : static_cast<std::size_t>(dice.Range(2, 4));
     if (!RearrangeShrouded(arranged, dice, moved)) break;
+    // Chance's games cost little beside the strong player's, so they come first.
+    if (!withinChance(arranged)) continue;
     const float won = wins(arranged);
+    least = std::min(least, won);
     if (won >= band.low && std::abs(won - wanted) < std::abs(nearest - wanted)) {
       nearest = won;
       level = std::move(arranged);

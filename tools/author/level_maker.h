@@ -33,7 +33,7 @@ std::optional<std::string> MissesTheAimAtAGlance(const VarUrizlevelData& level);
 /// pen into a crate, or both, where the campaign has brought them in, and half of them move what the shrouds hide. The
 /// same level gives the same result. With `arrangements`, a variant that its first games show too easy, but not far
 /// from the aim, tries so many arrangements of what its shrouds hide, and keeps the one on which the strong player's
-/// wins come nearest the middle of the aim. Nothing, and `why`, when no such change fits.
+/// wins come nearest the middle of the aim while chance still wins. Nothing, and `why`, when no such change fits.
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why,
                                       int trials = 600, bool covers = false, int arrangements = 0);
 
