@@ -345,12 +345,17 @@ int FirstLevelWith(Feature feature) {
   return kLastLevel + 1;
 }
 
+/// Whether the random player's games show the level within chance's reach: won now and then, seldom stranded.
+bool WithinChance(const Outcomes& random) {
+  return random.stranded <= kMostStranded && random.won >= kLeastRandomWins - kRandomSlack;
+}
+
 /// The calibration of `TuneOnLookingPlayer` after the strong player's rate has been found near its band: the other
 /// players' floors, a loss within reach of poor play, no early trap, and the count of `measure`.
 Flaw CheckPeak(VarUrizlevelData& level, Random& dice) {
   const Outcomes random = PlayOnModel(level, Player::Random, kCarefulGames, dice);
   // The count of `measure` decides on the floor itself.
-  if (random.stranded > kMostStranded || random.won < kLeastRandomWins - kRandomSlack) return "beyond chance";
+  if (!WithinChance(random)) return "beyond chance";
   if (random.Lost() <= 0) return "cannot be lost";
   if (HasEarlyDeadEnd(level)) return "an early trap";
   return MissesTheAim(level, level.difficulty, kPeakPlayer);
@@ -533,8 +538,8 @@ namespace {
 /// the strong player's games. The variant keeps the arrangement on which the strong player's wins come nearest the
 /// middle of `band`, never under it, and on which chance still wins as often as the calibration asks: the one the
 /// strong player wins least would mostly be beyond anyone. A variant that none of the first few arrangements makes any
-/// harder goes no further. Gives that count.
-float ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& dice) {
+/// harder goes no further.
+void ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& dice) {
   constexpr int kGames = 24;
   const std::uint64_t seed = dice.Next();
   const auto wins = [&](const VarUrizlevelData& arranged) {
@@ -546,8 +551,7 @@ float ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& d
   const std::uint64_t chanceSeed = seed ^ 0x9e3779b97f4a7c15ULL;
   const auto withinChance = [&](const VarUrizlevelData& arranged) {
     Random same(chanceSeed);
-    const Outcomes random = PlayOnModel(arranged, Player::Random, kCarefulGames, same);
-    return random.stranded <= kMostStranded && random.won >= kLeastRandomWins - kRandomSlack;
+    return WithinChance(PlayOnModel(arranged, Player::Random, kCarefulGames, same));
   };
   const float wanted = (band.low + band.high) / 2;
   float nearest = wins(level);
@@ -569,7 +573,6 @@ float ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& d
       level = std::move(arranged);
     }
   }
-  return nearest;
 }
 
 }  // namespace
