@@ -117,6 +117,12 @@ int LeastFairCapacity(VarUrizlevelData& level, int least, int most, float wins =
   return most + 2;
 }
 
+/// Whether the random player's games show the level within chance's reach: won at least `floor` of the time, seldom
+/// stranded.
+bool WithinChance(const Outcomes& random, float floor) {
+  return random.stranded <= kMostStranded && random.won >= floor;
+}
+
 /// The fewest places, even as above, with which the player that the design names (careful or planning) wins as often
 /// as planned, while a random player still wins now and then and, on a hard or extreme level, also loses with the road
 /// full; and no way of playing the first taps ends in a trap.
@@ -145,7 +151,7 @@ Flaw TuneOnLookingPlayer(VarUrizlevelData& level, const LevelDesign& design, Ran
     // A roomier road may strand less.
     if (looking.won < wanted.low || looking.stranded > kMostCarefulStranded) continue;
     const Outcomes random = playWith(capacity, Player::Random, kCarefulGames);
-    if (random.stranded > kMostStranded || random.won < kLeastRandomWins) continue;
+    if (!WithinChance(random, kLeastRandomWins)) continue;
     if (design.difficulty != DifficultyType::normal && random.Lost() <= 0) return "cannot be lost";
     level.pathCapacity = capacity;
     if (HasEarlyDeadEnd(level)) continue;
@@ -345,17 +351,12 @@ int FirstLevelWith(Feature feature) {
   return kLastLevel + 1;
 }
 
-/// Whether the random player's games show the level within chance's reach: won now and then, seldom stranded.
-bool WithinChance(const Outcomes& random) {
-  return random.stranded <= kMostStranded && random.won >= kLeastRandomWins - kRandomSlack;
-}
-
 /// The calibration of `TuneOnLookingPlayer` after the strong player's rate has been found near its band: the other
 /// players' floors, a loss within reach of poor play, no early trap, and the count of `measure`.
 Flaw CheckPeak(VarUrizlevelData& level, Random& dice) {
   const Outcomes random = PlayOnModel(level, Player::Random, kCarefulGames, dice);
   // The count of `measure` decides on the floor itself.
-  if (!WithinChance(random)) return "beyond chance";
+  if (!WithinChance(random, kLeastRandomWins - kRandomSlack)) return "beyond chance";
   if (random.Lost() <= 0) return "cannot be lost";
   if (HasEarlyDeadEnd(level)) return "an early trap";
   return MissesTheAim(level, level.difficulty, kPeakPlayer);
@@ -551,7 +552,7 @@ void ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& di
   const std::uint64_t chanceSeed = seed ^ 0x9e3779b97f4a7c15ULL;
   const auto withinChance = [&](const VarUrizlevelData& arranged) {
     Random same(chanceSeed);
-    return WithinChance(PlayOnModel(arranged, Player::Random, kCarefulGames, same));
+    return WithinChance(PlayOnModel(arranged, Player::Random, kCarefulGames, same), kLeastRandomWins - kRandomSlack);
   };
   const float wanted = (band.low + band.high) / 2;
   float nearest = wins(level);
