@@ -51,6 +51,53 @@ TEST(StrongPlayer, ChoosesOnWhatItSeesAlone) {
   EXPECT_EQ(ChooseStrongly(board, memory, dice), ChooseStrongly(*other, otherMemory, otherDice));
 }
 
+/// Walks the plans that the fillings keep side by side, as they would be played: where two fillings look the same,
+/// their plans go on with the same tap.
+void ExpectPlayedAlike(const StrongMemory& memory, const char* name, int turn) {
+  std::vector<BoardModel> boards;
+  for (const StrongMemory::Guess& guess : memory.guesses) boards.push_back(guess.board);
+  for (std::size_t step = 0;; ++step) {
+    bool isMoving = false;
+    for (std::size_t one = 0; one < boards.size(); ++one) {
+      const std::vector<TimedTap>& win = memory.guesses[one].win;
+      if (step >= win.size()) continue;
+      for (std::size_t other = one + 1; other < boards.size(); ++other) {
+        const std::vector<TimedTap>& otherWin = memory.guesses[other].win;
+        if (step >= otherWin.size() || boards[one].SeenHash() != boards[other].SeenHash()) continue;
+        EXPECT_EQ(win[step], otherWin[step]) << name << ", turn " << turn << ", step " << step;
+      }
+    }
+    for (std::size_t one = 0; one < boards.size(); ++one) {
+      const std::vector<TimedTap>& win = memory.guesses[one].win;
+      if (step >= win.size()) continue;
+      Random moment(win[step].moment);
+      boards[one].Tap(win[step].box, moment);
+      isMoving = true;
+    }
+    if (!isMoving) break;
+  }
+}
+
+TEST(StrongPlayer, PlaysAlikeTheFillingsThatItCannotTellApart) {
+  // A plan that taps one way on one filling and another way on a filling that looks the same is no plan: the person
+  // at the board cannot tell which of the two is there.
+  for (const char* name : {"shrouded.json", "towel_jam.json", "padlock.json"}) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+      BoardModel board(Board(name));
+      StrongMemory memory(seed);
+      Random dice(seed);
+      for (int turn = 0; turn < 60 && !board.IsWon() && !board.IsLost(); ++turn) {
+        const TimedTap tap = ChooseStrongly(board, memory, dice);
+        if (tap.box < 0) break;
+        ExpectPlayedAlike(memory, name, turn);
+        Random moment(tap.moment);
+        board.Tap(tap.box, moment);
+        FollowStrongTap(memory, tap);
+      }
+    }
+  }
+}
+
 TEST(StrongPlayer, FindsTheWinOnABoardWithNothingHidden) {
   // With nothing out of sight and the time to think, it never loses a board that can be won.
   const VarUrizlevelData level = Board("outplanned.json");

@@ -139,6 +139,65 @@ Outlook Search(const BoardModel& start, int taps, int moments, std::vector<Timed
   return {false, best, taps - left};
 }
 
+/// Fillings that look the same are played alike, as a person who cannot tell them apart has to. The wins in `wins`, one
+/// for each filling, each begin with the tap that left that filling's board in `boards`, and are walked on together:
+/// where fillings that look the same would go on with different taps, the tap that most of them make (the earliest of
+/// two alike) is played on all of them, and each of the others searches again from the board that it leaves. A
+/// filling whose win does not survive that loses it, and `worths` takes what its search came to.
+void PlayAlike(std::vector<BoardModel> boards, std::vector<std::vector<TimedTap>>& wins, std::vector<int>& worths,
+               int taps, int moments, std::int64_t& spent) {
+  constexpr int kLongestWalk = 200;
+  const std::size_t count = boards.size();
+  // How far along its win each filling is.
+  std::vector<std::size_t> at(count, 1);
+  const auto isGoing = [&](std::size_t index) { return at[index] < wins[index].size(); };
+  bool isMoving = true;
+  for (int step = 0; isMoving && step < kLongestWalk; ++step) {
+    isMoving = false;
+    std::vector<bool> isPlayed(count, false);
+    for (std::size_t first = 0; first < count; ++first) {
+      if (isPlayed[first] || !isGoing(first)) continue;
+      std::vector<std::size_t> alike;
+      for (std::size_t other = first; other < count; ++other) {
+        if (!isPlayed[other] && isGoing(other) && boards[other].SeenHash() == boards[first].SeenHash()) {
+          alike.push_back(other);
+        }
+      }
+      TimedTap chosen = wins[first][at[first]];
+      std::ptrdiff_t most = 0;
+      for (const std::size_t member : alike) {
+        isPlayed[member] = true;
+        const TimedTap& tap = wins[member][at[member]];
+        const std::ptrdiff_t agree =
+            std::ranges::count_if(alike, [&](std::size_t other) { return wins[other][at[other]] == tap; });
+        if (agree > most) {
+          most = agree;
+          chosen = tap;
+        }
+      }
+      for (const std::size_t member : alike) {
+        std::vector<TimedTap>& win = wins[member];
+        const bool isOwn = win[at[member]] == chosen;
+        Random moment(chosen.moment);
+        boards[member].Tap(chosen.box, moment);
+        ++at[member];
+        if (!isOwn) {
+          win.resize(at[member] - 1);
+          win.push_back(chosen);
+          const Outlook outlook = boards[member].IsLost() ? Outlook{} : Search(boards[member], taps, moments, win);
+          spent += outlook.taps;
+          if (!outlook.isWon) {
+            win.clear();
+            worths[member] = outlook.worth;
+            continue;
+          }
+        }
+        isMoving = true;
+      }
+    }
+  }
+}
+
 bool HasSecrets(const BoardModel& board) { return board.SeenHash() != board.Hash(); }
 
 }  // namespace
@@ -199,7 +258,24 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
     return !guess.win.empty() && guess.win.front() == memory.guesses.front().win.front();
   });
   // Where what it cannot see sends it back to a board again and again, its plans mislead it.
-  if (isAgreed && visits < kPlanningPatience) return memory.guesses.front().win.front();
+  if (isAgreed && visits < kPlanningPatience) {
+    // The fillings agree on the tap; their wins have to agree on the taps after it too, for as long as nothing has come
+    // to light to tell them apart.
+    std::vector<BoardModel> after;
+    std::vector<std::vector<TimedTap>> wins;
+    std::vector<int> worths(memory.guesses.size(), 0);
+    for (const StrongMemory::Guess& guess : memory.guesses) {
+      BoardModel& next = after.emplace_back(guess.board);
+      Random moment(guess.win.front().moment);
+      next.Tap(guess.win.front().box, moment);
+      wins.push_back(guess.win);
+    }
+    PlayAlike(std::move(after), wins, worths, budget.lookTaps, budget.moments, memory.spent);
+    if (std::ranges::none_of(wins, [](const std::vector<TimedTap>& win) { return win.empty(); })) {
+      for (std::size_t index = 0; index < wins.size(); ++index) memory.guesses[index].win = std::move(wins[index]);
+      return memory.guesses.front().win.front();
+    }
+  }
 
   // Otherwise every tap is tried on every filling, and a search a little way ahead from each says what it comes to: the
   // tap that wins on the most fillings is taken, and among those the one that leads to the best boards. The tap that
@@ -224,10 +300,12 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
   };
   const auto judge = [&](const TimedTap& candidate, int taps, const Verdict* before) {
     Verdict verdict;
+    std::vector<BoardModel> after;
+    std::vector<int> worths(memory.guesses.size(), 0);
     for (std::size_t index = 0; index < memory.guesses.size(); ++index) {
       const StrongMemory::Guess& guess = memory.guesses[index];
       std::vector<TimedTap>& win = verdict.wins.emplace_back();
-      BoardModel next = guess.board;
+      BoardModel& next = after.emplace_back(guess.board);
       Random moment(candidate.moment);
       next.Tap(candidate.box, moment);
       // Going back to a board that it has seen is worth less each time, and as little as a loss at last.
@@ -239,15 +317,17 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
       } else if (before && !before->wins[index].empty()) {
         win = before->wins[index];
       }
-      if (!win.empty()) {
-        verdict.score += kWin - static_cast<int>(win.size());
-        continue;
-      }
+      if (!win.empty()) continue;
       win.push_back(candidate);
       const Outlook outlook = Search(next, taps, budget.moments, win);
       memory.spent += outlook.taps;
       if (!outlook.isWon) win.clear();
-      verdict.score += outlook.worth;
+      worths[index] = outlook.worth;
+    }
+    PlayAlike(std::move(after), verdict.wins, worths, taps, budget.moments, memory.spent);
+    for (std::size_t index = 0; index < verdict.wins.size(); ++index) {
+      const std::vector<TimedTap>& win = verdict.wins[index];
+      verdict.score += win.empty() ? worths[index] : kWin - static_cast<int>(win.size());
     }
     return verdict;
   };

@@ -63,10 +63,10 @@ struct StrongMemory {
 /// A player at least as strong as a careful person. It sees only what the screen shows; what is out of sight (shrouded
 /// animals, towels, closed crates) it fills in several ways consistent with the colours that it sees and counts and
 /// with how a level is dealt, and on each filling searches, best first and to the end of the level where the budget
-/// allows, for a win, choosing the moment of each tap as well as the box. Where the fillings' wins do not agree it
-/// looks a little way ahead from every tap on every filling and takes the tap that wins on the most, and leads to the
-/// best boards. It draws a filling anew whenever what is uncovered contradicts it. Gives a box of -1 when no tap would
-/// let an animal out.
+/// allows, for a win, choosing the moment of each tap as well as the box; fillings that look the same, it plays alike.
+/// Where the fillings' wins do not agree it looks a little way ahead from every tap on every filling and takes the tap
+/// that wins on the most, and leads to the best boards. It draws a filling anew whenever what is uncovered contradicts
+/// it. Gives a box of -1 when no tap would let an animal out.
 TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& dice);
 
 /// Tells the memory which tap was made, so that the fillings follow it; call it after each tap.
