@@ -55,6 +55,7 @@ TEST(StrongPlayer, ChoosesOnWhatItSeesAlone) {
 /// their plans go on with the same tap.
 void ExpectPlayedAlike(const StrongMemory& memory, const char* name, int turn) {
   std::vector<BoardModel> boards;
+  boards.reserve(memory.guesses.size());
   for (const StrongMemory::Guess& guess : memory.guesses) boards.push_back(guess.board);
   for (std::size_t step = 0;; ++step) {
     bool isMoving = false;
