@@ -43,8 +43,7 @@ int PlayOut(BoardModel& board, Player player, Random& dice) {
       const TimedTap tap = ChooseStrongly(board, memory, dice);
       if (tap.box < 0) break;
       // It taps at the moment that it chose.
-      Random moment(tap.moment);
-      board.Tap(tap.box, moment);
+      PlayTimedTap(board, tap);
       FollowStrongTap(memory, tap);
     }
     return taps;

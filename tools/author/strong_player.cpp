@@ -60,8 +60,7 @@ std::vector<Child> ChildrenOf(const BoardModel& board, int moments) {
     const std::size_t firstOfBox = children.size();
     for (int moment = 0; moment < moments; ++moment) {
       Child child{{box, MomentOf(seen, box, moment)}, board};
-      Random dice(child.tap.moment);
-      const bool isCertain = child.board.Tap(box, dice);
+      const bool isCertain = PlayTimedTap(child.board, child.tap);
       const std::uint64_t hash = moment == 0 && isCertain ? 0 : child.board.Hash();
       const bool isKnown = std::any_of(hashes.begin() + static_cast<std::ptrdiff_t>(firstOfBox), hashes.end(),
                                        [&](std::uint64_t other) { return other == hash; });
@@ -178,8 +177,7 @@ void PlayAlike(std::vector<BoardModel> boards, std::vector<std::vector<TimedTap>
       for (const std::size_t member : alike) {
         std::vector<TimedTap>& win = wins[member];
         const bool isOwn = win[at[member]] == chosen;
-        Random moment(chosen.moment);
-        boards[member].Tap(chosen.box, moment);
+        PlayTimedTap(boards[member], chosen);
         ++at[member];
         if (!isOwn) {
           win.resize(at[member] - 1);
@@ -201,6 +199,11 @@ void PlayAlike(std::vector<BoardModel> boards, std::vector<std::vector<TimedTap>
 bool HasSecrets(const BoardModel& board) { return board.SeenHash() != board.Hash(); }
 
 }  // namespace
+
+bool PlayTimedTap(BoardModel& board, const TimedTap& tap) {
+  Random moment(tap.moment);
+  return board.Tap(tap.box, moment);
+}
 
 StrongBudget BudgetFor(const BoardModel& board) {
   if (board.BoxCount() <= 7) return {.guesses = 8, .taps = 1000, .lookTaps = 800};
@@ -265,9 +268,7 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
     std::vector<std::vector<TimedTap>> wins;
     std::vector<int> worths(memory.guesses.size(), 0);
     for (const StrongMemory::Guess& guess : memory.guesses) {
-      BoardModel& next = after.emplace_back(guess.board);
-      Random moment(guess.win.front().moment);
-      next.Tap(guess.win.front().box, moment);
+      PlayTimedTap(after.emplace_back(guess.board), guess.win.front());
       wins.push_back(guess.win);
     }
     PlayAlike(std::move(after), wins, worths, budget.lookTaps, budget.moments, memory.spent);
@@ -306,8 +307,7 @@ TimedTap ChooseStrongly(const BoardModel& board, StrongMemory& memory, Random& d
       const StrongMemory::Guess& guess = memory.guesses[index];
       std::vector<TimedTap>& win = verdict.wins.emplace_back();
       BoardModel& next = after.emplace_back(guess.board);
-      Random moment(candidate.moment);
-      next.Tap(candidate.box, moment);
+      PlayTimedTap(next, candidate);
       // Going back to a board that it has seen is worth less each time, and as little as a loss at last.
       const auto visit = memory.visits.find(next.SeenHash());
       const int times = visit == memory.visits.end() ? 0 : visit->second;
@@ -362,8 +362,7 @@ void FollowStrongTap(StrongMemory& memory, const TimedTap& tap) {
     } else {
       guess.win.clear();
     }
-    Random moment(tap.moment);
-    guess.board.Tap(tap.box, moment);
+    PlayTimedTap(guess.board, tap);
   }
 }
 

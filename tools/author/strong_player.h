@@ -19,6 +19,9 @@ struct TimedTap {
   bool operator==(const TimedTap&) const = default;
 };
 
+/// Makes the tap on `board` at its moment; true when its outcome did not depend on the moment.
+bool PlayTimedTap(BoardModel& board, const TimedTap& tap);
+
 /// How much the strong player thinks before a tap.
 struct StrongBudget {
   /// Fillings of what is out of sight that it imagines, each consistent with what it sees and counts.
