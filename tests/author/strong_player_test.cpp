@@ -71,8 +71,7 @@ void ExpectPlayedAlike(const StrongMemory& memory, const char* name, int turn) {
     for (std::size_t one = 0; one < boards.size(); ++one) {
       const std::vector<TimedTap>& win = memory.guesses[one].win;
       if (step >= win.size()) continue;
-      Random moment(win[step].moment);
-      boards[one].Tap(win[step].box, moment);
+      PlayTimedTap(boards[one], win[step]);
       isMoving = true;
     }
     if (!isMoving) break;
@@ -91,8 +90,7 @@ TEST(StrongPlayer, PlaysAlikeTheFillingsThatItCannotTellApart) {
         const TimedTap tap = ChooseStrongly(board, memory, dice);
         if (tap.box < 0) break;
         ExpectPlayedAlike(memory, name, turn);
-        Random moment(tap.moment);
-        board.Tap(tap.box, moment);
+        PlayTimedTap(board, tap);
         FollowStrongTap(memory, tap);
       }
     }
