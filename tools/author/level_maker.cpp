@@ -579,7 +579,7 @@ void ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& di
 }  // namespace
 
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why, int trials,
-                                      bool covers, int arrangements) {
+                                      bool covers, int arrangements, std::uint64_t seed) {
   static const std::map<DifficultyType, WinRate> kBands{{DifficultyType::hard, {0.38f, 0.57f}},
                                                         {DifficultyType::extreme, {0.12f, 0.28f}}};
   const auto band = kBands.find(level.difficulty);
@@ -597,7 +597,9 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
   constexpr float kFirstGlanceSlack = 0.3f;
   constexpr float kQuickSlack = 0.08f;
   const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
-  Random dice(static_cast<std::uint64_t>(level.id) * 977);
+  // Seed 0 keeps the dice that the files were hardened with.
+  constexpr std::uint64_t kSeedStride = 1'000'003;
+  Random dice(static_cast<std::uint64_t>(level.id) * 977 + seed * kSeedStride);
   std::map<std::string, int> flaws;
   // Each trial starts from the file: in half the trials the room of partly full pens gathers in one, empty pens may
   // take new flocks, in half the trials a few animals change places and in half the counts of locks and ice move by
