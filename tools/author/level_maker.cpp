@@ -595,7 +595,7 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
   constexpr int kGlanceGames = 50;
   constexpr int kFirstGlanceGames = 16;
   constexpr float kFirstGlanceSlack = 0.3f;
-  constexpr float kQuickSlack = 0.08f;
+  constexpr float kQuickSlack = 0.12f;
   const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
   // Seed 0 keeps the dice that the files were hardened with.
   constexpr std::uint64_t kSeedStride = 1'000'003;
