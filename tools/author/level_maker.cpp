@@ -669,9 +669,10 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
       fmt::print(stderr, "level {}: trial {}: what the shrouds hide took the strong player from {:.0f} % to {:.0f} %\n",
                  level.id, trial, 100 * before, 100 * quick);
     }
+    // How far it is from the band, for the levels out of reach; every variant counts, the ones near it too.
+    nearest = std::min(nearest, std::max({quick - wanted.high, wanted.low - quick, 0.0f}));
     if (quick > wanted.high + kQuickSlack || quick < wanted.low - kQuickSlack) {
       ++flaws[quick > wanted.high ? "too easy" : "too hard"];
-      nearest = std::min(nearest, quick > wanted.high ? quick - wanted.high : wanted.low - quick);
       continue;
     }
     cameNear = true;
