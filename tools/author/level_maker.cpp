@@ -579,7 +579,7 @@ void ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& di
 }  // namespace
 
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why, int trials,
-                                      bool covers, int arrangements) {
+                                      bool covers, int arrangements, std::uint64_t seed) {
   static const std::map<DifficultyType, WinRate> kBands{{DifficultyType::hard, {0.38f, 0.57f}},
                                                         {DifficultyType::extreme, {0.12f, 0.28f}}};
   const auto band = kBands.find(level.difficulty);
@@ -595,9 +595,11 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
   constexpr int kGlanceGames = 50;
   constexpr int kFirstGlanceGames = 16;
   constexpr float kFirstGlanceSlack = 0.3f;
-  constexpr float kQuickSlack = 0.08f;
+  constexpr float kQuickSlack = 0.12f;
   const int most = std::min(kMostPlaces, LongestQueue(level) / 2 * 2);
-  Random dice(static_cast<std::uint64_t>(level.id) * 977);
+  // Seed 0 keeps the dice that the files were hardened with.
+  constexpr std::uint64_t kSeedStride = 1'000'003;
+  Random dice(static_cast<std::uint64_t>(level.id) * 977 + seed * kSeedStride);
   std::map<std::string, int> flaws;
   // Each trial starts from the file: in half the trials the room of partly full pens gathers in one, empty pens may
   // take new flocks, in half the trials a few animals change places and in half the counts of locks and ice move by
@@ -667,9 +669,10 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
       fmt::print(stderr, "level {}: trial {}: what the shrouds hide took the strong player from {:.0f} % to {:.0f} %\n",
                  level.id, trial, 100 * before, 100 * quick);
     }
+    // How far it is from the band, for the levels out of reach; every variant counts, the ones near it too.
+    nearest = std::min(nearest, std::max({quick - wanted.high, wanted.low - quick, 0.0f}));
     if (quick > wanted.high + kQuickSlack || quick < wanted.low - kQuickSlack) {
       ++flaws[quick > wanted.high ? "too easy" : "too hard"];
-      nearest = std::min(nearest, quick > wanted.high ? quick - wanted.high : wanted.low - quick);
       continue;
     }
     cameNear = true;

@@ -28,6 +28,7 @@ struct Options {
   bool covers = false;
   int arrangements = 0;
   int firstDraft = 0;
+  std::uint64_t seed = 0;
   fs::path pictures;
 
   fs::path FileOf(int levelId) const { return folder / (LevelAssetKey(levelId) + ".json"); }
@@ -57,7 +58,8 @@ std::string Harden(const Options& options, int levelId, RealBoard& board) {
   const auto miss = MissesTheAimAtAGlance(old.level);
   if (!miss) return "meets its aim";
   std::string why;
-  const auto source = HardenPeak(old.level, board, why, options.trials, options.covers, options.arrangements);
+  const auto source =
+      HardenPeak(old.level, board, why, options.trials, options.covers, options.arrangements, options.seed);
   if (!source) throw std::runtime_error(fmt::format("{}, and no hardening fits: {}", *miss, why));
   Save(options, *source);
   return fmt::format("{}, hardened: capacity {}, won in {} taps", *miss, source->level.pathCapacity,
@@ -181,6 +183,8 @@ int Run(int argc, char** argv) {
       ->capture_default_str();
   harden->add_flag("--covers", options.covers,
                    "Also lays towels over rows, closes pens into crates and moves what the shrouds hide");
+  harden->add_option("--seed", options.seed, "Turns the dice anew: 0 for the dice the files were hardened with")
+      ->capture_default_str();
   add("prove", "Plays the recorded solutions by touch", Prove)
       ->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
       ->check(CLI::NonNegativeNumber);
