@@ -579,7 +579,7 @@ void ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& di
 }  // namespace
 
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why, int trials,
-                                      bool covers, int arrangements, std::uint64_t seed) {
+                                      bool covers, int arrangements, std::uint64_t seed, bool everyCrate) {
   static const std::map<DifficultyType, WinRate> kBands{{DifficultyType::hard, {0.38f, 0.57f}},
                                                         {DifficultyType::extreme, {0.12f, 0.28f}}};
   const auto band = kBands.find(level.difficulty);
@@ -623,9 +623,10 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
     int added = 0;
     while (added < flocks && AddFlock(candidate, keep, dice)) ++added;
     // With covers, every trial also lays a towel over a penful of rows, closes a pen into a crate, or both, of what
-    // the campaign has brought in by then.
+    // the campaign has brought in by then; a crate hides more of what a tap will bring than a towel does, and may
+    // close every variant.
     if (covers) {
-      const int cover = dice.Range(0, 3);
+      const int cover = everyCrate ? dice.Range(1, 3) : dice.Range(0, 3);
       if (cover != 1 && level.id >= towelsFrom) AddTowels(candidate, dice);
       if (cover != 0 && level.id >= cratesFrom) CloseCrate(candidate, dice);
     }

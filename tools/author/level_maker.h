@@ -34,11 +34,12 @@ std::optional<std::string> MissesTheAimAtAGlance(const VarUrizlevelData& level);
 /// pen into a crate, or both, where the campaign has brought them in, and half of them move what the shrouds hide. The
 /// same level and `seed` give the same result; another seed turns the dice anew. With `arrangements`, a variant that
 /// its first games show too easy, but not far from the aim, tries so many arrangements of what its shrouds hide, and
-/// keeps the one on which the strong player's wins come nearest the middle of the aim while chance still wins. Nothing,
-/// and `why`, when no such change fits.
+/// keeps the one on which the strong player's wins come nearest the middle of the aim while chance still wins. With
+/// `everyCrate` as well as `covers`, every variant closes a pen into a crate where the campaign has them, and half of
+/// them also lay a towel. Nothing, and `why`, when no such change fits.
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why,
                                       int trials = 600, bool covers = false, int arrangements = 0,
-                                      std::uint64_t seed = 0);
+                                      std::uint64_t seed = 0, bool everyCrate = false);
 
 /// Two of `HardenPeak`'s knobs, each turned on a copy of a level's file at the throw of the dice; false, the level
 /// unchanged, when it cannot be done. A towel of a colour that the level does not have yet goes over a penful of rows

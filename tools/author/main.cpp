@@ -26,6 +26,7 @@ struct Options {
   int strongGames = 300;
   int trials = 600;
   bool covers = false;
+  bool everyCrate = false;
   int arrangements = 0;
   int firstDraft = 0;
   std::uint64_t seed = 0;
@@ -58,8 +59,8 @@ std::string Harden(const Options& options, int levelId, RealBoard& board) {
   const auto miss = MissesTheAimAtAGlance(old.level);
   if (!miss) return "meets its aim";
   std::string why;
-  const auto source =
-      HardenPeak(old.level, board, why, options.trials, options.covers, options.arrangements, options.seed);
+  const auto source = HardenPeak(old.level, board, why, options.trials, options.covers, options.arrangements,
+                                 options.seed, options.everyCrate);
   if (!source) throw std::runtime_error(fmt::format("{}, and no hardening fits: {}", *miss, why));
   Save(options, *source);
   return fmt::format("{}, hardened: capacity {}, won in {} taps", *miss, source->level.pathCapacity,
@@ -183,6 +184,8 @@ int Run(int argc, char** argv) {
       ->capture_default_str();
   harden->add_flag("--covers", options.covers,
                    "Also lays towels over rows, closes pens into crates and moves what the shrouds hide");
+  harden->add_flag("--crates", options.everyCrate, "With --covers, closes a pen into a crate in every variant")
+      ->needs("--covers");
   harden->add_option("--seed", options.seed, "Turns the dice anew: 0 for the dice the files were hardened with")
       ->capture_default_str();
   add("prove", "Plays the recorded solutions by touch", Prove)
