@@ -407,7 +407,8 @@ std::optional<LevelSource> TryDraft(int levelId, int draft, RealBoard& board, in
         !FinishLayout(*level, design)) {
       ++hardened;
       std::string why;
-      if (auto source = HardenPeak(*level, board, why, kTrialsPerHardening, false, arrangements)) return source;
+      if (auto source = HardenPeak(*level, board, why, {.trials = kTrialsPerHardening, .arrangements = arrangements}))
+        return source;
       ++flaws["not hardened"];
     }
   }
@@ -578,8 +579,9 @@ void ArrangeTowards(VarUrizlevelData& level, WinRate band, int tries, Random& di
 
 }  // namespace
 
-std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why, int trials,
-                                      bool covers, int arrangements, std::uint64_t seed, bool everyCrate) {
+std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why,
+                                      const HardenOptions& options) {
+  const auto [trials, covers, everyCrate, arrangements, seed] = options;
   static const std::map<DifficultyType, WinRate> kBands{{DifficultyType::hard, {0.38f, 0.57f}},
                                                         {DifficultyType::extreme, {0.12f, 0.28f}}};
   const auto band = kBands.find(level.difficulty);

@@ -28,18 +28,26 @@ std::optional<std::string> MissesTheAim(const VarUrizlevelData& level);
 /// The same, where 50 games of a hard or extreme level first show whether it is far out of its aim.
 std::optional<std::string> MissesTheAimAtAGlance(const VarUrizlevelData& level);
 
+/// How `HardenPeak` turns its knobs. `trials` variants are tried. With `covers`, each variant also hides a penful of
+/// rows under a towel, closes a pen into a crate, or both, where the campaign has brought them in, and half of them
+/// move what the shrouds hide; with `everyCrate` as well, every variant closes a pen into a crate where the campaign
+/// has them, and half of them also lay a towel. With `arrangements`, a variant that its first games show too easy, but
+/// not far from the aim, tries so many arrangements of what its shrouds hide, and keeps the one on which the strong
+/// player's wins come nearest the middle of the aim while chance still wins. The same level and `seed` give the same
+/// result; another seed turns the dice anew, and 0 keeps the dice that the files were hardened with.
+struct HardenOptions {
+  int trials = 600;
+  bool covers = false;
+  bool everyCrate = false;
+  int arrangements = 0;
+  std::uint64_t seed = 0;
+};
+
 /// A hard or extreme level brought into its aim for the strong player, keeping its road and boxes: some of the rows
 /// behind the pens' leading ones are shrouded, the road is set anew, and animals of different plain pens may change
-/// places; `trials` variants are tried. With `covers`, each variant also hides a penful of rows under a towel, closes a
-/// pen into a crate, or both, where the campaign has brought them in, and half of them move what the shrouds hide. The
-/// same level and `seed` give the same result; another seed turns the dice anew. With `arrangements`, a variant that
-/// its first games show too easy, but not far from the aim, tries so many arrangements of what its shrouds hide, and
-/// keeps the one on which the strong player's wins come nearest the middle of the aim while chance still wins. With
-/// `everyCrate` as well as `covers`, every variant closes a pen into a crate where the campaign has them, and half of
-/// them also lay a towel. Nothing, and `why`, when no such change fits.
+/// places, as `options` says. Nothing, and `why`, when no such change fits.
 std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& board, std::string& why,
-                                      int trials = 600, bool covers = false, int arrangements = 0,
-                                      std::uint64_t seed = 0, bool everyCrate = false);
+                                      const HardenOptions& options = {});
 
 /// Two of `HardenPeak`'s knobs, each turned on a copy of a level's file at the throw of the dice; false, the level
 /// unchanged, when it cannot be done. A towel of a colour that the level does not have yet goes over a penful of rows

@@ -59,8 +59,12 @@ std::string Harden(const Options& options, int levelId, RealBoard& board) {
   const auto miss = MissesTheAimAtAGlance(old.level);
   if (!miss) return "meets its aim";
   std::string why;
-  const auto source = HardenPeak(old.level, board, why, options.trials, options.covers, options.arrangements,
-                                 options.seed, options.everyCrate);
+  const auto source = HardenPeak(old.level, board, why,
+                                 {.trials = options.trials,
+                                  .covers = options.covers,
+                                  .everyCrate = options.everyCrate,
+                                  .arrangements = options.arrangements,
+                                  .seed = options.seed});
   if (!source) throw std::runtime_error(fmt::format("{}, and no hardening fits: {}", *miss, why));
   Save(options, *source);
   return fmt::format("{}, hardened: capacity {}, won in {} taps", *miss, source->level.pathCapacity,
