@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 
 #include "author/board_model.h"
-#include "author/model_players.h"
 #include "author/stocker.h"
 #include "board/authoring/level_source.h"
 #include "engine/base/random.h"
@@ -158,18 +157,6 @@ TEST(HardenPeak, RearrangesWhatTheShroudsHideBehindABoardThatLooksTheSame) {
       }
     }
     EXPECT_GT(moved, kDeals) << most;
-  }
-}
-
-TEST(FindSolution, LooksAtNoMoreBoardsThanItIsGiven) {
-  for (const int id : {150, 230}) {
-    const VarUrizlevelData level = LevelSource::OfPackagedLevel(id).level;
-    Random brief(1);
-    EXPECT_FALSE(FindSolution(level, brief, 10).has_value()) << id;
-    Random dice(1);
-    const auto solution = FindSolution(level, dice);
-    ASSERT_TRUE(solution.has_value()) << id;
-    EXPECT_GT(solution->size(), 10U) << id;
   }
 }
 

@@ -17,8 +17,6 @@ namespace {
 constexpr int kDealsPerDraft = 60;
 constexpr int kDealsPerPeakDraft = 15;
 constexpr int kSolutionTries = 2;
-/// Boards that the one long search for a solution looks at.
-constexpr std::size_t kLongSolutionSearch = 200'000;
 constexpr int kMostPlaces = 24;
 constexpr int kQuickGames = 40;
 constexpr int kCarefulGames = 300;
@@ -695,9 +693,7 @@ std::optional<LevelSource> HardenPeak(const VarUrizlevelData& level, RealBoard& 
 std::optional<LevelSource> RecordSolution(const VarUrizlevelData& level, RealBoard& board) {
   Random dice(static_cast<std::uint64_t>(level.id));
   for (int attempt = 0; attempt < kSolutionTries; ++attempt) {
-    auto solution = FindSolution(level, dice);
-    // A board whose win lies beyond the brief search gets one long one.
-    if (!solution) solution = FindSolution(level, dice, kLongSolutionSearch);
+    const auto solution = FindSolution(level, dice);
     if (!solution) return std::nullopt;
     LevelSource source{level, *solution};
     const auto fault = board.DisproveAtAnyPace(source);

@@ -13,6 +13,7 @@
 namespace zv::author {
 namespace {
 
+constexpr std::size_t kSearchLimit = 20'000;
 /// Against 1 for each tap made: the search is greedy, but does not wander.
 constexpr int kWeightOfDisorder = 3;
 
@@ -128,7 +129,7 @@ Outcomes PlayOnModel(const VarUrizlevelData& level, Player player, int games, Ra
   return {won / static_cast<float>(games), stranded / static_cast<float>(games)};
 }
 
-std::optional<std::vector<SolutionTap>> FindSolution(const VarUrizlevelData& level, Random& dice, std::size_t boards) {
+std::optional<std::vector<SolutionTap>> FindSolution(const VarUrizlevelData& level, Random& dice) {
   // A cost, a lot that breaks ties, and an index into `positions`.
   using Lead = std::tuple<int, std::uint64_t, std::size_t>;
   std::priority_queue<Lead, std::vector<Lead>, std::greater<>> leads;
@@ -136,7 +137,7 @@ std::optional<std::vector<SolutionTap>> FindSolution(const VarUrizlevelData& lev
   std::unordered_set<std::uint64_t> seen{positions.front().board.Hash()};
   leads.emplace(0, 0, 0);
 
-  while (!leads.empty() && positions.size() < boards) {
+  while (!leads.empty() && positions.size() < kSearchLimit) {
     const Position& from = positions[std::get<2>(leads.top())];
     leads.pop();
     for (int box = 0; box < from.board.BoxCount(); ++box) {

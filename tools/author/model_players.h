@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -51,12 +50,8 @@ Outcomes PlayOnModel(const VarUrizlevelData& level, Player player, int games, Ra
 /// that no player should meet so early. `taps` is how many first taps are tried.
 bool HasEarlyDeadEnd(const VarUrizlevelData& level, int taps = 3);
 
-/// How many boards `FindSolution` looks at, unless told otherwise.
-inline constexpr std::size_t kSolutionSearch = 20'000;
-
-/// A short win on the model, in which no tap depends on its moment; nothing when a search of `boards` boards finds
-/// none. Other dice may find another.
-std::optional<std::vector<SolutionTap>> FindSolution(const VarUrizlevelData& level, Random& dice,
-                                                     std::size_t boards = kSolutionSearch);
+/// A short win on the model, in which no tap depends on its moment; nothing when a brief search finds none. Other dice
+/// may find another.
+std::optional<std::vector<SolutionTap>> FindSolution(const VarUrizlevelData& level, Random& dice);
 
 }  // namespace zv::author
