@@ -24,12 +24,9 @@ struct Options {
   int games = 20;
   int modelGames = 1000;
   int strongGames = 300;
-  int trials = 600;
-  bool covers = false;
-  bool everyCrate = false;
-  int arrangements = 0;
   int firstDraft = 0;
-  std::uint64_t seed = 0;
+  /// `harden`'s knobs; its `arrangements` are `make`'s too.
+  HardenOptions harden;
   fs::path pictures;
 
   fs::path FileOf(int levelId) const { return folder / (LevelAssetKey(levelId) + ".json"); }
@@ -47,7 +44,7 @@ void Save(const Options& options, const LevelSource& source) {
 
 std::string Make(const Options& options, int levelId, RealBoard& board) {
   if (levelId < kFirstMadeLevel) return "written by hand";
-  const LevelSource source = MakeLevel(levelId, board, options.firstDraft, options.arrangements);
+  const LevelSource source = MakeLevel(levelId, board, options.firstDraft, options.harden.arrangements);
   Save(options, source);
   return fmt::format("capacity {}, won in {} taps", source.level.pathCapacity, source.solution.size());
 }
@@ -59,12 +56,7 @@ std::string Harden(const Options& options, int levelId, RealBoard& board) {
   const auto miss = MissesTheAimAtAGlance(old.level);
   if (!miss) return "meets its aim";
   std::string why;
-  const auto source = HardenPeak(old.level, board, why,
-                                 {.trials = options.trials,
-                                  .covers = options.covers,
-                                  .everyCrate = options.everyCrate,
-                                  .arrangements = options.arrangements,
-                                  .seed = options.seed});
+  const auto source = HardenPeak(old.level, board, why, options.harden);
   if (!source) throw std::runtime_error(fmt::format("{}, and no hardening fits: {}", *miss, why));
   Save(options, *source);
   return fmt::format("{}, hardened: capacity {}, won in {} taps", *miss, source->level.pathCapacity,
@@ -171,7 +163,7 @@ int Run(int argc, char** argv) {
   };
   const auto addArrangements = [&](CLI::App* command) {
     command
-        ->add_option("--arrangements", options.arrangements,
+        ->add_option("--arrangements", options.harden.arrangements,
                      "What the shrouds of a hardened variant a little too easy may hide: so many tries at most")
         ->check(CLI::Range(0, 1000))
         ->capture_default_str();
@@ -183,14 +175,14 @@ int Run(int argc, char** argv) {
   addArrangements(make);
   CLI::App* harden = add("harden", "Shrouds and tightens the hard and extreme levels that miss their aim", Harden);
   addArrangements(harden);
-  harden->add_option("--trials", options.trials, "The variants of a level's file to try at most")
+  harden->add_option("--trials", options.harden.trials, "The variants of a level's file to try at most")
       ->check(CLI::Range(1, 100'000))
       ->capture_default_str();
-  harden->add_flag("--covers", options.covers,
+  harden->add_flag("--covers", options.harden.covers,
                    "Also lays towels over rows, closes pens into crates and moves what the shrouds hide");
-  harden->add_flag("--crates", options.everyCrate, "With --covers, closes a pen into a crate in every variant")
+  harden->add_flag("--crates", options.harden.everyCrate, "With --covers, closes a pen into a crate in every variant")
       ->needs("--covers");
-  harden->add_option("--seed", options.seed, "Turns the dice anew: 0 for the dice the files were hardened with")
+  harden->add_option("--seed", options.harden.seed, "Turns the dice anew: 0 for the dice the files were hardened with")
       ->capture_default_str();
   add("prove", "Plays the recorded solutions by touch", Prove)
       ->add_option("--dawdle", options.dawdle, "Waits up to so many seconds more before each tap")
