@@ -24,12 +24,14 @@ expect_equal "$(levels check packed | tail -n 1)" "Check level 1..2: 2/2 OK"
 
 printf '{"levelKey": "%064d"}' 7 >other_key.json
 # Another key turns the body into noise. About one time in 256 that noise still unpads, and the codec then logs why it
-# is no record before the tool refuses.
-status=0
-said=$(levels unpack packed/level_2 --settings other_key.json 2>&1) || status=$?
-((status == 1)) || fail "unpacking with another key ended with status $status: $said"
-[[ $(tail -n 1 <<<"$said") == *"another key"* ]] || fail "unpacking with another key did not say why: $said"
-expect_equal "$(grep -vc 'TryDeserializeFromBytes failed: ' <<<"$said")" 1
+# is no record before the tool refuses; the refusal is the tool's line.
+without_codec_line() {
+  local said status=0
+  said=$("$@" 2>&1) || status=$?
+  grep -v 'TryDeserializeFromBytes failed: ' <<<"$said" >&2
+  return $status
+}
+expect_refusal "another key" without_codec_line levels unpack packed/level_2 --settings other_key.json
 expect_refusal "already exists" levels unpack packed/level_2 -o sources/level_2.json
 expect_refusal "--id" levels import grid.json
 
